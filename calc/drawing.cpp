@@ -1,0 +1,57 @@
+#include "calc/drawing.h"
+
+#include "calc/twips.h"
+
+#include <QLabel>
+#include <QPainter>
+
+namespace zf {
+
+Drawing::Drawing(QSize twips, std::function<void(QPainter &)> paint, QWidget *parent)
+    : QWidget(parent), m_twips(twips), m_paint(std::move(paint))
+{
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setMinimumSize(twipsToPixels(twips));
+}
+
+QSize Drawing::sizeHint() const { return twipsToPixels(m_twips); }
+
+void Drawing::place(QLabel *label, QRect twips, Qt::Alignment alignment)
+{
+    label->setAlignment(alignment);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    m_placed.emplace_back(label, twips);
+    layoutLabels();
+}
+
+// The drawing is scaled uniformly to the room it has and centred in it.
+static QTransform twipsTransform(QSize pixels, QSize twips)
+{
+    const double scale = std::min(pixels.width() / double(twips.width()), pixels.height() / double(twips.height()));
+    QTransform t;
+    t.translate((pixels.width() - twips.width() * scale) / 2, (pixels.height() - twips.height() * scale) / 2);
+    t.scale(scale, scale);
+    return t;
+}
+
+void Drawing::layoutLabels()
+{
+    const QTransform t = twipsTransform(size(), m_twips);
+    for (auto &[label, rect] : m_placed)
+        label->setGeometry(t.mapRect(rect));
+}
+
+void Drawing::resizeEvent(QResizeEvent *) { layoutLabels(); }
+
+void Drawing::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setTransform(twipsTransform(size(), m_twips));
+    painter.setPen(QPen(Qt::black, 20, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    if (m_paint)
+        m_paint(painter);
+}
+
+} // namespace zf

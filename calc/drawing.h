@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+
+namespace zf {
+
+// A drawing area measured in twips: the paint function draws in twips with
+// shared schematic symbols, and labels (legends, some of them results) are
+// placed on it in twips too. Vector only, so it stays crisp at any scale.
+class Drawing : public QWidget
+{
+public:
+    Drawing(QSize twips, std::function<void(QPainter &)> paint, QWidget *parent);
+
+    // Puts a label at a rectangle of the drawing; its text keeps the alignment.
+    void place(QLabel *label, QRect twips, Qt::Alignment alignment = Qt::AlignCenter);
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void layoutLabels();
+    QSize m_twips;
+    std::function<void(QPainter &)> m_paint;
+    std::vector<std::pair<QLabel *, QRect>> m_placed;
+};
+
+} // namespace zf

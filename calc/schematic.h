@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QPointF>
+#include <QString>
+
+#include <initializer_list>
+
+class QPainter;
+class QRectF;
+
+// Shared schematic symbols, drawn in the drawing's units (twips) with the
+// painter's current pen. A two-terminal symbol sits between its two end points
+// in any direction; the leads fill what the body leaves.
+namespace zf::schematic {
+
+void wire(QPainter &p, std::initializer_list<QPointF> points);
+void dot(QPainter &p, QPointF at);                  // a junction
+void terminal(QPainter &p, QPointF at);             // an open connection
+void resistor(QPainter &p, QPointF a, QPointF b);
+void capacitor(QPainter &p, QPointF a, QPointF b);
+void variableCapacitor(QPainter &p, QPointF a, QPointF b);
+void electrolytic(QPainter &p, QPointF a, QPointF b);
+void coil(QPainter &p, QPointF a, QPointF b, int turns = 4);
+void diode(QPainter &p, QPointF anode, QPointF cathode);
+void ground(QPainter &p, QPointF at);
+void antenna(QPainter &p, QPointF feed, double height);
+void coax(QPainter &p, QPointF a, QPointF b);           // a length of coaxial line
+void source(QPainter &p, QPointF a, QPointF b);         // an AC generator
+void lamp(QPainter &p, QPointF a, QPointF b);
+void toroid(QPainter &p, QPointF centre, double outer, double inner, int turns = 0);
+// A dimension line with arrow heads at both ends.
+void dimension(QPainter &p, QPointF a, QPointF b);
+void text(QPainter &p, QPointF at, const QString &s, double height = 180);
+
+} // namespace zf::schematic

@@ -1,0 +1,70 @@
+#include "calc/windowregistry.h"
+
+#include "calc/calculatorwindow.h"
+
+#include <QMap>
+#include <QPointer>
+
+namespace zf {
+
+namespace {
+
+struct Entry {
+    WindowFactory factory;
+    QPointer<CalculatorWindow> open;
+};
+
+QMap<QString, Entry> &entries()
+{
+    static QMap<QString, Entry> map;
+    return map;
+}
+
+} // namespace
+
+bool registerWindow(const QString &form, WindowFactory factory)
+{
+    entries()[form].factory = std::move(factory);
+    return true;
+}
+
+bool isWindowBuilt(const QString &form) { return entries().contains(form); }
+
+QStringList builtWindows() { return entries().keys(); }
+
+CalculatorWindow *findOpenWindow(const QString &form)
+{
+    auto it = entries().find(form);
+    return it == entries().end() ? nullptr : it->open.data();
+}
+
+void forgetWindow(CalculatorWindow *window)
+{
+    auto it = entries().find(window->formName());
+    if (it != entries().end() && it->open == window)
+        it->open = nullptr;
+}
+
+CalculatorWindow *openWindow(const QString &form, OpenMode mode)
+{
+    auto it = entries().find(form);
+    if (it == entries().end())
+        return nullptr;
+    if (CalculatorWindow *w = it->open) {
+        w->show();
+        w->raise();
+        w->activateWindow();
+        return w;
+    }
+    CalculatorWindow *w = it->factory();
+    it->open = w;
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setWindowModality(mode == OpenMode::Modal ? Qt::ApplicationModal : Qt::NonModal);
+    w->show();
+    w->raise();
+    w->activateWindow();
+    w->takeInitialFocus();
+    return w;
+}
+
+} // namespace zf

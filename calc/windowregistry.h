@@ -1,0 +1,34 @@
+#pragma once
+
+#include "calc/openmode.h"
+
+#include <QStringList>
+
+#include <functional>
+
+namespace zf {
+
+class CalculatorWindow;
+
+using WindowFactory = std::function<CalculatorWindow *()>;
+
+// Each window registers itself once, so that menus and link buttons can open
+// it by its form name without knowing its class.
+bool registerWindow(const QString &form, WindowFactory factory);
+bool isWindowBuilt(const QString &form);
+QStringList builtWindows();
+
+// One instance per window: opens it, or brings the open one to the front as it
+// is. Returns nullptr for a window that is not built.
+CalculatorWindow *openWindow(const QString &form, OpenMode mode);
+CalculatorWindow *findOpenWindow(const QString &form);
+void forgetWindow(CalculatorWindow *window);
+
+} // namespace zf
+
+#define ZF_CONCAT_(a, b) a##b
+#define ZF_CONCAT(a, b) ZF_CONCAT_(a, b)
+#define ZF_REGISTER_WINDOW_AS(Class, form)                                                         \
+    static const bool ZF_CONCAT(zfRegistered_, __LINE__) = zf::registerWindow(                     \
+        QString::fromUtf8(form), []() -> zf::CalculatorWindow * { return new Class; });
+#define ZF_REGISTER_WINDOW(Class) ZF_REGISTER_WINDOW_AS(Class, #Class)

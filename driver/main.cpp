@@ -1,0 +1,21 @@
+#include "driver/scenario.h"
+
+#include <QApplication>
+
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    if (qgetenv("QT_QPA_PLATFORM").isEmpty())
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: zefirante-scenario FILE...\n");
+        return 2;
+    }
+    int failures = 0;
+    for (int i = 1; i < argc; ++i)
+        failures += zf::runScenarioFile(QString::fromLocal8Bit(argv[i]));
+    return failures == 0 ? 0 : 1;
+}

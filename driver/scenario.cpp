@@ -1,0 +1,440 @@
+#include "driver/scenario.h"
+
+#include "calc/calculatorwindow.h"
+#include "calc/messages.h"
+#include "calc/numbers.h"
+#include "calc/printing.h"
+#include "calc/twips.h"
+#include "calc/windowregistry.h"
+#include "shell/menucatalogue.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTextStream>
+
+#include <cstdio>
+#include <deque>
+
+namespace zf {
+
+namespace {
+
+QStringList splitStep(const QString &line, bool &ok)
+{
+    QStringList words;
+    ok = true;
+    int i = 0;
+    const int n = int(line.size());
+    while (i < n) {
+        while (i < n && line[i].isSpace())
+            ++i;
+        if (i >= n || line[i] == '#')
+            break;
+        QString word;
+        if (line[i] == '"') {
+            ++i;
+            bool closed = false;
+            while (i < n) {
+                if (line[i] == '\\' && i + 1 < n) {
+                    word += line[i + 1];
+                    i += 2;
+                } else if (line[i] == '"') {
+                    ++i;
+                    closed = true;
+                    break;
+                } else {
+                    word += line[i++];
+                }
+            }
+            ok = ok && closed;
+        } else {
+            while (i < n && !line[i].isSpace())
+                word += line[i++];
+        }
+        words << word;
+    }
+    return words;
+}
+
+QString iconName(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::Exclamation: return QStringLiteral("exclamation");
+    case MessageIcon::Stop: return QStringLiteral("stop");
+    case MessageIcon::None: break;
+    }
+    return QStringLiteral("none");
+}
+
+QString captionOf(const QWidget *w)
+{
+    if (auto *l = qobject_cast<const QLabel *>(w))
+        return l->text();
+    if (auto *e = qobject_cast<const QLineEdit *>(w))
+        return e->text();
+    if (auto *b = qobject_cast<const QAbstractButton *>(w))
+        return b->text();
+    if (auto *g = qobject_cast<const QGroupBox *>(w))
+        return g->title();
+    if (auto *c = qobject_cast<const QComboBox *>(w))
+        return c->currentIndex() < 0 ? c->placeholderText() : c->currentText();
+    return w->windowTitle();
+}
+
+QString kindOf(const QWidget *w)
+{
+    if (qobject_cast<const QLabel *>(w)) return QStringLiteral("label");
+    if (qobject_cast<const QLineEdit *>(w)) return QStringLiteral("field");
+    if (qobject_cast<const QAbstractButton *>(w)) return w->inherits("QRadioButton") ? QStringLiteral("option") : QStringLiteral("button");
+    if (qobject_cast<const QGroupBox *>(w)) return QStringLiteral("frame");
+    if (qobject_cast<const QComboBox *>(w)) return QStringLiteral("list");
+    return QStringLiteral("picture");
+}
+
+QWidget *findTopLevel(const QString &form)
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == form && w->isVisible() && !w->testAttribute(Qt::WA_WState_Hidden))
+            return w;
+    return nullptr;
+}
+
+void settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+class Runner
+{
+public:
+    explicit Runner(QString path) : m_path(std::move(path)) {}
+
+    int run()
+    {
+        QFile file(m_path);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            std::fprintf(stderr, "%s: cannot read the file\n", qPrintable(m_path));
+            return 1;
+        }
+        setMessagePresenter([this](QWidget *, const Message &m) { m_pending.push_back({m, m_line}); });
+        setRegionalFromSystem();
+        QTextStream in(&file);
+        in.setEncoding(QStringConverter::Utf8);
+        int steps = 0;
+        while (!in.atEnd()) {
+            const QString text = in.readLine();
+            ++m_line;
+            bool ok = true;
+            const QStringList words = splitStep(text, ok);
+            if (words.isEmpty())
+                continue;
+            ++steps;
+            if (!ok) {
+                fail(QStringLiteral("unclosed quote"));
+                continue;
+            }
+            if (words[0] != QLatin1String("expect-message"))
+                reportUnexpectedMessages();
+            step(words);
+            settle();
+        }
+        ++m_line;
+        reportUnexpectedMessages();
+        closeEverything();
+        setMessagePresenter(nullptr);
+        std::printf("%s: %d steps, %d failed\n", qPrintable(m_path), steps, m_failures);
+        return m_failures;
+    }
+
+private:
+    struct Recorded {
+        Message message;
+        int line;
+    };
+
+    void fail(const QString &what, const QString &expected = {}, const QString &actual = {}, int line = 0)
+    {
+        ++m_failures;
+        std::printf("%s:%d: %s", qPrintable(m_path), line ? line : m_line, qPrintable(what));
+        if (!expected.isNull() || !actual.isNull())
+            std::printf("\n    expected: \"%s\"\n    actual:   \"%s\"", qPrintable(expected), qPrintable(actual));
+        std::printf("\n");
+        std::fflush(stdout);
+    }
+
+    void reportUnexpectedMessages()
+    {
+        for (const Recorded &r : m_pending)
+            fail(QStringLiteral("unexpected message"), {},
+                 QStringLiteral("%1 | %2 | %3").arg(r.message.prompt, r.message.title, iconName(r.message.icon)),
+                 r.line);
+        m_pending.clear();
+    }
+
+    void closeEverything()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                w->close();
+        settle();
+    }
+
+    bool needArgs(const QStringList &words, int count)
+    {
+        if (words.size() == count + 1)
+            return true;
+        fail(QStringLiteral("%1 takes %2 argument(s), got %3").arg(words[0]).arg(count).arg(words.size() - 1));
+        return false;
+    }
+
+    QWidget *window()
+    {
+        if (!m_window)
+            fail(QStringLiteral("no window is addressed (open or window first)"));
+        return m_window;
+    }
+
+    QWidget *control(const QString &name)
+    {
+        QWidget *w = window();
+        if (!w)
+            return nullptr;
+        if (w->objectName() == name)
+            return w;
+        QWidget *c = w->findChild<QWidget *>(name);
+        if (!c)
+            fail(QStringLiteral("no control %1 in %2").arg(name, w->objectName()));
+        return c;
+    }
+
+    // A user cannot reach a window that a modal window blocks.
+    bool reachable(QWidget *target)
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal && modal != target->window()) {
+            fail(QStringLiteral("%1 is blocked by the modal window %2").arg(target->window()->objectName(), modal->objectName()));
+            return false;
+        }
+        return true;
+    }
+
+    template <typename T>
+    T *controlOf(const QString &name, const char *kind)
+    {
+        QWidget *c = control(name);
+        if (!c)
+            return nullptr;
+        auto *t = qobject_cast<T *>(c);
+        if (!t)
+            fail(QStringLiteral("%1 is not a %2").arg(name, QLatin1String(kind)));
+        return t && reachable(t) ? t : nullptr;
+    }
+
+    void expectEqual(const QString &what, const QString &expected, const QString &actual)
+    {
+        if (expected != actual)
+            fail(what, expected, actual);
+    }
+
+    void step(const QStringList &words)
+    {
+        const QString &verb = words[0];
+        if (verb == QLatin1String("locale")) {
+            if (!needArgs(words, 1)) return;
+            if (words[1] == QLatin1String("it"))
+                setRegional(QLocale(QLocale::Italian, QLocale::Italy));
+            else if (words[1] == QLatin1String("en"))
+                setRegional(QLocale(QLocale::English, QLocale::UnitedStates));
+            else
+                fail(QStringLiteral("unknown locale %1").arg(words[1]));
+        } else if (verb == QLatin1String("open")) {
+            if (!needArgs(words, 1)) return;
+            OpenMode mode = OpenMode::Modeless;
+            for (std::size_t i = 0; i < menuCatalogueSize(); ++i) {
+                const MenuEntry &e = menuCatalogue()[i];
+                if (e.form && QString::fromUtf8(e.form) == words[1]) {
+                    mode = e.mode;
+                    break;
+                }
+            }
+            if (QWidget *modal = QApplication::activeModalWidget(); modal && modal->objectName() != words[1]) {
+                fail(QStringLiteral("cannot open %1: the modal window %2 is open").arg(words[1], modal->objectName()));
+                return;
+            }
+            m_window = openWindow(words[1], mode);
+            if (!m_window)
+                fail(QStringLiteral("window %1 is not built").arg(words[1]));
+        } else if (verb == QLatin1String("window")) {
+            if (!needArgs(words, 1)) return;
+            m_window = findTopLevel(words[1]);
+            if (!m_window)
+                fail(QStringLiteral("window %1 is not open").arg(words[1]));
+        } else if (verb == QLatin1String("set") || verb == QLatin1String("type")) {
+            if (!needArgs(words, 2)) return;
+            if (auto *f = controlOf<QLineEdit>(words[1], "field")) {
+                f->setFocus(Qt::MouseFocusReason);
+                if (verb == QLatin1String("set")) {
+                    f->setText(words[2]);
+                } else {
+                    for (QChar c : words[2]) {
+                        f->end(false);
+                        f->insert(QString(c));
+                    }
+                }
+            }
+        } else if (verb == QLatin1String("clear")) {
+            if (!needArgs(words, 1)) return;
+            if (auto *f = controlOf<QLineEdit>(words[1], "field")) {
+                f->setFocus(Qt::MouseFocusReason);
+                f->clear();
+            }
+        } else if (verb == QLatin1String("click")) {
+            if (!needArgs(words, 1)) return;
+            QWidget *c = control(words[1]);
+            if (!c || !reachable(c))
+                return;
+            if (!c->isVisibleTo(c->window()) || !c->isEnabled()) {
+                fail(QStringLiteral("%1 cannot be clicked: it is hidden or disabled").arg(words[1]));
+                return;
+            }
+            if (auto *b = qobject_cast<QAbstractButton *>(c)) {
+                if (b->focusPolicy() & Qt::ClickFocus)
+                    b->setFocus(Qt::MouseFocusReason);
+                b->click();
+            } else {
+                const QPointF centre(c->width() / 2.0, c->height() / 2.0);
+                QMouseEvent press(QEvent::MouseButtonPress, centre, c->mapToGlobal(centre), Qt::LeftButton,
+                                  Qt::LeftButton, Qt::NoModifier);
+                QMouseEvent release(QEvent::MouseButtonRelease, centre, c->mapToGlobal(centre), Qt::LeftButton,
+                                    Qt::NoButton, Qt::NoModifier);
+                QApplication::sendEvent(c, &press);
+                QApplication::sendEvent(c, &release);
+            }
+        } else if (verb == QLatin1String("select")) {
+            if (!needArgs(words, 2)) return;
+            if (auto *list = controlOf<QComboBox>(words[1], "list")) {
+                const int index = list->findText(words[2], Qt::MatchExactly);
+                if (index < 0)
+                    fail(QStringLiteral("%1 has no entry \"%2\"").arg(words[1], words[2]));
+                else
+                    list->setCurrentIndex(index);
+            }
+        } else if (verb == QLatin1String("tab")) {
+            if (!needArgs(words, 0)) return;
+            if (auto *w = dynamic_cast<CalculatorWindow *>(window()))
+                w->focusControl(w->nextTabStop(w->focusWidget()));
+        } else if (verb == QLatin1String("expect")) {
+            if (!needArgs(words, 2)) return;
+            if (QWidget *c = control(words[1]))
+                expectEqual(QStringLiteral("text of %1").arg(words[1]), words[2], captionOf(c));
+        } else if (verb == QLatin1String("expect-visible") || verb == QLatin1String("expect-hidden")) {
+            if (!needArgs(words, 1)) return;
+            if (QWidget *c = control(words[1])) {
+                const bool visible = c->isVisibleTo(c->window());
+                if (visible != (verb == QLatin1String("expect-visible")))
+                    fail(QStringLiteral("%1 is %2").arg(words[1], visible ? "visible" : "hidden"));
+            }
+        } else if (verb == QLatin1String("expect-focus")) {
+            if (!needArgs(words, 1)) return;
+            if (QWidget *w = window()) {
+                QWidget *focus = w->focusWidget();
+                expectEqual(QStringLiteral("focus"), words[1], focus ? focus->objectName() : QString());
+            }
+        } else if (verb == QLatin1String("expect-selected") || verb == QLatin1String("expect-unselected")) {
+            if (!needArgs(words, 1)) return;
+            if (QWidget *c = control(words[1])) {
+                auto *b = qobject_cast<QAbstractButton *>(c);
+                const bool selected = b && b->isChecked();
+                if (selected != (verb == QLatin1String("expect-selected")))
+                    fail(QStringLiteral("%1 is %2").arg(words[1], selected ? "selected" : "not selected"));
+            }
+        } else if (verb == QLatin1String("expect-caption")) {
+            if (!needArgs(words, 1)) return;
+            if (QWidget *w = window())
+                expectEqual(QStringLiteral("caption"), words[1], w->windowTitle());
+        } else if (verb == QLatin1String("expect-color")) {
+            if (!needArgs(words, 2)) return;
+            if (QWidget *c = control(words[1]))
+                expectEqual(QStringLiteral("colour of %1").arg(words[1]), words[2].toLower(),
+                            c->palette().color(QPalette::WindowText).name());
+        } else if (verb == QLatin1String("expect-message")) {
+            if (!needArgs(words, 3)) return;
+            const QString expected = words.mid(1).join(QStringLiteral(" | "));
+            if (m_pending.empty()) {
+                fail(QStringLiteral("no message was shown"), expected, QString(""));
+                return;
+            }
+            const Recorded r = m_pending.front();
+            m_pending.pop_front();
+            expectEqual(QStringLiteral("message"), expected,
+                        QStringLiteral("%1 | %2 | %3").arg(r.message.prompt, r.message.title, iconName(r.message.icon)));
+        } else if (verb == QLatin1String("expect-no-message")) {
+            if (!needArgs(words, 0)) return;
+            // Pending messages were already reported before this step.
+        } else if (verb == QLatin1String("close")) {
+            if (!needArgs(words, 1)) return;
+            if (QWidget *w = findTopLevel(words[1])) {
+                w->close();
+                if (m_window == w)
+                    m_window = nullptr;
+            }
+        } else if (verb == QLatin1String("expect-open") || verb == QLatin1String("expect-closed")) {
+            if (!needArgs(words, 1)) return;
+            const bool open = findTopLevel(words[1]) != nullptr;
+            if (open != (verb == QLatin1String("expect-open")))
+                fail(QStringLiteral("%1 is %2").arg(words[1], open ? "open" : "closed"));
+        } else if (verb == QLatin1String("expect-position")) {
+            if (!needArgs(words, 3)) return;
+            QWidget *w = findTopLevel(words[1]);
+            if (!w) {
+                fail(QStringLiteral("window %1 is not open").arg(words[1]));
+                return;
+            }
+            auto *calc = dynamic_cast<CalculatorWindow *>(w);
+            const QPoint at = calc ? calc->positionTwips()
+                                   : QPoint(pixelsToTwips(w->pos().x()), pixelsToTwips(w->pos().y()));
+            expectEqual(QStringLiteral("position of %1").arg(words[1]), words[2] + ' ' + words[3],
+                        QStringLiteral("%1 %2").arg(at.x()).arg(at.y()));
+        } else if (verb == QLatin1String("snapshot")) {
+            if (!needArgs(words, 1)) return;
+            if (QWidget *w = window())
+                if (!w->grab().save(words[1]))
+                    fail(QStringLiteral("cannot save %1").arg(words[1]));
+        } else if (verb == QLatin1String("print-to")) {
+            if (!needArgs(words, 1)) return;
+            setPrintToFile(words[1]);
+        } else if (verb == QLatin1String("dump")) {
+            if (QWidget *w = window()) {
+                std::printf("%s \"%s\"\n", qPrintable(w->objectName()), qPrintable(w->windowTitle()));
+                for (QWidget *c : w->findChildren<QWidget *>())
+                    if (!c->objectName().isEmpty() && !c->objectName().startsWith(QLatin1String("qt_")))
+                        std::printf("  %-10s %-24s %-7s \"%s\"\n", qPrintable(kindOf(c)), qPrintable(c->objectName()),
+                                    c->isVisibleTo(w) ? "visible" : "hidden", qPrintable(captionOf(c)));
+            }
+        } else {
+            fail(QStringLiteral("unknown step %1").arg(verb));
+        }
+    }
+
+    QString m_path;
+    int m_line = 0;
+    int m_failures = 0;
+    QPointer<QWidget> m_window;
+    std::deque<Recorded> m_pending;
+};
+
+} // namespace
+
+int runScenarioFile(const QString &path) { return Runner(path).run(); }
+
+} // namespace zf

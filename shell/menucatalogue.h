@@ -1,0 +1,23 @@
+#pragma once
+
+#include "calc/openmode.h"
+
+#include <cstddef>
+
+namespace zf {
+
+// One entry of the main window's menu tree, in menu order. An inner entry has
+// no form; a leaf names the window that it opens and how.
+struct MenuEntry {
+    int depth;            // 0 for the menu bar's own entries
+    const char *caption;  // UTF-8, exactly as shown
+    const char *name;     // the entry's mnu name
+    const char *form;     // window opened by a leaf, nullptr for an inner entry
+    OpenMode mode;        // meaningful for leaves only
+};
+
+// The whole tree, flattened in menu order (depth-first).
+const MenuEntry *menuCatalogue();
+std::size_t menuCatalogueSize();
+
+} // namespace zf
