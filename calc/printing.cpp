@@ -19,7 +19,8 @@ void setPrintToFile(const QString &pdfPath) { pdfTarget() = pdfPath; }
 
 void printWidgetImage(QWidget *window)
 {
-    QPrinter printer(QPrinter::HighResolution);
+    // Widgets paint at screen resolution; text and lines stay vector on the page.
+    QPrinter printer(QPrinter::ScreenResolution);
     if (!pdfTarget().isEmpty()) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdfTarget());
