@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -243,4 +244,32 @@ TEST_F(Conventions, PrintingHidesTheButtonsMeanwhileAndWritesThePage)
     EXPECT_GT(QFileInfo(pdf).size(), 0);
     EXPECT_TRUE(w.cmdstampa->isVisible());
     EXPECT_TRUE(w.cmdcalcola->isVisible());
+}
+
+TEST_F(Conventions, ArrowKeysMoveInsideTheGroupAndSelect)
+{
+    Fixture w;
+    w.show();
+    QApplication::setActiveWindow(&w);  // keys reach the focus of the active window only
+    w.takeInitialFocus();
+    w.log.clear();
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent((*w.group)[0], &down);
+    EXPECT_EQ(w.group->selected(), 1);
+    EXPECT_EQ(w.log, QStringList({"click 1", "after clear"}));
+}
+
+TEST_F(Conventions, TheTabKeyIntoAGroupSelectsItsOptionOnce)
+{
+    Fixture w(CalculatorWindow::Kind::OnDemand, false);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    w.takeInitialFocus();
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QApplication::sendEvent(w.first, &tab);
+    EXPECT_EQ(QApplication::focusWidget(), (*w.group)[0]);
+    EXPECT_EQ(w.group->selected(), 0);
+    EXPECT_EQ(w.log, QStringList({"click 0", "after clear"}));
+    QApplication::sendEvent((*w.group)[0], &tab);
+    EXPECT_EQ(QApplication::focusWidget(), w.txta);  // the other option is skipped
 }
