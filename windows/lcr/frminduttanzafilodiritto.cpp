@@ -1,0 +1,66 @@
+#include "windows/lcr/frminduttanzafilodiritto.h"
+
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/windowregistry.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace zf {
+
+namespace {
+
+// The hint and the result share one label.
+const QString kHint = QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO");
+
+} // namespace
+
+frminduttanzafilodiritto::frminduttanzafilodiritto()
+    : CalculatorWindow(QStringLiteral("frminduttanzafilodiritto"), Kind::OnDemand,
+                       QStringLiteral("CALCOLO DELL' INDUTTANZA DI UN CONDUTTORE RETTILINEO"), {7200, 3000})
+{
+    QLabel *promptl = label({}, QStringLiteral("LUNGHEZZA DEL CONDUTTORE IN METRI"));
+    txtlunghezza = field(QStringLiteral("txtlunghezza"));
+    QLabel *promptd = label({}, QStringLiteral("DIAMETRO DEL CONDUTTORE IN MILLIMETRI"));
+    txtdiametro = field(QStringLiteral("txtdiametro"));
+    lblinduttanza = label(QStringLiteral("lblinduttanza"), kHint);
+    lblinduttanza->setAlignment(Qt::AlignCenter);
+    setBold(lblinduttanza);
+    cmdcalcola = button(QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"));
+    cdmesci = button(QStringLiteral("cdmesci"), QStringLiteral("E S C I"));
+
+    setBody(column({grid({{promptl, txtlunghezza}, {promptd, txtdiametro}}), nullptr, lblinduttanza, nullptr,
+                    row({nullptr, cmdcalcola, cdmesci, nullptr})}));
+
+    onClick(cmdcalcola, [this] { calculate(); });
+    exitButton(cdmesci);
+    for (QLineEdit *f : {txtlunghezza, txtdiametro})
+        onChange(f, [this] { lblinduttanza->setText(kHint); });
+}
+
+void frminduttanzafilodiritto::calculate()
+{
+    const double d = read(txtdiametro), l = read(txtlunghezza);
+    if (!dataPresent({l, d}, MissingRule::NonPositive, txtlunghezza))
+        return;
+    // Two negative sizes pass the check; a wire short beside its thickness gives
+    // no inductance by this formula.
+    positive(l);
+    positive(d);
+    const double cm = 100 * l, r = d / 10 / 2;
+    const double L = nonNegative(0.002 * cm * (std::log(2 * cm / r) - 0.75));  // µH
+
+    const QString prefix = QStringLiteral("L'INDUTTANZA DEL FILO E' ");
+    if (L >= 1)
+        put(lblinduttanza, prefix + QStringLiteral("microHenry ") + formatFixed(L, 3));
+    else
+        put(lblinduttanza, prefix + QStringLiteral("nanoHenry ") + formatFixed(1000 * L, 3));
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW_AS(zf::frminduttanzafilodiritto, "frminduttanzafilodiritto")

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "calc/calculatorwindow.h"
+
+namespace zf {
+
+// The inductance of a straight wire of circular section.
+class frminduttanzafilodiritto : public CalculatorWindow
+{
+public:
+    frminduttanzafilodiritto();
+
+private:
+    void calculate();
+
+    QLineEdit *txtlunghezza, *txtdiametro;
+    QLabel *lblinduttanza;
+    QPushButton *cmdcalcola, *cdmesci;
+};
+
+} // namespace zf

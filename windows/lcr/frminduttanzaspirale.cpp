@@ -1,0 +1,141 @@
+#include "windows/lcr/frminduttanzaspirale.h"
+
+#include "calc/drawing.h"
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/schematic.h"
+#include "calc/windowregistry.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace zf {
+
+namespace {
+
+const QString kMedio = QStringLiteral("RAGGIO MEDIO");
+const QString kSpessore = QStringLiteral("SPESSORE");
+
+// The drawing, in twips: the spiral seen from above, its radii and, below it,
+// the mean radius and the depth of the winding.
+constexpr double kX = 2300, kY = 2100, kInner = 550, kOuter = 1700, kTurns = 5.5;
+constexpr double kMean = (kInner + kOuter) / 2;
+constexpr double kBelow = kY + kOuter;
+
+void paintSpiral(QPainter &p)
+{
+    const QPen ink = p.pen();
+    QPen thin = ink;
+    thin.setWidth(12);
+    QPen dashed = thin;
+    dashed.setStyle(Qt::DashLine);
+
+    QPolygonF spiral;
+    const int steps = int(kTurns * 72);
+    for (int i = 0; i <= steps; ++i) {
+        const double turn = double(i) / steps;
+        // from the inner end on the left to the outer end on the right
+        const double radius = kInner + (kOuter - kInner) * turn, angle = M_PI * (1 + 2 * kTurns * turn);
+        spiral << QPointF(kX + radius * std::cos(angle), kY - radius * std::sin(angle));
+    }
+    p.setPen(QPen(QColor(184, 115, 51), 70, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(spiral);
+
+    p.setPen(dashed);
+    p.drawEllipse(QPointF(kX, kY), kMean, kMean);
+    p.setPen(thin);
+    schematic::dot(p, QPointF(kX, kY));
+    schematic::dimension(p, QPointF(kX, kY), QPointF(kX + kOuter, kY));
+    schematic::dimension(p, QPointF(kX, kY), QPointF(kX - kInner, kY));
+
+    // the winding's depth and mean radius, carried below the spiral
+    p.setPen(dashed);
+    for (double x : {kX - kOuter, kX - kInner})
+        p.drawLine(QPointF(x, kY), QPointF(x, kBelow + 380));
+    p.drawLine(QPointF(kX - kMean, kY), QPointF(kX - kMean, kBelow + 1000));
+    p.drawLine(QPointF(kX, kY), QPointF(kX, kBelow + 1000));
+    p.setPen(thin);
+    schematic::dimension(p, QPointF(kX - kOuter, kBelow + 280), QPointF(kX - kInner, kBelow + 280));
+    schematic::dimension(p, QPointF(kX - kMean, kBelow + 900), QPointF(kX, kBelow + 900));
+}
+
+} // namespace
+
+frminduttanzaspirale::frminduttanzaspirale()
+    : CalculatorWindow(QStringLiteral("frminduttanzaspirale"), Kind::OnDemand,
+                       QStringLiteral("CALCOLO INDUTTANZA DI  UNA BOBINA A SPIRALE"), {10400, 6600})
+{
+    QLabel *promptn = label({}, QStringLiteral("numero di spire"));
+    txtnr = field(QStringLiteral("txtnr"));
+    QLabel *promptr = label({}, QStringLiteral("raggio interno in millimetri (r)"));
+    txtr1 = field(QStringLiteral("txtr1"));
+    QLabel *promptR = label({}, QStringLiteral("raggio esterno in millimetri (R)"));
+    txtr2 = field(QStringLiteral("txtr2"));
+
+    Drawing *drw = drawing(QStringLiteral("drwspirale"), {6200, 5200}, paintSpiral);
+    lblraggioesterno = label(QStringLiteral("lblraggioesterno"), QStringLiteral("raggio esterno"), {}, drw);
+    drw->place(lblraggioesterno, QRect(int(kX + kOuter + 120), int(kY - 160), 1900, 320), Qt::AlignLeft | Qt::AlignVCenter);
+    lblraggiointerno = label(QStringLiteral("lblraggiointerno"), QStringLiteral("r"), {}, drw);
+    drw->place(lblraggiointerno, QRect(int(kX - kInner), int(kY - 330), int(kInner), 300));
+    lblmedio = label(QStringLiteral("lblmedio"), kMedio, {}, drw);
+    drw->place(lblmedio, QRect(int(kX - kMean - 500), int(kBelow + 940), int(kMean + 1000), 320));
+    lblspessore = label(QStringLiteral("lblspessore"), kSpessore, {}, drw);
+    drw->place(lblspessore, QRect(int(kX - kOuter - 300), int(kBelow + 320), int(kOuter - kInner + 600), 320));
+
+    lblinduttanza = label(QStringLiteral("lblinduttanza"));
+    setColor(lblinduttanza, QColor(128, 0, 0));
+    setBold(lblinduttanza);
+    hide({lblinduttanza});
+    QLabel *formula = note(QStringLiteral("BOBINA A SPIRALE SENZA NUCLEO                                FORMULA  APPROSSIMATIVA"));
+    QLabel *hint = note(QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
+    cmdcalcola = button(QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"));
+    cmdesci = button(QStringLiteral("cmdesci"), QStringLiteral("E X I T"));
+
+    setBody(row({column({grid({{promptn, txtnr}, {promptr, txtr1}, {promptR, txtr2}}), formula, hint, nullptr,
+                         lblinduttanza, nullptr, row({cmdcalcola, cmdesci})}),
+                 drw}));
+
+    onClick(cmdcalcola, [this] { calculate(); });
+    exitButton(cmdesci);
+    for (QLineEdit *f : {txtnr, txtr1, txtr2})
+        onChange(f, [this] { edited(); });
+}
+
+void frminduttanzaspirale::edited()
+{
+    hide({lblinduttanza});
+    lblmedio->setText(kMedio);
+    lblspessore->setText(kSpessore);
+}
+
+void frminduttanzaspirale::calculate()
+{
+    const double N = read(txtnr), r = read(txtr1), R = read(txtr2);
+    if (!dataPresent({R, r, N}, MissingRule::NonPositive, txtnr))
+        return;
+    if (r > R) {
+        message(invalidDataMessage(QStringLiteral("IL RAGGIO ESTERNO E' SEMPRE MAGGIORE")), txtr1);
+        return;
+    }
+    // Two negative inputs pass the check, but no radius or turn count is negative.
+    positive(N);
+    positive(r);
+    const double a = (R + r) / 2;  // mean radius, mm
+    const double c = R - r;        // depth of the winding, mm
+    const double L = roundedFixed((a * N) * (a * N) / (100 * (2.8 * c + 2 * a)));
+
+    put(lblinduttanza, QStringLiteral("l'induttanza è µhenry    ") + formatGeneral(L));
+    show({lblinduttanza});
+    const QString mm = QStringLiteral(" mm");
+    put(lblmedio, formatGeneral(a) + mm);
+    put(lblspessore, formatGeneral(c) + mm);
+    put(lblraggioesterno, formatGeneral(R) + mm);
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW_AS(zf::frminduttanzaspirale, "frminduttanzaspirale")

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "calc/calculatorwindow.h"
+
+namespace zf {
+
+// The inductance of a flat spiral (pancake) coil without core.
+class frminduttanzaspirale : public CalculatorWindow
+{
+public:
+    frminduttanzaspirale();
+
+private:
+    void calculate();
+    void edited();
+
+    QLineEdit *txtnr, *txtr1, *txtr2;
+    QLabel *lblraggioesterno, *lblraggiointerno, *lblmedio, *lblspessore;
+    QLabel *lblinduttanza;
+    QPushButton *cmdcalcola, *cmdesci;
+};
+
+} // namespace zf
