@@ -20,6 +20,8 @@ frmawg::frmawg()
     txtawg = field(QStringLiteral("txtawg"), QStringLiteral("VALORI AMMESSI DA 0 a  80"));
     lbld = label(QStringLiteral("lbld"));
     lbld->setWordWrap(true);
+    // A huge gauge below 0 gives a long row of digits: it must not widen the window.
+    lbld->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     setColor(lbld, QColor(128, 0, 0));
     setBold(lbld);
     lbl2 = label(QStringLiteral("lbl2"), QStringLiteral("VALORI PARTICOLARI:    AWG  OOOO = 11,684 mm     AWG  OOO = "

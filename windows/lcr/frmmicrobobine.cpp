@@ -57,8 +57,9 @@ frmmicrobobine::frmmicrobobine()
     for (QLabel *result : {lbloutput, lbllungbobina, lbllunghezzafilo}) {
         setColor(result, QColor(128, 0, 0));
         setBold(result);
-        // Hidden results keep their room, so that nothing moves when they show.
-        QSizePolicy policy = result->sizePolicy();
+        // Hidden results keep their room, so that nothing moves when they show,
+        // and a huge value never widens the window.
+        QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         policy.setRetainSizeWhenHidden(true);
         result->setSizePolicy(policy);
     }
