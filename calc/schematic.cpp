@@ -213,3 +213,36 @@ void text(QPainter &p, QPointF at, const QString &s, double height)
 }
 
 } // namespace zf::schematic
+
+namespace zf::schematic {
+
+void solenoid(QPainter &p, const QRectF &winding, int turns, double wire)
+{
+    turns = std::max(turns, 1);
+    const double pitch = winding.width() / turns;
+    const double top = winding.top(), bottom = winding.bottom();
+    const QColor copper(176, 100, 40);
+    p.save();
+
+    // The former: inside the winding, a little longer than it.
+    p.setBrush(QColor(235, 225, 200));
+    p.drawRect(QRectF(winding.left() - 200, top + wire / 2, winding.width() + 400, winding.height() - wire));
+
+    // The back of each turn shows through as a thin dashed line.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(copper, std::max(p.pen().widthF(), 10.0), Qt::DashLine));
+    for (int i = 0; i + 1 < turns; ++i)
+        p.drawLine(QPointF(winding.left() + pitch * (i + 0.75), bottom),
+                   QPointF(winding.left() + pitch * (i + 1.25), top));
+
+    p.setPen(QPen(copper, wire, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    for (int i = 0; i < turns; ++i)
+        p.drawLine(QPointF(winding.left() + pitch * (i + 0.25), top),
+                   QPointF(winding.left() + pitch * (i + 0.75), bottom));
+    // The leads leave along the top at the start and along the bottom at the end.
+    p.drawLine(QPointF(winding.left() + pitch * 0.25, top), QPointF(winding.left() - 350, top));
+    p.drawLine(QPointF(winding.left() + pitch * (turns - 0.25), bottom), QPointF(winding.right() + 350, bottom));
+    p.restore();
+}
+
+} // namespace zf::schematic

@@ -33,3 +33,15 @@ void dimension(QPainter &p, QPointF a, QPointF b);
 void text(QPainter &p, QPointF at, const QString &s, double height = 180);
 
 } // namespace zf::schematic
+
+namespace zf::schematic {
+
+// A single-layer coil seen from the side: `turns` turns of wire `wire` twips
+// thick wound evenly across `winding` (its width is the coil's length, its
+// height the diameter at the wire centres) on a former that juts out at both
+// ends. The leads run 350 twips beyond the winding, along its top edge at the
+// start and its bottom edge at the end. With pitch = winding.width() / turns,
+// turn i crosses the top edge at winding.left() + pitch * (i + 0.25).
+void solenoid(QPainter &p, const QRectF &winding, int turns, double wire = 60);
+
+} // namespace zf::schematic

@@ -1,0 +1,163 @@
+#include "windows/lcr/frmbobine.h"
+
+#include "calc/drawing.h"
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/schematic.h"
+#include "calc/windowregistry.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace zf {
+
+namespace {
+
+// The drawing, in twips: the winding, its length below it, its diameter on the right.
+const QRectF kWinding(700, 450, 2600, 1300);
+const double kLengthY = 2150, kDiameterX = 3850;
+
+} // namespace
+
+frmbobine::frmbobine()
+    : CalculatorWindow(QStringLiteral("frmbobine"), Kind::OnDemand,
+                       QStringLiteral("CALCOLO BOBINE  HF  MONOSTRATO IN ARIA      FORMULA DI WHEELER - BENZ"),
+                       {10200, 6900})
+{
+    Frame1 = frame(QStringLiteral("Frame1"));
+    Option1 = &options(QStringLiteral("Option1"),
+                       {QStringLiteral("Trovare il numero delle spire"),
+                        QStringLiteral("Trovare il valore dell'Induttanza")},
+                       Frame1, [this](int i) { optionClick(i); });
+    lblinput = label(QStringLiteral("lblinput"));
+    txtinput = field(QStringLiteral("txtinput"));
+    lbldiametro = label(QStringLiteral("lbldiametro"), QStringLiteral("diametro interno bobina in millimetri"),
+                        QStringLiteral("calcolato al centro spira"));
+    txtdiametro = field(QStringLiteral("txtdiametro"), QStringLiteral("diametro del supporto"));
+    lbllunghezza = label(QStringLiteral("lbllunghezza"), QStringLiteral("lunghezza bobina  in millimetri"));
+    txtlunghezza = field(QStringLiteral("txtlunghezza"),
+                         QStringLiteral("digitare un dato compatibile con la sezione del filo"));
+    cmdcalcola = button(QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"));
+    cmdesci = button(QStringLiteral("cmdesci"), QStringLiteral("E X I T"));
+    cmdchiamaawg = button(QStringLiteral("cmdchiamaawg"), QStringLiteral("CONVERSIONI AWG"));
+    cmdaprevhf = button(QStringLiteral("cmdaprevhf"),
+                        QStringLiteral("per bobine VHF clicca qui   \"Costr.Bobine VHF \""));
+    lbloutput = label(QStringLiteral("lbloutput"));
+    lbllunghezzafilo = label(QStringLiteral("lbllunghezzafilo"));
+    for (QLabel *result : {lbloutput, lbllunghezzafilo}) {
+        setColor(result, QColor(128, 0, 0));
+        setBold(result);
+        // Hidden results keep their room, so that nothing moves when they show,
+        // and a huge value never widens the window.
+        QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        policy.setRetainSizeWhenHidden(true);
+        result->setSizePolicy(policy);
+    }
+    hide({lbloutput, lbllunghezzafilo});
+
+    Drawing *drw = drawing(QStringLiteral("drwbobina"), {4900, 2600}, [](QPainter &p) {
+        schematic::solenoid(p, kWinding, 9, 80);
+        p.save();
+        p.setPen(QPen(Qt::darkBlue, 15));
+        schematic::dimension(p, {kWinding.left(), kLengthY}, {kWinding.right(), kLengthY});
+        schematic::dimension(p, {kDiameterX, kWinding.top()}, {kDiameterX, kWinding.bottom()});
+        p.setPen(QPen(Qt::darkBlue, 10, Qt::DotLine));
+        for (double x : {kWinding.left(), kWinding.right()})
+            p.drawLine(QPointF(x, kWinding.bottom() + 120), QPointF(x, kLengthY + 80));
+        for (double y : {kWinding.top(), kWinding.bottom()})
+            p.drawLine(QPointF(kWinding.right() + 420, y), QPointF(kDiameterX + 80, y));
+        p.restore();
+    });
+    lbll = label(QStringLiteral("lbll"), QStringLiteral("L"), {}, drw);
+    drw->place(lbll, QRect(int(kWinding.left()), int(kLengthY) + 40, int(kWinding.width()), 300));
+    lbld = label(QStringLiteral("lbld"), QStringLiteral(" D "), {}, drw);
+    drw->place(lbld, QRect(int(kDiameterX) + 60, int(kWinding.center().y()) - 150, 980, 300),
+               Qt::AlignLeft | Qt::AlignVCenter);
+
+    QLabel *hint = note(QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
+    QLabel *ratio = note(QStringLiteral("ALCUNI AUTORI AFFERMANO CHE IL RAPPORTO OTTIMALE DI \"Q\" SI OTTIENE "
+                                        "CON D = 2 L,  ALTRI CON D = L"));
+    QLabel *theory = note(QStringLiteral(
+        "Le bobine calcolate sono monostrato, non schermate e senza nucleo. I valori ottenuti sono teorici e "
+        "si discostano da quelli reali al crescere della frequenza, soprattutto oltre i 30/40 MHz."));
+    QLabel *formula = note(QStringLiteral(
+        "La formula usata è quella di Wheeler riportata sull'handbook dei radioamatori: è indipendente dal "
+        "diametro del filo e dà l'errore minore con bobine non lunghe (L>=0.4d)."));
+    QLabel *length = note(QStringLiteral(
+        "La lunghezza della bobina è fissata in partenza, quindi il diametro del filo va scelto in base al "
+        "numero di spire trovato. Partire dalla lunghezza della bobina anziché dalla sezione del filo rende "
+        "più facile la costruzione di bobine a spire spaziate."));
+    for (QLabel *n : {hint, ratio})
+        setBold(n);
+
+    Frame1->setLayout(column({(*Option1)[0], (*Option1)[1]}));
+    setBody(column({row({column({Frame1,
+                                 grid({{lblinput, txtinput}, {lbldiametro, txtdiametro}, {lbllunghezza, txtlunghezza}}),
+                                 hint, nullptr}),
+                         column({drw, ratio})}),
+                    lbloutput, lbllunghezzafilo,
+                    row({cmdcalcola, cmdesci, nullptr, cmdchiamaawg, cmdaprevhf}),
+                    theory, formula, length}));
+
+    onClick(cmdcalcola, [this] { calculate(); });
+    exitButton(cmdesci);
+    onClick(cmdchiamaawg, [this] {
+        openCompanion(QStringLiteral("frmawg"), OpenMode::Modeless, QPoint(180, 180), QPoint(4100, 3000));
+    });
+    onClick(cmdaprevhf, [this] { openCompanion(QStringLiteral("frmmicrobobine"), OpenMode::Modeless); });
+    for (QLineEdit *f : {txtinput, txtdiametro, txtlunghezza})
+        onChange(f, [this] { resetResults(); });
+}
+
+void frmbobine::resetResults()
+{
+    hide({lbloutput, lbllunghezzafilo});
+    lbll->setText(QStringLiteral("L"));
+    lbld->setText(QStringLiteral(" D "));
+}
+
+void frmbobine::optionClick(int index)
+{
+    resetResults();
+    lblinput->setText(index == 0 ? QStringLiteral("induttanza in µH :") : QStringLiteral("numero di spire :"));
+}
+
+void frmbobine::calculate()
+{
+    const double D = read(txtdiametro), Lc = read(txtlunghezza), X = read(txtinput);
+    // Any negative value is missing data too, not only a negative product.
+    if (D <= 0 || Lc <= 0 || X <= 0) {
+        message(missingDataMessage(), txtinput);
+        return;
+    }
+    results({lbloutput, lbllunghezzafilo});
+    if (Option1->isSelected(0)) {
+        // A tiny inductance can round to 0,0 turns, which leaves no pitch.
+        const double N = positive(roundedFixed(std::sqrt((0.45 + Lc / D) * 1000 * X / D), 1));
+        const double P = roundedFixed(Lc / N);
+        const double W = intPart(N * 3.14 * D / 10);
+        put(lbloutput, formatFixed(N, 1) + QStringLiteral(" spire in aria, filo con diametro massimo di mm. ")
+                           + formatGeneral(P));
+        put(lbllunghezzafilo, QStringLiteral("lunghezza del conduttore : ") + formatGeneral(W) + QStringLiteral(" cm."));
+    } else {
+        const double N = X;
+        const QString L = formatFixed(D * N * N / ((0.45 + Lc / D) * 1000), 2);
+        const double P = roundedFixed(Lc / N);
+        const double W = intPart(N * 3.14 * D / 10);
+        put(lbloutput, QStringLiteral("µHenry :   ") + L);
+        put(lbllunghezzafilo, QStringLiteral("lunghezza del conduttore ") + formatGeneral(W)
+                                  + QStringLiteral(" cm. con diametro max mm. ") + formatGeneral(P));
+    }
+    lbll->setText(formatGeneral(Lc) + QStringLiteral(" mm"));
+    lbld->setText(formatGeneral(D) + QStringLiteral(" mm "));
+    show({lbloutput, lbllunghezzafilo});
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW_AS(zf::frmbobine, "frmbobine")

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "calc/calculatorwindow.h"
+
+namespace zf {
+
+// Single-layer air-core HF coils by Wheeler's formula: turns from the
+// inductance, or the inductance from the turns, on a given former.
+class frmbobine : public CalculatorWindow
+{
+public:
+    frmbobine();
+
+private:
+    void optionClick(int index);
+    void resetResults();
+    void calculate();
+
+    QGroupBox *Frame1;
+    OptionGroup *Option1;
+    QLabel *lblinput, *lbldiametro, *lbllunghezza;
+    QLineEdit *txtinput, *txtdiametro, *txtlunghezza;
+    QPushButton *cmdcalcola, *cmdesci, *cmdchiamaawg, *cmdaprevhf;
+    QLabel *lbloutput, *lbllunghezzafilo;
+    QLabel *lbll, *lbld;
+};
+
+} // namespace zf

@@ -1,0 +1,167 @@
+#include "windows/lcr/frmmicrobobine.h"
+
+#include "calc/drawing.h"
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/schematic.h"
+#include "calc/windowregistry.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace zf {
+
+namespace {
+
+// The drawing, in twips: a few well spaced turns, the gap between the first
+// two marked above them, the diameter on the right.
+const QRectF kWinding(700, 900, 2400, 1200);
+const int kTurns = 5;
+const double kWire = 110, kGapY = 550, kDiameterX = 3650;
+
+double turnTop(int i) { return kWinding.left() + kWinding.width() / kTurns * (i + 0.25); }
+
+} // namespace
+
+frmmicrobobine::frmmicrobobine()
+    : CalculatorWindow(QStringLiteral("frmmicrobobine"), Kind::OnDemand,
+                       QStringLiteral("CALCOLO BOBINE   V H F   DI PICCOLE DIMENSIONI IN ARIA"), {10200, 6600})
+{
+    Frame1 = frame(QStringLiteral("Frame1"));
+    Option1 = &options(QStringLiteral("Option1"),
+                       {QStringLiteral("Trovare il numero delle spire"),
+                        QStringLiteral("Trovare il valore dell'Induttanza")},
+                       Frame1, [this](int i) { optionClick(i); });
+    lblinput = label(QStringLiteral("lblinput"));
+    txtinput = field(QStringLiteral("txtinput"));
+    lbldiametro = label(QStringLiteral("lbldiametro"), QStringLiteral("diametro bobina in millimetri  (D)"),
+                        QStringLiteral("calcolato al centro spira"));
+    txtdiametrobobina = field(QStringLiteral("txtdiametrobobina"), QStringLiteral("diametro del supporto"));
+    lbllunghezza = label(QStringLiteral("lbllunghezza"), QStringLiteral("diametro filo in millimetri"));
+    txtdiametrofilo = field(QStringLiteral("txtdiametrofilo"),
+                            QStringLiteral("digitare un dato compatibile con la sezione del filo"));
+    lblspazio = label(QStringLiteral("lblspazio"), QStringLiteral("spazio spira/spira in millimetri  (Sp)"));
+    txtspazio = field(QStringLiteral("txtspazio"));
+    cmdcalcola = button(QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"));
+    cmdesci = button(QStringLiteral("cmdesci"), QStringLiteral("E X I T"));
+    cmdchiamaawg = button(QStringLiteral("cmdchiamaawg"), QStringLiteral("CONVERSIONI AWG"));
+    cmdaprebobineHF = button(QStringLiteral("cmdaprebobineHF"), QStringLiteral("COSTRUZIONE  BOBINE HF"));
+    lbloutput = label(QStringLiteral("lbloutput"));
+    lbllungbobina = label(QStringLiteral("lbllungbobina"));
+    lbllunghezzafilo = label(QStringLiteral("lbllunghezzafilo"));
+    for (QLabel *result : {lbloutput, lbllungbobina, lbllunghezzafilo}) {
+        setColor(result, QColor(128, 0, 0));
+        setBold(result);
+        // Hidden results keep their room, so that nothing moves when they show,
+        // and a huge value never widens the window.
+        QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        policy.setRetainSizeWhenHidden(true);
+        result->setSizePolicy(policy);
+    }
+    hide({lbloutput});
+
+    Drawing *drw = drawing(QStringLiteral("drwbobina"), {4700, 2500}, [](QPainter &p) {
+        schematic::solenoid(p, kWinding, kTurns, kWire);
+        p.save();
+        p.setPen(QPen(Qt::darkBlue, 15));
+        const double from = turnTop(0) + kWire / 2, to = turnTop(1) - kWire / 2;
+        schematic::dimension(p, {from, kGapY}, {to, kGapY});
+        schematic::dimension(p, {kDiameterX, kWinding.top()}, {kDiameterX, kWinding.bottom()});
+        p.setPen(QPen(Qt::darkBlue, 10, Qt::DotLine));
+        for (double x : {from, to})
+            p.drawLine(QPointF(x, kGapY - 80), QPointF(x, kWinding.top() - 60));
+        for (double y : {kWinding.top(), kWinding.bottom()})
+            p.drawLine(QPointF(kWinding.right() + 420, y), QPointF(kDiameterX + 80, y));
+        p.restore();
+    });
+    lbls = label(QStringLiteral("lbls"), QStringLiteral("Sp"), {}, drw);
+    drw->place(lbls, QRect(int(turnTop(0)) - 300, int(kGapY) - 380, 1400, 300), Qt::AlignLeft | Qt::AlignVCenter);
+    lbld = label(QStringLiteral("lbld"), QStringLiteral(" D "), {}, drw);
+    drw->place(lbld, QRect(int(kDiameterX) + 60, int(kWinding.center().y()) - 150, 980, 300),
+               Qt::AlignLeft | Qt::AlignVCenter);
+
+    QLabel *hint = note(QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
+    setBold(hint);
+    QLabel *spacing = note(QStringLiteral(
+        "In alta frequenza le spire vengono di solito spaziate per ridurre la capacità parassita: la formula "
+        "usata tiene conto in particolare dello spazio tra le spire."));
+    QLabel *theory = note(QStringLiteral(
+        "Le bobine calcolate sono monostrato, non schermate e senza nucleo. I valori ottenuti sono teorici e "
+        "ottimizzati per piccole induttanze di pochi microhenry."));
+    QLabel *other = note(QStringLiteral(
+        "Per le bande HF può risultare più comodo l'altro programma (\"costr. bobine per HF \")."));
+
+    Frame1->setLayout(column({(*Option1)[0], (*Option1)[1]}));
+    setBody(column({row({column({Frame1,
+                                 grid({{lblinput, txtinput},
+                                       {lbldiametro, txtdiametrobobina},
+                                       {lbllunghezza, txtdiametrofilo},
+                                       {lblspazio, txtspazio}}),
+                                 hint, nullptr}),
+                         drw}),
+                    lbloutput, lbllungbobina, lbllunghezzafilo,
+                    row({cmdcalcola, cmdesci, nullptr, cmdchiamaawg, cmdaprebobineHF}),
+                    spacing, theory, other}));
+
+    onClick(cmdcalcola, [this] { calculate(); });
+    exitButton(cmdesci);
+    onClick(cmdchiamaawg, [this] {
+        openCompanion(QStringLiteral("frmawg"), OpenMode::Modeless, QPoint(180, 180), QPoint(4100, 3000));
+    });
+    onClick(cmdaprebobineHF, [this] { openCompanion(QStringLiteral("frmbobine"), OpenMode::Modeless); });
+    for (QLineEdit *f : {txtinput, txtdiametrobobina, txtdiametrofilo, txtspazio})
+        onChange(f, [this] { resetResults(); });
+}
+
+void frmmicrobobine::resetResults()
+{
+    hide({lbloutput, lbllunghezzafilo, lbllungbobina});
+    lbls->setText(QStringLiteral("Sp"));
+    lbld->setText(QStringLiteral(" D "));
+}
+
+void frmmicrobobine::optionClick(int index)
+{
+    resetResults();
+    lblinput->setText(index == 0 ? QStringLiteral("induttanza in µH :") : QStringLiteral("numero di spire :"));
+}
+
+void frmmicrobobine::calculate()
+{
+    const double D = read(txtdiametrobobina), d = read(txtdiametrofilo), X = read(txtinput), Sp = read(txtspazio);
+    if (!dataPresent({Sp, d, D, X}, MissingRule::NonPositive, txtinput))
+        return;
+    results({lbloutput, lbllungbobina, lbllunghezzafilo});
+    // Pitch and diameter at the wire centres, in inches.
+    const double p = Sp / 25.4 + d / 25.4, m = d / 25.4 + D / 25.4;
+    double N = 0;
+    if (Option1->isSelected(0)) {
+        // An inductance so small that it rounds to no turns at all is no coil.
+        N = positive(roundedFixed(std::pow(1000 * X * std::pow(p, 0.7) / (17 * std::pow(m, 1.7)), 1 / 1.3), 2));
+        put(lbloutput, formatFixed(N, 2) + QStringLiteral(" spire in aria "));
+    } else {
+        N = X;
+        const double L = roundedFixed(17 * std::pow(N, 1.3) * std::pow(m, 1.7) / (1000 * std::pow(p, 0.7)), 6);
+        if (L > 1)
+            put(lbloutput, QStringLiteral("µHenry :   ") + formatFixed(L, 6));
+        else
+            put(lbloutput, QStringLiteral("nano Henry :   ") + formatGeneral(L * 1000));
+    }
+    // A pair of negative inputs passes the check but must not give a negative length.
+    const double Lb = nonNegative(roundedFixed(N * (Sp + d) - Sp, 1));
+    put(lbllungbobina, QStringLiteral("lunghezza della bobina : ") + formatGeneral(Lb) + QStringLiteral(" mm"));
+    const double W = nonNegative(N * 3.14 * D / 10);
+    put(lbllunghezzafilo, QStringLiteral("lunghezza del conduttore : ") + formatFixed(W, 2) + QStringLiteral(" cm."));
+    lbls->setText(formatGeneral(Sp) + QStringLiteral(" mm"));
+    lbld->setText(formatGeneral(D) + QStringLiteral(" mm "));
+    show({lbloutput, lbllunghezzafilo, lbllungbobina});
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW_AS(zf::frmmicrobobine, "frmmicrobobine")

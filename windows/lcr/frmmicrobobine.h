@@ -1,0 +1,28 @@
+#pragma once
+
+#include "calc/calculatorwindow.h"
+
+namespace zf {
+
+// Small spaced single-layer air-core coils for VHF: turns from the inductance,
+// or the inductance from the turns, by a power law in inches.
+class frmmicrobobine : public CalculatorWindow
+{
+public:
+    frmmicrobobine();
+
+private:
+    void optionClick(int index);
+    void resetResults();
+    void calculate();
+
+    QGroupBox *Frame1;
+    OptionGroup *Option1;
+    QLabel *lblinput, *lbldiametro, *lbllunghezza, *lblspazio;
+    QLineEdit *txtinput, *txtdiametrobobina, *txtdiametrofilo, *txtspazio;
+    QPushButton *cmdcalcola, *cmdesci, *cmdchiamaawg, *cmdaprebobineHF;
+    QLabel *lbloutput, *lbllungbobina, *lbllunghezzafilo;
+    QLabel *lbls, *lbld;
+};
+
+} // namespace zf
