@@ -1,0 +1,138 @@
+#include "windows/volt/frmduplicatori.h"
+
+#include "calc/drawing.h"
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/schematic.h"
+#include "calc/windowregistry.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+namespace zf {
+
+namespace {
+
+namespace sc = schematic;
+
+const QSize kCircuit(4600, 2700);
+
+void legends(QPainter &p, std::initializer_list<std::pair<QPointF, const char *>> texts)
+{
+    for (const auto &[at, s] : texts)
+        sc::text(p, at, QString::fromUtf8(s));
+}
+
+// Half-wave doubler: C1 in series, D1 clamps to ground, D2 charges C2; the
+// negative side is the ground.
+void groundedDoubler(QPainter &p)
+{
+    const double top = 600, bottom = 2100;
+    const QPointF in(800, top), clamp(2000, top), out(3300, top), plus(4300, top);
+    const QPointF inLow(800, bottom), clampLow(2000, bottom), outLow(3300, bottom), minus(4300, bottom);
+    sc::source(p, in, inLow);
+    sc::electrolytic(p, QPointF(1700, top), QPointF(1000, top));
+    sc::wire(p, {in, QPointF(1000, top)});
+    sc::wire(p, {QPointF(1700, top), clamp});
+    sc::diode(p, clampLow, clamp);
+    sc::diode(p, clamp, out);
+    sc::electrolytic(p, out, outLow);
+    sc::wire(p, {out, plus});
+    sc::wire(p, {inLow, minus});
+    for (QPointF j : {clamp, out, clampLow, outLow})
+        sc::dot(p, j);
+    sc::terminal(p, plus);
+    sc::terminal(p, minus);
+    sc::ground(p, QPointF(2650, bottom));
+    legends(p, {{QPointF(1250, top - 260), "C1"}, {QPointF(2150, 1450), "D1"}, {QPointF(2550, top - 260), "D2"},
+                {QPointF(3550, 1450), "C2"}, {QPointF(4450, top + 60), "+"}, {QPointF(4450, bottom + 60), "-"}});
+}
+
+// Full-wave doubler: the source feeds both diodes and the middle of the two
+// capacitors in series, so neither output side is tied to ground.
+void floatingDoubler(QPainter &p)
+{
+    const double top = 400, mid = 1350, bottom = 2300;
+    const QPointF feed(1500, mid), centre(3000, mid);
+    const QPointF plus(4300, top), common(4300, mid), minus(4300, bottom);
+    sc::diode(p, feed, QPointF(1500, top));
+    sc::diode(p, QPointF(1500, bottom), feed);
+    sc::source(p, feed, centre);
+    sc::electrolytic(p, QPointF(3000, top), centre);
+    sc::electrolytic(p, centre, QPointF(3000, bottom));
+    sc::wire(p, {QPointF(1500, top), plus});
+    sc::wire(p, {centre, common});
+    sc::wire(p, {QPointF(1500, bottom), minus});
+    for (QPointF j : {feed, centre, QPointF(3000, top), QPointF(3000, bottom)})
+        sc::dot(p, j);
+    for (QPointF t : {plus, common, minus})
+        sc::terminal(p, t);
+    legends(p, {{QPointF(1100, 900), "D1"}, {QPointF(1100, 1900), "D2"}, {QPointF(3250, 900), "C1"},
+                {QPointF(3250, 1900), "C2"}, {QPointF(4450, top + 60), "+"}, {QPointF(4450, bottom + 60), "-"}});
+}
+
+} // namespace
+
+frmduplicatori::frmduplicatori()
+    : CalculatorWindow(QStringLiteral("frmduplicatori"), Kind::OnDemand,
+                       QStringLiteral("CALCOLO DEI CONDENSATORI IN CIRCUITI DUPLICATORI DI TENSIONI"), {9780, 7440})
+{
+    QLabel *Label1 = label(QStringLiteral("Label1"), QStringLiteral("TENSIONE ALTERNATA IN INGRESSO"));
+    txtvolt = field(QStringLiteral("txtvolt"));
+    QLabel *Label2 = label(QStringLiteral("Label2"), QStringLiteral("ASSORBIMENTO IN mA"));
+    txtassorbimento = field(QStringLiteral("txtassorbimento"));
+    QLabel *Label3 = label(QStringLiteral("Label3"), QStringLiteral("FREQUENZA IN Hz"));
+    txtfrequenza = field(QStringLiteral("txtfrequenza"), {}, QStringLiteral("50"));
+    lblvcc = label(QStringLiteral("lblvcc"));
+    lblcap = label(QStringLiteral("lblcap"));
+
+    QLabel *Label4 = label(QStringLiteral("Label4"), QStringLiteral("DUPLICATORE CON NEGATIVO A MASSA"));
+    Drawing *grounded = drawing(QStringLiteral("Picture1"), kCircuit, groundedDoubler);
+    QLabel *Label5 = label(QStringLiteral("Label5"),
+        QStringLiteral("DUPLICATORE CON NEGATIVO ISOLATO DA MASSA (per ottenere tensioni duali , oppure la massa "
+                       "potrebbe essere collegata al positivo )"));
+    Drawing *floating = drawing(QStringLiteral("Picture2"), kCircuit, floatingDoubler);
+    QLabel *lblac1 = label(QStringLiteral("Label6"), QStringLiteral("A C"), {}, grounded);
+    grounded->place(lblac1, QRect(0, 1150, 550, 300));
+    QLabel *lblac2 = label(QStringLiteral("Label7"), QStringLiteral("A C"), {}, floating);
+    floating->place(lblac2, QRect(1950, 850, 600, 300));
+
+    QLabel *Label8 = label(QStringLiteral("Label8"), QStringLiteral("USARE IL PUNTO PER SEPARARE I DECIMALI"));
+    cmdcalcola = button(QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"));
+    cmdesci = button(QStringLiteral("cmdesci"), QStringLiteral("E S C I"));
+
+    for (QLabel *title : {Label4, Label5}) {
+        title->setWordWrap(true);
+        title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    }
+    for (QLabel *out : {lblvcc, lblcap})
+        setBold(out);
+    setBody(column({row({column({Label4, grounded}), column({Label5, floating})}),
+                    grid({{Label1, txtvolt}, {Label2, txtassorbimento}, {Label3, txtfrequenza}}), lblvcc, lblcap,
+                    nullptr, Label8, row({nullptr, cmdcalcola, cmdesci})}));
+
+    onClick(cmdcalcola, [this] { calculate(); });
+    exitButton(cmdesci);
+}
+
+void frmduplicatori::calculate()
+{
+    const double v = read(txtvolt), ma = read(txtassorbimento), f = read(txtfrequenza);
+    if (!dataPresent({ma, v}, MissingRule::NonPositive, txtvolt))
+        return;
+    results({lblvcc, lblcap});
+    // The capacitance follows from the output voltage as it is shown.
+    const QString vdc = formatFixed(2 * 1.41 * v, 1);
+    // A frequency of zero or below has no capacitance: nothing is shown.
+    const double c = positive((40000 / f) / (readBack(vdc) / ma));
+    put(lblvcc, QStringLiteral("LA TENSIONE CONTINUA E' ") + vdc + QStringLiteral(" VOLT A VUOTO"));
+    const QString cap = c >= 1 ? formatFixed(c, 1) + QStringLiteral(" microFARAD")
+                               : formatFixed(1000 * c, 3) + QStringLiteral(" nanoFARAD");
+    put(lblcap, QStringLiteral("LA CAPACITA' MINIMA E' ") + cap);
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW_AS(zf::frmduplicatori, "frmduplicatori")

@@ -1,0 +1,121 @@
+#include "windows/volt/frmvolt.h"
+
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/windowregistry.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace zf {
+
+namespace {
+
+const QString kKnown[3] = {QStringLiteral("VOLT EFFICACI"), QStringLiteral("VOLT DI PICCO"),
+                           QStringLiteral("VOLT PICCO PICCO")};
+
+// Per wave: peak/rms, rms/peak, peak-to-peak/rms, average/peak.
+struct Wave {
+    double kp, kr, kpp, ka;
+};
+const Wave kWaves[3] = {
+    {1.414, 0.707, 2.828, 0.637},  // sine
+    {1.732, 0.577, 3.464, 0.5},    // triangle
+    {1, 1, 2, 1},                  // square
+};
+
+const QColor kChosen(0, 0, 192);
+
+} // namespace
+
+frmvolt::frmvolt()
+    : CalculatorWindow(QStringLiteral("frmvolt"), Kind::Live,
+                       QStringLiteral("VOLT EFFICACI - VOLT DI PICCO - VOLT PICCO PICCO"), {8040, 5445})
+{
+    // The known quantity comes first in the tab order, so the window opens on it.
+    Frame1 = frame(QStringLiteral("Frame1"), QStringLiteral("Dato conosciuto"));
+    Option1 = &options(QStringLiteral("Option1"), {kKnown[0], kKnown[1], kKnown[2]}, Frame1,
+                       [this](int i) { knownClick(i); });
+    lblinput = label(QStringLiteral("lblinput"));
+    txtinput = field(QStringLiteral("txtinput"));
+    Frame2 = frame(QStringLiteral("Frame2"), QStringLiteral(" ONDE "));
+    Option2 = &options(QStringLiteral("Option2"),
+                       {QStringLiteral("SINUSOIDALI"), QStringLiteral("TRIANGOLARI"), QStringLiteral("QUADRE")}, Frame2,
+                       [this](int) { waveClick(); });
+    Option2->preselect(0);
+    lblout1 = label(QStringLiteral("lblout1"));
+    lblout2 = label(QStringLiteral("lblout2"));
+    lblout3 = label(QStringLiteral("lblout3"));
+    QLabel *Label1 = label(QStringLiteral("Label1"), QStringLiteral("USARE IL PUNTO PER SEPARARE I DECIMALI"));
+    cmdesci = button(QStringLiteral("cmdesci"), QStringLiteral("E S C I"));
+
+    for (QLabel *out : {lblout1, lblout2, lblout3})
+        setBold(out);
+    Frame1->setLayout(column({(*Option1)[0], (*Option1)[1], (*Option1)[2]}));
+    Frame2->setLayout(column({(*Option2)[0], (*Option2)[1], (*Option2)[2]}));
+    setBody(column({row({Frame2, Frame1}), row({lblinput, txtinput}), nullptr, lblout1, lblout2, lblout3, nullptr,
+                    Label1, row({nullptr, cmdesci})}));
+
+    onChange(txtinput, [this] { recompute(); });
+    exitButton(cmdesci);
+}
+
+void frmvolt::knownClick(int index)
+{
+    clear({lblout1, lblout2, lblout3});
+    txtinput->clear();  // its Change recomputes from the empty text
+    lblinput->setText(kKnown[index]);
+    const QColor plain = QApplication::palette().color(QPalette::ButtonText);
+    for (int i = 0; i < Option1->size(); ++i)
+        setColor((*Option1)[i], i == index ? kChosen : plain);
+    // What that recomputation wrote belonged to the previous known quantity.
+    clear({lblout1, lblout2, lblout3});
+}
+
+void frmvolt::waveClick()
+{
+    clear({lblout1, lblout2, lblout3});
+    txtinput->clear();
+    clear({lblout1, lblout2, lblout3});
+}
+
+void frmvolt::recompute()
+{
+    const Wave &w = kWaves[std::max(Option2->selected(), 0)];
+    const double x = read(txtinput);
+    if (x < 0) {
+        message(invalidDataMessage(QStringLiteral("VALORE NEGATIVO")), txtinput);
+        return;
+    }
+    results({lblout1, lblout2, lblout3});
+    // Each value is held as its two-decimal text; later steps use what it shows.
+    double vp = 0;
+    const QString known = lblinput->text();
+    if (known == kKnown[0]) {
+        const QString peak = formatFixed(w.kp * x, 2);
+        vp = readBack(peak);
+        put(lblout1, QStringLiteral("VOLT di picco : ") + peak);
+        put(lblout2, QStringLiteral("VOLT picco picco : ") + formatFixed(2 * vp, 2));
+    } else if (known == kKnown[1]) {
+        const QString peak = formatFixed(x, 2);
+        vp = readBack(peak);
+        put(lblout1, QStringLiteral("VOLT efficaci : ") + formatFixed(w.kr * x, 2));
+        put(lblout2, QStringLiteral("VOLT picco picco : ") + formatFixed(2 * x, 2));
+    } else if (known == kKnown[2]) {
+        const QString peak = formatFixed(x / 2, 2);
+        vp = readBack(peak);
+        put(lblout1, QStringLiteral("VOLT efficaci : ") + formatFixed(x / w.kpp, 2));
+        put(lblout2, QStringLiteral("VOLT di picco : ") + peak);
+    } else {
+        return;
+    }
+    put(lblout3, QStringLiteral("VOLT VALORE MEDIO : ") + formatFixed(w.ka * vp, 2));
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW_AS(zf::frmvolt, "frmvolt")
