@@ -212,6 +212,24 @@ void text(QPainter &p, QPointF at, const QString &s, double height)
     p.restore();
 }
 
+std::pair<QPointF, QPointF> toroidWinding(QPainter &p, QPointF centre, double outer, double inner,
+                                          double fromDegrees, double spanDegrees, int turns)
+{
+    turns = std::max(turns, 1);
+    std::pair<QPointF, QPointF> ends;
+    for (int i = 0; i < turns; ++i) {
+        const double step = turns > 1 ? spanDegrees * i / (turns - 1) : spanDegrees / 2;
+        const double angle = qDegreesToRadians(fromDegrees + step);
+        const QPointF dir(std::cos(angle), -std::sin(angle));
+        const QPointF out = centre + dir * (outer + 40);
+        p.drawLine(centre + dir * (inner - 40), out);
+        if (i == 0)
+            ends.first = out;
+        ends.second = out;
+    }
+    return ends;
+}
+
 } // namespace zf::schematic
 
 namespace zf::schematic {

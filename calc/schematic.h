@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <initializer_list>
+#include <utility>
 
 class QPainter;
 class QRectF;
@@ -31,6 +32,11 @@ void toroid(QPainter &p, QPointF centre, double outer, double inner, int turns =
 // A dimension line with arrow heads at both ends.
 void dimension(QPainter &p, QPointF a, QPointF b);
 void text(QPainter &p, QPointF at, const QString &s, double height = 180);
+// Turns wound over an arc of a toroid's ring, from `fromDegrees` (counter-
+// clockwise from the right) along `spanDegrees`; returns the outer ends of the
+// first and last turn, where the leads leave the core.
+std::pair<QPointF, QPointF> toroidWinding(QPainter &p, QPointF centre, double outer, double inner,
+                                          double fromDegrees, double spanDegrees, int turns);
 
 } // namespace zf::schematic
 

@@ -1,0 +1,167 @@
+#include "windows/lcr/frmsintoniatoro.h"
+
+#include "calc/drawing.h"
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/schematic.h"
+#include "calc/windowregistry.h"
+#include "windows/lcr/toroidcatalogue.h"
+#include "windows/lcr/toroidlist.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <cmath>
+
+namespace zf {
+
+namespace {
+
+const QString kInduttanza = QStringLiteral("INDUTTANZA :"), kCapacita = QStringLiteral("CAPACITA' :"),
+              kFrequenza = QStringLiteral("FREQUENZA :");
+const QString kMicroH = QStringLiteral(" microH"), kPf = QStringLiteral(" pF"), kMhz = QStringLiteral(" MHz");
+
+// Per option: the two known quantities, the one computed, and the button caption.
+struct Known {
+    QString first, firstUnit, second, secondUnit, result, resultUnit;
+    const char *calculate;
+};
+const Known kKnown[3] = {
+    {kInduttanza, kMicroH, kCapacita, kPf, kFrequenza, kMhz, "CALCOLA LA FREQUENZA E LE SPIRE"},
+    {kFrequenza, kMhz, kInduttanza, kMicroH, kCapacita, kPf, "CALCOLA LA CAPACITA' E LE SPIRE"},
+    {kFrequenza, kMhz, kCapacita, kPf, kInduttanza, kMicroH, "CALCOLA L'INDUTTANZA E LE SPIRE"},
+};
+
+} // namespace
+
+frmsintoniatoro::frmsintoniatoro()
+    : CalculatorWindow(QStringLiteral("frmsintoniatoro"), Kind::OnDemand,
+                       QStringLiteral("BOBINE DI SINTONIA CON NUCLEI TOROIDALI "), {9600, 7600})
+{
+    lblhelp1 = label(QStringLiteral("lblhelp1"), QStringLiteral("SELEZIONARE IL TOROIDE"));
+    cmbnucleo = list(QStringLiteral("cmbnucleo"), QStringLiteral("TOROIDI"));
+    lbldimensioni = label(QStringLiteral("lbldimensioni"));
+    Frame1 = frame(QStringLiteral("Frame1"), QStringLiteral(" CODICE COLORI IN BASE ALLA MISCELA "));
+    lblcolor = label(QStringLiteral("lblcolor"), {}, {}, Frame1);
+    lblcolore = label(QStringLiteral("lblcolore"), {}, {}, Frame1);
+    Frame2 = frame(QStringLiteral("Frame2"), QStringLiteral("dati conosciuti"), QStringLiteral("EFFETTUARE UNA SCELTA"));
+    Option1 = &options(QStringLiteral("Option1"),
+                       {QStringLiteral("INDUTTANZA e CAPACITA'"), QStringLiteral("FREQUENZA e INDUTTANZA"),
+                        QStringLiteral("FREQUENZA e CAPACITA'")},
+                       Frame2, [this](int i) { optionClick(i); });
+    lblinput[0] = label(QStringLiteral("lblinput(0)"));
+    txtinput1 = field(QStringLiteral("txtinput1"));
+    lblumisura[0] = label(QStringLiteral("lblumisura(0)"));
+    lblinput[1] = label(QStringLiteral("lblinput(1)"));
+    txtinput2 = field(QStringLiteral("txtinput2"));
+    lblumisura[1] = label(QStringLiteral("lblumisura(1)"));
+    lblinput[2] = label(QStringLiteral("lblinput(2)"));
+    lblinput[3] = label(QStringLiteral("lblinput(3)"));
+    lblumisura[2] = label(QStringLiteral("lblumisura(2)"));
+    lblspire = label(QStringLiteral("lblspire"));
+    for (QLabel *result : {lblinput[3], lblspire})
+        setBold(result);
+    cmdcalcola = button(QStringLiteral("cmdcalcola"), {});
+    cmdesci = button(QStringLiteral("cmdesci"), QStringLiteral("E S C I"));
+    lblpunto = label(QStringLiteral("lblpunto"), QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
+    lblhelp2 = label(QStringLiteral("lblhelp2"),
+                     QStringLiteral(" IL RISULTATO E' TEORICO IN QUANTO LA PIU' O MENO OMOGENEA DISTRIBUZIONE DELLE "
+                                    "SPIRE MODIFICA    L' INDUTTANZA E GLI STESSI  PRODUTTORI DEI TOROIDI DICHIARANO "
+                                    "UNA TOLLERANZA DEL 20 % DELLA PERMEABILITA'"));
+    lblhelp2->setWordWrap(true);
+
+    // The tuned circuit: the winding on the chosen core across its capacitor.
+    drwsintonia = drawing(QStringLiteral("drwsintonia"), {3000, 2000}, [this](QPainter &p) {
+        const QPointF centre(1000, 900);
+        drawToroidCore(p, centre, 650, 350, m_core);
+        p.save();
+        p.setPen(QPen(QColor(184, 115, 51), 30, Qt::SolidLine, Qt::RoundCap));
+        const auto [first, last] = schematic::toroidWinding(p, centre, 650, 350, 300, 120, 8);
+        p.restore();
+        const double right = 2500, top = 250, bottom = 1700;
+        schematic::wire(p, {first, QPointF(first.x(), bottom), QPointF(right, bottom)});
+        schematic::wire(p, {last, QPointF(last.x(), top), QPointF(right, top)});
+        schematic::capacitor(p, QPointF(right, top), QPointF(right, bottom));
+    });
+
+    Frame1->setLayout(column({lblcolor, lblcolore}));
+    Frame2->setLayout(column({(*Option1)[0], (*Option1)[1], (*Option1)[2]}));
+    setBody(column({row({column({lblhelp1, cmbnucleo, lbldimensioni, nullptr}), drwsintonia}), Frame1,
+                    row({Frame2, grid({{lblinput[0], txtinput1, lblumisura[0]},
+                                       {lblinput[1], txtinput2, lblumisura[1]},
+                                       {lblinput[2], lblinput[3], lblumisura[2]},
+                                       {nullptr, lblspire, nullptr}})}),
+                    lblpunto, lblhelp2, row({cmdcalcola, nullptr, cmdesci})}));
+    hide({Frame1, Frame2, txtinput1, txtinput2, cmdcalcola, lblpunto, lblhelp2});
+
+    fillToroidList(cmbnucleo);
+    onChoose(cmbnucleo, [this](int p) { coreChosen(p); });
+    onClick(cmdcalcola, [this] { calculate(); });
+    exitButton(cmdesci);
+}
+
+void frmsintoniatoro::coreChosen(int position)
+{
+    m_core = toroidCore(position);
+    m_al = m_core ? m_core->al : 0;
+    clear({lblinput[3], lblspire});
+    show({Frame2});
+    showToroidCore(*this, {cmbnucleo, lbldimensioni, Frame1, lblcolor, lblcolore}, position);
+    drwsintonia->update();
+}
+
+void frmsintoniatoro::optionClick(int index)
+{
+    clear({lblinput[3], lblspire});
+    show({txtinput1, txtinput2, cmdcalcola, lblhelp2, lblpunto});
+    const QColor standard = QApplication::palette().color(QPalette::ButtonText);
+    for (int i = 0; i < Option1->size(); ++i)
+        setColor((*Option1)[i], i == index ? QColor(0, 0, 255) : standard);
+    const Known &k = kKnown[index];
+    lblinput[0]->setText(k.first);
+    lblumisura[0]->setText(k.firstUnit);
+    lblinput[1]->setText(k.second);
+    lblumisura[1]->setText(k.secondUnit);
+    lblinput[2]->setText(k.result);
+    lblumisura[2]->setText(k.resultUnit);
+    cmdcalcola->setText(QString::fromUtf8(k.calculate));
+}
+
+void frmsintoniatoro::calculate()
+{
+    const double a = read(txtinput1), b = read(txtinput2);
+    if (a == 0 || b == 0) {
+        message(missingDataMessage(), txtinput1);
+        return;
+    }
+    results({lblinput[3], lblspire});
+    // The prompts tell which two quantities were typed.
+    const QString first = lblinput[0]->text(), second = lblinput[1]->text();
+    double result = 0, inductance = 0;
+    if (first == kInduttanza && second == kCapacita) {
+        inductance = positive(a);
+        result = 159 / std::sqrt(positive(b) * a);
+    } else if (first == kFrequenza && second == kInduttanza) {
+        inductance = positive(b);
+        result = positive(25300 / (b * a * a));
+    } else if (first == kFrequenza && second == kCapacita) {
+        positive(b);
+        result = positive(25300 / (b * a * a));
+        inductance = result;
+    } else {
+        return;
+    }
+    put(lblinput[3], formatFixed(result, 3));
+    const double turns = toroidTurns(inductance, m_al);
+    put(lblspire, QStringLiteral("OCCORRONO ") + formatFixed(turns, 1) + QStringLiteral(" SPIRE"));
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW_AS(zf::frmsintoniatoro, "frmsintoniatoro")

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "calc/calculatorwindow.h"
+
+namespace zf {
+
+struct ToroidCore;
+
+// A tuned circuit on an iron-powder toroid: two of inductance, capacitance and
+// frequency give the third and the turns on the chosen core.
+class frmsintoniatoro : public CalculatorWindow
+{
+public:
+    frmsintoniatoro();
+
+private:
+    void coreChosen(int position);
+    void optionClick(int index);
+    void calculate();
+
+    QLabel *lblhelp1;
+    QComboBox *cmbnucleo;
+    QLabel *lbldimensioni;
+    QGroupBox *Frame1;
+    QLabel *lblcolor, *lblcolore;
+    QGroupBox *Frame2;
+    OptionGroup *Option1;
+    QLabel *lblinput[4];
+    QLabel *lblumisura[3];
+    QLineEdit *txtinput1, *txtinput2;
+    QLabel *lblspire;
+    QPushButton *cmdcalcola, *cmdesci;
+    QLabel *lblpunto, *lblhelp2;
+    Drawing *drwsintonia;
+
+    const ToroidCore *m_core = nullptr;
+    double m_al = 0;
+};
+
+} // namespace zf
