@@ -1,0 +1,29 @@
+#pragma once
+
+#include "calc/calculatorwindow.h"
+
+namespace zf {
+
+// A circular multilayer coil from its radii and width: the turns for an
+// inductance or the inductance of some turns, then the wire that fills it.
+class frmbobinamulticircolare : public CalculatorWindow
+{
+public:
+    frmbobinamulticircolare();
+
+private:
+    void optionClick(int index);
+    void edited();
+    void calculate();
+
+    QGroupBox *Frame1, *Frame2;
+    OptionGroup *Option1;
+    QLabel *lblinput;
+    QLineEdit *txtinput, *txtraggiobobina, *txtraggionucleo, *txtlarghezza;
+    Drawing *drwsezione;
+    QLabel *lblr1, *lblr2, *lbllarg, *lblspessore;
+    QLabel *lbloutput, *lbllunghezzafilo, *lbldiametrofilo, *lblspirestrato, *lblstratispire, *lblresistenza;
+    QPushButton *cmdcalcola, *cmdesci, *cmdchiamaawg;
+};
+
+} // namespace zf

@@ -1,0 +1,169 @@
+#include "windows/lcr/frmbobinarettangolare.h"
+
+#include "calc/drawing.h"
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/schematic.h"
+#include "calc/twips.h"
+#include "calc/windowregistry.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace zf {
+
+namespace {
+
+const QColor kCore(200, 200, 200), kCopper(184, 115, 51), kDimension(0, 0, 160);
+
+void wireSections(QPainter &p, const QRectF &block, int columns, int rows)
+{
+    p.save();
+    p.setBrush(QColor(250, 235, 215));
+    p.drawRect(block);
+    p.setBrush(kCopper);
+    p.setPen(QPen(Qt::black, 8));
+    const double w = block.width() / columns, h = block.height() / rows;
+    const double radius = std::min(w, h) * 0.42;
+    for (int i = 0; i < columns; ++i)
+        for (int j = 0; j < rows; ++j)
+            p.drawEllipse(QPointF(block.left() + (i + 0.5) * w, block.top() + (j + 0.5) * h), radius, radius);
+    p.restore();
+}
+
+// The core seen end-on with the winding round it (left) and from the side,
+// cut through the winding (right); the legends name the dimensions.
+void paintCore(QPainter &p)
+{
+    namespace s = zf::schematic;
+    const QRectF core(QPointF(700, 900), QPointF(1900, 1900));
+    const QRectF winding = core.adjusted(-400, -400, 400, 400);
+
+    p.save();
+    p.setBrush(kCopper);
+    p.drawRoundedRect(winding, 120, 120);
+    p.setBrush(kCore);
+    p.drawRect(core);
+    p.drawRect(QRectF(QPointF(3300, 900), QPointF(5000, 1900)));
+    p.restore();
+    wireSections(p, QRectF(QPointF(3700, 500), QPointF(4600, 900)), 5, 2);
+    wireSections(p, QRectF(QPointF(3700, 1900), QPointF(4600, 2300)), 5, 2);
+
+    p.save();
+    p.setPen(QPen(Qt::black, 10));
+    p.drawLine(QPointF(1900, 900), QPointF(2750, 900));
+    p.drawLine(QPointF(1900, 1900), QPointF(2750, 1900));
+    p.drawLine(QPointF(3700, 2300), QPointF(3700, 2700));
+    p.drawLine(QPointF(4600, 2300), QPointF(4600, 2700));
+    p.setPen(QPen(kDimension, 12));
+    s::dimension(p, QPointF(1300, 500), QPointF(1300, 900));    // b
+    s::dimension(p, QPointF(700, 1500), QPointF(1900, 1500));   // y
+    s::dimension(p, QPointF(2650, 900), QPointF(2650, 1900));   // d
+    s::dimension(p, QPointF(3700, 2620), QPointF(4600, 2620));  // L
+    p.restore();
+}
+
+} // namespace
+
+frmbobinarettangolare::frmbobinarettangolare()
+    : CalculatorWindow(QStringLiteral("frmbobinarettangolare"), Kind::OnDemand,
+                       QStringLiteral("INDUTTANZA DI UNA BOBINA MULTISTRATO RETTANGOLARE IN ARIA"), {9600, 6600})
+{
+    QLabel *promptN = label({}, QStringLiteral("NUMERO DI SPIRE"));
+    txtspire = field(QStringLiteral("txtspire"));
+    QLabel *promptd = label({}, QStringLiteral("ALTEZZA DEL NUCLEO in mm. (d)"));
+    txtaltezza = field(QStringLiteral("txtaltezza"));
+    QLabel *prompty = label({}, QStringLiteral("LARGHEZZA DEL NUCLEO in mm. (y)"));
+    txtlarghezza = field(QStringLiteral("txtlarghezza"));
+    QLabel *promptb = label({}, QStringLiteral("SPESSORE AVV.TO in mm. (b)"));
+    txtspessore = field(QStringLiteral("txtspessore"));
+    QLabel *promptL = label({}, QStringLiteral("LARGHEZZA AVV.TO in mm. (L)"));
+    txtlunghezza = field(QStringLiteral("txtlunghezza"));
+
+    drwnucleo = drawing(QStringLiteral("drwnucleo"), {5200, 3000}, paintCore);
+    const struct {
+        const char *text;
+        QRect place;
+        Qt::Alignment alignment;
+    } legends[] = {
+        {"b", {1360, 550, 300, 300}, Qt::AlignLeft | Qt::AlignVCenter},
+        {"y", {1150, 1180, 300, 300}, Qt::AlignCenter},
+        {"d", {2720, 1250, 300, 300}, Qt::AlignLeft | Qt::AlignVCenter},
+        {"L", {4000, 2680, 300, 300}, Qt::AlignCenter},
+    };
+    for (const auto &legend : legends) {
+        QLabel *l = label({}, QString::fromLatin1(legend.text), {}, drwnucleo);
+        setColor(l, kDimension);
+        setBold(l);
+        drwnucleo->place(l, legend.place, legend.alignment);
+    }
+    QLabel *empirical = note(QStringLiteral("CALCOLO EMPIRICO APPROSSIMATIVO"));
+
+    Frame1 = frame(QStringLiteral("Frame1"));
+    lblinduttanza = label(QStringLiteral("lblinduttanza"), {}, {}, Frame1);
+    lblsezionefilo = label(QStringLiteral("lblsezionefilo"), {}, {}, Frame1);
+    lbllunghezzafilo = label(QStringLiteral("lbllunghezzafilo"), {}, {}, Frame1);
+    lblresistenza = label(QStringLiteral("lblresistenza"), {}, {}, Frame1);
+    lblspirestrato = label(QStringLiteral("lblspirestrato"), {}, {}, Frame1);
+    lblnrstrati = label(QStringLiteral("lblnrstrati"), {}, {}, Frame1);
+    for (QLabel *result : {lblinduttanza, lblsezionefilo, lbllunghezzafilo, lblresistenza, lblspirestrato, lblnrstrati}) {
+        setColor(result, QColor(128, 0, 0));
+        setBold(result);
+    }
+    hide({Frame1});
+    for (QLineEdit *input : {txtspire, txtaltezza, txtlarghezza, txtspessore, txtlunghezza})
+        input->setMinimumWidth(twipsToPixels(1300));
+
+    cmdcalcola = button(QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"));
+    cmdesci = button(QStringLiteral("cmdesci"), QStringLiteral("E S C I"));
+
+    Frame1->setLayout(column({lblinduttanza, lblsezionefilo, lbllunghezzafilo, lblresistenza, lblspirestrato, lblnrstrati}));
+    setBody(column({row({column({grid({{promptN, txtspire},
+                                       {promptd, txtaltezza},
+                                       {prompty, txtlarghezza},
+                                       {promptb, txtspessore},
+                                       {promptL, txtlunghezza}}),
+                                 nullptr}),
+                         column({drwnucleo, empirical})}),
+                    Frame1, nullptr, row({cmdcalcola, nullptr, cmdesci})}));
+
+    hideOnEdit({txtspire, txtaltezza, txtlarghezza, txtspessore, txtlunghezza}, {Frame1});
+    onClick(cmdcalcola, [this] { calculate(); });
+    exitButton(cmdesci);
+}
+
+void frmbobinarettangolare::calculate()
+{
+    const double N = read(txtspire), d = read(txtaltezza), y = read(txtlarghezza), b = read(txtspessore),
+                 Lw = read(txtlunghezza);
+    // Empty fields would divide zero by zero: the check of the sister windows.
+    if (!dataPresent({N, d, y, b, Lw}, MissingRule::NonPositive, txtspire))
+        return;
+
+    // A pair of negative inputs passes the check: what cannot exist is refused
+    // before anything is shown.
+    const double dw = positive(std::sqrt(0.95 * b * Lw / N));
+    const double section = 3.1415 * (dw / 2) * (dw / 2);
+    const double perLayer = positive(0.95 * Lw / dw), layers = positive(N / perLayer);
+    const double P = positive((2 * b + y + d) / 1000);
+    const double L = positive(0.00178 * (N * P) * (N * P) / (1.908 * P + 9 * Lw / 1000 + 10 * b / 1000));
+    const double W = positive(N * (4 * b + 2 * y + 2 * d) / 1000);
+    const double resistance = W * 0.017241 / section;
+
+    put(lblinduttanza, QStringLiteral("L'INDUTTANZA E' ") + formatFixed(L, 3) + QStringLiteral("  milliHENRY"));
+    put(lblsezionefilo, QStringLiteral("IL DIAMETRO DEL FILO E' mm ") + formatFixed(dw, 2));
+    put(lbllunghezzafilo, QStringLiteral("LA LUNGHEZZA DEL FILO E' CIRCA METRI  ") + formatFixed(W, 2));
+    put(lblresistenza, QStringLiteral("LA RESISTENZA DEL FILO E' CIRCA OHMS ") + formatFixed(resistance, 2));
+    put(lblspirestrato, QStringLiteral("SPIRE PER STRATO nr ") + formatFixed(perLayer, 1));
+    put(lblnrstrati, QStringLiteral("GLI STRATI SONO ") + formatFixed(layers, 1));
+    show({Frame1});
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW_AS(zf::frmbobinarettangolare, "frmbobinarettangolare")

@@ -1,0 +1,112 @@
+#include "windows/lcr/frmmultilayercoil.h"
+
+#include "calc/drawing.h"
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/windowregistry.h"
+#include "windows/lcr/multilayerwinding.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace zf {
+
+frmmultilayercoil::frmmultilayercoil()
+    : CalculatorWindow(QStringLiteral("frmmultilayercoil"), Kind::OnDemand,
+                       QStringLiteral("CALCOLO  BOBINE  MULTISTRATO  CIRCOLARI  IN  ARIA      FORMULA DI WHEELER"),
+                       {10200, 6600})
+{
+    QLabel *promptd = label({}, QStringLiteral("diametro filo in mm"));
+    txtdiametrofilo = field(QStringLiteral("txtdiametrofilo"));
+    QLabel *promptr = label({}, QStringLiteral("raggio interno bobina in mm (r)"));
+    txtraggionucleo = field(QStringLiteral("txtraggionucleo"));
+    QLabel *promptb = label({}, QStringLiteral("larghezza del rocchetto in mm"));
+    txtlarghezza = field(QStringLiteral("txtlarghezza"));
+    QLabel *promptN = label({}, QStringLiteral("numero delle spire"));
+    txtspire = field(QStringLiteral("txtspire"));
+
+    drwsezione = drawing(QStringLiteral("drwsezione"), multilayer::sectionSize(), multilayer::paintSection);
+    lblr1 = label(QStringLiteral("lblr1"), QStringLiteral("r"), {}, drwsezione);
+    lblr2 = label(QStringLiteral("lblr2"), QStringLiteral("R"), {}, drwsezione);
+    lbllarg = label(QStringLiteral("lbllarg"), QStringLiteral("larghezza"), {}, drwsezione);
+    lblspessore = label(QStringLiteral("lblspessore"), QStringLiteral("Spessore"), {}, drwsezione);
+    multilayer::placeLegends(drwsezione, lblr1, lblr2, lbllarg, lblspessore);
+
+    Frame1 = frame(QStringLiteral("Frame1"));
+    lblhenry = label(QStringLiteral("lblhenry"), {}, {}, Frame1);
+    lbllunghezzafilo = label(QStringLiteral("lbllunghezzafilo"), {}, {}, Frame1);
+    lblnspirestrato = label(QStringLiteral("lblnspirestrato"), {}, {}, Frame1);
+    lblnstrati = label(QStringLiteral("lblnstrati"), {}, {}, Frame1);
+    lblrdc = label(QStringLiteral("lblrdc"), {}, {}, Frame1);
+    for (QLabel *result : {lblhenry, lbllunghezzafilo, lblnspirestrato, lblnstrati, lblrdc}) {
+        setColor(result, QColor(128, 0, 0));
+        setBold(result);
+    }
+    lbltesto = label(QStringLiteral("lbltesto"),
+                     QStringLiteral("LA  FORMULA DI WHEELER UTILIZZATA  E'  EMPIRICA  E  PERTANTO I RISULTATI SONO DA "
+                                    "CONSIDERARSI APPROSSIMATIVI"));
+    lbltesto->setWordWrap(true);
+    hide({Frame1, lbltesto});
+
+    cmdcalcola = button(QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"));
+    cmdesci = button(QStringLiteral("cmdesci"), QStringLiteral("E X I T"));
+    cmdchiamaawg = button(QStringLiteral("cmdchiamaawg"), QStringLiteral("CONVERSIONI AWG"));
+
+    Frame1->setLayout(column({lblhenry, lbllunghezzafilo, lblnspirestrato, lblnstrati, lblrdc}));
+    setBody(column({row({column({grid({{promptd, txtdiametrofilo},
+                                       {promptr, txtraggionucleo},
+                                       {promptb, txtlarghezza},
+                                       {promptN, txtspire}}),
+                                 nullptr}),
+                         drwsezione}),
+                    Frame1, lbltesto, nullptr, row({cmdcalcola, cmdchiamaawg, nullptr, cmdesci})}));
+
+    for (QLineEdit *input : {txtdiametrofilo, txtraggionucleo, txtlarghezza, txtspire})
+        onChange(input, [this] { edited(); });
+    onClick(cmdcalcola, [this] { calculate(); });
+    exitButton(cmdesci);
+    onClick(cmdchiamaawg, [this] {
+        openCompanion(QStringLiteral("frmawg"), OpenMode::Modeless, QPoint(180, 180), QPoint(4100, 3000));
+    });
+}
+
+void frmmultilayercoil::edited()
+{
+    hide({Frame1});
+    multilayer::resetLegends(lblr1, lblr2, lbllarg, lblspessore);
+}
+
+void frmmultilayercoil::calculate()
+{
+    const double dw = read(txtdiametrofilo) / 10, r = read(txtraggionucleo) / 10, b = read(txtlarghezza) / 10;
+    const double N = read(txtspire);
+    if (!dataPresent({N, b, r, dw}, MissingRule::NonPositive, txtdiametrofilo))
+        return;
+
+    // Every value is made before any is shown, so that one that cannot exist
+    // (a pair of negative inputs passes the check) leaves the results hidden.
+    const double perLayer = positive(b / dw), layers = positive(N / perLayer);
+    const double c = positive(layers * dw), R = c + r, a = positive((R + r) / 2);
+    const double length = roundedFixed(N * a * 6.28 / 100);
+    const double L = roundedFixed(positive(multilayer::inductance(a, b, c, N)), 2);
+    const double resistance = 0.018 / (3.14159 * (dw / 2) * (dw / 2)) * length / 100;
+
+    put(lblhenry, L <= 1000 ? QStringLiteral("L'INDUTTANZA E' µHenry :   ") + formatFixed(L, 2)
+                            : QStringLiteral("L'INDUTTANZA E' milli Henry :   ") + formatGeneral(L / 1000));
+    put(lbllunghezzafilo, QStringLiteral("L'AVVOLGIMENTO E' LUNGO CIRCA METRI ") + formatGeneral(length));
+    put(lblnspirestrato, QStringLiteral("LE SPIRE PER STRATO SONO ") + formatFixed(perLayer, 1));
+    put(lblnstrati, QStringLiteral("GLI STRATI SONO  ") + formatFixed(layers, 1));
+    put(lblrdc, QStringLiteral("LA RESISTENZA ALLA CORRENTE CONTINUA E' ") + formatFixed(resistance, 2)
+                    + QStringLiteral(" OHMS"));
+    lblr1->setText(formatGeneral(r) + QStringLiteral(" cm "));
+    lblr2->setText(formatFixed(R, 1) + QStringLiteral(" cm"));
+    lbllarg->setText(formatGeneral(b) + QStringLiteral(" cm"));
+    lblspessore->setText(formatFixed(c, 2) + QStringLiteral(" cm"));
+    show({Frame1, lbltesto});
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW_AS(zf::frmmultilayercoil, "frmmultilayercoil")

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "calc/calculatorwindow.h"
+
+namespace zf {
+
+// A circular multilayer coil built layer by layer from its wire, inner radius,
+// width and turns: depth, outer radius, inductance, wire and its resistance.
+class frmmultilayercoil : public CalculatorWindow
+{
+public:
+    frmmultilayercoil();
+
+private:
+    void edited();
+    void calculate();
+
+    QLineEdit *txtdiametrofilo, *txtraggionucleo, *txtlarghezza, *txtspire;
+    Drawing *drwsezione;
+    QLabel *lblr1, *lblr2, *lbllarg, *lblspessore;
+    QGroupBox *Frame1;
+    QLabel *lblhenry, *lbllunghezzafilo, *lblnspirestrato, *lblnstrati, *lblrdc, *lbltesto;
+    QPushButton *cmdcalcola, *cmdesci, *cmdchiamaawg;
+};
+
+} // namespace zf
