@@ -1,0 +1,32 @@
+#pragma once
+
+#include "calc/calculatorwindow.h"
+
+namespace zf {
+
+// dBW or dBm to watt and rms volts on 50 and 75 ohm, and watt to dBW and dBm,
+// recomputed at every keystroke.
+class frmdBW : public CalculatorWindow
+{
+public:
+    frmdBW();
+
+private:
+    void optionClick(int index);
+    void recompute();
+    void fromDbw(double x);
+    void fromDbm(double x);
+    void fromWatt(double x);
+    void refuse(const Message &m);
+    void emptyValues();
+
+    QGroupBox *Frame1, *Frameoutput;
+    OptionGroup *Option1;
+    QLabel *lblinput, *lblnota;
+    QLineEdit *txtinput;
+    QLabel *lbloutput1, *lblout1, *lbloutput2, *lblout2, *lblout50, *lblvolt50, *lblout75, *lblvolt75,
+        *lbloutdbuv, *lbldbuv;
+    QPushButton *cmdesci;
+};
+
+} // namespace zf
