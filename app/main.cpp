@@ -1,5 +1,5 @@
 #include "calc/numbers.h"
-#include "calc/windowregistry.h"
+#include "shell/frmzefirante.h"
 
 #include <QApplication>
 
@@ -7,6 +7,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     zf::setRegionalFromSystem();
-    zf::openWindow(QStringLiteral("frmleggediohm"), zf::OpenMode::Modeless);
+    // Only the main window opens; the program ends when its last window closes.
+    zf::openMainWindow();
     return app.exec();
 }

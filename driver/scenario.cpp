@@ -6,11 +6,13 @@
 #include "calc/printing.h"
 #include "calc/twips.h"
 #include "calc/windowregistry.h"
+#include "shell/frmzefirante.h"
 #include "shell/menucatalogue.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -19,6 +21,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTextStream>
+#include <QTimer>
 
 #include <cstdio>
 #include <deque>
@@ -36,7 +39,7 @@ QStringList splitStep(const QString &line, bool &ok)
     while (i < n) {
         while (i < n && line[i].isSpace())
             ++i;
-        if (i >= n || line[i] == '#')
+        if (i >= n || (line[i] == '#' && words.isEmpty()))
             break;
         QString word;
         if (line[i] == '"') {
@@ -259,6 +262,10 @@ private:
                 fail(QStringLiteral("unknown locale %1").arg(words[1]));
         } else if (verb == QLatin1String("open")) {
             if (!needArgs(words, 1)) return;
+            if (words[1] == QLatin1String("FRMZEFIRANTE")) {
+                m_window = openMainWindow();
+                return;
+            }
             OpenMode mode = OpenMode::Modeless;
             for (std::size_t i = 0; i < menuCatalogueSize(); ++i) {
                 const MenuEntry &e = menuCatalogue()[i];
@@ -274,6 +281,29 @@ private:
             m_window = openWindow(words[1], mode);
             if (!m_window)
                 fail(QStringLiteral("window %1 is not built").arg(words[1]));
+        } else if (verb == QLatin1String("menu")) {
+            // Chooses an entry of the main window's menu by its captions; the
+            // window it opens becomes the addressed one.
+            if (words.size() < 2) {
+                fail(QStringLiteral("menu takes the captions of an entry"));
+                return;
+            }
+            const MenuChoice choice = chooseMenu(words.mid(1));
+            if (!choice.ok)
+                fail(choice.error);
+            else if (choice.opened)
+                m_window = choice.opened;
+        } else if (verb == QLatin1String("wait")) {
+            if (!needArgs(words, 1)) return;
+            bool number = false;
+            const int ms = words[1].toInt(&number);
+            if (!number || ms < 0) {
+                fail(QStringLiteral("wait takes milliseconds, got %1").arg(words[1]));
+                return;
+            }
+            QEventLoop loop;
+            QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+            loop.exec();
         } else if (verb == QLatin1String("window")) {
             if (!needArgs(words, 1)) return;
             m_window = findTopLevel(words[1]);

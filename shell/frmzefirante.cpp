@@ -1,0 +1,239 @@
+#include "shell/frmzefirante.h"
+
+#include "calc/calculatorwindow.h"
+#include "calc/layout.h"
+#include "calc/twips.h"
+#include "calc/windowregistry.h"
+#include "shell/menucatalogue.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+namespace zf {
+
+namespace {
+
+const QColor kRed(255, 0, 0);
+const QColor kBlue(0, 0, 255);
+
+// The picture behind the main window's labels, filling it whatever its size.
+class Backdrop : public QWidget
+{
+public:
+    explicit Backdrop(QWidget *parent) : QWidget(parent), m_picture(QStringLiteral(":/pictures/background.png")) {}
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        // Anchored at the bottom: whatever does not fit is sky.
+        const QSize scaled = m_picture.size().scaled(size(), Qt::KeepAspectRatioByExpanding);
+        p.drawPixmap(QRect(QPoint((width() - scaled.width()) / 2, height() - scaled.height()), scaled), m_picture);
+    }
+
+private:
+    QPixmap m_picture;
+};
+
+void setTextColor(QWidget *w, const QColor &color)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, color);
+    w->setPalette(p);
+}
+
+// Menu captions are shown as they are: an ampersand is not a shortcut mark.
+QString menuText(const QString &caption) { return QString(caption).replace(QLatin1Char('&'), QLatin1String("&&")); }
+
+QPointer<FRMZEFIRANTE> &theMainWindow()
+{
+    static QPointer<FRMZEFIRANTE> window;
+    return window;
+}
+
+} // namespace
+
+FRMZEFIRANTE::FRMZEFIRANTE()
+{
+    setObjectName(QStringLiteral("FRMZEFIRANTE"));
+    setWindowTitle(QStringLiteral("ZEFIRANTE    -   IL MAREVOLO"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    auto *backdrop = new Backdrop(this);
+    setCentralWidget(backdrop);
+
+    lbltitolo = new QLabel(QStringLiteral("ZEFIRANTE"), backdrop);
+    lbltitolo->setObjectName(QStringLiteral("lbltitolo"));
+    lbltitolo->setToolTip(QStringLiteral("clicca per fermare"));
+    lbltitolo->setAlignment(Qt::AlignCenter);
+    lbltitolo->setCursor(Qt::PointingHandCursor);
+    QFont title(QStringLiteral("Times New Roman"), 44, QFont::Bold);
+    title.setStyleHint(QFont::Serif);
+    lbltitolo->setFont(title);
+    setTextColor(lbltitolo, kRed);
+    lbltitolo->installEventFilter(this);
+
+    LBLVERSIONE = new QLabel(QStringLiteral(" vers. 2.16"), backdrop);
+    LBLVERSIONE->setObjectName(QStringLiteral("LBLVERSIONE"));
+    LBLVERSIONE->setToolTip(QStringLiteral("maggio 2002"));
+    LBLVERSIONE->setAlignment(Qt::AlignCenter);
+    QFont version = LBLVERSIONE->font();
+    version.setPointSize(12);
+    version.setBold(true);
+    LBLVERSIONE->setFont(version);
+    setTextColor(LBLVERSIONE, kBlue);
+
+    lblrisoluzione = new QLabel(QStringLiteral("RISOLUZIONE 1280 x 1024"), backdrop);
+    lblrisoluzione->setObjectName(QStringLiteral("lblrisoluzione"));
+
+    cdmexit = new QPushButton(backdrop);
+    cdmexit->setObjectName(QStringLiteral("cdmexit"));
+    cdmexit->setIcon(QIcon(QStringLiteral(":/pictures/exit.png")));
+    cdmexit->setIconSize(QSize(56, 56));
+    cdmexit->setFlat(true);
+    cdmexit->setAutoDefault(false);
+    connect(cdmexit, &QPushButton::clicked, this, &QWidget::close);
+
+    auto *body = column({nullptr, lbltitolo, LBLVERSIONE, nullptr, nullptr, nullptr,
+                         row({lblrisoluzione, nullptr, cdmexit})});
+    body->setContentsMargins(16, 8, 16, 12);
+    backdrop->setLayout(body);
+
+    buildMenu();
+
+    const QSize client = twipsToPixels(QSize(8505, 5910));
+    backdrop->setMinimumSize(client);
+    // Wide enough for the whole menu bar on one line, so that no menu hides.
+    resize(std::max(client.width(), menuBar()->sizeHint().width()), client.height() + menuBar()->sizeHint().height());
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    connect(Timer1, &QTimer::timeout, this, [this] { blink(); });
+    Timer1->start(1000);
+}
+
+void FRMZEFIRANTE::buildMenu()
+{
+    std::vector<QMenu *> submenus;  // the open submenu of each level above the entry
+    for (std::size_t i = 0; i < menuCatalogueSize(); ++i) {
+        const MenuEntry &e = menuCatalogue()[i];
+        const QString caption = menuText(QString::fromUtf8(e.caption));
+        submenus.resize(std::size_t(e.depth));
+        QAction *action;
+        if (e.form) {
+            action = e.depth == 0 ? menuBar()->addAction(caption) : submenus.back()->addAction(caption);
+            const QString form = QString::fromUtf8(e.form);
+            const OpenMode mode = e.mode;
+            action->setData(form);
+            // The window is looked up when chosen: one built later needs nothing here,
+            // and one not built yet leaves the entry doing nothing.
+            connect(action, &QAction::triggered, this, [form, mode] { openWindow(form, mode); });
+        } else {
+            QMenu *menu = e.depth == 0 ? menuBar()->addMenu(caption) : submenus.back()->addMenu(caption);
+            submenus.push_back(menu);
+            action = menu->menuAction();
+        }
+        action->setObjectName(QString::fromUtf8(e.name));
+    }
+}
+
+QAction *FRMZEFIRANTE::menuEntry(const QStringList &captions) const
+{
+    QList<QAction *> level = menuBar()->actions();
+    QAction *found = nullptr;
+    for (const QString &caption : captions) {
+        if (found) {
+            if (!found->menu())
+                return nullptr;
+            level = found->menu()->actions();
+        }
+        found = nullptr;
+        for (QAction *a : level)
+            if (a->text() == menuText(caption)) {
+                found = a;
+                break;
+            }
+        if (!found)
+            return nullptr;
+    }
+    return found;
+}
+
+void FRMZEFIRANTE::blink()
+{
+    setTextColor(lbltitolo, lbltitolo->palette().color(QPalette::WindowText) == kRed ? kBlue : kRed);
+}
+
+bool FRMZEFIRANTE::eventFilter(QObject *watched, QEvent *event)
+{
+    // A click on the title stops the blinking in the colour it has.
+    if (watched == lbltitolo && event->type() == QEvent::MouseButtonRelease) {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::LeftButton && lbltitolo->rect().contains(mouse->position().toPoint()))
+            Timer1->stop();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+FRMZEFIRANTE *findMainWindow()
+{
+    FRMZEFIRANTE *w = theMainWindow();
+    return w && w->isVisible() ? w : nullptr;
+}
+
+FRMZEFIRANTE *openMainWindow()
+{
+    FRMZEFIRANTE *w = findMainWindow();
+    if (!w) {
+        w = new FRMZEFIRANTE;
+        theMainWindow() = w;
+    }
+    w->show();
+    w->raise();
+    w->activateWindow();
+    return w;
+}
+
+MenuChoice chooseMenu(const QStringList &captions)
+{
+    MenuChoice choice;
+    const QString path = QLatin1Char('"') + captions.join(QLatin1String("\" \"")) + QLatin1Char('"');
+    FRMZEFIRANTE *main = findMainWindow();
+    if (!main) {
+        choice.error = QStringLiteral("the main window is not open");
+        return choice;
+    }
+    if (QWidget *modal = QApplication::activeModalWidget()) {
+        choice.error = QStringLiteral("the menu is blocked by the modal window %1").arg(modal->objectName());
+        return choice;
+    }
+    QAction *entry = main->menuEntry(captions);
+    if (!entry) {
+        choice.error = QStringLiteral("no menu entry %1").arg(path);
+        return choice;
+    }
+    if (entry->menu()) {
+        choice.error = QStringLiteral("menu entry %1 opens a submenu, not a window").arg(path);
+        return choice;
+    }
+    entry->trigger();
+    choice.ok = true;
+    choice.opened = findOpenWindow(entry->data().toString());
+    return choice;
+}
+
+} // namespace zf

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QStringList>
+
+class QAction;
+class QLabel;
+class QPushButton;
+class QTimer;
+
+namespace zf {
+
+class CalculatorWindow;
+
+// The main window: the title, the version and the menu that reaches every
+// calculator. It computes nothing.
+class FRMZEFIRANTE : public QMainWindow
+{
+public:
+    FRMZEFIRANTE();
+
+    // The menu entry reached through these captions from the menu bar, or nullptr.
+    QAction *menuEntry(const QStringList &captions) const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildMenu();
+    void blink();
+
+    QLabel *lbltitolo, *LBLVERSIONE, *lblrisoluzione;
+    QPushButton *cdmexit;
+    QTimer *Timer1;
+};
+
+// One main window at a time: opens it, or brings the open one to the front.
+FRMZEFIRANTE *openMainWindow();
+FRMZEFIRANTE *findMainWindow();
+
+// Chooses a menu entry as a user would, through its captions from the menu bar.
+struct MenuChoice {
+    bool ok = false;
+    QString error;                       // why the entry could not be chosen
+    CalculatorWindow *opened = nullptr;  // the window the entry opened, if it is built
+};
+MenuChoice chooseMenu(const QStringList &captions);
+
+} // namespace zf

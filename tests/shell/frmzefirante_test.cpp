@@ -1,0 +1,330 @@
+#include "shell/frmzefirante.h"
+
+#include "calc/calculatorwindow.h"
+#include "calc/messages.h"
+#include "calc/windowregistry.h"
+#include "shell/menucatalogue.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace zf {
+namespace {
+
+void settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+void closeEverything()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            w->close();
+    settle();
+}
+
+QList<QWidget *> openWindows()
+{
+    QList<QWidget *> open;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            open << w;
+    return open;
+}
+
+int openCopies(const QString &form)
+{
+    int copies = 0;
+    for (QWidget *w : openWindows())
+        copies += w->objectName() == form;
+    return copies;
+}
+
+// Each catalogue entry with its captions from the menu bar down.
+struct Entry {
+    const MenuEntry *data;
+    QStringList path;
+    QString form() const { return QString::fromUtf8(data->form); }
+};
+
+std::vector<Entry> catalogue()
+{
+    std::vector<Entry> all;
+    QStringList path;
+    for (std::size_t i = 0; i < menuCatalogueSize(); ++i) {
+        const MenuEntry &e = menuCatalogue()[i];
+        path = path.mid(0, e.depth);
+        path << QString::fromUtf8(e.caption);
+        all.push_back({&e, path});
+    }
+    return all;
+}
+
+// Windows open meanwhile answer messages at once instead of waiting for a user.
+class ShellTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        closeEverything();
+        setMessagePresenter([](QWidget *, const Message &) {});
+    }
+    void TearDown() override
+    {
+        closeEverything();
+        setMessagePresenter(nullptr);
+    }
+};
+
+struct ShownEntry {
+    int depth;
+    QString text, name;
+    bool leaf, visible, enabled;
+    bool operator==(const ShownEntry &o) const
+    {
+        return depth == o.depth && text == o.text && name == o.name && leaf == o.leaf && visible == o.visible
+               && enabled == o.enabled;
+    }
+};
+
+void PrintTo(const ShownEntry &e, std::ostream *os)
+{
+    *os << e.depth << " \"" << e.text.toStdString() << "\" " << e.name.toStdString() << (e.leaf ? " leaf" : " menu")
+        << (e.visible ? "" : " hidden") << (e.enabled ? "" : " disabled");
+}
+
+void collect(const QList<QAction *> &actions, int depth, std::vector<ShownEntry> &out)
+{
+    for (QAction *a : actions) {
+        out.push_back({depth, a->text(), a->objectName(), a->menu() == nullptr, a->isVisible(), a->isEnabled()});
+        if (a->menu())
+            collect(a->menu()->actions(), depth + 1, out);
+    }
+}
+
+TEST_F(ShellTest, MenuBarShowsTheCatalogueEntryForEntry)
+{
+    FRMZEFIRANTE *main = openMainWindow();
+    std::vector<ShownEntry> shown;
+    collect(main->menuBar()->actions(), 0, shown);
+
+    std::vector<ShownEntry> expected;
+    for (const Entry &e : catalogue())
+        expected.push_back({e.data->depth, QString::fromUtf8(e.data->caption), QString::fromUtf8(e.data->name),
+                            e.data->form != nullptr, true, true});
+    ASSERT_EQ(shown.size(), expected.size());
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        EXPECT_EQ(shown[i], expected[i]) << "entry " << i;
+}
+
+// Every leaf, chosen as a user would: a built window opens once, with the
+// catalogue's mode; an unbuilt one does nothing. New windows are covered as
+// they register.
+TEST_F(ShellTest, EveryLeafOpensItsBuiltWindowOnce)
+{
+    const std::vector<Entry> all = catalogue();
+    for (const Entry &leaf : all) {
+        if (!leaf.data->form)
+            continue;
+        SCOPED_TRACE(leaf.path.join(QLatin1String(" -> ")).toStdString());
+        FRMZEFIRANTE *main = openMainWindow();
+        for (QWidget *w : openWindows())
+            if (w != main)
+                w->close();
+        settle();
+        const QList<QWidget *> before = openWindows();
+        const MenuChoice choice = chooseMenu(leaf.path);
+        settle();
+        ASSERT_TRUE(choice.ok) << choice.error.toStdString();
+        if (!isWindowBuilt(leaf.form())) {
+            EXPECT_EQ(choice.opened, nullptr);
+            EXPECT_EQ(openWindows(), before);
+            continue;
+        }
+        CalculatorWindow *w = choice.opened;
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->objectName(), leaf.form());
+        EXPECT_EQ(w->formName(), leaf.form());
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(w->parentWidget(), nullptr) << "a calculator must outlive the main window";
+        EXPECT_FALSE(w->windowTitle().trimmed().isEmpty());
+        const bool modal = leaf.data->mode == OpenMode::Modal;
+        EXPECT_EQ(w->windowModality(), modal ? Qt::ApplicationModal : Qt::NonModal);
+        const QString caption = w->windowTitle();
+
+        if (modal) {
+            EXPECT_EQ(QApplication::activeModalWidget(), w);
+            // The menu is out of reach until the window closes.
+            const MenuChoice blocked = chooseMenu(leaf.path);
+            EXPECT_FALSE(blocked.ok);
+            EXPECT_TRUE(blocked.error.contains(leaf.form())) << blocked.error.toStdString();
+            EXPECT_EQ(openWindow(leaf.form(), leaf.data->mode), w);
+        } else {
+            // Every entry that leads to this window brings back the same one.
+            for (const Entry &other : all)
+                if (other.data->form && other.form() == leaf.form()) {
+                    const MenuChoice again = chooseMenu(other.path);
+                    EXPECT_TRUE(again.ok) << again.error.toStdString();
+                    EXPECT_EQ(again.opened, w) << other.path.join(QLatin1String(" -> ")).toStdString();
+                }
+        }
+        settle();
+        EXPECT_EQ(openCopies(leaf.form()), 1);
+        EXPECT_EQ(w->windowTitle(), caption) << "bringing the window back must leave it as it is";
+        w->close();
+        settle();
+        EXPECT_EQ(findOpenWindow(leaf.form()), nullptr);
+    }
+}
+
+// A registration under a name that no entry uses would leave its entry dead.
+TEST_F(ShellTest, EveryBuiltWindowIsReachable)
+{
+    const QStringList companionsOnly{QStringLiteral("frmavvertenza"), QStringLiteral("frmaltreconversioni"),
+                                     QStringLiteral("frmwwl"),        QStringLiteral("frmuniel"),
+                                     QStringLiteral("frmhelpcondensatore"), QStringLiteral("frminfoloop")};
+    QStringList targets;
+    for (const Entry &e : catalogue())
+        if (e.data->form)
+            targets << e.form();
+    for (const QString &form : builtWindows())
+        EXPECT_TRUE(targets.contains(form) || companionsOnly.contains(form))
+            << form.toStdString() << " is opened by no menu entry";
+}
+
+TEST_F(ShellTest, MainWindowLabels)
+{
+    FRMZEFIRANTE *main = openMainWindow();
+    EXPECT_EQ(main->windowTitle(), QStringLiteral("ZEFIRANTE    -   IL MAREVOLO"));
+    struct Case {
+        const char *name, *caption, *tip;
+    };
+    const Case cases[] = {
+        {"lbltitolo", "ZEFIRANTE", "clicca per fermare"},
+        {"LBLVERSIONE", " vers. 2.16", "maggio 2002"},
+        {"lblrisoluzione", "RISOLUZIONE 1280 x 1024", ""},
+    };
+    for (const Case &c : cases) {
+        auto *label = main->findChild<QLabel *>(QString::fromLatin1(c.name));
+        ASSERT_NE(label, nullptr) << c.name;
+        EXPECT_EQ(label->text(), QString::fromLatin1(c.caption));
+        EXPECT_EQ(label->toolTip(), QString::fromLatin1(c.tip));
+    }
+    auto *cdmexit = main->findChild<QPushButton *>(QStringLiteral("cdmexit"));
+    ASSERT_NE(cdmexit, nullptr);
+    EXPECT_TRUE(cdmexit->text().isEmpty());
+    EXPECT_FALSE(cdmexit->icon().isNull());
+    auto *title = main->findChild<QLabel *>(QStringLiteral("lbltitolo"));
+    EXPECT_EQ(title->fontInfo().styleHint(), QFont::Serif);
+    EXPECT_GE(title->fontInfo().pointSize(), 24);
+    EXPECT_EQ(openMainWindow(), main) << "one main window at a time";
+}
+
+// The exit button closes the main window only; the calculators left open go
+// on working, and the program ends when the last of them closes.
+TEST_F(ShellTest, ExitLeavesCalculatorsUsableAndTheLastWindowEndsTheProgram)
+{
+    if (!isWindowBuilt(QStringLiteral("frmleggediohm")))
+        GTEST_SKIP() << "needs the Ohm's law window";
+    FRMZEFIRANTE *main = openMainWindow();
+    CalculatorWindow *calc = openWindow(QStringLiteral("frmleggediohm"), OpenMode::Modeless);
+    settle();
+
+    bool mainClosed = false, calcOpen = false, timedOut = false;
+    QString before, after;
+    QTimer steps;
+    steps.setSingleShot(true);
+    QObject::connect(&steps, &QTimer::timeout, [&] {
+        main->findChild<QPushButton *>(QStringLiteral("cdmexit"))->click();
+        settle();
+        mainClosed = findMainWindow() == nullptr;
+        calcOpen = findOpenWindow(QStringLiteral("frmleggediohm")) == calc && calc->isVisible();
+        if (!calcOpen)
+            return;
+        auto *result = calc->findChild<QLabel *>(QStringLiteral("lblinput(4)"));
+        before = result->text();
+        calc->findChild<QLineEdit *>(QStringLiteral("txtinput1"))->setText(QStringLiteral("12"));
+        calc->findChild<QLineEdit *>(QStringLiteral("txtinput2"))->setText(QStringLiteral("2"));
+        calc->findChild<QPushButton *>(QStringLiteral("cmdcalcola"))->click();
+        after = result->text();
+        calc->close();
+    });
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, [&] {
+        timedOut = true;
+        closeEverything();
+        QCoreApplication::quit();
+    });
+    steps.start(0);
+    limit.start(10000);
+    const bool quitOnLast = QApplication::quitOnLastWindowClosed();
+    QApplication::setQuitOnLastWindowClosed(true);
+    QApplication::exec();
+    QApplication::setQuitOnLastWindowClosed(quitOnLast);
+
+    EXPECT_TRUE(mainClosed);
+    EXPECT_TRUE(calcOpen);
+    EXPECT_TRUE(before.isEmpty());
+    EXPECT_FALSE(after.isEmpty()) << "the calculator no longer computes";
+    EXPECT_FALSE(timedOut) << "the program did not end with its last window";
+}
+
+// The scenario driver's menu step fails where a user could not choose the entry.
+TEST_F(ShellTest, DriverMenuStepFailsWhereTheUserCannotChoose)
+{
+    const QString driver = QCoreApplication::applicationDirPath() + QStringLiteral("/zefirante-scenario");
+    ASSERT_TRUE(QFile::exists(driver)) << driver.toStdString();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("menu.scn"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("open FRMZEFIRANTE\n"
+               "menu \"Leggimi\"\n"
+               "expect-caption \"Informazioni\"\n"
+               "menu \"Leggimi\"\n"                        // 4: blocked by the modal window
+               "click cmdchiudi\n"
+               "menu \"Volt\" \"Nessuna voce\"\n"          // 6: no such entry
+               "menu \"Volt\"\n"                           // 7: a submenu
+               "menu \"Leggimi\" \"Altro\"\n"              // 8: past a leaf
+               "menu\n"                                    // 9: no captions
+               "close FRMZEFIRANTE\n"
+               "menu \"Leggimi\"\n");                      // 11: no main window
+    file.close();
+
+    QProcess run;
+    run.start(driver, {path});
+    ASSERT_TRUE(run.waitForFinished(30000));
+    const QString out = QString::fromUtf8(run.readAllStandardOutput());
+    EXPECT_NE(run.exitCode(), 0) << out.toStdString();
+    const QStringList expected{
+        QStringLiteral("menu.scn:4: the menu is blocked by the modal window frmabaut"),
+        QStringLiteral("menu.scn:6: no menu entry \"Volt\" \"Nessuna voce\""),
+        QStringLiteral("menu.scn:7: menu entry \"Volt\" opens a submenu, not a window"),
+        QStringLiteral("menu.scn:8: no menu entry \"Leggimi\" \"Altro\""),
+        QStringLiteral("menu.scn:9: menu takes the captions of an entry"),
+        QStringLiteral("menu.scn:11: the main window is not open"),
+        QStringLiteral("11 steps, 6 failed"),
+    };
+    for (const QString &line : expected)
+        EXPECT_TRUE(out.contains(line)) << "missing: " << line.toStdString() << "\nin:\n" << out.toStdString();
+}
+
+} // namespace
+} // namespace zf
