@@ -195,26 +195,21 @@ TEST_F(Conventions, AnArithmeticFaultLeavesTheResultsEmpty)
     EXPECT_TRUE(messages.isEmpty());  // a live window empties its results silently
 }
 
-namespace {
-class RegisteredFixture : public Fixture
-{
-};
-} // namespace
-ZF_REGISTER_WINDOW_AS(RegisteredFixture, "frmfixture")
-
 TEST_F(Conventions, OneInstancePerWindowUntilItCloses)
 {
-    CalculatorWindow *first = openWindow(QStringLiteral("frmfixture"), OpenMode::Modeless);
+    const QString form = QStringLiteral("frmleggediohm");
+    CalculatorWindow *first = openWindow(form, OpenMode::Modeless);
     ASSERT_NE(first, nullptr);
-    static_cast<Fixture *>(first)->txta->setText(QStringLiteral("7"));
-    EXPECT_EQ(openWindow(QStringLiteral("frmfixture"), OpenMode::Modeless), first);
-    EXPECT_EQ(static_cast<Fixture *>(first)->txta->text(), QStringLiteral("7"));
+    auto *typed = first->findChild<QLineEdit *>(QStringLiteral("txtinput1"));
+    typed->setText(QStringLiteral("7"));
+    EXPECT_EQ(openWindow(form, OpenMode::Modeless), first);
+    EXPECT_EQ(typed->text(), QStringLiteral("7"));
     first->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(findOpenWindow(QStringLiteral("frmfixture")), nullptr);
-    CalculatorWindow *second = openWindow(QStringLiteral("frmfixture"), OpenMode::Modal);
+    EXPECT_EQ(findOpenWindow(form), nullptr);
+    CalculatorWindow *second = openWindow(form, OpenMode::Modal);
     ASSERT_NE(second, nullptr);
-    EXPECT_EQ(static_cast<Fixture *>(second)->txta->text(), QString());
+    EXPECT_EQ(second->findChild<QLineEdit *>(QStringLiteral("txtinput1"))->text(), QString());
     EXPECT_EQ(second->windowModality(), Qt::ApplicationModal);
     EXPECT_EQ(QApplication::activeModalWidget(), second);
     second->close();
