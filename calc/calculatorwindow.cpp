@@ -28,11 +28,11 @@ int OptionGroup::selected() const
 {
     for (std::size_t i = 0; i < m_buttons.size(); ++i)
         if (m_buttons[i]->isChecked())
-            return int(i);
+            return m_first + int(i);
     return -1;
 }
 
-void OptionGroup::select(int index) { m_buttons.at(std::size_t(index))->setChecked(true); }
+void OptionGroup::select(int index) { (*this)[index]->setChecked(true); }
 
 void OptionGroup::preselect(int index)
 {
@@ -44,7 +44,7 @@ void OptionGroup::preselect(int index)
 // Only the selected option (or the first, while none is) is a tab stop.
 void OptionGroup::updateTabStop()
 {
-    const int current = std::max(selected(), 0);
+    const int current = std::max(selected() - m_first, 0);
     for (int i = 0; i < size(); ++i)
         m_buttons[std::size_t(i)]->setFocusPolicy(i == current ? Qt::StrongFocus : Qt::ClickFocus);
 }
@@ -97,6 +97,22 @@ void CalculatorWindow::fitContent()
     if (layout())
         layout()->activate();
     resize(size().expandedTo(sizeHint()).expandedTo(minimumSizeHint()));
+}
+
+void CalculatorWindow::placeTwips(int left, int top, int width, int height)
+{
+    moveTwips(left, top);
+    const QSize border = frameGeometry().size() - geometry().size();
+    // The layout first takes in the parts just shown or hidden.
+    layout()->invalidate();
+    layout()->activate();
+    resize(twipsToPixels(QSize(width, height)) - border);
+    const QSize need = minimumSizeHint();
+    const int w = std::max(this->width(), need.width());
+    int h = std::max(this->height(), need.height());
+    if (layout()->hasHeightForWidth())
+        h = std::max(h, layout()->totalHeightForWidth(w));
+    resize(w, h);
 }
 
 void CalculatorWindow::moveTwips(int left, int top)
@@ -203,19 +219,20 @@ QComboBox *CalculatorWindow::list(const QString &name, const QString &placeholde
 }
 
 OptionGroup &CalculatorWindow::options(const QString &baseName, const QStringList &captions, QWidget *in,
-                                       std::function<void(int)> click, const QStringList &tips)
+                                       std::function<void(int)> click, const QStringList &tips, int firstIndex)
 {
     OptionGroup &group = m_optionGroups.emplace_back();
     group.m_group = new QButtonGroup(this);
     group.m_click = std::move(click);
+    group.m_first = firstIndex;
     auto *filter = new OptionFocusFilter(this);
     for (int i = 0; i < captions.size(); ++i) {
         auto *option = new QRadioButton(captions[i], holder(in, this));
-        option->setObjectName(QStringLiteral("%1(%2)").arg(baseName).arg(i));
+        option->setObjectName(QStringLiteral("%1(%2)").arg(baseName).arg(firstIndex + i));
         if (i < tips.size())
             option->setToolTip(tips[i]);
         option->installEventFilter(filter);
-        group.m_group->addButton(option, i);
+        group.m_group->addButton(option, firstIndex + i);
         group.m_buttons.push_back(option);
     }
     group.updateTabStop();

@@ -30,8 +30,9 @@ class Drawing;
 class OptionGroup
 {
 public:
-    QRadioButton *operator[](int index) const { return m_buttons.at(std::size_t(index)); }
+    QRadioButton *operator[](int index) const { return m_buttons.at(std::size_t(index - m_first)); }
     int size() const { return int(m_buttons.size()); }
+    int first() const { return m_first; }
     int selected() const;                 // -1 when none is selected
     bool isSelected(int index) const { return selected() == index; }
     void select(int index);               // as a click would: runs Click if it was not selected
@@ -44,6 +45,7 @@ private:
     QButtonGroup *m_group = nullptr;
     std::function<void(int)> m_click;
     bool m_silent = false;
+    int m_first = 0;
 };
 
 enum class MissingRule { Zero, NonPositive };
@@ -72,6 +74,8 @@ public:
 
     // Grows the window when its content needs more room than it has.
     void fitContent();
+    // Moves and sizes the outer window in twips, never smaller than its content needs.
+    void placeTwips(int left, int top, int width, int height);
 
 protected:
     CalculatorWindow(const QString &form, Kind kind, const QString &caption, QSize clientTwips);
@@ -88,8 +92,9 @@ protected:
                      QWidget *in = nullptr);
     QComboBox *list(const QString &name, const QString &placeholder = {}, const QString &tip = {},
                     QWidget *in = nullptr);
+    // Elements are numbered from `firstIndex`; Click receives that number.
     OptionGroup &options(const QString &baseName, const QStringList &captions, QWidget *in,
-                         std::function<void(int)> click, const QStringList &tips = {});
+                         std::function<void(int)> click, const QStringList &tips = {}, int firstIndex = 0);
     Drawing *drawing(const QString &name, QSize twips, std::function<void(QPainter &)> paint,
                      QWidget *in = nullptr);
     void setBody(QLayout *layout);

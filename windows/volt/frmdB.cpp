@@ -111,29 +111,12 @@ frmdB::frmdB()
     exitButton(cmdesci);
 }
 
-// Sets the outer size in twips, but never smaller than the content needs.
-void frmdB::placeOuter(int left, int top, int width, int height)
-{
-    moveTwips(left, top);
-    const QSize border = frameGeometry().size() - geometry().size();
-    // The layout first takes in the parts just shown or hidden.
-    layout()->invalidate();
-    layout()->activate();
-    resize(twipsToPixels(QSize(width, height)) - border);
-    const QSize need = minimumSizeHint();
-    const int w = std::max(this->width(), need.width());
-    int h = std::max(this->height(), need.height());
-    if (layout()->hasHeightForWidth())
-        h = std::max(h, layout()->totalHeightForWidth(w));
-    resize(w, h);
-}
-
 void frmdB::optionClick(int index)
 {
     // Results of another option never stay under the new captions.
     inputEdited();
     exampleArea->hide();
-    placeOuter(2100, 2000, 7890, 4900);
+    placeTwips(2100, 2000, 7890, 4900);
     hide({lblvariazione});
     if (index == 0) {
         hide({lblinput2, txtinput2});
@@ -181,7 +164,7 @@ void frmdB::calculate()
             put(lblout2, formatPattern(rv * rv, kRatioPattern));
         }
         exampleArea->show();
-        placeOuter(2100, 1000, 7890, 6700);
+        placeTwips(2100, 1000, 7890, 6700);
         lbldbesempio->setText(formatGeneral(x));
         return;
     }

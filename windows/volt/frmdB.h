@@ -15,7 +15,6 @@ private:
     void inputEdited();
     void calculate();
     void example();
-    void placeOuter(int left, int top, int width, int height);
 
     QGroupBox *Frame1;
     OptionGroup *Option1;

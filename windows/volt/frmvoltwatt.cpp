@@ -45,10 +45,8 @@ frmvoltwatt::frmvoltwatt()
     QStringList captions;
     for (const Unit &u : kUnits)
         captions << QString::fromUtf8(u.caption);
-    Option1 = &options(QStringLiteral("Option1"), captions, Frame1, [this](int i) { optionClick(i); });
     // The group has no element 0.
-    for (int i = 0; i < Option1->size(); ++i)
-        (*Option1)[i]->setObjectName(QStringLiteral("Option1(%1)").arg(i + 1));
+    Option1 = &options(QStringLiteral("Option1"), captions, Frame1, [this](int i) { optionClick(i); }, {}, 1);
     QLabel *Label1 = label(QStringLiteral("Label1"), QStringLiteral("OHM"));
     txtohm = field(QStringLiteral("txtohm"), {}, QStringLiteral("50"));
     lblinput = label(QStringLiteral("lblinput"));
@@ -65,7 +63,7 @@ frmvoltwatt::frmvoltwatt()
     }
 
     auto *units = column({});
-    for (int i = 0; i < Option1->size(); ++i)
+    for (int i = 1; i <= Option1->size(); ++i)
         units->addWidget((*Option1)[i]);
     units->addStretch();
     Frame1->setLayout(units);
@@ -79,7 +77,7 @@ frmvoltwatt::frmvoltwatt()
 
 void frmvoltwatt::optionClick(int index)
 {
-    lblinput->setText(QString::fromUtf8(kUnits[index].prompt));
+    lblinput->setText(QString::fromUtf8(kUnits[index - 1].prompt));
     clear({lbloutput, lbldbm});
 }
 
@@ -96,7 +94,7 @@ void frmvoltwatt::calculate()
     const int index = Option1->selected();
     if (index < 0)
         return;
-    const Unit &u = kUnits[index];
+    const Unit &u = kUnits[index - 1];
     results({lbloutput, lbldbm});
     put(lbloutput, formatFixed(std::sqrt(r * p) * u.m, 3) + QString::fromUtf8(u.suffix));
     const double dbm = roundedFixed(10 * std::log10(p / u.d), 1);
