@@ -100,23 +100,22 @@ void writeContext(const char *what)
     [[maybe_unused]] auto b = ::write(2, g_context.data(), g_context.size());
 }
 
-#ifdef ZF_SANITIZED
-void onSanitizerDeath() { writeContext("a sanitizer stopped the run during this step"); }
-#else
 void onFatalSignal(int sig)
 {
-    writeContext(sig == SIGFPE ? "arithmetic exception (SIGFPE) during this step"
+    writeContext(sig == SIGFPE    ? "arithmetic exception (SIGFPE) during this step"
                  : sig == SIGSEGV ? "segmentation fault during this step"
+                 : sig == SIGABRT ? "the program aborted during this step"
                                   : "fatal signal during this step");
     std::signal(sig, SIG_DFL);
     std::raise(sig);
 }
-#endif
 
 void installCrashReports()
 {
 #ifdef ZF_SANITIZED
-    __sanitizer_set_death_callback(onSanitizerDeath);
+    // AddressSanitizer ends the run itself; UndefinedBehaviorSanitizer aborts.
+    __sanitizer_set_death_callback([] { writeContext("AddressSanitizer stopped the run during this step"); });
+    std::signal(SIGABRT, onFatalSignal);
 #else
     for (int sig : {SIGSEGV, SIGFPE, SIGBUS, SIGILL, SIGABRT})
         std::signal(sig, onFatalSignal);

@@ -3,13 +3,12 @@
 
 extern "C" {
 
-// Qt and the libraries under it keep caches for the whole run (fonts, the
-// platform plugin) that they never free: leak reports would only be theirs.
 const char *__asan_default_options()
 {
-    return "detect_leaks=0:halt_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1";
+    return "halt_on_error=1:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1";
 }
 
-const char *__ubsan_default_options() { return "halt_on_error=1:print_stacktrace=1"; }
+// Aborting lets a program say what it was doing when the report came.
+const char *__ubsan_default_options() { return "halt_on_error=1:abort_on_error=1:print_stacktrace=1"; }
 
 }
