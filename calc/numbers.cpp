@@ -4,7 +4,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <string>
 
@@ -179,7 +178,8 @@ double parseLeadingNumber(const QString &text)
         return 0;
     long exponent = 0;
     std::string exponentText;
-    if (i < s.size() && std::strchr("EeDd", s[i])) {
+    // Not strchr: it would take a NUL character for the marker too.
+    if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
         std::size_t j = i + 1;
         std::string sign;
         if (j < s.size() && (s[j] == '+' || s[j] == '-'))

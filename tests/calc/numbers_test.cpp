@@ -34,6 +34,8 @@ TEST(ParseLeadingNumber, ReadsTheLongestLeadingNumber)
     for (const auto &c : cases)
         EXPECT_DOUBLE_EQ(parseLeadingNumber(QString::fromUtf8(c.text)), c.value) << c.text;
     EXPECT_FALSE(std::signbit(parseLeadingNumber("-0")));
+    // A NUL character ends the number like any other.
+    EXPECT_DOUBLE_EQ(parseLeadingNumber(QString::fromUtf8("4.9\0" "3249", 8)), 4.9);
 }
 
 TEST(ParseLeadingNumber, ANumberBeyondADoubleIsAFault)

@@ -1,0 +1,64 @@
+// Reading a formatted text back. Any text: no crash, a finite value or a
+// fault. Any formatFixed text, with any double and any number of decimals, in
+// either regional setting: it reads back (as roundedFixed too) as the value
+// rounded to those decimals, and is written again as itself.
+
+#include "common.h"
+
+#include <QString>
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    FuzzedDataProvider in(data, size);
+    const int decimals = in.ConsumeIntegralInRange(-1, 12);
+    double x = 0;
+    switch (in.ConsumeIntegralInRange(0, 2)) {
+    case 0: {
+        const auto bytes = in.ConsumeBytes<std::uint8_t>(8);
+        if (bytes.size() < 8)
+            return 0;
+        x = fuzz::rawDouble(bytes.data());
+        break;
+    }
+    case 1:  // a decimal with few digits, where exact halves are
+        x = double(in.ConsumeIntegral<std::int64_t>()) / std::pow(10.0, in.ConsumeIntegralInRange(0, 18));
+        break;
+    default: {
+        const QString text = QString::fromStdString(in.ConsumeRemainingBytesAsString());
+        for (void (*regional)() : {fuzz::italian, fuzz::english}) {
+            regional();
+            try {
+                const double back = zf::readBack(text);
+                FUZZ_CHECK(std::isfinite(back), fuzz::show(text) + " -> " + fuzz::show(back));
+            } catch (const zf::ArithmeticFault &) {
+            }
+        }
+        return 0;
+    }
+    }
+    if (!std::isfinite(x))
+        return 0;
+
+    const double want = fuzz::roundedDecimal(x, decimals < 0 ? 2 : decimals);  // the regional default is two
+    for (void (*regional)() : {fuzz::italian, fuzz::english}) {
+        regional();
+        const QString text = zf::formatFixed(x, decimals);
+        const std::string what = fuzz::show(x) + " with " + std::to_string(decimals) + " decimals -> " + fuzz::show(text);
+        double back = 0;
+        try {
+            back = zf::readBack(text);
+        } catch (const zf::ArithmeticFault &) {
+            // Rounding a value next to the largest double can pass it.
+            FUZZ_CHECK(std::isinf(want), what + " cannot be read back");
+            continue;
+        }
+        FUZZ_CHECK(back == want, what + " -> " + fuzz::show(back) + ", expected " + fuzz::show(want));
+        FUZZ_CHECK(zf::roundedFixed(x, decimals) == want, what);
+        FUZZ_CHECK(zf::formatFixed(back, decimals) == text, what + " is not written again as itself");
+    }
+    return 0;
+}

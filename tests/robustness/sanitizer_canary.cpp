@@ -1,0 +1,30 @@
+// Commits each fault that the sanitizer build must stop at, so that the tests
+// fail should the build ever stop catching them (flags lost or changed).
+
+#include <cstdio>
+#include <cstring>
+#include <limits>
+
+int main(int argc, char **argv)
+{
+    if (argc < 2)
+        return 2;
+    volatile int big = std::numeric_limits<int>::max();
+    volatile double huge = 1e20;
+    volatile int zero = 0;
+    int result = 0;
+    if (!std::strcmp(argv[1], "signed-overflow"))
+        result = big + argc;
+    else if (!std::strcmp(argv[1], "float-cast-overflow"))
+        result = int(huge);
+    else if (!std::strcmp(argv[1], "integer-divide-by-zero"))
+        result = big / zero;
+    else if (!std::strcmp(argv[1], "heap-use-after-free")) {
+        int *volatile p = new int[2]{argc, argc};
+        delete[] p;
+        result = p[1];
+    } else
+        return 2;
+    std::printf("not stopped: %d\n", result);
+    return 0;
+}
