@@ -50,10 +50,10 @@ TEST(ToroidTurns, ImpossibleWindingsAreFaults)
 class OpenWindow
 {
 public:
-    explicit OpenWindow(const char *form)
+    explicit OpenWindow(const char *form, OpenMode mode = OpenMode::Modeless)
     {
         setMessagePresenter([](QWidget *, const Message &m) { ADD_FAILURE() << "message " << m.prompt.toStdString(); });
-        window = openWindow(QString::fromUtf8(form), OpenMode::Modeless);
+        window = openWindow(QString::fromUtf8(form), mode);
     }
     ~OpenWindow()
     {
@@ -126,6 +126,26 @@ TEST(ToroidWindows, CursorKeysChooseACore)
     EXPECT_EQ(w.control<QLabel>("lbldimensioni")->text(), QStringLiteral("DIAMETRO ESTERNO 3,18 mm - ALTEZZA 1,27 mm"));
     EXPECT_EQ(w.control<QLabel>("lblcolore")->text().toStdString(), toroidCore(1)->colourLine);
     EXPECT_TRUE(w.control<QLineEdit>("txtinduttanza")->isVisibleTo(w.window));
+}
+
+// The menu opens the catalogue modal, the tuning window's toroid button
+// modeless: a request in the other mode brings the open one forward as it is.
+TEST(ToroidWindows, CatalogueOpenInOneModeComesForwardUnchangedInTheOther)
+{
+    setRegional(QLocale(QLocale::Italian, QLocale::Italy));
+    for (auto [first, second] : {std::pair{OpenMode::Modeless, OpenMode::Modal}, {OpenMode::Modal, OpenMode::Modeless}}) {
+        OpenWindow w("frmamidon", first);
+        ASSERT_NE(w.window, nullptr);
+        const Qt::WindowModality modality = w.window->windowModality();
+        w.control<QComboBox>("cmbnucleo")->setCurrentIndex(77);
+        w.control<QLineEdit>("txtinduttanza")->setText(QStringLiteral("10"));
+        w.control<QPushButton>("cmdcalcola")->click();
+        EXPECT_EQ(openWindow(QStringLiteral("frmamidon"), second), w.window);
+        EXPECT_EQ(w.window->windowModality(), modality);
+        EXPECT_EQ(w.control<QComboBox>("cmbnucleo")->currentText(), QStringLiteral("T-50/ 2"));
+        EXPECT_EQ(w.control<QLineEdit>("txtinduttanza")->text(), QStringLiteral("10"));
+        EXPECT_EQ(w.control<QLabel>("lblspire")->text(), QStringLiteral("OCCORRONO 45,2 SPIRE"));
+    }
 }
 
 // An inductance equal to the core's AL needs exactly 100 turns: each window
