@@ -349,6 +349,10 @@ bool CalculatorWindow::dataPresent(std::initializer_list<double> inputs, Missing
 void CalculatorWindow::message(const Message &m, QWidget *focus)
 {
     present(this, m);
+    // Closing the box leaves no window active; taking the activation back
+    // makes the focus given below reach the keyboard.
+    if (isVisible())
+        activateWindow();
     if (focus)
         focusControl(focus);
 }

@@ -51,6 +51,7 @@ CalculatorWindow *openWindow(const QString &form, OpenMode mode)
     if (it == entries().end())
         return nullptr;
     if (CalculatorWindow *w = it->open) {
+        w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
         w->show();
         w->raise();
         w->activateWindow();

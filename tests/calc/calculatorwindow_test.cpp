@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QMessageBox>
+#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -204,6 +206,10 @@ TEST_F(Conventions, OneInstancePerWindowUntilItCloses)
     typed->setText(QStringLiteral("7"));
     EXPECT_EQ(openWindow(form, OpenMode::Modeless), first);
     EXPECT_EQ(typed->text(), QStringLiteral("7"));
+    first->showMinimized();  // coming to the front includes leaving the task bar
+    EXPECT_EQ(openWindow(form, OpenMode::Modeless), first);
+    EXPECT_FALSE(first->isMinimized());
+    EXPECT_EQ(typed->text(), QStringLiteral("7"));
     first->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(findOpenWindow(form), nullptr);
@@ -267,4 +273,25 @@ TEST_F(Conventions, TheTabKeyIntoAGroupSelectsItsOptionOnce)
     EXPECT_EQ(w.log, QStringList({"click 0", "after clear"}));
     QApplication::sendEvent((*w.group)[0], &tab);
     EXPECT_EQ(QApplication::focusWidget(), w.txta);  // the other option is skipped
+}
+
+// The real message box: once answered, the window is active again, so the
+// named field really holds the keyboard.
+TEST_F(Conventions, AfterAMessageBoxTheNamedFieldHoldsTheKeyboard)
+{
+    setMessagePresenter(nullptr);
+    Fixture w;
+    w.show();
+    w.activateWindow();
+    QApplication::processEvents();
+    w.takeInitialFocus();
+    ASSERT_EQ(QApplication::activeWindow(), &w);
+    QTimer::singleShot(0, [] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+            box->accept();
+    });
+    w.cmdcalcola->click();  // both fields empty: the missing-data message
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &w);
+    EXPECT_EQ(QApplication::focusWidget(), w.txtb);
 }

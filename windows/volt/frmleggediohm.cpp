@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <cmath>
+
 namespace zf {
 
 namespace {
@@ -87,16 +89,19 @@ void frmleggediohm::calculate()
     if (!dataPresent({a, b}, MissingRule::NonPositive, txtinput1))
         return;
     results({lblinput[4], lblinput[5]});
-    double x = 0, y = 0;
+    double x = 0, y = 0, r = 0;  // r: the resistance, typed or found
     switch (Option1->selected()) {
-    case 0: x = a / b; y = a * b; break;
-    case 1: x = a / b; y = a * a / b; break;
-    case 2: x = b / a; y = a * a / b; break;
-    case 3: x = a * b; y = a * a * b; break;
-    case 4: x = b / a; y = b / (a * a); break;
-    case 5: x = std::sqrt(a * b); y = std::sqrt(b / a); break;
+    case 0: x = r = a / b; y = a * b; break;
+    case 1: r = b; x = a / b; y = a * a / b; break;
+    case 2: x = b / a; y = r = a * a / b; break;
+    case 3: r = b; x = a * b; y = a * a * b; break;
+    case 4: x = b / a; y = r = b / (a * a); break;
+    case 5: r = a; x = std::sqrt(a * b); y = std::sqrt(b / a); break;
     default: return;
     }
+    // Two negative inputs pass the check, but a load has no negative resistance
+    // (nor, with it, negative power); volts and amperes keep their sign.
+    nonNegative(r);
     const QString pattern = QStringLiteral("#,##0.###");
     put(lblinput[4], formatPattern(x, pattern));
     put(lblinput[5], formatPattern(y, pattern));
