@@ -60,11 +60,11 @@ namespace {
 // ---- settings ------------------------------------------------------------
 
 #ifdef ZF_SANITIZED
-constexpr int kDefaultRounds = 6;   // the sanitizer build runs several times slower
+constexpr int kDefaultRounds = 8;   // the sanitizer build runs several times slower
 constexpr bool kSweepInEnglish = false;
 constexpr int kSlowFactor = 4;
 #else
-constexpr int kDefaultRounds = 16;
+constexpr int kDefaultRounds = 32;
 constexpr bool kSweepInEnglish = true;
 constexpr int kSlowFactor = 1;
 #endif
@@ -371,11 +371,14 @@ public:
     bool run()
     {
         setMessagePresenter([this](QWidget *, const Message &m) { m_messages.push_back(m); });
-        const QString dir = QDir::temp().filePath(QStringLiteral("zefirante-monkey"));
+        // Beside the program, so that builds and work trees keep their own.
+        const QString dir = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("monkey-trails"));
         QDir().mkpath(dir);
-        setPrintToFile(QDir(dir).filePath(safeName(m_form) + QStringLiteral(".pdf")));
+        m_pdfPath = QDir(dir).filePath(safeName(m_form) + QStringLiteral(".pdf"));
+        setPrintToFile(m_pdfPath);
         m_trailPath = QDir(dir).filePath(safeName(m_form) + QStringLiteral(".scn"));
         m_trail = std::fopen(QFile::encodeName(m_trailPath).constData(), "w");
+        trail(printTo());
 
         const bool ok = drive();
 
@@ -760,9 +763,10 @@ private:
         g_stepStartedMs = 0;
         const qint64 elapsed = timer.elapsed();
 
+        m_after.clear();
         for (const Message &m : m_messages) {
             ++m_messageCount;
-            trail(QStringLiteral("expect-message %1 %2 %3").arg(quoted(m.prompt), quoted(m.title), iconName(m.icon)));
+            m_after << QStringLiteral("expect-message %1 %2 %3").arg(quoted(m.prompt), quoted(m.title), iconName(m.icon));
         }
         // Windows that the step opened (companions, notices) are closed again;
         // a button that opens one is a link, pressed again only at the end.
@@ -770,8 +774,11 @@ private:
         for (QWidget *w : openTopLevels())
             if (!openBefore.count(w) && w != m_window) {
                 opened = true;
+                m_after << QStringLiteral("close ") + w->objectName();
                 w->close();
             }
+        for (const QString &line : m_after)
+            trail(line);
         if (opened) {
             settle();
             if (s.verb == QLatin1String("click") && qobject_cast<QPushButton *>(find(s.control)))
@@ -785,6 +792,9 @@ private:
             fault = responding();
         return fault;
     }
+
+    // Prints go to a file, never to a dialog that would wait for a user.
+    QString printTo() const { return QStringLiteral("print-to ") + quoted(m_pdfPath); }
 
     QString roundText() const
     {
@@ -832,8 +842,7 @@ private:
         auto take = [&](const Step &s) {
             lines << s.line();
             const QString fault = runChecked(s);
-            for (const Message &m : m_messages)
-                lines << QStringLiteral("expect-message %1 %2 %3").arg(quoted(m.prompt), quoted(m.title), iconName(m.icon));
+            lines << m_after;
             return fault;
         };
         for (const QString &line : state) {
@@ -849,8 +858,11 @@ private:
                 break;
             }
         }
-        if (!reproduced)
+        if (!reproduced) {
+            if (auto *b = qobject_cast<QPushButton *>(find(failing.control)); b && isPrintButton(b))
+                lines.prepend(printTo());
             reproduced = !take(failing).isEmpty();
+        }
         m_trail = trailFile;
         m_failed = true;
         return reproduced ? lines : QStringList();
@@ -876,8 +888,10 @@ private:
     std::set<QString> m_links;
     QHash<QString, QString> m_typed;
     QStringList m_before;
+    QStringList m_after;  // scenario lines for what a step brought: messages, windows closed
     QString m_locale = QStringLiteral("it");
     QString m_trailPath;
+    QString m_pdfPath;
     std::FILE *m_trail = nullptr;
     QString m_report;
     int m_round = 0;
