@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGroupBox>
@@ -477,7 +478,8 @@ private:
     {
         std::vector<QPushButton *> found;
         for (QPushButton *b : controls<QPushButton>())
-            if (!isExitButton(b) && !isPrintButton(b) && !m_links.count(b->objectName()))
+            if (!isExitButton(b) && !isPrintButton(b) && !m_links.count(b->objectName())
+                && !m_closers.count(b->objectName()))
                 found.push_back(b);
         return found;
     }
@@ -489,7 +491,7 @@ private:
             names << b->objectName();
         m_values.shuffle(names);
         for (const QString &name : names)
-            if (!m_links.count(name) && !perform({QStringLiteral("click"), name}))
+            if (!m_links.count(name) && !m_closers.count(name) && !perform({QStringLiteral("click"), name}))
                 return false;
         return true;
     }
@@ -564,7 +566,7 @@ private:
                 prints << b->objectName();
             else if (m_links.count(b->objectName()))
                 links << b->objectName();
-            else if (isExitButton(b))
+            else if (isExitButton(b) || m_closers.count(b->objectName()))
                 exits << b->objectName();
         }
         for (const QString &name : prints + links)
@@ -599,6 +601,7 @@ private:
         if (s.verb == QLatin1String("open")) {
             m_window = openWindow(s.control, menuMode(s.control));
             m_opened = true;
+            m_typed.clear();
             return m_window ? QString() : QStringLiteral("the window does not open");
         }
         QWidget *c = find(s.control);
@@ -650,7 +653,7 @@ private:
             if (QString bad = badNumberIn(m.prompt + ' ' + m.title); !bad.isEmpty())
                 return QStringLiteral("the message \"%1\" shows \"%2\"").arg(m.prompt, bad);
         if (!m_window || !m_window->isVisible())
-            return m_opened && !m_exiting ? QStringLiteral("the window closed") : QString();
+            return m_opened && !m_exiting && !m_reopen ? QStringLiteral("the window closed") : QString();
         if (QString bad = badNumberIn(m_window->windowTitle()); !bad.isEmpty())
             return QStringLiteral("the caption \"%1\" shows \"%2\"").arg(m_window->windowTitle(), bad);
         for (QWidget *c : m_window->findChildren<QWidget *>()) {
@@ -747,6 +750,8 @@ private:
             return failed(s, fault);
         if (s.verb == QLatin1String("locale"))
             m_locale = s.control;
+        if (std::exchange(m_reopen, false))
+            return perform({QStringLiteral("open"), m_form});
         return true;
     }
 
@@ -754,7 +759,25 @@ private:
     QString runChecked(const Step &s)
     {
         const std::set<QWidget *> openBefore = openTopLevels();
+        const bool button = s.verb == QLatin1String("click") && qobject_cast<QPushButton *>(find(s.control));
         m_messages.clear();
+
+        // A dialog that waits for a user (a message box not shown through the
+        // message presenter, a print dialog) would stop the run: it is
+        // dismissed and reported.
+        QString dialog;
+        QTimer dialogWatch;
+        dialogWatch.setInterval(50);
+        QObject::connect(&dialogWatch, &QTimer::timeout, [&dialog] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *d = qobject_cast<QDialog *>(w); d && d->isVisible()) {
+                    if (dialog.isEmpty())
+                        dialog = QStringLiteral("%1 \"%2\"").arg(QLatin1String(d->metaObject()->className()), d->windowTitle());
+                    d->reject();
+                }
+        });
+        dialogWatch.start();
+
         QElapsedTimer timer;
         timer.start();
         g_stepStartedMs = nowMs();
@@ -762,6 +785,16 @@ private:
         settle();
         g_stepStartedMs = 0;
         const qint64 elapsed = timer.elapsed();
+        dialogWatch.stop();
+        if (fault.isEmpty() && !dialog.isEmpty())
+            fault = QStringLiteral("the step opened a dialog that waits for a user: %1").arg(dialog);
+
+        // A button that closes the window is one more exit button: the window
+        // opens again and the button waits for the end.
+        if (button && m_opened && !m_exiting && (!m_window || !m_window->isVisible())) {
+            m_closers.insert(s.control);
+            m_reopen = true;
+        }
 
         m_after.clear();
         for (const Message &m : m_messages) {
@@ -886,6 +919,7 @@ private:
     QPointer<CalculatorWindow> m_window;
     std::vector<Message> m_messages;
     std::set<QString> m_links;
+    std::set<QString> m_closers;
     QHash<QString, QString> m_typed;
     QStringList m_before;
     QStringList m_after;  // scenario lines for what a step brought: messages, windows closed
@@ -899,6 +933,7 @@ private:
     int m_messageCount = 0;
     bool m_opened = false;
     bool m_exiting = false;
+    bool m_reopen = false;
     bool m_failed = false;
 };
 
