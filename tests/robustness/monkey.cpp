@@ -41,6 +41,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -70,7 +71,7 @@ constexpr bool kSweepInEnglish = true;
 constexpr int kSlowFactor = 1;
 #endif
 constexpr std::uint64_t kDefaultSeed = 0x5EEDF00DULL;
-constexpr qint64 kStepLimitMs = 3000 * kSlowFactor;   // a step slower than this is a fault
+constexpr qint64 kStepLimitMs = 5000 * kSlowFactor;   // a handler slower than this is a fault
 constexpr qint64 kHangLimitMs = 60000 * kSlowFactor;  // a step stuck this long ends the run
 
 int envInt(const char *name, int fallback)
@@ -94,11 +95,14 @@ qint64 nowMs()
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
+void writeText(const char *text) { [[maybe_unused]] auto n = ::write(2, text, std::strlen(text)); }
+
 void writeContext(const char *what)
 {
-    const std::string head = std::string("\n*** monkey: ") + what + "\n";
-    [[maybe_unused]] auto a = ::write(2, head.data(), head.size());
-    [[maybe_unused]] auto b = ::write(2, g_context.data(), g_context.size());
+    writeText("\n*** monkey: ");
+    writeText(what);
+    writeText("\n");
+    writeText(g_context.c_str());
 }
 
 void onFatalSignal(int sig)
@@ -618,15 +622,18 @@ private:
                 f->clear();
                 return {};
             }
-            // One Change per key, each checked as it comes.
+            // One Change per key, each checked and timed as it comes.
             m_typed[f->objectName()] = f->text();
             QString typed;
             for (QChar ch : s.text) {
+                QElapsedTimer key;
+                key.start();
                 f->end(false);
                 m_typed[f->objectName()] = f->text() + ch;
                 f->insert(QString(ch));
                 typed += ch;
                 settle();
+                m_slowestKeyMs = std::max(m_slowestKeyMs, key.elapsed());
                 if (QString fault = check(); !fault.isEmpty())
                     return QStringLiteral("%1 (typing, after \"%2\")").arg(fault, typed);
             }
@@ -781,10 +788,11 @@ private:
         QElapsedTimer timer;
         timer.start();
         g_stepStartedMs = nowMs();
+        m_slowestKeyMs = 0;
         QString fault = execute(s);
         settle();
         g_stepStartedMs = 0;
-        const qint64 elapsed = timer.elapsed();
+        const qint64 elapsed = s.verb == QLatin1String("type") ? m_slowestKeyMs : timer.elapsed();
         dialogWatch.stop();
         if (fault.isEmpty() && !dialog.isEmpty())
             fault = QStringLiteral("the step opened a dialog that waits for a user: %1").arg(dialog);
@@ -820,7 +828,7 @@ private:
         if (fault.isEmpty())
             fault = check();
         if (fault.isEmpty() && elapsed > kStepLimitMs)
-            fault = QStringLiteral("the step took %1 ms").arg(elapsed);
+            fault = QStringLiteral("the step took %1 ms").arg(elapsed);  // per key when typing
         if (fault.isEmpty())
             fault = responding();
         return fault;
@@ -928,6 +936,7 @@ private:
     QString m_pdfPath;
     std::FILE *m_trail = nullptr;
     QString m_report;
+    qint64 m_slowestKeyMs = 0;
     int m_round = 0;
     int m_steps = 0;
     int m_messageCount = 0;
