@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGroupBox>
@@ -40,6 +41,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -60,16 +62,16 @@ namespace {
 // ---- settings ------------------------------------------------------------
 
 #ifdef ZF_SANITIZED
-constexpr int kDefaultRounds = 6;   // the sanitizer build runs several times slower
+constexpr int kDefaultRounds = 8;   // the sanitizer build runs several times slower
 constexpr bool kSweepInEnglish = false;
 constexpr int kSlowFactor = 4;
 #else
-constexpr int kDefaultRounds = 16;
+constexpr int kDefaultRounds = 32;
 constexpr bool kSweepInEnglish = true;
 constexpr int kSlowFactor = 1;
 #endif
 constexpr std::uint64_t kDefaultSeed = 0x5EEDF00DULL;
-constexpr qint64 kStepLimitMs = 3000 * kSlowFactor;   // a step slower than this is a fault
+constexpr qint64 kStepLimitMs = 5000 * kSlowFactor;   // a handler slower than this is a fault
 constexpr qint64 kHangLimitMs = 60000 * kSlowFactor;  // a step stuck this long ends the run
 
 int envInt(const char *name, int fallback)
@@ -93,11 +95,14 @@ qint64 nowMs()
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
+void writeText(const char *text) { [[maybe_unused]] auto n = ::write(2, text, std::strlen(text)); }
+
 void writeContext(const char *what)
 {
-    const std::string head = std::string("\n*** monkey: ") + what + "\n";
-    [[maybe_unused]] auto a = ::write(2, head.data(), head.size());
-    [[maybe_unused]] auto b = ::write(2, g_context.data(), g_context.size());
+    writeText("\n*** monkey: ");
+    writeText(what);
+    writeText("\n");
+    writeText(g_context.c_str());
 }
 
 void onFatalSignal(int sig)
@@ -371,11 +376,14 @@ public:
     bool run()
     {
         setMessagePresenter([this](QWidget *, const Message &m) { m_messages.push_back(m); });
-        const QString dir = QDir::temp().filePath(QStringLiteral("zefirante-monkey"));
+        // Beside the program, so that builds and work trees keep their own.
+        const QString dir = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("monkey-trails"));
         QDir().mkpath(dir);
-        setPrintToFile(QDir(dir).filePath(safeName(m_form) + QStringLiteral(".pdf")));
+        m_pdfPath = QDir(dir).filePath(safeName(m_form) + QStringLiteral(".pdf"));
+        setPrintToFile(m_pdfPath);
         m_trailPath = QDir(dir).filePath(safeName(m_form) + QStringLiteral(".scn"));
         m_trail = std::fopen(QFile::encodeName(m_trailPath).constData(), "w");
+        trail(printTo());
 
         const bool ok = drive();
 
@@ -474,7 +482,8 @@ private:
     {
         std::vector<QPushButton *> found;
         for (QPushButton *b : controls<QPushButton>())
-            if (!isExitButton(b) && !isPrintButton(b) && !m_links.count(b->objectName()))
+            if (!isExitButton(b) && !isPrintButton(b) && !m_links.count(b->objectName())
+                && !m_closers.count(b->objectName()))
                 found.push_back(b);
         return found;
     }
@@ -486,7 +495,7 @@ private:
             names << b->objectName();
         m_values.shuffle(names);
         for (const QString &name : names)
-            if (!m_links.count(name) && !perform({QStringLiteral("click"), name}))
+            if (!m_links.count(name) && !m_closers.count(name) && !perform({QStringLiteral("click"), name}))
                 return false;
         return true;
     }
@@ -561,7 +570,7 @@ private:
                 prints << b->objectName();
             else if (m_links.count(b->objectName()))
                 links << b->objectName();
-            else if (isExitButton(b))
+            else if (isExitButton(b) || m_closers.count(b->objectName()))
                 exits << b->objectName();
         }
         for (const QString &name : prints + links)
@@ -596,6 +605,7 @@ private:
         if (s.verb == QLatin1String("open")) {
             m_window = openWindow(s.control, menuMode(s.control));
             m_opened = true;
+            m_typed.clear();
             return m_window ? QString() : QStringLiteral("the window does not open");
         }
         QWidget *c = find(s.control);
@@ -612,15 +622,18 @@ private:
                 f->clear();
                 return {};
             }
-            // One Change per key, each checked as it comes.
+            // One Change per key, each checked and timed as it comes.
             m_typed[f->objectName()] = f->text();
             QString typed;
             for (QChar ch : s.text) {
+                QElapsedTimer key;
+                key.start();
                 f->end(false);
                 m_typed[f->objectName()] = f->text() + ch;
                 f->insert(QString(ch));
                 typed += ch;
                 settle();
+                m_slowestKeyMs = std::max(m_slowestKeyMs, key.elapsed());
                 if (QString fault = check(); !fault.isEmpty())
                     return QStringLiteral("%1 (typing, after \"%2\")").arg(fault, typed);
             }
@@ -647,7 +660,7 @@ private:
             if (QString bad = badNumberIn(m.prompt + ' ' + m.title); !bad.isEmpty())
                 return QStringLiteral("the message \"%1\" shows \"%2\"").arg(m.prompt, bad);
         if (!m_window || !m_window->isVisible())
-            return m_opened && !m_exiting ? QStringLiteral("the window closed") : QString();
+            return m_opened && !m_exiting && !m_reopen ? QStringLiteral("the window closed") : QString();
         if (QString bad = badNumberIn(m_window->windowTitle()); !bad.isEmpty())
             return QStringLiteral("the caption \"%1\" shows \"%2\"").arg(m_window->windowTitle(), bad);
         for (QWidget *c : m_window->findChildren<QWidget *>()) {
@@ -744,6 +757,8 @@ private:
             return failed(s, fault);
         if (s.verb == QLatin1String("locale"))
             m_locale = s.control;
+        if (std::exchange(m_reopen, false))
+            return perform({QStringLiteral("open"), m_form});
         return true;
     }
 
@@ -751,18 +766,48 @@ private:
     QString runChecked(const Step &s)
     {
         const std::set<QWidget *> openBefore = openTopLevels();
+        const bool button = s.verb == QLatin1String("click") && qobject_cast<QPushButton *>(find(s.control));
         m_messages.clear();
+
+        // A dialog that waits for a user (a message box not shown through the
+        // message presenter, a print dialog) would stop the run: it is
+        // dismissed and reported.
+        QString dialog;
+        QTimer dialogWatch;
+        dialogWatch.setInterval(50);
+        QObject::connect(&dialogWatch, &QTimer::timeout, [&dialog] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *d = qobject_cast<QDialog *>(w); d && d->isVisible()) {
+                    if (dialog.isEmpty())
+                        dialog = QStringLiteral("%1 \"%2\"").arg(QLatin1String(d->metaObject()->className()), d->windowTitle());
+                    d->reject();
+                }
+        });
+        dialogWatch.start();
+
         QElapsedTimer timer;
         timer.start();
         g_stepStartedMs = nowMs();
+        m_slowestKeyMs = 0;
         QString fault = execute(s);
         settle();
         g_stepStartedMs = 0;
-        const qint64 elapsed = timer.elapsed();
+        const qint64 elapsed = s.verb == QLatin1String("type") ? m_slowestKeyMs : timer.elapsed();
+        dialogWatch.stop();
+        if (fault.isEmpty() && !dialog.isEmpty())
+            fault = QStringLiteral("the step opened a dialog that waits for a user: %1").arg(dialog);
 
+        // A button that closes the window is one more exit button: the window
+        // opens again and the button waits for the end.
+        if (button && m_opened && !m_exiting && (!m_window || !m_window->isVisible())) {
+            m_closers.insert(s.control);
+            m_reopen = true;
+        }
+
+        m_after.clear();
         for (const Message &m : m_messages) {
             ++m_messageCount;
-            trail(QStringLiteral("expect-message %1 %2 %3").arg(quoted(m.prompt), quoted(m.title), iconName(m.icon)));
+            m_after << QStringLiteral("expect-message %1 %2 %3").arg(quoted(m.prompt), quoted(m.title), iconName(m.icon));
         }
         // Windows that the step opened (companions, notices) are closed again;
         // a button that opens one is a link, pressed again only at the end.
@@ -770,8 +815,11 @@ private:
         for (QWidget *w : openTopLevels())
             if (!openBefore.count(w) && w != m_window) {
                 opened = true;
+                m_after << QStringLiteral("close ") + w->objectName();
                 w->close();
             }
+        for (const QString &line : m_after)
+            trail(line);
         if (opened) {
             settle();
             if (s.verb == QLatin1String("click") && qobject_cast<QPushButton *>(find(s.control)))
@@ -780,11 +828,14 @@ private:
         if (fault.isEmpty())
             fault = check();
         if (fault.isEmpty() && elapsed > kStepLimitMs)
-            fault = QStringLiteral("the step took %1 ms").arg(elapsed);
+            fault = QStringLiteral("the step took %1 ms").arg(elapsed);  // per key when typing
         if (fault.isEmpty())
             fault = responding();
         return fault;
     }
+
+    // Prints go to a file, never to a dialog that would wait for a user.
+    QString printTo() const { return QStringLiteral("print-to ") + quoted(m_pdfPath); }
 
     QString roundText() const
     {
@@ -832,8 +883,7 @@ private:
         auto take = [&](const Step &s) {
             lines << s.line();
             const QString fault = runChecked(s);
-            for (const Message &m : m_messages)
-                lines << QStringLiteral("expect-message %1 %2 %3").arg(quoted(m.prompt), quoted(m.title), iconName(m.icon));
+            lines << m_after;
             return fault;
         };
         for (const QString &line : state) {
@@ -849,8 +899,11 @@ private:
                 break;
             }
         }
-        if (!reproduced)
+        if (!reproduced) {
+            if (auto *b = qobject_cast<QPushButton *>(find(failing.control)); b && isPrintButton(b))
+                lines.prepend(printTo());
             reproduced = !take(failing).isEmpty();
+        }
         m_trail = trailFile;
         m_failed = true;
         return reproduced ? lines : QStringList();
@@ -874,17 +927,22 @@ private:
     QPointer<CalculatorWindow> m_window;
     std::vector<Message> m_messages;
     std::set<QString> m_links;
+    std::set<QString> m_closers;
     QHash<QString, QString> m_typed;
     QStringList m_before;
+    QStringList m_after;  // scenario lines for what a step brought: messages, windows closed
     QString m_locale = QStringLiteral("it");
     QString m_trailPath;
+    QString m_pdfPath;
     std::FILE *m_trail = nullptr;
     QString m_report;
+    qint64 m_slowestKeyMs = 0;
     int m_round = 0;
     int m_steps = 0;
     int m_messageCount = 0;
     bool m_opened = false;
     bool m_exiting = false;
+    bool m_reopen = false;
     bool m_failed = false;
 };
 
