@@ -16,13 +16,11 @@
 namespace zf {
 
 frmbobinamulticircolare::frmbobinamulticircolare()
-    : CalculatorWindow(QStringLiteral("frmbobinamulticircolare"), Kind::OnDemand,
-                       QStringLiteral("CALCOLO BOBINE  MULTISTRATO CIRCOLARI  IN  ARIA"), {10200, 7200})
+    : CoilWindow(QStringLiteral("frmbobinamulticircolare"), Kind::OnDemand,
+                 QStringLiteral("CALCOLO BOBINE  MULTISTRATO CIRCOLARI  IN  ARIA"), {10200, 7200})
 {
     Frame1 = frame(QStringLiteral("Frame1"));
-    Option1 = &options(QStringLiteral("Option1"),
-                       {QStringLiteral("Trovare il numero delle spire"), QStringLiteral("Trovare il valore dell'Induttanza")},
-                       Frame1, [this](int i) { optionClick(i); });
+    Option1 = &modeOptions(Frame1, [this](int i) { optionClick(i); });
     lblinput = label(QStringLiteral("lblinput"));
     txtinput = field(QStringLiteral("txtinput"));
     QLabel *promptR = label({}, QStringLiteral("raggio esterno bobina in mm (R)"));
@@ -60,7 +58,6 @@ frmbobinamulticircolare::frmbobinamulticircolare()
     cmdesci = button(QStringLiteral("cmdesci"), QStringLiteral("E X I T"));
     cmdchiamaawg = button(QStringLiteral("cmdchiamaawg"), QStringLiteral("CONVERSIONI AWG"));
 
-    Frame1->setLayout(column({(*Option1)[0], (*Option1)[1]}));
     Frame2->setLayout(column({lbloutput, lbllunghezzafilo, lbldiametrofilo, lblspirestrato, lblstratispire, lblresistenza}));
     setBody(column({row({column({Frame1,
                                  grid({{lblinput, txtinput},
@@ -75,15 +72,13 @@ frmbobinamulticircolare::frmbobinamulticircolare()
         onChange(input, [this] { edited(); });
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);
-    onClick(cmdchiamaawg, [this] {
-        openCompanion(QStringLiteral("frmawg"), OpenMode::Modeless, QPoint(180, 180), QPoint(4100, 3000));
-    });
+    wireTableButton(cmdchiamaawg);
 }
 
 void frmbobinamulticircolare::optionClick(int index)
 {
     edited();
-    lblinput->setText(index == 0 ? QStringLiteral("induttanza in µH :") : QStringLiteral("numero di spire :"));
+    lblinput->setText(modePrompt(index));
 }
 
 void frmbobinamulticircolare::edited()

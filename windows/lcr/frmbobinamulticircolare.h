@@ -1,12 +1,12 @@
 #pragma once
 
-#include "calc/calculatorwindow.h"
+#include "windows/lcr/coilwindow.h"
 
 namespace zf {
 
 // A circular multilayer coil from its radii and width: the turns for an
 // inductance or the inductance of some turns, then the wire that fills it.
-class frmbobinamulticircolare : public CalculatorWindow
+class frmbobinamulticircolare : public CoilWindow
 {
 public:
     frmbobinamulticircolare();

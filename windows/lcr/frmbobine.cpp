@@ -25,15 +25,12 @@ const double kLengthY = 2150, kDiameterX = 3850;
 } // namespace
 
 frmbobine::frmbobine()
-    : CalculatorWindow(QStringLiteral("frmbobine"), Kind::OnDemand,
-                       QStringLiteral("CALCOLO BOBINE  HF  MONOSTRATO IN ARIA      FORMULA DI WHEELER - BENZ"),
-                       {10200, 6900})
+    : CoilWindow(QStringLiteral("frmbobine"), Kind::OnDemand,
+                 QStringLiteral("CALCOLO BOBINE  HF  MONOSTRATO IN ARIA      FORMULA DI WHEELER - BENZ"),
+                 {10200, 6900})
 {
     Frame1 = frame(QStringLiteral("Frame1"));
-    Option1 = &options(QStringLiteral("Option1"),
-                       {QStringLiteral("Trovare il numero delle spire"),
-                        QStringLiteral("Trovare il valore dell'Induttanza")},
-                       Frame1, [this](int i) { optionClick(i); });
+    Option1 = &modeOptions(Frame1, [this](int i) { optionClick(i); });
     lblinput = label(QStringLiteral("lblinput"));
     txtinput = field(QStringLiteral("txtinput"));
     lbldiametro = label(QStringLiteral("lbldiametro"), QStringLiteral("diametro interno bobina in millimetri"),
@@ -49,15 +46,7 @@ frmbobine::frmbobine()
                         QStringLiteral("per bobine VHF clicca qui   \"Costr.Bobine VHF \""));
     lbloutput = label(QStringLiteral("lbloutput"));
     lbllunghezzafilo = label(QStringLiteral("lbllunghezzafilo"));
-    for (QLabel *result : {lbloutput, lbllunghezzafilo}) {
-        setColor(result, QColor(128, 0, 0));
-        setBold(result);
-        // Hidden results keep their room, so that nothing moves when they show,
-        // and a huge value never widens the window.
-        QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        policy.setRetainSizeWhenHidden(true);
-        result->setSizePolicy(policy);
-    }
+    roomyResults({lbloutput, lbllunghezzafilo});
     hide({lbloutput, lbllunghezzafilo});
 
     Drawing *drw = drawing(QStringLiteral("drwbobina"), {4900, 2600}, [](QPainter &p) {
@@ -95,7 +84,6 @@ frmbobine::frmbobine()
     for (QLabel *n : {hint, ratio})
         setBold(n);
 
-    Frame1->setLayout(column({(*Option1)[0], (*Option1)[1]}));
     setBody(column({row({column({Frame1,
                                  grid({{lblinput, txtinput}, {lbldiametro, txtdiametro}, {lbllunghezza, txtlunghezza}}),
                                  hint, nullptr}),
@@ -106,9 +94,7 @@ frmbobine::frmbobine()
 
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);
-    onClick(cmdchiamaawg, [this] {
-        openCompanion(QStringLiteral("frmawg"), OpenMode::Modeless, QPoint(180, 180), QPoint(4100, 3000));
-    });
+    wireTableButton(cmdchiamaawg);
     onClick(cmdaprevhf, [this] { openCompanion(QStringLiteral("frmmicrobobine"), OpenMode::Modeless); });
     for (QLineEdit *f : {txtinput, txtdiametro, txtlunghezza})
         onChange(f, [this] { resetResults(); });
@@ -124,7 +110,7 @@ void frmbobine::resetResults()
 void frmbobine::optionClick(int index)
 {
     resetResults();
-    lblinput->setText(index == 0 ? QStringLiteral("induttanza in µH :") : QStringLiteral("numero di spire :"));
+    lblinput->setText(modePrompt(index));
 }
 
 void frmbobine::calculate()

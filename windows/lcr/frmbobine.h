@@ -1,12 +1,12 @@
 #pragma once
 
-#include "calc/calculatorwindow.h"
+#include "windows/lcr/coilwindow.h"
 
 namespace zf {
 
 // Single-layer air-core HF coils by Wheeler's formula: turns from the
 // inductance, or the inductance from the turns, on a given former.
-class frmbobine : public CalculatorWindow
+class frmbobine : public CoilWindow
 {
 public:
     frmbobine();

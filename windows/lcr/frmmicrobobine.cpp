@@ -29,14 +29,11 @@ double turnTop(int i) { return kWinding.left() + kWinding.width() / kTurns * (i 
 } // namespace
 
 frmmicrobobine::frmmicrobobine()
-    : CalculatorWindow(QStringLiteral("frmmicrobobine"), Kind::OnDemand,
-                       QStringLiteral("CALCOLO BOBINE   V H F   DI PICCOLE DIMENSIONI IN ARIA"), {10200, 6600})
+    : CoilWindow(QStringLiteral("frmmicrobobine"), Kind::OnDemand,
+                 QStringLiteral("CALCOLO BOBINE   V H F   DI PICCOLE DIMENSIONI IN ARIA"), {10200, 6600})
 {
     Frame1 = frame(QStringLiteral("Frame1"));
-    Option1 = &options(QStringLiteral("Option1"),
-                       {QStringLiteral("Trovare il numero delle spire"),
-                        QStringLiteral("Trovare il valore dell'Induttanza")},
-                       Frame1, [this](int i) { optionClick(i); });
+    Option1 = &modeOptions(Frame1, [this](int i) { optionClick(i); });
     lblinput = label(QStringLiteral("lblinput"));
     txtinput = field(QStringLiteral("txtinput"));
     lbldiametro = label(QStringLiteral("lbldiametro"), QStringLiteral("diametro bobina in millimetri  (D)"),
@@ -54,15 +51,7 @@ frmmicrobobine::frmmicrobobine()
     lbloutput = label(QStringLiteral("lbloutput"));
     lbllungbobina = label(QStringLiteral("lbllungbobina"));
     lbllunghezzafilo = label(QStringLiteral("lbllunghezzafilo"));
-    for (QLabel *result : {lbloutput, lbllungbobina, lbllunghezzafilo}) {
-        setColor(result, QColor(128, 0, 0));
-        setBold(result);
-        // Hidden results keep their room, so that nothing moves when they show,
-        // and a huge value never widens the window.
-        QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        policy.setRetainSizeWhenHidden(true);
-        result->setSizePolicy(policy);
-    }
+    roomyResults({lbloutput, lbllungbobina, lbllunghezzafilo});
     hide({lbloutput});
 
     Drawing *drw = drawing(QStringLiteral("drwbobina"), {4700, 2500}, [](QPainter &p) {
@@ -96,7 +85,6 @@ frmmicrobobine::frmmicrobobine()
     QLabel *other = note(QStringLiteral(
         "Per le bande HF può risultare più comodo l'altro programma (\"costr. bobine per HF \")."));
 
-    Frame1->setLayout(column({(*Option1)[0], (*Option1)[1]}));
     setBody(column({row({column({Frame1,
                                  grid({{lblinput, txtinput},
                                        {lbldiametro, txtdiametrobobina},
@@ -110,9 +98,7 @@ frmmicrobobine::frmmicrobobine()
 
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);
-    onClick(cmdchiamaawg, [this] {
-        openCompanion(QStringLiteral("frmawg"), OpenMode::Modeless, QPoint(180, 180), QPoint(4100, 3000));
-    });
+    wireTableButton(cmdchiamaawg);
     onClick(cmdaprebobineHF, [this] { openCompanion(QStringLiteral("frmbobine"), OpenMode::Modeless); });
     for (QLineEdit *f : {txtinput, txtdiametrobobina, txtdiametrofilo, txtspazio})
         onChange(f, [this] { resetResults(); });
@@ -128,7 +114,7 @@ void frmmicrobobine::resetResults()
 void frmmicrobobine::optionClick(int index)
 {
     resetResults();
-    lblinput->setText(index == 0 ? QStringLiteral("induttanza in µH :") : QStringLiteral("numero di spire :"));
+    lblinput->setText(modePrompt(index));
 }
 
 void frmmicrobobine::calculate()

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "calc/calculatorwindow.h"
+#include "windows/lcr/coilwindow.h"
 
 namespace zf {
 
 // Small spaced single-layer air-core coils for VHF: turns from the inductance,
 // or the inductance from the turns, by a power law in inches.
-class frmmicrobobine : public CalculatorWindow
+class frmmicrobobine : public CoilWindow
 {
 public:
     frmmicrobobine();

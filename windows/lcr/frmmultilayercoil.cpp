@@ -14,9 +14,9 @@
 namespace zf {
 
 frmmultilayercoil::frmmultilayercoil()
-    : CalculatorWindow(QStringLiteral("frmmultilayercoil"), Kind::OnDemand,
-                       QStringLiteral("CALCOLO  BOBINE  MULTISTRATO  CIRCOLARI  IN  ARIA      FORMULA DI WHEELER"),
-                       {10200, 6600})
+    : CoilWindow(QStringLiteral("frmmultilayercoil"), Kind::OnDemand,
+                 QStringLiteral("CALCOLO  BOBINE  MULTISTRATO  CIRCOLARI  IN  ARIA      FORMULA DI WHEELER"),
+                 {10200, 6600})
 {
     QLabel *promptd = label({}, QStringLiteral("diametro filo in mm"));
     txtdiametrofilo = field(QStringLiteral("txtdiametrofilo"));
@@ -67,9 +67,7 @@ frmmultilayercoil::frmmultilayercoil()
         onChange(input, [this] { edited(); });
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);
-    onClick(cmdchiamaawg, [this] {
-        openCompanion(QStringLiteral("frmawg"), OpenMode::Modeless, QPoint(180, 180), QPoint(4100, 3000));
-    });
+    wireTableButton(cmdchiamaawg);
 }
 
 void frmmultilayercoil::edited()

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "calc/calculatorwindow.h"
+#include "windows/lcr/coilwindow.h"
 
 namespace zf {
 
 // A circular multilayer coil built layer by layer from its wire, inner radius,
 // width and turns: depth, outer radius, inductance, wire and its resistance.
-class frmmultilayercoil : public CalculatorWindow
+class frmmultilayercoil : public CoilWindow
 {
 public:
     frmmultilayercoil();

@@ -1,0 +1,45 @@
+#include "windows/lcr/coilwindow.h"
+
+#include "calc/layout.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace zf {
+
+OptionGroup &CoilWindow::modeOptions(QGroupBox *frame, std::function<void(int)> click)
+{
+    OptionGroup &mode = options(QStringLiteral("Option1"),
+                                {QStringLiteral("Trovare il numero delle spire"),
+                                 QStringLiteral("Trovare il valore dell'Induttanza")},
+                                frame, std::move(click));
+    frame->setLayout(column({mode[0], mode[1]}));
+    return mode;
+}
+
+QString CoilWindow::modePrompt(int index)
+{
+    return index == 0 ? QStringLiteral("induttanza in µH :") : QStringLiteral("numero di spire :");
+}
+
+void CoilWindow::roomyResults(std::initializer_list<QLabel *> results)
+{
+    for (QLabel *result : results) {
+        setColor(result, QColor(128, 0, 0));
+        setBold(result);
+        QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        policy.setRetainSizeWhenHidden(true);
+        result->setSizePolicy(policy);
+    }
+}
+
+void CoilWindow::wireTableButton(QPushButton *button)
+{
+    onClick(button, [this] {
+        openCompanion(QStringLiteral("frmawg"), OpenMode::Modeless, QPoint(180, 180), QPoint(4100, 3000));
+    });
+}
+
+} // namespace zf

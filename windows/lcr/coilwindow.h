@@ -1,0 +1,30 @@
+#pragma once
+
+#include "calc/calculatorwindow.h"
+
+#include <functional>
+#include <initializer_list>
+
+namespace zf {
+
+// What the air-core coil windows share: the choice between finding the turns
+// and finding the inductance, results that keep their room, and the link to
+// the wire gauge table.
+class CoilWindow : public CalculatorWindow
+{
+protected:
+    using CalculatorWindow::CalculatorWindow;
+
+    // The two options, laid out in `frame`; `click` receives 0 for the turns,
+    // 1 for the inductance.
+    OptionGroup &modeOptions(QGroupBox *frame, std::function<void(int)> click);
+    // The prompt of the one input that the chosen option asks for.
+    static QString modePrompt(int index);
+    // Bold dark red results that keep their room while hidden, so that nothing
+    // moves when they show, and a huge value never widens the window.
+    void roomyResults(std::initializer_list<QLabel *> results);
+    // Opens the wire gauge table beside this window.
+    void wireTableButton(QPushButton *button);
+};
+
+} // namespace zf
