@@ -16,8 +16,8 @@
 namespace zf {
 
 frmbobinamulticircolare::frmbobinamulticircolare()
-    : CoilWindow(QStringLiteral("frmbobinamulticircolare"), Kind::OnDemand,
-                 QStringLiteral("CALCOLO BOBINE  MULTISTRATO CIRCOLARI  IN  ARIA"), {10200, 7200})
+    : MultilayerCoilWindow(QStringLiteral("frmbobinamulticircolare"), Kind::OnDemand,
+                           QStringLiteral("CALCOLO BOBINE  MULTISTRATO CIRCOLARI  IN  ARIA"), {10200, 7200})
 {
     Frame1 = frame(QStringLiteral("Frame1"));
     Option1 = &modeOptions(Frame1, [this](int i) { optionClick(i); });
@@ -30,12 +30,7 @@ frmbobinamulticircolare::frmbobinamulticircolare()
     QLabel *promptb = label({}, QStringLiteral("larghezza del rocchetto in mm"));
     txtlarghezza = field(QStringLiteral("txtlarghezza"));
 
-    drwsezione = drawing(QStringLiteral("drwsezione"), multilayer::sectionSize(), multilayer::paintSection);
-    lblr1 = label(QStringLiteral("lblr1"), QStringLiteral("r"), {}, drwsezione);
-    lblr2 = label(QStringLiteral("lblr2"), QStringLiteral("R"), {}, drwsezione);
-    lbllarg = label(QStringLiteral("lbllarg"), QStringLiteral("larghezza"), {}, drwsezione);
-    lblspessore = label(QStringLiteral("lblspessore"), QStringLiteral("Spessore"), {}, drwsezione);
-    multilayer::placeLegends(drwsezione, lblr1, lblr2, lbllarg, lblspessore);
+    addSection();
 
     Frame2 = frame(QStringLiteral("Frame2"));
     const QString placeholder = QStringLiteral("Label2");
@@ -84,7 +79,7 @@ void frmbobinamulticircolare::optionClick(int index)
 void frmbobinamulticircolare::edited()
 {
     hide({Frame2});
-    multilayer::resetLegends(lblr1, lblr2, lbllarg, lblspessore);
+    resetLegends();
 }
 
 void frmbobinamulticircolare::calculate()
@@ -125,10 +120,7 @@ void frmbobinamulticircolare::calculate()
     put(lblspirestrato, QStringLiteral("le spire per strato sono ") + formatFixed(perLayer, 1));
     put(lblstratispire, QStringLiteral("gli strati sono ") + formatFixed(layers, 1));
     put(lblresistenza, QStringLiteral("la resistenza alla DC è Ohm ") + formatFixed(resistance, 2));
-    lblr1->setText(formatGeneral(r) + QStringLiteral(" cm "));
-    lblr2->setText(formatGeneral(R) + QStringLiteral(" cm"));
-    lbllarg->setText(formatGeneral(b) + QStringLiteral(" cm"));
-    lblspessore->setText(formatGeneral(c) + QStringLiteral(" cm"));
+    showLegends(formatGeneral(r), formatGeneral(R), formatGeneral(b), formatGeneral(c));
     show({Frame2});
 }
 

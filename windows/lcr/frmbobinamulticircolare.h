@@ -1,12 +1,12 @@
 #pragma once
 
-#include "windows/lcr/coilwindow.h"
+#include "windows/lcr/multilayerwinding.h"
 
 namespace zf {
 
 // A circular multilayer coil from its radii and width: the turns for an
 // inductance or the inductance of some turns, then the wire that fills it.
-class frmbobinamulticircolare : public CoilWindow
+class frmbobinamulticircolare : public MultilayerCoilWindow
 {
 public:
     frmbobinamulticircolare();
@@ -20,8 +20,6 @@ private:
     OptionGroup *Option1;
     QLabel *lblinput;
     QLineEdit *txtinput, *txtraggiobobina, *txtraggionucleo, *txtlarghezza;
-    Drawing *drwsezione;
-    QLabel *lblr1, *lblr2, *lbllarg, *lblspessore;
     QLabel *lbloutput, *lbllunghezzafilo, *lbldiametrofilo, *lblspirestrato, *lblstratispire, *lblresistenza;
     QPushButton *cmdcalcola, *cmdesci, *cmdchiamaawg;
 };

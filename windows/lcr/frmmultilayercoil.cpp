@@ -14,9 +14,9 @@
 namespace zf {
 
 frmmultilayercoil::frmmultilayercoil()
-    : CoilWindow(QStringLiteral("frmmultilayercoil"), Kind::OnDemand,
-                 QStringLiteral("CALCOLO  BOBINE  MULTISTRATO  CIRCOLARI  IN  ARIA      FORMULA DI WHEELER"),
-                 {10200, 6600})
+    : MultilayerCoilWindow(QStringLiteral("frmmultilayercoil"), Kind::OnDemand,
+                           QStringLiteral("CALCOLO  BOBINE  MULTISTRATO  CIRCOLARI  IN  ARIA      FORMULA DI WHEELER"),
+                           {10200, 6600})
 {
     QLabel *promptd = label({}, QStringLiteral("diametro filo in mm"));
     txtdiametrofilo = field(QStringLiteral("txtdiametrofilo"));
@@ -27,12 +27,7 @@ frmmultilayercoil::frmmultilayercoil()
     QLabel *promptN = label({}, QStringLiteral("numero delle spire"));
     txtspire = field(QStringLiteral("txtspire"));
 
-    drwsezione = drawing(QStringLiteral("drwsezione"), multilayer::sectionSize(), multilayer::paintSection);
-    lblr1 = label(QStringLiteral("lblr1"), QStringLiteral("r"), {}, drwsezione);
-    lblr2 = label(QStringLiteral("lblr2"), QStringLiteral("R"), {}, drwsezione);
-    lbllarg = label(QStringLiteral("lbllarg"), QStringLiteral("larghezza"), {}, drwsezione);
-    lblspessore = label(QStringLiteral("lblspessore"), QStringLiteral("Spessore"), {}, drwsezione);
-    multilayer::placeLegends(drwsezione, lblr1, lblr2, lbllarg, lblspessore);
+    addSection();
 
     Frame1 = frame(QStringLiteral("Frame1"));
     lblhenry = label(QStringLiteral("lblhenry"), {}, {}, Frame1);
@@ -73,7 +68,7 @@ frmmultilayercoil::frmmultilayercoil()
 void frmmultilayercoil::edited()
 {
     hide({Frame1});
-    multilayer::resetLegends(lblr1, lblr2, lbllarg, lblspessore);
+    resetLegends();
 }
 
 void frmmultilayercoil::calculate()
@@ -98,10 +93,7 @@ void frmmultilayercoil::calculate()
     put(lblnstrati, QStringLiteral("GLI STRATI SONO  ") + formatFixed(layers, 1));
     put(lblrdc, QStringLiteral("LA RESISTENZA ALLA CORRENTE CONTINUA E' ") + formatFixed(resistance, 2)
                     + QStringLiteral(" OHMS"));
-    lblr1->setText(formatGeneral(r) + QStringLiteral(" cm "));
-    lblr2->setText(formatFixed(R, 1) + QStringLiteral(" cm"));
-    lbllarg->setText(formatGeneral(b) + QStringLiteral(" cm"));
-    lblspessore->setText(formatFixed(c, 2) + QStringLiteral(" cm"));
+    showLegends(formatGeneral(r), formatFixed(R, 1), formatGeneral(b), formatFixed(c, 2));
     show({Frame1, lbltesto});
 }
 

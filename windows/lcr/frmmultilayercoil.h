@@ -1,12 +1,12 @@
 #pragma once
 
-#include "windows/lcr/coilwindow.h"
+#include "windows/lcr/multilayerwinding.h"
 
 namespace zf {
 
 // A circular multilayer coil built layer by layer from its wire, inner radius,
 // width and turns: depth, outer radius, inductance, wire and its resistance.
-class frmmultilayercoil : public CoilWindow
+class frmmultilayercoil : public MultilayerCoilWindow
 {
 public:
     frmmultilayercoil();
@@ -16,8 +16,6 @@ private:
     void calculate();
 
     QLineEdit *txtdiametrofilo, *txtraggionucleo, *txtlarghezza, *txtspire;
-    Drawing *drwsezione;
-    QLabel *lblr1, *lblr2, *lbllarg, *lblspessore;
     QGroupBox *Frame1;
     QLabel *lblhenry, *lbllunghezzafilo, *lblnspirestrato, *lblnstrati, *lblrdc, *lbltesto;
     QPushButton *cmdcalcola, *cmdesci, *cmdchiamaawg;

@@ -88,25 +88,43 @@ void paintSection(QPainter &p)
     p.restore();
 }
 
-void placeLegends(Drawing *section, QLabel *r1, QLabel *r2, QLabel *width, QLabel *depth)
+} // namespace zf::multilayer
+
+namespace zf {
+
+void MultilayerCoilWindow::addSection()
 {
-    for (QLabel *legend : {r1, r2, width, depth}) {
+    drwsezione = drawing(QStringLiteral("drwsezione"), multilayer::sectionSize(), multilayer::paintSection);
+    lblr1 = label(QStringLiteral("lblr1"), QStringLiteral("r"), {}, drwsezione);
+    lblr2 = label(QStringLiteral("lblr2"), QStringLiteral("R"), {}, drwsezione);
+    lbllarg = label(QStringLiteral("lbllarg"), QStringLiteral("larghezza"), {}, drwsezione);
+    lblspessore = label(QStringLiteral("lblspessore"), QStringLiteral("Spessore"), {}, drwsezione);
+    for (QLabel *legend : {lblr1, lblr2, lbllarg, lblspessore}) {
         QPalette palette = legend->palette();
         palette.setColor(QPalette::WindowText, QColor(0, 0, 160));
         legend->setPalette(palette);
     }
-    section->place(r1, QRect(0, 2050, 1330, 300), Qt::AlignRight | Qt::AlignVCenter);
-    section->place(r2, QRect(0, 1200, 1330, 300), Qt::AlignRight | Qt::AlignVCenter);
-    section->place(width, QRect(1500, 60, 2000, 300));
-    section->place(depth, QRect(3650, 900, 1250, 300), Qt::AlignLeft | Qt::AlignVCenter);
+    drwsezione->place(lblr1, QRect(0, 2050, 1330, 300), Qt::AlignRight | Qt::AlignVCenter);
+    drwsezione->place(lblr2, QRect(0, 1200, 1330, 300), Qt::AlignRight | Qt::AlignVCenter);
+    drwsezione->place(lbllarg, QRect(1500, 60, 2000, 300));
+    drwsezione->place(lblspessore, QRect(3650, 900, 1250, 300), Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-void resetLegends(QLabel *r1, QLabel *r2, QLabel *width, QLabel *depth)
+void MultilayerCoilWindow::resetLegends()
 {
-    r1->setText(QStringLiteral("r"));
-    r2->setText(QStringLiteral(" R "));
-    width->setText(QStringLiteral("larghezza"));
-    depth->setText(QStringLiteral("Spessore"));
+    lblr1->setText(QStringLiteral("r"));
+    lblr2->setText(QStringLiteral(" R "));
+    lbllarg->setText(QStringLiteral("larghezza"));
+    lblspessore->setText(QStringLiteral("Spessore"));
 }
 
-} // namespace zf::multilayer
+void MultilayerCoilWindow::showLegends(const QString &r1, const QString &r2, const QString &width,
+                                       const QString &depth)
+{
+    lblr1->setText(r1 + QStringLiteral(" cm "));
+    lblr2->setText(r2 + QStringLiteral(" cm"));
+    lbllarg->setText(width + QStringLiteral(" cm"));
+    lblspessore->setText(depth + QStringLiteral(" cm"));
+}
+
+} // namespace zf
