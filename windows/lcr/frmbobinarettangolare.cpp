@@ -6,6 +6,7 @@
 #include "calc/schematic.h"
 #include "calc/twips.h"
 #include "calc/windowregistry.h"
+#include "windows/lcr/multilayerwinding.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -20,21 +21,6 @@ namespace zf {
 namespace {
 
 const QColor kCore(200, 200, 200), kCopper(184, 115, 51), kDimension(0, 0, 160);
-
-void wireSections(QPainter &p, const QRectF &block, int columns, int rows)
-{
-    p.save();
-    p.setBrush(QColor(250, 235, 215));
-    p.drawRect(block);
-    p.setBrush(kCopper);
-    p.setPen(QPen(Qt::black, 8));
-    const double w = block.width() / columns, h = block.height() / rows;
-    const double radius = std::min(w, h) * 0.42;
-    for (int i = 0; i < columns; ++i)
-        for (int j = 0; j < rows; ++j)
-            p.drawEllipse(QPointF(block.left() + (i + 0.5) * w, block.top() + (j + 0.5) * h), radius, radius);
-    p.restore();
-}
 
 // The core seen end-on with the winding round it (left) and from the side,
 // cut through the winding (right); the legends name the dimensions.
@@ -51,8 +37,8 @@ void paintCore(QPainter &p)
     p.drawRect(core);
     p.drawRect(QRectF(QPointF(3300, 900), QPointF(5000, 1900)));
     p.restore();
-    wireSections(p, QRectF(QPointF(3700, 500), QPointF(4600, 900)), 5, 2);
-    wireSections(p, QRectF(QPointF(3700, 1900), QPointF(4600, 2300)), 5, 2);
+    multilayer::wireSections(p, QRectF(QPointF(3700, 500), QPointF(4600, 900)), 5, 2);
+    multilayer::wireSections(p, QRectF(QPointF(3700, 1900), QPointF(4600, 2300)), 5, 2);
 
     p.save();
     p.setPen(QPen(Qt::black, 10));

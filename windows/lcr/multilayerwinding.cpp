@@ -29,14 +29,15 @@ constexpr double kLeft = 1900, kRight = 3100;       // the winding's width
 constexpr double kOuterTop = 800, kInnerTop = 1300;  // upper half: outer and inner edges
 constexpr double kInnerBottom = 2 * kAxis - kInnerTop, kOuterBottom = 2 * kAxis - kOuterTop;
 
-void windingBlock(QPainter &p, const QRectF &block)
+} // namespace
+
+void wireSections(QPainter &p, const QRectF &block, int columns, int rows)
 {
     p.save();
     p.setBrush(QColor(250, 235, 215));
     p.drawRect(block);
     p.setBrush(QColor(184, 115, 51));
     p.setPen(QPen(Qt::black, 8));
-    const int columns = 7, rows = 3;
     const double w = block.width() / columns, h = block.height() / rows;
     const double radius = std::min(w, h) * 0.42;
     for (int i = 0; i < columns; ++i)
@@ -44,8 +45,6 @@ void windingBlock(QPainter &p, const QRectF &block)
             p.drawEllipse(QPointF(block.left() + (i + 0.5) * w, block.top() + (j + 0.5) * h), radius, radius);
     p.restore();
 }
-
-} // namespace
 
 QSize sectionSize() { return {4900, 3200}; }
 
@@ -62,8 +61,8 @@ void paintSection(QPainter &p)
         p.drawRect(QRectF(QPointF(x, kInnerBottom - 80), QPointF(x + 80, kOuterBottom + 100)));
     }
     p.restore();
-    windingBlock(p, QRectF(QPointF(kLeft, kOuterTop), QPointF(kRight, kInnerTop)));
-    windingBlock(p, QRectF(QPointF(kLeft, kInnerBottom), QPointF(kRight, kOuterBottom)));
+    wireSections(p, QRectF(QPointF(kLeft, kOuterTop), QPointF(kRight, kInnerTop)), 7, 3);
+    wireSections(p, QRectF(QPointF(kLeft, kInnerBottom), QPointF(kRight, kOuterBottom)), 7, 3);
 
     // The axis of the coil.
     p.save();

@@ -6,6 +6,7 @@
 
 class QLabel;
 class QPainter;
+class QRectF;
 
 namespace zf {
 
@@ -37,6 +38,9 @@ namespace zf::multilayer {
 double inductance(double a, double b, double c, double turns);
 // The same formula solved for the turns that give `microhenry`.
 double turnsFor(double a, double b, double c, double microhenry);
+
+// A cut through a winding: the wires of `columns` turns in `rows` layers.
+void wireSections(QPainter &p, const QRectF &block, int columns, int rows);
 
 // The section of a coil wound on a former around a horizontal axis, in twips.
 QSize sectionSize();
