@@ -7,10 +7,14 @@
 
 #include <QLocale>
 
+#include <fuzzer/FuzzedDataProvider.h>
+
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 
 namespace fuzz {
@@ -96,6 +100,18 @@ inline double rawDouble(const unsigned char *data)
     double x;
     std::memcpy(&x, data, sizeof x);
     return x;
+}
+
+// A double from the input: any bit pattern, or (`decimal`) a decimal with few
+// digits, where exact halves are. Nothing when the input is too short for it.
+inline std::optional<double> consumeDouble(FuzzedDataProvider &in, bool decimal)
+{
+    if (decimal)
+        return double(in.ConsumeIntegral<std::int64_t>()) / std::pow(10.0, in.ConsumeIntegralInRange(0, 18));
+    const auto bytes = in.ConsumeBytes<std::uint8_t>(8);
+    if (bytes.size() < 8)
+        return std::nullopt;
+    return rawDouble(bytes.data());
 }
 
 } // namespace fuzz

@@ -9,8 +9,6 @@
 #include <QRegularExpression>
 #include <QString>
 
-#include <fuzzer/FuzzedDataProvider.h>
-
 #include <cstdint>
 #include <map>
 
@@ -64,18 +62,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QString pattern = QString::fromLatin1(in.PickValueInArray(kPatterns));
     const int fractionDigits = pattern.contains('.') ? int(pattern.trimmed().size() - pattern.indexOf('.') - 1) : 0;
     double x = 0;
-    switch (in.ConsumeIntegralInRange(0, 2)) {
-    case 0: {
-        const auto bytes = in.ConsumeBytes<std::uint8_t>(8);
-        if (bytes.size() < 8)
+    if (const int source = in.ConsumeIntegralInRange(0, 2); source < 2) {
+        const auto value = fuzz::consumeDouble(in, source == 1);
+        if (!value)
             return 0;
-        x = fuzz::rawDouble(bytes.data());
-        break;
-    }
-    case 1:  // a decimal with few digits, where exact halves are
-        x = double(in.ConsumeIntegral<std::int64_t>()) / std::pow(10.0, in.ConsumeIntegralInRange(0, 18));
-        break;
-    default:
+        x = *value;
+    } else {
         try {
             x = zf::parseLeadingNumber(QString::fromStdString(in.ConsumeRemainingBytesAsString()));
         } catch (const zf::ArithmeticFault &) {

@@ -7,27 +7,14 @@
 
 #include <QString>
 
-#include <fuzzer/FuzzedDataProvider.h>
-
 #include <cstdint>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     FuzzedDataProvider in(data, size);
     const int decimals = in.ConsumeIntegralInRange(-1, 12);
-    double x = 0;
-    switch (in.ConsumeIntegralInRange(0, 2)) {
-    case 0: {
-        const auto bytes = in.ConsumeBytes<std::uint8_t>(8);
-        if (bytes.size() < 8)
-            return 0;
-        x = fuzz::rawDouble(bytes.data());
-        break;
-    }
-    case 1:  // a decimal with few digits, where exact halves are
-        x = double(in.ConsumeIntegral<std::int64_t>()) / std::pow(10.0, in.ConsumeIntegralInRange(0, 18));
-        break;
-    default: {
+    const int source = in.ConsumeIntegralInRange(0, 2);
+    if (source == 2) {
         const QString text = QString::fromStdString(in.ConsumeRemainingBytesAsString());
         for (void (*regional)() : {fuzz::italian, fuzz::english}) {
             regional();
@@ -39,9 +26,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         }
         return 0;
     }
-    }
-    if (!std::isfinite(x))
+    const auto value = fuzz::consumeDouble(in, source == 1);
+    if (!value || !std::isfinite(*value))
         return 0;
+    const double x = *value;
 
     const double want = fuzz::roundedDecimal(x, decimals < 0 ? 2 : decimals);  // the regional default is two
     for (void (*regional)() : {fuzz::italian, fuzz::english}) {
