@@ -4,8 +4,8 @@
 #include "calc/messages.h"
 #include "calc/numbers.h"
 #include "calc/windowregistry.h"
+#include "driver/support.h"
 #include "shell/frmzefirante.h"
-#include "shell/menucatalogue.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -54,13 +54,6 @@ bool waitForPaint(const std::vector<PaintWatch *> &watches)
     return false;
 }
 
-void settle()
-{
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
 double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -78,16 +71,6 @@ long residentKiB()
         if (line.startsWith("VmRSS:"))
             return line.mid(6).trimmed().split(' ').value(0).toLong();
     return -1;
-}
-
-zf::OpenMode menuMode(const QString &form)
-{
-    for (std::size_t i = 0; i < zf::menuCatalogueSize(); ++i) {
-        const zf::MenuEntry &e = zf::menuCatalogue()[i];
-        if (e.form && QString::fromUtf8(e.form) == form)
-            return e.mode;
-    }
-    return zf::OpenMode::Modeless;
 }
 
 // The child of the start-up measure: the program's own start, then "shown".
@@ -143,13 +126,13 @@ int main(int argc, char **argv)
     std::printf("process start to main window shown: %8.1f ms   (first %.1f ms)\n\n", median(startup), startup.front());
 
     zf::openMainWindow();
-    settle();
+    zf::settle();
     const long mainOnly = residentKiB();
 
     const QStringList forms = zf::builtWindows();
     std::printf("%-28s %-9s %12s %12s %12s\n", "window", "mode", "open ms", "first open", "close ms");
     for (const QString &form : forms) {
-        const zf::OpenMode mode = menuMode(form);
+        const zf::OpenMode mode = zf::menuMode(form);
         std::vector<double> opening, closing;
         for (int i = 0; i < runs; ++i) {
             QElapsedTimer t;
@@ -160,7 +143,7 @@ int main(int argc, char **argv)
             opening.push_back(ms(t));
             t.restart();
             w->close();
-            settle();
+            zf::settle();
             closing.push_back(ms(t));
         }
         std::printf("%-28s %-9s %12.1f %12.1f %12.1f\n", qPrintable(form),
@@ -170,9 +153,9 @@ int main(int argc, char **argv)
 
     std::vector<PaintWatch *> watches;
     for (const QString &form : forms)
-        watches.push_back(new PaintWatch(zf::openWindow(form, menuMode(form))));
+        watches.push_back(new PaintWatch(zf::openWindow(form, zf::menuMode(form))));
     waitForPaint(watches);
-    settle();
+    zf::settle();
     const long all = residentKiB();
     qDeleteAll(watches);
     std::printf("\nresident memory, main window only:          %8ld KiB\n", mainOnly);
@@ -180,6 +163,6 @@ int main(int argc, char **argv)
 
     for (QWidget *w : QApplication::topLevelWidgets())
         w->close();
-    settle();
+    zf::settle();
     return 0;
 }

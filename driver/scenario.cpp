@@ -1,4 +1,5 @@
 #include "driver/scenario.h"
+#include "driver/support.h"
 
 #include "calc/calculatorwindow.h"
 #include "calc/messages.h"
@@ -7,7 +8,6 @@
 #include "calc/twips.h"
 #include "calc/windowregistry.h"
 #include "shell/frmzefirante.h"
-#include "shell/menucatalogue.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -67,16 +67,6 @@ QStringList splitStep(const QString &line, bool &ok)
     return words;
 }
 
-QString iconName(MessageIcon icon)
-{
-    switch (icon) {
-    case MessageIcon::Exclamation: return QStringLiteral("exclamation");
-    case MessageIcon::Stop: return QStringLiteral("stop");
-    case MessageIcon::None: break;
-    }
-    return QStringLiteral("none");
-}
-
 QString captionOf(const QWidget *w)
 {
     if (auto *l = qobject_cast<const QLabel *>(w))
@@ -108,13 +98,6 @@ QWidget *findTopLevel(const QString &form)
         if (w->objectName() == form && w->isVisible() && !w->testAttribute(Qt::WA_WState_Hidden))
             return w;
     return nullptr;
-}
-
-void settle()
-{
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
 }
 
 class Runner
@@ -266,14 +249,7 @@ private:
                 m_window = openMainWindow();
                 return;
             }
-            OpenMode mode = OpenMode::Modeless;
-            for (std::size_t i = 0; i < menuCatalogueSize(); ++i) {
-                const MenuEntry &e = menuCatalogue()[i];
-                if (e.form && QString::fromUtf8(e.form) == words[1]) {
-                    mode = e.mode;
-                    break;
-                }
-            }
+            const OpenMode mode = menuMode(words[1]);
             if (QWidget *modal = QApplication::activeModalWidget(); modal && modal->objectName() != words[1]) {
                 fail(QStringLiteral("cannot open %1: the modal window %2 is open").arg(words[1], modal->objectName()));
                 return;

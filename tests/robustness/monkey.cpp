@@ -13,7 +13,7 @@
 #include "calc/numbers.h"
 #include "calc/printing.h"
 #include "calc/windowregistry.h"
-#include "shell/menucatalogue.h"
+#include "driver/support.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -300,23 +300,6 @@ QString quoted(const QString &text)
     return '"' + q + '"';
 }
 
-QString iconName(MessageIcon icon)
-{
-    switch (icon) {
-    case MessageIcon::Exclamation: return QStringLiteral("exclamation");
-    case MessageIcon::Stop: return QStringLiteral("stop");
-    case MessageIcon::None: break;
-    }
-    return QStringLiteral("none");
-}
-
-void settle()
-{
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
 std::set<QWidget *> openTopLevels()
 {
     std::set<QWidget *> open;
@@ -333,16 +316,6 @@ void closeAll()
             w->close();
         settle();
     }
-}
-
-OpenMode menuMode(const QString &form)
-{
-    for (std::size_t i = 0; i < menuCatalogueSize(); ++i) {
-        const MenuEntry &e = menuCatalogue()[i];
-        if (e.form && QString::fromUtf8(e.form) == form)
-            return e.mode;
-    }
-    return OpenMode::Modeless;
 }
 
 // ---- steps ----------------------------------------------------------------
