@@ -102,6 +102,21 @@ inline double rawDouble(const unsigned char *data)
     return x;
 }
 
+// What `text` reads back as, checked to be `want`; nothing when it cannot be
+// read back because rounding a value next to the largest double passed it.
+inline std::optional<double> readBackAs(const QString &text, double want, const std::string &what)
+{
+    double back = 0;
+    try {
+        back = zf::readBack(text);
+    } catch (const zf::ArithmeticFault &) {
+        FUZZ_CHECK(std::isinf(want), what + " cannot be read back");
+        return std::nullopt;
+    }
+    FUZZ_CHECK(back == want, what + " -> " + show(back) + ", expected " + show(want));
+    return back;
+}
+
 // A double from the input: any bit pattern, or (`decimal`) a decimal with few
 // digits, where exact halves are. Nothing when the input is too short for it.
 inline std::optional<double> consumeDouble(FuzzedDataProvider &in, bool decimal)

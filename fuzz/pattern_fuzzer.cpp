@@ -90,15 +90,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const std::string what = fuzz::show(x) + " with " + fuzz::show(pattern) + " -> " + fuzz::show(text);
         FUZZ_CHECK(shapeOf(pattern).match(text).hasMatch(), what);
         const double want = fuzz::roundedDecimal(x, fractionDigits);
-        double back = 0;
-        try {
-            back = zf::readBack(text);
-        } catch (const zf::ArithmeticFault &) {
-            // Rounding a value next to the largest double can pass it.
-            FUZZ_CHECK(std::isinf(want), what + " cannot be read back");
+        const auto readBack = fuzz::readBackAs(text, want, what);
+        if (!readBack)
             continue;
-        }
-        FUZZ_CHECK(back == want, what + " -> " + fuzz::show(back) + ", expected " + fuzz::show(want));
+        const double back = *readBack;
         FUZZ_CHECK(zf::formatPattern(back, pattern) == text, what + " is not written again as itself");
         FUZZ_CHECK(!written || back == first, what + " reads differently in the two settings");
         first = back;

@@ -36,15 +36,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         regional();
         const QString text = zf::formatFixed(x, decimals);
         const std::string what = fuzz::show(x) + " with " + std::to_string(decimals) + " decimals -> " + fuzz::show(text);
-        double back = 0;
-        try {
-            back = zf::readBack(text);
-        } catch (const zf::ArithmeticFault &) {
-            // Rounding a value next to the largest double can pass it.
-            FUZZ_CHECK(std::isinf(want), what + " cannot be read back");
+        const auto readBack = fuzz::readBackAs(text, want, what);
+        if (!readBack)
             continue;
-        }
-        FUZZ_CHECK(back == want, what + " -> " + fuzz::show(back) + ", expected " + fuzz::show(want));
+        const double back = *readBack;
         FUZZ_CHECK(zf::roundedFixed(x, decimals) == want, what);
         FUZZ_CHECK(zf::formatFixed(back, decimals) == text, what + " is not written again as itself");
     }
