@@ -5,7 +5,6 @@
 #include "calc/numbers.h"
 #include "calc/schematic.h"
 #include "calc/windowregistry.h"
-#include "windows/lcr/toroidcatalogue.h"
 #include "windows/lcr/toroidlist.h"
 
 #include <QComboBox>
@@ -86,13 +85,11 @@ frmadattatoritoroidali::frmadattatoritoroidali()
 
 void frmadattatoritoroidali::coreChosen(int position)
 {
-    m_core = toroidCore(position);
-    m_al = m_core ? m_core->al : 0;
     hide({lblhelp});
     show({lblpunto});
     clear({lblspireprimario, lblspiresecondario});
     show({cmdcalcola, lblfrequenza, txtfrequenza, lblimpantenna, txtimpantenna, lblimpcavo, txtimpcavo});
-    showToroidCore(*this, {cmbnucleo, lbldimensioni, Frame1, lblcolor, lblcolore}, position);
+    m_core = showToroidCore(*this, {cmbnucleo, lbldimensioni, Frame1, lblcolor, lblcolore}, position);
     drwadattatore->update();
 }
 
@@ -104,7 +101,7 @@ void frmadattatoritoroidali::calculate()
     results({lblspireprimario, lblspiresecondario});
     // A reactance of five times the antenna's impedance.
     const double inductance = positive(5 * za / (6.28 * f));
-    const double antennaTurns = toroidTurns(inductance, m_al);
+    const double antennaTurns = toroidTurns(inductance, toroidAl(m_core));
     const double cableTurns = antennaTurns / std::sqrt(positive(za / zc));
     positive(roundedFixed(cableTurns, 1));
     put(lblspireprimario,

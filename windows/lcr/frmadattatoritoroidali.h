@@ -30,7 +30,6 @@ private:
     Drawing *drwadattatore;
 
     const ToroidCore *m_core = nullptr;
-    double m_al = 0;
 };
 
 } // namespace zf

@@ -5,7 +5,6 @@
 #include "calc/numbers.h"
 #include "calc/schematic.h"
 #include "calc/windowregistry.h"
-#include "windows/lcr/toroidcatalogue.h"
 #include "windows/lcr/toroidlist.h"
 
 #include <QComboBox>
@@ -72,10 +71,8 @@ frmamidon::frmamidon()
 void frmamidon::coreChosen(int position)
 {
     clear({lblspire});
-    m_core = toroidCore(position);
-    m_al = m_core ? m_core->al : 0;
     show({cmdcalcola, txtinduttanza, lblhelp2, lblpunto});
-    showToroidCore(*this, {cmbnucleo, lbldimensioni, Frame1, lblcolor, lblcolore}, position);
+    m_core = showToroidCore(*this, {cmbnucleo, lbldimensioni, Frame1, lblcolor, lblcolore}, position);
     drwtoroide->update();
 }
 
@@ -88,7 +85,7 @@ void frmamidon::calculate()
         return;
     }
     results({lblspire});
-    const double turns = toroidTurns(inductance, m_al);
+    const double turns = toroidTurns(inductance, toroidAl(m_core));
     put(lblspire, QStringLiteral("OCCORRONO ") + formatFixed(turns, 1) + QStringLiteral(" SPIRE"));
 }
 

@@ -29,7 +29,6 @@ private:
     Drawing *drwtoroide;
 
     const ToroidCore *m_core = nullptr;
-    double m_al = 0;
 };
 
 } // namespace zf

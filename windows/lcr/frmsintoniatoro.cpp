@@ -5,7 +5,6 @@
 #include "calc/numbers.h"
 #include "calc/schematic.h"
 #include "calc/windowregistry.h"
-#include "windows/lcr/toroidcatalogue.h"
 #include "windows/lcr/toroidlist.h"
 
 #include <QApplication>
@@ -108,11 +107,9 @@ frmsintoniatoro::frmsintoniatoro()
 
 void frmsintoniatoro::coreChosen(int position)
 {
-    m_core = toroidCore(position);
-    m_al = m_core ? m_core->al : 0;
     clear({lblinput[3], lblspire});
     show({Frame2});
-    showToroidCore(*this, {cmbnucleo, lbldimensioni, Frame1, lblcolor, lblcolore}, position);
+    m_core = showToroidCore(*this, {cmbnucleo, lbldimensioni, Frame1, lblcolor, lblcolore}, position);
     drwsintonia->update();
 }
 
@@ -158,7 +155,7 @@ void frmsintoniatoro::calculate()
         return;
     }
     put(lblinput[3], formatFixed(result, 3));
-    const double turns = toroidTurns(inductance, m_al);
+    const double turns = toroidTurns(inductance, toroidAl(m_core));
     put(lblspire, QStringLiteral("OCCORRONO ") + formatFixed(turns, 1) + QStringLiteral(" SPIRE"));
 }
 

@@ -34,7 +34,6 @@ private:
     Drawing *drwsintonia;
 
     const ToroidCore *m_core = nullptr;
-    double m_al = 0;
 };
 
 } // namespace zf

@@ -39,6 +39,8 @@ const ToroidCore *showToroidCore(CalculatorWindow &window, const ToroidDisplay &
     return core;
 }
 
+double toroidAl(const ToroidCore *core) { return core ? core->al : 0; }
+
 double toroidTurns(double inductance, double al)
 {
     const double turns = 100 * std::sqrt(positive(inductance) / positive(al));

@@ -31,6 +31,9 @@ void fillToroidList(QComboBox *list);
 // goes back to the list and the old texts stay; nullptr when no core is chosen.
 const ToroidCore *showToroidCore(CalculatorWindow &window, const ToroidDisplay &display, int position);
 
+// The AL of a chosen core; 0 while none is, for which toroidTurns faults.
+double toroidAl(const ToroidCore *core);
+
 // Turns that give `inductance` µH on a core of `al` µH per 100 turns. An
 // inductance that cannot exist, or a winding that would show no turns at one
 // decimal, is a fault.
