@@ -5,6 +5,8 @@
 #include <functional>
 #include <initializer_list>
 
+class QRectF;
+
 namespace zf {
 
 // What the air-core coil windows share: the choice between finding the turns
@@ -25,6 +27,11 @@ protected:
     void roomyResults(std::initializer_list<QLabel *> results);
     // Opens the wire gauge table beside this window.
     void wireTableButton(QPushButton *button);
+
+    // The diameter of a single-layer winding drawn in `winding` (twips),
+    // dimensioned on its right at `x`, and the legend `lbld` beside it.
+    static void paintDiameter(QPainter &p, const QRectF &winding, double x);
+    QLabel *diameterLegend(Drawing *drawing, const QRectF &winding, double x);
 };
 
 } // namespace zf

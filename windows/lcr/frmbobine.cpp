@@ -54,19 +54,15 @@ frmbobine::frmbobine()
         p.save();
         p.setPen(QPen(Qt::darkBlue, 15));
         schematic::dimension(p, {kWinding.left(), kLengthY}, {kWinding.right(), kLengthY});
-        schematic::dimension(p, {kDiameterX, kWinding.top()}, {kDiameterX, kWinding.bottom()});
         p.setPen(QPen(Qt::darkBlue, 10, Qt::DotLine));
         for (double x : {kWinding.left(), kWinding.right()})
             p.drawLine(QPointF(x, kWinding.bottom() + 120), QPointF(x, kLengthY + 80));
-        for (double y : {kWinding.top(), kWinding.bottom()})
-            p.drawLine(QPointF(kWinding.right() + 420, y), QPointF(kDiameterX + 80, y));
         p.restore();
+        paintDiameter(p, kWinding, kDiameterX);
     });
     lbll = label(QStringLiteral("lbll"), QStringLiteral("L"), {}, drw);
     drw->place(lbll, QRect(int(kWinding.left()), int(kLengthY) + 40, int(kWinding.width()), 300));
-    lbld = label(QStringLiteral("lbld"), QStringLiteral(" D "), {}, drw);
-    drw->place(lbld, QRect(int(kDiameterX) + 60, int(kWinding.center().y()) - 150, 980, 300),
-               Qt::AlignLeft | Qt::AlignVCenter);
+    lbld = diameterLegend(drw, kWinding, kDiameterX);
 
     QLabel *hint = note(QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
     QLabel *ratio = note(QStringLiteral("ALCUNI AUTORI AFFERMANO CHE IL RAPPORTO OTTIMALE DI \"Q\" SI OTTIENE "

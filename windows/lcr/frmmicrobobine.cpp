@@ -60,19 +60,15 @@ frmmicrobobine::frmmicrobobine()
         p.setPen(QPen(Qt::darkBlue, 15));
         const double from = turnTop(0) + kWire / 2, to = turnTop(1) - kWire / 2;
         schematic::dimension(p, {from, kGapY}, {to, kGapY});
-        schematic::dimension(p, {kDiameterX, kWinding.top()}, {kDiameterX, kWinding.bottom()});
         p.setPen(QPen(Qt::darkBlue, 10, Qt::DotLine));
         for (double x : {from, to})
             p.drawLine(QPointF(x, kGapY - 80), QPointF(x, kWinding.top() - 60));
-        for (double y : {kWinding.top(), kWinding.bottom()})
-            p.drawLine(QPointF(kWinding.right() + 420, y), QPointF(kDiameterX + 80, y));
         p.restore();
+        paintDiameter(p, kWinding, kDiameterX);
     });
     lbls = label(QStringLiteral("lbls"), QStringLiteral("Sp"), {}, drw);
     drw->place(lbls, QRect(int(turnTop(0)) - 300, int(kGapY) - 380, 1400, 300), Qt::AlignLeft | Qt::AlignVCenter);
-    lbld = label(QStringLiteral("lbld"), QStringLiteral(" D "), {}, drw);
-    drw->place(lbld, QRect(int(kDiameterX) + 60, int(kWinding.center().y()) - 150, 980, 300),
-               Qt::AlignLeft | Qt::AlignVCenter);
+    lbld = diameterLegend(drw, kWinding, kDiameterX);
 
     QLabel *hint = note(QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
     setBold(hint);
