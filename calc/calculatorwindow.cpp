@@ -92,13 +92,6 @@ void CalculatorWindow::setBody(QLayout *layout)
     centreOnScreen();
 }
 
-void CalculatorWindow::fitContent()
-{
-    if (layout())
-        layout()->activate();
-    resize(size().expandedTo(sizeHint()).expandedTo(minimumSizeHint()));
-}
-
 void CalculatorWindow::placeTwips(int left, int top, int width, int height)
 {
     moveTwips(left, top);

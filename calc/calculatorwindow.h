@@ -32,7 +32,6 @@ class OptionGroup
 public:
     QRadioButton *operator[](int index) const { return m_buttons.at(std::size_t(index - m_first)); }
     int size() const { return int(m_buttons.size()); }
-    int first() const { return m_first; }
     int selected() const;                 // -1 when none is selected
     bool isSelected(int index) const { return selected() == index; }
     void select(int index);               // as a click would: runs Click if it was not selected
@@ -72,8 +71,6 @@ public:
     void focusControl(QWidget *control);
     QWidget *nextTabStop(QWidget *from, bool forward = true) const;
 
-    // Grows the window when its content needs more room than it has.
-    void fitContent();
     // Moves and sizes the outer window in twips, never smaller than its content needs.
     void placeTwips(int left, int top, int width, int height);
 

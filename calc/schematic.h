@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QPointF>
 #include <QString>
 
@@ -13,6 +14,9 @@ class QRectF;
 // painter's current pen. A two-terminal symbol sits between its two end points
 // in any direction; the leads fill what the body leaves.
 namespace zf::schematic {
+
+// The colour of copper wire in every drawing.
+inline const QColor kCopper(184, 115, 51);
 
 void wire(QPainter &p, std::initializer_list<QPointF> points);
 void dot(QPainter &p, QPointF at);                  // a junction

@@ -52,7 +52,7 @@ frmadattatoritoroidali::frmadattatoritoroidali()
         const QPointF centre(1800, 1150);
         drawToroidCore(p, centre, 700, 380, m_core);
         p.save();
-        p.setPen(QPen(QColor(184, 115, 51), 30, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(schematic::kCopper, 30, Qt::SolidLine, Qt::RoundCap));
         const auto antenna = schematic::toroidWinding(p, centre, 700, 380, 110, 140, 9);
         p.setPen(QPen(QColor(40, 90, 200), 30, Qt::SolidLine, Qt::RoundCap));
         const auto cable = schematic::toroidWinding(p, centre, 700, 380, 290, 140, 5);

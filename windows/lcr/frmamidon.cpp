@@ -46,7 +46,7 @@ frmamidon::frmamidon()
         const QPointF centre(1200, 1000);
         drawToroidCore(p, centre, 700, 380, m_core);
         p.save();
-        p.setPen(QPen(QColor(184, 115, 51), 30, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(schematic::kCopper, 30, Qt::SolidLine, Qt::RoundCap));
         const auto [first, last] = schematic::toroidWinding(p, centre, 700, 380, 200, 140, 9);
         schematic::wire(p, {first, QPointF(first.x() - 250, 1950)});
         schematic::wire(p, {last, QPointF(last.x() + 250, 1950)});

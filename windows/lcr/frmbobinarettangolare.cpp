@@ -20,7 +20,7 @@ namespace zf {
 
 namespace {
 
-const QColor kCore(200, 200, 200), kCopper(184, 115, 51), kDimension(0, 0, 160);
+const QColor kCore(200, 200, 200), kDimension(0, 0, 160);
 
 // The core seen end-on with the winding round it (left) and from the side,
 // cut through the winding (right); the legends name the dimensions.
@@ -31,7 +31,7 @@ void paintCore(QPainter &p)
     const QRectF winding = core.adjusted(-400, -400, 400, 400);
 
     p.save();
-    p.setBrush(kCopper);
+    p.setBrush(schematic::kCopper);
     p.drawRoundedRect(winding, 120, 120);
     p.setBrush(kCore);
     p.drawRect(core);

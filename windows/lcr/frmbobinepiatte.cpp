@@ -39,7 +39,7 @@ void paintSpiral(QPainter &p)
             track << QPointF(kLeft + o + kPitch, kTop + o + kPitch);
     }
     const QPointF inner = track.last();
-    const QColor copper(184, 115, 51);
+    const QColor copper = schematic::kCopper;
     p.setPen(QPen(copper, kTrack, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     p.drawPolyline(track);
     p.setPen(Qt::NoPen);

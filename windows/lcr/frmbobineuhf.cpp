@@ -34,7 +34,7 @@ void paintConductor(QPainter &p)
     for (int x = 450; x < 5600; x += 180)
         p.drawLine(x, kPlane + 70, x - 150, kPlane + 260);
 
-    const QColor copper(184, 115, 51);
+    const QColor copper = schematic::kCopper;
     p.setPen(QPen(copper, 90, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPolyline(QPolygonF({QPointF(kFree, kWire), QPointF(kTied, kWire), QPointF(kTied, kPlane)}));
     p.setPen(ink);

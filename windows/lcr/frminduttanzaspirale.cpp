@@ -42,7 +42,7 @@ void paintSpiral(QPainter &p)
         const double radius = kInner + (kOuter - kInner) * turn, angle = M_PI * (1 + 2 * kTurns * turn);
         spiral << QPointF(kX + radius * std::cos(angle), kY - radius * std::sin(angle));
     }
-    p.setPen(QPen(QColor(184, 115, 51), 70, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(schematic::kCopper, 70, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPolyline(spiral);
 
     p.setPen(dashed);

@@ -80,7 +80,7 @@ frmsintoniatoro::frmsintoniatoro()
         const QPointF centre(1000, 900);
         drawToroidCore(p, centre, 650, 350, m_core);
         p.save();
-        p.setPen(QPen(QColor(184, 115, 51), 30, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(schematic::kCopper, 30, Qt::SolidLine, Qt::RoundCap));
         const auto [first, last] = schematic::toroidWinding(p, centre, 650, 350, 300, 120, 8);
         p.restore();
         const double right = 2500, top = 250, bottom = 1700;

@@ -29,7 +29,7 @@ void drawRodTransformer(QPainter &p)
     p.setBrush(QColor(70, 70, 75));
     p.drawRoundedRect(rod, 80, 80);
     p.restore();
-    const QColor input(184, 115, 51), output(40, 90, 200);
+    const QColor input = schematic::kCopper, output(40, 90, 200);
     const int turns = 8;
     const double pitch = (rod.width() - 400) / turns;
     auto winding = [&](const QColor &colour, double offset) {

@@ -36,7 +36,7 @@ void wireSections(QPainter &p, const QRectF &block, int columns, int rows)
     p.save();
     p.setBrush(QColor(250, 235, 215));
     p.drawRect(block);
-    p.setBrush(QColor(184, 115, 51));
+    p.setBrush(schematic::kCopper);
     p.setPen(QPen(Qt::black, 8));
     const double w = block.width() / columns, h = block.height() / rows;
     const double radius = std::min(w, h) * 0.42;
