@@ -4,6 +4,7 @@
 #include "calc/layout.h"
 #include "calc/numbers.h"
 #include "calc/printing.h"
+#include "calc/style.h"
 #include "calc/twips.h"
 #include "calc/windowregistry.h"
 
@@ -13,12 +14,18 @@
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+
+#include <algorithm>
+#include <exception>
 
 namespace zf {
 
@@ -51,18 +58,66 @@ void OptionGroup::updateTabStop()
 
 namespace {
 
-// Focus reaching an unselected option by keyboard (or at opening) selects it,
-// which runs its Click; a mouse press leaves that to the click itself.
+// An option is selected by the focus only when a Tab, Shift-Tab or arrow key
+// brings it there; focus coming back from another window or leaving a hidden
+// control selects nothing, and a mouse press leaves that to the click itself.
 class OptionFocusFilter : public QObject
+{
+public:
+    OptionFocusFilter(CalculatorWindow *window, const std::vector<QRadioButton *> &group)
+        : QObject(window), m_window(window), m_group(group) {}
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *option = static_cast<QRadioButton *>(watched);
+        if (event->type() == QEvent::FocusIn) {
+            const auto reason = static_cast<QFocusEvent *>(event)->reason();
+            if (m_window->tabbing() && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+                && !option->isChecked())
+                option->setChecked(true);
+        } else if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            const bool back = key == Qt::Key_Up || key == Qt::Key_Left;
+            if (back || key == Qt::Key_Down || key == Qt::Key_Right) {
+                moveWithinGroup(option, back);
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    // The arrows go round the group's usable options and select the one reached.
+    void moveWithinGroup(QRadioButton *from, bool back)
+    {
+        const auto n = int(m_group.size());
+        const int at = int(std::find(m_group.begin(), m_group.end(), from) - m_group.begin());
+        for (int step = 1; step < n; ++step) {
+            QRadioButton *candidate = m_group[std::size_t(((back ? at - step : at + step) % n + n) % n)];
+            if (candidate->isVisibleTo(m_window) && candidate->isEnabled()) {
+                m_window->focusControl(candidate);
+                return;
+            }
+        }
+    }
+
+    CalculatorWindow *m_window;
+    std::vector<QRadioButton *> m_group;
+};
+
+// Enter and keypad Enter press a focused button, as Space does.
+class EnterPressesButton : public QObject
 {
 public:
     using QObject::QObject;
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::FocusIn) {
-            auto *option = static_cast<QRadioButton *>(watched);
-            if (static_cast<QFocusEvent *>(event)->reason() != Qt::MouseFocusReason && !option->isChecked())
-                option->setChecked(true);
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                static_cast<QAbstractButton *>(watched)->click();
+                return true;
+            }
         }
         return false;
     }
@@ -74,38 +129,146 @@ bool isFocusableControl(const QWidget *w)
            || qobject_cast<const QComboBox *>(w);
 }
 
+QMargins frameMarginsOf(const QWidget *w)
+{
+    const QRect outer = w->frameGeometry(), inner = w->geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+QSize reservedSize(const QWidget *control, const QString &caption)
+{
+    const QFontMetrics fm(control->font());
+    const QSize text = fm.size(0, caption);
+    if (auto *b = qobject_cast<const QPushButton *>(control))
+        return text + QSize(2 * fm.averageCharWidth() + 12, 12).expandedTo(b->sizeHint() - fm.size(0, b->text()));
+    return text;
+}
+
+const char *const kReserved = "zfReserved";
+
 } // namespace
 
 // ---- the window ----------------------------------------------------------
 
-CalculatorWindow::CalculatorWindow(const QString &form, Kind kind, const QString &caption, QSize clientTwips)
-    : QWidget(nullptr, Qt::Window), m_form(form), m_kind(kind), m_clientTwips(clientTwips)
+CalculatorWindow::CalculatorWindow(Kind kind, const QString &caption, QSize clientTwips)
+    : QWidget(nullptr, Qt::Window), m_kind(kind), m_clientTwips(clientTwips)
 {
-    setObjectName(form);
     setWindowTitle(caption);
 }
 
-void CalculatorWindow::setBody(QLayout *layout)
+void CalculatorWindow::setFormName(const QString &form)
 {
-    setLayout(layout);
-    resize(twipsToPixels(m_clientTwips).expandedTo(layout->totalMinimumSize()));
-    centreOnScreen();
+    m_form = form;
+    setObjectName(form);
+}
+
+void CalculatorWindow::setBody(QLayout *content, ButtonBar bar)
+{
+    auto *body = new QVBoxLayout;
+    body->addLayout(content, 1);
+    if (bar.hint || !bar.buttons.empty())
+        body->addSpacing(style::kBarGap);
+    if (bar.hint)
+        body->addWidget(bar.hint);
+    if (!bar.buttons.empty()) {
+        auto *buttons = new QHBoxLayout;
+        buttons->addStretch();
+        for (QPushButton *b : bar.buttons)
+            buttons->addWidget(b);
+        body->addLayout(buttons);
+    }
+    setLayout(body);
+}
+
+namespace {
+
+// Every control in the window's layouts keeps the size it has now, or the room
+// it reserved, whatever it shows later.
+void settleControls(QLayout *layout)
+{
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        if (QLayout *inner = item->layout()) {
+            settleControls(inner);
+            continue;
+        }
+        QWidget *w = item->widget();
+        if (!w)
+            continue;
+        if (w->layout())
+            settleControls(w->layout());
+        const QSize reserved = w->property(kReserved).toSize();
+        if (auto *l = qobject_cast<QLabel *>(w)) {
+            if (l->wordWrap())
+                continue;  // a fixed text: its height follows the width it is given
+            const QSize size = l->sizeHint().expandedTo(l->minimumSize()).expandedTo(reserved).expandedTo(
+                QSize(0, l->fontMetrics().height()));
+            // Results never widen the window: a value too long for its place is cut.
+            l->setMinimumSize(size);
+            l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+            l->setMaximumHeight(size.height());
+        } else if (qobject_cast<QAbstractButton *>(w) || qobject_cast<QComboBox *>(w)) {
+            w->setFixedSize(w->sizeHint().expandedTo(w->minimumSize()).expandedTo(reserved));
+        }
+    }
+}
+
+} // namespace
+
+void CalculatorWindow::settleLayout()
+{
+    if (m_settled || !layout())
+        return;
+    m_settled = true;
+    settleControls(layout());
+    layout()->activate();
+    QSize size = layout()->totalSizeHint().expandedTo(layout()->totalMinimumSize());
+    if (layout()->hasHeightForWidth())
+        size.setHeight(std::max(layout()->totalMinimumSize().height(), layout()->totalHeightForWidth(size.width())));
+    setFixedSize(size);
+    applyPlacement();
+}
+
+void CalculatorWindow::applyPlacement()
+{
+    m_frameUsed = frameMarginsOf(this);
+    if (m_sizeTwips) {
+        const QSize border(m_frameUsed.left() + m_frameUsed.right(), m_frameUsed.top() + m_frameUsed.bottom());
+        layout()->invalidate();
+        layout()->activate();
+        const QSize wanted = twipsToPixels(*m_sizeTwips) - border;
+        const QSize need = layout()->totalMinimumSize();
+        int w = std::max(wanted.width(), need.width());
+        int h = std::max(wanted.height(), need.height());
+        if (layout()->hasHeightForWidth())
+            h = std::max(h, layout()->totalHeightForWidth(w));
+        setFixedSize(w, h);
+    }
+    if (m_placedTwips)
+        move(twipsToPixels(*m_placedTwips));
+    else if (m_centred)
+        centreOnScreen();
+}
+
+// The window manager adds the frame after the window is shown: placement and
+// size are made again with the real frame once it is known.
+bool CalculatorWindow::event(QEvent *e)
+{
+    const bool handled = QWidget::event(e);
+    if ((e->type() == QEvent::Move || e->type() == QEvent::Resize || e->type() == QEvent::Show) && m_settled
+        && isVisible() && frameMarginsOf(this) != m_frameUsed)
+        applyPlacement();
+    return handled;
 }
 
 void CalculatorWindow::placeTwips(int left, int top, int width, int height)
 {
-    moveTwips(left, top);
-    const QSize border = frameGeometry().size() - geometry().size();
-    // The layout first takes in the parts just shown or hidden.
-    layout()->invalidate();
-    layout()->activate();
-    resize(twipsToPixels(QSize(width, height)) - border);
-    const QSize need = minimumSizeHint();
-    const int w = std::max(this->width(), need.width());
-    int h = std::max(this->height(), need.height());
-    if (layout()->hasHeightForWidth())
-        h = std::max(h, layout()->totalHeightForWidth(w));
-    resize(w, h);
+    m_resizesItself = true;
+    m_placedTwips = QPoint(left, top);
+    m_sizeTwips = QSize(width, height);
+    if (m_settled)
+        applyPlacement();
 }
 
 void CalculatorWindow::moveTwips(int left, int top)
@@ -156,78 +319,134 @@ void CalculatorWindow::focusControl(QWidget *control)
 
 void CalculatorWindow::takeInitialFocus() { focusControl(nextTabStop(nullptr)); }
 
+void CalculatorWindow::moveFocusWithoutSelecting(QWidget *from, bool forward)
+{
+    if (QWidget *next = nextTabStop(from, forward))
+        next->setFocus(Qt::OtherFocusReason);
+    else if (from)
+        from->clearFocus();
+}
+
+// Tab and Shift-Tab come here, and so does Qt when the focused control is
+// hidden or disabled: only the first may select an option.
+bool CalculatorWindow::focusNextPrevChild(bool next)
+{
+    QWidget *current = focusWidget();
+    if (current && (!current->isVisible() || !current->isEnabled())) {
+        moveFocusWithoutSelecting(current, next);
+        return true;
+    }
+    m_tabbing = true;
+    const bool moved = QWidget::focusNextPrevChild(next);
+    m_tabbing = false;
+    return moved;
+}
+
+void CalculatorWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 // ---- controls ------------------------------------------------------------
 
 static QWidget *holder(QWidget *in, QWidget *window) { return in ? in : window; }
 
-QLabel *CalculatorWindow::label(const QString &name, const QString &caption, const QString &tip, QWidget *in)
+template <typename Control>
+static Control *declare(Control *control, const Id &name, const Tip &tip)
 {
-    auto *l = new QLabel(caption, holder(in, this));
-    l->setObjectName(name);
+    control->setObjectName(name.name);
+    control->setToolTip(tip.text);
+    // A control that its window hides and shows keeps its place meanwhile.
+    QSizePolicy policy = control->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    control->setSizePolicy(policy);
+    return control;
+}
+
+QLabel *CalculatorWindow::label(Id name, Caption caption, Tip tip, QWidget *in)
+{
+    auto *l = declare(new QLabel(caption.text, holder(in, this)), name, tip);
     l->setTextFormat(Qt::PlainText);
-    l->setToolTip(tip);
     return l;
 }
 
-QLabel *CalculatorWindow::note(const QString &text, QWidget *in)
+QLabel *CalculatorWindow::result(Id name, Caption caption, Tip tip, QWidget *in)
 {
-    auto *l = label(QString(), text, {}, in);
+    QLabel *l = label(std::move(name), std::move(caption), std::move(tip), in);
+    style::applyResult(l);
+    // Room for a value of twelve characters before any is shown.
+    l->setProperty(kReserved, QSize(l->fontMetrics().horizontalAdvance(QString(12, QLatin1Char('0'))), 0));
+    return l;
+}
+
+QLabel *CalculatorWindow::note(Id name, Caption text, QWidget *in)
+{
+    QLabel *l = label(std::move(name), std::move(text), {}, in);
     l->setWordWrap(true);
+    style::applyNote(l);
     return l;
 }
 
-QLineEdit *CalculatorWindow::field(const QString &name, const QString &tip, const QString &text, QWidget *in)
+QLabel *CalculatorWindow::hint(Id name, Caption text, QWidget *in)
 {
-    auto *f = new QLineEdit(text, holder(in, this));
-    f->setObjectName(name);
-    f->setToolTip(tip);
+    QLabel *l = note(std::move(name), std::move(text), in);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return l;
+}
+
+QLineEdit *CalculatorWindow::field(Id name, Text text, Tip tip, QWidget *in)
+{
+    auto *f = declare(new QLineEdit(text.text, holder(in, this)), name, tip);
+    f->setFixedWidth(style::fieldWidth(f));
     return f;
 }
 
-QPushButton *CalculatorWindow::button(const QString &name, const QString &caption, const QString &tip, QWidget *in)
+QPushButton *CalculatorWindow::button(Id name, Caption caption, Tip tip, QWidget *in)
 {
-    auto *b = new QPushButton(caption, holder(in, this));
-    b->setObjectName(name);
-    b->setToolTip(tip);
+    auto *b = declare(new QPushButton(caption.text, holder(in, this)), name, tip);
     b->setAutoDefault(false);
+    b->setMinimumWidth(style::kMinimumButtonWidth);
+    static EnterPressesButton *const enter = new EnterPressesButton(QCoreApplication::instance());
+    b->installEventFilter(enter);
     return b;
 }
 
-QGroupBox *CalculatorWindow::frame(const QString &name, const QString &caption, const QString &tip, QWidget *in)
+QGroupBox *CalculatorWindow::frame(Id name, Caption caption, Tip tip, QWidget *in)
 {
-    auto *f = new QGroupBox(caption, holder(in, this));
-    f->setObjectName(name);
-    f->setToolTip(tip);
-    return f;
+    return declare(new QGroupBox(caption.text, holder(in, this)), name, tip);
 }
 
-QComboBox *CalculatorWindow::list(const QString &name, const QString &placeholder, const QString &tip, QWidget *in)
+QComboBox *CalculatorWindow::list(Id name, Placeholder placeholder, Tip tip, QWidget *in)
 {
-    auto *c = new QComboBox(holder(in, this));
-    c->setObjectName(name);
-    c->setToolTip(tip);
-    c->setPlaceholderText(placeholder);
+    auto *c = declare(new QComboBox(holder(in, this)), name, tip);
+    c->setPlaceholderText(placeholder.text);
     c->setMaxVisibleItems(20);
+    // As wide as the longest entry, whichever is chosen.
+    c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     return c;
 }
 
-OptionGroup &CalculatorWindow::options(const QString &baseName, const QStringList &captions, QWidget *in,
+OptionGroup &CalculatorWindow::options(Id baseName, const QStringList &captions, QWidget *in,
                                        std::function<void(int)> click, const QStringList &tips, int firstIndex)
 {
     OptionGroup &group = m_optionGroups.emplace_back();
     group.m_group = new QButtonGroup(this);
     group.m_click = std::move(click);
     group.m_first = firstIndex;
-    auto *filter = new OptionFocusFilter(this);
     for (int i = 0; i < captions.size(); ++i) {
-        auto *option = new QRadioButton(captions[i], holder(in, this));
-        option->setObjectName(QStringLiteral("%1(%2)").arg(baseName).arg(firstIndex + i));
-        if (i < tips.size())
-            option->setToolTip(tips[i]);
-        option->installEventFilter(filter);
+        auto *option = declare(new QRadioButton(captions[i], holder(in, this)),
+                               Id(QStringLiteral("%1(%2)").arg(baseName.name).arg(firstIndex + i)),
+                               Tip(i < tips.size() ? tips[i] : QString()));
         group.m_group->addButton(option, firstIndex + i);
         group.m_buttons.push_back(option);
     }
+    auto *filter = new OptionFocusFilter(this, group.m_buttons);
+    for (QRadioButton *option : group.m_buttons)
+        option->installEventFilter(filter);
     group.updateTabStop();
     OptionGroup *g = &group;
     connect(group.m_group, &QButtonGroup::idToggled, this, [this, g](int id, bool checked) {
@@ -240,11 +459,17 @@ OptionGroup &CalculatorWindow::options(const QString &baseName, const QStringLis
     return group;
 }
 
-Drawing *CalculatorWindow::drawing(const QString &name, QSize twips, std::function<void(QPainter &)> paint, QWidget *in)
+Drawing *CalculatorWindow::drawing(Id name, QSize twips, std::function<void(QPainter &)> paint, QWidget *in)
 {
-    auto *d = new Drawing(twips, std::move(paint), holder(in, this));
-    d->setObjectName(name);
-    return d;
+    return declare(new Drawing(twips, std::move(paint), holder(in, this)), name, {});
+}
+
+void CalculatorWindow::reserve(QWidget *control, const QStringList &captions)
+{
+    QSize size = control->property(kReserved).toSize();
+    for (const QString &c : captions)
+        size = size.expandedTo(reservedSize(control, c));
+    control->setProperty(kReserved, size);
 }
 
 void CalculatorWindow::tabOrder(std::initializer_list<QWidget *> controls)
@@ -257,22 +482,84 @@ void CalculatorWindow::tabOrder(std::initializer_list<QWidget *> controls)
     }
 }
 
+// ---- results -------------------------------------------------------------
+
+void CalculatorWindow::results(std::initializer_list<QWidget *> labels, std::initializer_list<QLineEdit *> dependOn,
+                               OnEdit onEdit)
+{
+    for (QWidget *l : labels)
+        m_declared.push_back({l, std::vector<QLineEdit *>(dependOn), onEdit});
+    for (QLineEdit *f : dependOn)
+        connectField(f);
+}
+
+// One connection per field: the declared results are dealt with first, then
+// the window's own Change handlers run in the order they were given.
+void CalculatorWindow::connectField(QLineEdit *field)
+{
+    if (m_changeHandlers.count(field))
+        return;
+    m_changeHandlers[field];
+    connect(field, &QLineEdit::textChanged, this, [this, field] {
+        for (const ResultDeclaration &d : m_declared) {
+            if (std::find(d.fields.begin(), d.fields.end(), field) == d.fields.end())
+                continue;
+            if (d.onEdit == OnEdit::Clear) {
+                if (auto *l = qobject_cast<QLabel *>(d.result))
+                    l->clear();
+            } else if (d.onEdit == OnEdit::Hide) {
+                d.result->hide();
+            }
+        }
+        const auto handlers = m_changeHandlers[field];  // a handler may add another
+        for (const auto &handler : handlers)
+            guarded(handler, Trigger::Change, field);
+    });
+}
+
+void CalculatorWindow::emptyResultsOf(const std::vector<const QLineEdit *> &fields)
+{
+    for (const ResultDeclaration &d : m_declared) {
+        const bool concerned = std::any_of(d.fields.begin(), d.fields.end(), [&](const QLineEdit *f) {
+            return std::find(fields.begin(), fields.end(), f) != fields.end();
+        });
+        if (!concerned)
+            continue;
+        if (d.onEdit == OnEdit::Hide)
+            d.result->hide();
+        else if (auto *l = qobject_cast<QLabel *>(d.result))
+            l->clear();
+    }
+}
+
 // ---- handlers ------------------------------------------------------------
 
-void CalculatorWindow::guarded(const std::function<void()> &handler)
+void CalculatorWindow::guarded(const std::function<void()> &handler, Trigger trigger, const QLineEdit *changed)
 {
-    std::vector<QLabel *> written;
-    std::vector<QLabel *> *outer = std::exchange(m_written, &written);
+    Running running;
+    if (changed)
+        running.read.push_back(changed);
+    struct Restore {
+        Running *&slot;
+        Running *outer;
+        ~Restore() { slot = outer; }
+    } restore{m_running, std::exchange(m_running, &running)};
+    auto emptyResults = [&] {
+        for (QLabel *l : running.written)
+            l->clear();
+        emptyResultsOf(running.read);
+    };
     try {
         handler();
     } catch (const ArithmeticFault &) {
         // A value that cannot exist is never shown: its results stay empty.
-        for (QLabel *l : written)
-            l->clear();
-        if (m_kind != Kind::Live)
+        emptyResults();
+        if (trigger == Trigger::Click && m_kind != Kind::Live)
             message(invalidDataMessage());
+    } catch (...) {
+        emptyResults();
+        message(internalErrorMessage());
     }
-    m_written = outer;
 }
 
 void CalculatorWindow::onClick(QAbstractButton *button, std::function<void()> handler)
@@ -282,7 +569,8 @@ void CalculatorWindow::onClick(QAbstractButton *button, std::function<void()> ha
 
 void CalculatorWindow::onChange(QLineEdit *field, std::function<void()> handler)
 {
-    connect(field, &QLineEdit::textChanged, this, [this, handler] { guarded(handler); });
+    connectField(field);
+    m_changeHandlers[field].push_back(std::move(handler));
 }
 
 void CalculatorWindow::onChoose(QComboBox *list, std::function<void(int)> handler)
@@ -297,29 +585,14 @@ void CalculatorWindow::exitButton(QPushButton *button)
     connect(button, &QAbstractButton::clicked, this, &QWidget::close);
 }
 
-void CalculatorWindow::clearOnEdit(std::initializer_list<QLineEdit *> fields, std::initializer_list<QLabel *> labels)
-{
-    std::vector<QLabel *> targets(labels);
-    for (QLineEdit *f : fields)
-        connect(f, &QLineEdit::textChanged, this, [targets] {
-            for (QLabel *l : targets)
-                l->clear();
-        });
-}
-
-void CalculatorWindow::hideOnEdit(std::initializer_list<QLineEdit *> fields, std::initializer_list<QWidget *> labels)
-{
-    std::vector<QWidget *> targets(labels);
-    for (QLineEdit *f : fields)
-        connect(f, &QLineEdit::textChanged, this, [targets] {
-            for (QWidget *w : targets)
-                w->hide();
-        });
-}
-
 // ---- calculation steps ---------------------------------------------------
 
-double CalculatorWindow::read(const QLineEdit *field) { return parseLeadingNumber(field->text()); }
+double CalculatorWindow::read(const QLineEdit *field)
+{
+    if (m_running)
+        m_running->read.push_back(field);
+    return parseLeadingNumber(field->text());
+}
 
 bool CalculatorWindow::dataPresent(std::initializer_list<double> inputs, MissingRule rule, QWidget *focus,
                                    const Message &missing)
@@ -350,16 +623,10 @@ void CalculatorWindow::message(const Message &m, QWidget *focus)
         focusControl(focus);
 }
 
-void CalculatorWindow::results(std::initializer_list<QLabel *> labels)
-{
-    if (m_written)
-        m_written->insert(m_written->end(), labels);
-}
-
 void CalculatorWindow::put(QLabel *label, const QString &text)
 {
-    if (m_written)
-        m_written->push_back(label);
+    if (m_running)
+        m_running->written.push_back(label);
     label->setText(text);
 }
 
@@ -404,6 +671,8 @@ CalculatorWindow *CalculatorWindow::openCompanion(const QString &form, OpenMode 
 {
     if (self)
         moveTwips(self->x(), self->y());
+    if (windowModality() != Qt::NonModal)
+        mode = OpenMode::Modal;
     CalculatorWindow *companion = openWindow(form, mode);
     if (companion && at)
         companion->moveTwips(at->x(), at->y());
@@ -412,15 +681,20 @@ CalculatorWindow *CalculatorWindow::openCompanion(const QString &form, OpenMode 
 
 void CalculatorWindow::printImage(std::initializer_list<QWidget *> hiddenWhilePrinting)
 {
+    QPrinter printer(QPrinter::HighResolution);
+    if (!choosePrinter(printer, this))
+        return;
     std::vector<QWidget *> hidden;
     for (QWidget *w : hiddenWhilePrinting)
         if (w->isVisibleTo(this)) {
             w->hide();
             hidden.push_back(w);
         }
-    printWidgetImage(this);
+    const bool printed = printWidgetImage(printer, this);
     for (QWidget *w : hidden)
         w->show();
+    if (!printed)
+        message(printFailedMessage());
 }
 
 void CalculatorWindow::closeEvent(QCloseEvent *event)

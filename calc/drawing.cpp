@@ -10,8 +10,7 @@ namespace zf {
 Drawing::Drawing(QSize twips, std::function<void(QPainter &)> paint, QWidget *parent)
     : QWidget(parent), m_twips(twips), m_paint(std::move(paint))
 {
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    setMinimumSize(twipsToPixels(twips));
+    setFixedSize(twipsToPixels(twips));
 }
 
 QSize Drawing::sizeHint() const { return twipsToPixels(m_twips); }
@@ -50,8 +49,12 @@ void Drawing::paintEvent(QPaintEvent *)
     painter.setTransform(twipsTransform(size(), m_twips));
     painter.setPen(QPen(Qt::black, 20, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
-    if (m_paint)
-        m_paint(painter);
+    // A fault while drawing ends the drawing, never the program.
+    try {
+        if (m_paint)
+            m_paint(painter);
+    } catch (...) {
+    }
 }
 
 } // namespace zf

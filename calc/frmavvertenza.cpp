@@ -1,6 +1,7 @@
 #include "calc/frmavvertenza.h"
 
 #include "calc/layout.h"
+#include "calc/twips.h"
 #include "calc/windowregistry.h"
 
 #include <QLabel>
@@ -9,20 +10,20 @@
 namespace zf {
 
 frmavvertenza::frmavvertenza()
-    : CalculatorWindow(QStringLiteral("frmavvertenza"), Kind::Reference, QStringLiteral("AVVERTENZA"), {6930, 2610})
+    : CalculatorWindow(Kind::Reference, QStringLiteral("AVVERTENZA"), {6930, 2610})
 {
-    QLabel *text = label(QStringLiteral("Label1"),
+    QLabel *text = note("Label1",
         QStringLiteral("Le formule utilizzate sono quelle riportate sui vari testi e/o articoli sull'argomento. "
                        "I risultati ottenuti, sono in ogni caso da considerare come indicativi, in quanto, a "
                        "prescindere dall'esattezza delle formule stesse, troppi fattori, anche imprevedibili, fanno "
                        "si che l'attuazione pratica si discosti dal calcolo teorico.  Esso rimane, tuttavia, "
                        "indispensabile quale dato di partenza ai fini della realizzazione."));
-    text->setWordWrap(true);
-    QPushButton *cmdchiudi = button(QStringLiteral("cmdchiudi"), QStringLiteral("CHIUDI"));
+    text->setFixedWidth(twipsToPixels(6500));
+    QPushButton *cmdchiudi = button("cmdchiudi", QStringLiteral("CHIUDI"));
     exitButton(cmdchiudi);
-    setBody(column({text, row({nullptr, cmdchiudi, nullptr})}));
+    setBody(column({text}), {nullptr, {cmdchiudi}});
 }
 
 } // namespace zf
 
-ZF_REGISTER_WINDOW_AS(zf::frmavvertenza, "frmavvertenza")
+ZF_REGISTER_WINDOW(frmavvertenza)

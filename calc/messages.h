@@ -30,6 +30,12 @@ inline Message invalidDataMessage(const QString &prompt = QStringLiteral("DATI N
 {
     return {prompt, kErrorTitle};
 }
+// A fault that no check foresaw: the handler stops and nothing of it stays on screen.
+inline Message internalErrorMessage()
+{
+    return {QStringLiteral("ERRORE INTERNO: OPERAZIONE ANNULLATA"), kErrorTitle};
+}
+inline Message printFailedMessage() { return {QStringLiteral("STAMPA NON RIUSCITA"), kErrorTitle}; }
 inline Message noticeMessage(const QString &prompt) { return {prompt, kNoticeTitle}; }
 
 } // namespace zf

@@ -17,24 +17,28 @@ QString &pdfTarget()
 
 void setPrintToFile(const QString &pdfPath) { pdfTarget() = pdfPath; }
 
-void printWidgetImage(QWidget *window)
+bool choosePrinter(QPrinter &printer, QWidget *window)
 {
-    // Widgets paint at screen resolution; text and lines stay vector on the page.
-    QPrinter printer(QPrinter::ScreenResolution);
     if (!pdfTarget().isEmpty()) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdfTarget());
-    } else {
-        QPrintDialog dialog(&printer, window);
-        if (dialog.exec() != QDialog::Accepted)
-            return;
+        return true;
     }
+    QPrintDialog dialog(&printer, window);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool printWidgetImage(QPrinter &printer, QWidget *window)
+{
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
     // Rendered rather than grabbed, so that text and drawings stay vector.
-    QPainter painter(&printer);
     const QRect page = painter.viewport();
     const double scale = std::min(page.width() / double(window->width()), page.height() / double(window->height()));
     painter.scale(scale, scale);
     window->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    return painter.end();
 }
 
 } // namespace zf

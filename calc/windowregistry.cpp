@@ -5,6 +5,9 @@
 #include <QMap>
 #include <QPointer>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace zf {
 
 namespace {
@@ -24,6 +27,11 @@ QMap<QString, Entry> &entries()
 
 bool registerWindow(const QString &form, WindowFactory factory)
 {
+    if (entries().contains(form)) {
+        std::fprintf(stderr, "zefirante: two windows are registered as \"%s\"; each form name must be unique\n",
+                     qPrintable(form));
+        std::abort();
+    }
     entries()[form].factory = std::move(factory);
     return true;
 }
@@ -57,14 +65,27 @@ CalculatorWindow *openWindow(const QString &form, OpenMode mode)
         w->activateWindow();
         return w;
     }
-    CalculatorWindow *w = it->factory();
+    CalculatorWindow *w = nullptr;
+    try {
+        w = it->factory();
+        w->setFormName(form);
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->setWindowModality(mode == OpenMode::Modal ? Qt::ApplicationModal : Qt::NonModal);
+        // The window opens in the state its first control sets up, laid out for good.
+        w->takeInitialFocus();
+        w->settleLayout();
+    } catch (...) {
+        delete w;
+        present(nullptr, internalErrorMessage());
+        return nullptr;
+    }
     it->open = w;
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    w->setWindowModality(mode == OpenMode::Modal ? Qt::ApplicationModal : Qt::NonModal);
+    QWidget *focus = w->focusWidget();
     w->show();
     w->raise();
     w->activateWindow();
-    w->takeInitialFocus();
+    if (focus)
+        focus->setFocus(Qt::OtherFocusReason);
     return w;
 }
 

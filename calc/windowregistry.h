@@ -13,13 +13,15 @@ class CalculatorWindow;
 using WindowFactory = std::function<CalculatorWindow *()>;
 
 // Each window registers itself once, so that menus and link buttons can open
-// it by its form name without knowing its class.
+// it by its form name without knowing its class; the registry gives the window
+// that name. A second window with the same name stops the program at start-up.
 bool registerWindow(const QString &form, WindowFactory factory);
 bool isWindowBuilt(const QString &form);
 QStringList builtWindows();
 
 // One instance per window: opens it, or brings the open one to the front as it
-// is. Returns nullptr for a window that is not built.
+// is. Returns nullptr for a window that is not built, or that failed to build
+// (after the internal-error message).
 CalculatorWindow *openWindow(const QString &form, OpenMode mode);
 CalculatorWindow *findOpenWindow(const QString &form);
 void forgetWindow(CalculatorWindow *window);
@@ -28,7 +30,9 @@ void forgetWindow(CalculatorWindow *window);
 
 #define ZF_CONCAT_(a, b) a##b
 #define ZF_CONCAT(a, b) ZF_CONCAT_(a, b)
+// Registers the window class zf::Class under its form name, written once: the
+// class's own name, or `form` where the form's name has letters a C++ name cannot.
 #define ZF_REGISTER_WINDOW_AS(Class, form)                                                         \
     static const bool ZF_CONCAT(zfRegistered_, __LINE__) = zf::registerWindow(                     \
-        QString::fromUtf8(form), []() -> zf::CalculatorWindow * { return new Class; });
+        QString::fromUtf8(form), []() -> zf::CalculatorWindow * { return new zf::Class; });
 #define ZF_REGISTER_WINDOW(Class) ZF_REGISTER_WINDOW_AS(Class, #Class)

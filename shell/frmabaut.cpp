@@ -2,6 +2,7 @@
 
 #include "calc/drawing.h"
 #include "calc/layout.h"
+#include "calc/twips.h"
 #include "calc/windowregistry.h"
 
 #include <QLabel>
@@ -12,35 +13,36 @@
 namespace zf {
 
 frmabaut::frmabaut()
-    : CalculatorWindow(QStringLiteral("frmabaut"), Kind::Reference, QStringLiteral("Informazioni"), {8910, 6255})
+    : CalculatorWindow(Kind::Reference, QStringLiteral("Informazioni"), {8910, 6255})
 {
     const QSize pictureTwips(4800, 3255);
     const QPixmap image(QStringLiteral(":/pictures/info.png"));
-    Drawing *Picture1 = drawing(QStringLiteral("Picture1"), pictureTwips, [image, pictureTwips](QPainter &p) {
+    Drawing *Picture1 = drawing("Picture1", pictureTwips, [image, pictureTwips](QPainter &p) {
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.drawPixmap(QRectF(QPointF(0, 0), QSizeF(pictureTwips)), image, QRectF(image.rect()));
     });
-    QPushButton *cmdchiudi = button(QStringLiteral("cmdchiudi"), QStringLiteral("CHIUDI"));
-    QLabel *Label1 = label(QStringLiteral("Label1"),
+    QPushButton *cmdchiudi = button("cmdchiudi", QStringLiteral("CHIUDI"));
+    QLabel *Label1 = label("Label1",
         QStringLiteral("USARE IL PUNTO DEL TASTIERINO PER SEPARARE GLI EVENTUALI DECIMALI; l'operatività è "
                        "risultata molto più pratica e veloce che con l'uso della virgola. USARE TAB O MOUSE PER "
                        "SPOSTARSI"));
     Label1->setWordWrap(true);
+    Label1->setFixedWidth(twipsToPixels(8400));
     setBold(Label1);
-    QLabel *Label2 = label(QStringLiteral("Label2"), QStringLiteral("VERSIONE CORRENTE : 2.15  del 2015"));
-    QLabel *Label3 = label(QStringLiteral("Label3"), QStringLiteral("prima vers.  2002"));
-    QLabel *Label4 = label(QStringLiteral("Label4"));
-    QLabel *Label5 = label(QStringLiteral("Label5"));
-    QLabel *Label6 = label(QStringLiteral("Label6"));
+    QLabel *Label2 = label("Label2", QStringLiteral("VERSIONE CORRENTE : 2.15  del 2015"));
+    QLabel *Label3 = label("Label3", QStringLiteral("prima vers.  2002"));
+    QLabel *Label4 = label("Label4");
+    QLabel *Label5 = label("Label5");
+    QLabel *Label6 = label("Label6");
     setColor(Label2, QColor(0, 0, 160));
     setBold(Label2);
 
-    setBody(column({row({Picture1, column({nullptr, Label2, Label3, Label4, Label5, Label6, nullptr})}), nullptr, Label1,
-                    nullptr, row({nullptr, cmdchiudi, nullptr})}));
+    setBody(column({row({Picture1, column({nullptr, Label2, Label3, Label4, Label5, Label6, nullptr})}), Label1}),
+            {nullptr, {cmdchiudi}});
 
     exitButton(cmdchiudi);
 }
 
 } // namespace zf
 
-ZF_REGISTER_WINDOW_AS(zf::frmabaut, "frmabaut")
+ZF_REGISTER_WINDOW(frmabaut)

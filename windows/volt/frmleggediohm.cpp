@@ -37,37 +37,39 @@ const Known kKnown[6] = {
 } // namespace
 
 frmleggediohm::frmleggediohm()
-    : CalculatorWindow(QStringLiteral("frmleggediohm"), Kind::OnDemand,
-                       QStringLiteral("POTENZA - TENSIONE - CORRENTE - RESISTENZA"), {8430, 4485})
+    : CalculatorWindow(Kind::OnDemand, QStringLiteral("POTENZA - TENSIONE - CORRENTE - RESISTENZA"), {8430, 4485})
 {
-    Frame1 = frame(QStringLiteral("Frame1"), QStringLiteral("dati conosciuti"), QStringLiteral("effettuare una scelta"));
-    QStringList captions;
-    for (const Known &k : kKnown)
+    Frame1 = frame("Frame1", QStringLiteral("dati conosciuti"), Tip(QStringLiteral("effettuare una scelta")));
+    QStringList captions, formulas;
+    for (const Known &k : kKnown) {
         captions << QString::fromUtf8(k.caption);
-    Option1 = &options(QStringLiteral("Option1"), captions, Frame1, [this](int i) { optionClick(i); });
-    lblinput[0] = label(QStringLiteral("lblinput(0)"));
-    txtinput1 = field(QStringLiteral("txtinput1"), QStringLiteral("immissione dato"));
-    lblinput[1] = label(QStringLiteral("lblinput(1)"));
-    txtinput2 = field(QStringLiteral("txtinput2"), QStringLiteral("immissione dato"));
-    for (int i = 2; i < 6; ++i)
-        lblinput[i] = label(QStringLiteral("lblinput(%1)").arg(i));
-    hide({lblinput[2], lblinput[3]});
-    for (QLabel *value : {lblinput[4], lblinput[5]}) {
-        setColor(value, QColor(128, 0, 0));
-        setBold(value);
+        formulas << QString::fromUtf8(k.formulas);
     }
-    lblformule = label(QStringLiteral("lblformule"));
-    QLabel *Label1 = label(QStringLiteral("Label1"), QStringLiteral("USARE IL PUNTO PER SEPARARE I DECIMALI"));
-    cmdcalcola = button(QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), QStringLiteral("abilita il calcolo"));
-    cdmesci = button(QStringLiteral("cdmesci"), QStringLiteral("CHIUDI"), QStringLiteral("esce dall'applicazione"));
+    Option1 = &options("Option1", captions, Frame1, [this](int i) { optionClick(i); });
+    const Tip input(QStringLiteral("immissione dato"));
+    lblinput[0] = label("lblinput(0)");
+    txtinput1 = field("txtinput1", {}, input);
+    lblinput[1] = label("lblinput(1)");
+    txtinput2 = field("txtinput2", {}, input);
+    lblinput[2] = label("lblinput(2)");
+    lblinput[3] = label("lblinput(3)");
+    for (QLabel *prompt : {lblinput[0], lblinput[1], lblinput[2], lblinput[3]})
+        reserve(prompt, {V, I, R, W});
+    lblinput[4] = result("lblinput(4)");
+    lblinput[5] = result("lblinput(5)");
+    hide({lblinput[2], lblinput[3]});
+    lblformule = label("lblformule");
+    reserve(lblformule, formulas);
+    QLabel *Label1 = hint("Label1", QStringLiteral("USARE IL PUNTO PER SEPARARE I DECIMALI"));
+    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"), Tip(QStringLiteral("abilita il calcolo")));
+    cdmesci = button("cdmesci", QStringLiteral("CHIUDI"), Tip(QStringLiteral("esce dall'applicazione")));
 
     Frame1->setLayout(column({(*Option1)[0], (*Option1)[1], (*Option1)[2], (*Option1)[3], (*Option1)[4], (*Option1)[5]}));
-    setBody(row({Frame1,
-                 column({grid({{lblinput[0], txtinput1}, {lblinput[1], txtinput2}}), nullptr,
-                         grid({{lblinput[2], lblinput[4]}, {lblinput[3], lblinput[5]}}), nullptr, lblformule, Label1,
-                         row({cmdcalcola, cdmesci})})}));
+    setBody(row({Frame1, column({grid({{lblinput[0], txtinput1}, {lblinput[1], txtinput2}}),
+                                 grid({{lblinput[2], lblinput[4]}, {lblinput[3], lblinput[5]}}), lblformule, nullptr})}),
+            {Label1, {cmdcalcola, cdmesci}});
 
-    clearOnEdit({txtinput1, txtinput2}, {lblinput[4], lblinput[5]});
+    results({lblinput[4], lblinput[5]}, {txtinput1, txtinput2});
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cdmesci);
 }
@@ -88,7 +90,6 @@ void frmleggediohm::calculate()
     const double a = read(txtinput1), b = read(txtinput2);
     if (!dataPresent({a, b}, MissingRule::NonPositive, txtinput1))
         return;
-    results({lblinput[4], lblinput[5]});
     double x = 0, y = 0, r = 0;  // r: the resistance, typed or found
     switch (Option1->selected()) {
     case 0: x = r = a / b; y = a * b; break;
@@ -110,4 +111,4 @@ void frmleggediohm::calculate()
 
 } // namespace zf
 
-ZF_REGISTER_WINDOW_AS(zf::frmleggediohm, "frmleggediohm")
+ZF_REGISTER_WINDOW(frmleggediohm)

@@ -1,0 +1,18 @@
+#pragma once
+
+class QLabel;
+class QLineEdit;
+
+namespace zf::style {
+
+// One look for every window: result values, notes and the decimal-point hint,
+// numeric fields and the button bar. A colour or font that a window's own
+// design names is set after these and wins.
+void applyResult(QLabel *label);
+void applyNote(QLabel *label);
+int fieldWidth(const QLineEdit *field);  // room for twelve digits and more
+
+inline constexpr int kMinimumButtonWidth = 80;
+inline constexpr int kBarGap = 6;  // between the content and the button bar
+
+} // namespace zf::style
