@@ -206,7 +206,9 @@ void settleControls(QLayout *layout)
                 QSize(0, l->fontMetrics().height()));
             // Results never widen the window: a value too long for its place is cut.
             l->setMinimumSize(size);
-            l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+            QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+            policy.setRetainSizeWhenHidden(l->sizePolicy().retainSizeWhenHidden());
+            l->setSizePolicy(policy);
             l->setMaximumHeight(size.height());
         } else if (qobject_cast<QAbstractButton *>(w) || qobject_cast<QComboBox *>(w)) {
             w->setFixedSize(w->sizeHint().expandedTo(w->minimumSize()).expandedTo(reserved));
@@ -226,6 +228,8 @@ void CalculatorWindow::settleLayout()
     QSize size = layout()->totalSizeHint().expandedTo(layout()->totalMinimumSize());
     if (layout()->hasHeightForWidth())
         size.setHeight(std::max(layout()->totalMinimumSize().height(), layout()->totalHeightForWidth(size.width())));
+    // The window keeps this size: neither the user nor a later layout changes it.
+    layout()->setSizeConstraint(QLayout::SetNoConstraint);
     setFixedSize(size);
     applyPlacement();
 }

@@ -1,4 +1,5 @@
 #include "driver/scenario.h"
+#include "driver/input.h"
 #include "driver/support.h"
 
 #include "calc/calculatorwindow.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTextStream>
@@ -112,7 +114,9 @@ public:
             std::fprintf(stderr, "%s: cannot read the file\n", qPrintable(m_path));
             return 1;
         }
-        setMessagePresenter([this](QWidget *, const Message &m) { m_pending.push_back({m, m_line}); });
+        recordMessages();
+        m_answerer.setInterval(10);
+        QObject::connect(&m_answerer, &QTimer::timeout, [this] { answerMessageBox(); });
         setRegionalFromSystem();
         QTextStream in(&file);
         in.setEncoding(QStringConverter::Utf8);
@@ -143,6 +147,34 @@ public:
     }
 
 private:
+    void recordMessages()
+    {
+        setMessagePresenter([this](QWidget *, const Message &m) { m_pending.push_back({m, m_line}); });
+    }
+
+    // A real message box, read and answered as a user would.
+    void answerMessageBox()
+    {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        const MessageIcon icon = box->icon() == QMessageBox::Warning    ? MessageIcon::Exclamation
+                                 : box->icon() == QMessageBox::Critical ? MessageIcon::Stop
+                                                                        : MessageIcon::None;
+        m_pending.push_back({{box->text(), box->windowTitle(), icon}, m_line});
+        if (QAbstractButton *ok = box->button(QMessageBox::Ok))
+            input::click(ok);
+    }
+
+    // A user cannot use a hidden or disabled control.
+    bool usableNow(QWidget *c, const QString &name)
+    {
+        if (c->isVisibleTo(c->window()) && c->isEnabled())
+            return true;
+        fail(QStringLiteral("%1 cannot be used: it is hidden or disabled").arg(name));
+        return false;
+    }
+
     struct Recorded {
         Message message;
         int line;
@@ -287,58 +319,63 @@ private:
                 fail(QStringLiteral("window %1 is not open").arg(words[1]));
         } else if (verb == QLatin1String("set") || verb == QLatin1String("type")) {
             if (!needArgs(words, 2)) return;
-            if (auto *f = controlOf<QLineEdit>(words[1], "field")) {
-                f->setFocus(Qt::MouseFocusReason);
-                if (verb == QLatin1String("set")) {
-                    f->setText(words[2]);
-                } else {
-                    for (QChar c : words[2]) {
-                        f->end(false);
-                        f->insert(QString(c));
-                    }
-                }
+            if (auto *f = controlOf<QLineEdit>(words[1], "field"); f && usableNow(f, words[1])) {
+                if (verb == QLatin1String("set"))
+                    input::replace(f, words[2]);
+                else
+                    input::type(f, words[2]);
             }
         } else if (verb == QLatin1String("clear")) {
             if (!needArgs(words, 1)) return;
-            if (auto *f = controlOf<QLineEdit>(words[1], "field")) {
-                f->setFocus(Qt::MouseFocusReason);
-                f->clear();
-            }
+            if (auto *f = controlOf<QLineEdit>(words[1], "field"); f && usableNow(f, words[1]))
+                input::replace(f, QString());
         } else if (verb == QLatin1String("click")) {
             if (!needArgs(words, 1)) return;
             QWidget *c = control(words[1]);
-            if (!c || !reachable(c))
-                return;
-            if (!c->isVisibleTo(c->window()) || !c->isEnabled()) {
-                fail(QStringLiteral("%1 cannot be clicked: it is hidden or disabled").arg(words[1]));
-                return;
-            }
-            if (auto *b = qobject_cast<QAbstractButton *>(c)) {
-                if (b->focusPolicy() & Qt::ClickFocus)
-                    b->setFocus(Qt::MouseFocusReason);
-                b->click();
-            } else {
-                const QPointF centre(c->width() / 2.0, c->height() / 2.0);
-                QMouseEvent press(QEvent::MouseButtonPress, centre, c->mapToGlobal(centre), Qt::LeftButton,
-                                  Qt::LeftButton, Qt::NoModifier);
-                QMouseEvent release(QEvent::MouseButtonRelease, centre, c->mapToGlobal(centre), Qt::LeftButton,
-                                    Qt::NoButton, Qt::NoModifier);
-                QApplication::sendEvent(c, &press);
-                QApplication::sendEvent(c, &release);
-            }
+            if (c && reachable(c) && usableNow(c, words[1]))
+                input::click(c);
         } else if (verb == QLatin1String("select")) {
             if (!needArgs(words, 2)) return;
             if (auto *list = controlOf<QComboBox>(words[1], "list")) {
                 const int index = list->findText(words[2], Qt::MatchExactly);
                 if (index < 0)
                     fail(QStringLiteral("%1 has no entry \"%2\"").arg(words[1], words[2]));
-                else
+                else {
+                    list->setFocus(Qt::MouseFocusReason);
                     list->setCurrentIndex(index);
+                }
             }
-        } else if (verb == QLatin1String("tab")) {
+        } else if (verb == QLatin1String("tab") || verb == QLatin1String("backtab")) {
             if (!needArgs(words, 0)) return;
-            if (auto *w = dynamic_cast<CalculatorWindow *>(window()))
-                w->focusControl(w->nextTabStop(w->focusWidget()));
+            if (QWidget *w = window(); w && reachable(w))
+                input::tab(w, verb == QLatin1String("backtab"));
+        } else if (verb == QLatin1String("key")) {
+            // key Enter | Escape | Up | Down | Left | Right | Space: to the focused control
+            if (!needArgs(words, 1)) return;
+            static const QHash<QString, Qt::Key> keys = {
+                {QStringLiteral("Enter"), Qt::Key_Return}, {QStringLiteral("KeypadEnter"), Qt::Key_Enter},
+                {QStringLiteral("Escape"), Qt::Key_Escape}, {QStringLiteral("Space"), Qt::Key_Space},
+                {QStringLiteral("Up"), Qt::Key_Up}, {QStringLiteral("Down"), Qt::Key_Down},
+                {QStringLiteral("Left"), Qt::Key_Left}, {QStringLiteral("Right"), Qt::Key_Right}};
+            if (!keys.contains(words[1])) {
+                fail(QStringLiteral("unknown key %1").arg(words[1]));
+                return;
+            }
+            if (QWidget *w = window(); w && reachable(w))
+                input::key(w, keys.value(words[1]), {}, words[1] == QLatin1String("Space") ? QStringLiteral(" ") : QString());
+        } else if (verb == QLatin1String("messages")) {
+            // messages real: message boxes really open and are answered with
+            // their OK button; messages recorded (the default): they are recorded.
+            if (!needArgs(words, 1)) return;
+            if (words[1] == QLatin1String("real")) {
+                setMessagePresenter(nullptr);
+                m_answerer.start();
+            } else if (words[1] == QLatin1String("recorded")) {
+                m_answerer.stop();
+                recordMessages();
+            } else {
+                fail(QStringLiteral("messages takes real or recorded, got %1").arg(words[1]));
+            }
         } else if (verb == QLatin1String("expect")) {
             if (!needArgs(words, 2)) return;
             if (QWidget *c = control(words[1]))
@@ -437,6 +474,7 @@ private:
     int m_failures = 0;
     QPointer<QWidget> m_window;
     std::deque<Recorded> m_pending;
+    QTimer m_answerer;
 };
 
 } // namespace

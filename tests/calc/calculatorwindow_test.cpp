@@ -1,8 +1,10 @@
 #include "calc/calculatorwindow.h"
+#include "calc/drawing.h"
 #include "calc/layout.h"
 #include "calc/numbers.h"
 #include "calc/printing.h"
 #include "calc/windowregistry.h"
+#include "driver/input.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -10,6 +12,7 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <QLabel>
+#include <QPainter>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -18,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 
 using namespace zf;
 
@@ -29,11 +33,12 @@ class Fixture : public CalculatorWindow
 {
 public:
     explicit Fixture(Kind kind = Kind::OnDemand, bool optionsFirst = true, int preselected = -1)
-        : CalculatorWindow(QStringLiteral("frmfixture"), kind, QStringLiteral("FIXTURE"), {3000, 2000})
+        : CalculatorWindow(kind, QStringLiteral("FIXTURE"), {3000, 2000})
     {
+        setFormName(QStringLiteral("frmfixture"));
         if (!optionsFirst)
-            first = field(QStringLiteral("txtfirst"));
-        group = &options(QStringLiteral("Option1"), {QStringLiteral("A"), QStringLiteral("B")}, nullptr,
+            first = field("txtfirst");
+        group = &options("Option1", {QStringLiteral("A"), QStringLiteral("B")}, nullptr,
                          [this](int i) {
                              log << QStringLiteral("click %1").arg(i);
                              txta->clear();  // runs txta's Change before the next step
@@ -41,12 +46,13 @@ public:
                          });
         if (preselected >= 0)
             group->preselect(preselected);
-        txta = field(QStringLiteral("txta"));
-        txtb = field(QStringLiteral("txtb"));
-        lblresult = label(QStringLiteral("lblresult"));
-        cmdcalcola = button(QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"));
-        cmdstampa = button(QStringLiteral("cmdstampa"), QStringLiteral("STAMPA"));
-        setBody(column({(*group)[0], (*group)[1], txta, txtb, lblresult, cmdcalcola, cmdstampa}));
+        txta = field("txta");
+        txtb = field("txtb");
+        lblresult = result("lblresult");
+        cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+        cmdstampa = button("cmdstampa", QStringLiteral("STAMPA"));
+        setBody(column({(*group)[0], (*group)[1], txta, txtb, lblresult}), {nullptr, {cmdcalcola, cmdstampa}});
+        results({lblresult}, {txta, txtb}, OnEdit::Keep);
         onChange(txta, [this] {
             log << QStringLiteral("change a");
             lblresult->clear();
@@ -62,11 +68,12 @@ public:
         const double a = read(txta), b = read(txtb);
         if (!dataPresent({a, b}, rule, txtb))
             return;
-        results({lblresult});
         put(lblresult, formatFixed(std::log(a * b) / std::log(b), 2));  // b = 1 divides by zero
     }
 
     using CalculatorWindow::dataPresent;
+    using CalculatorWindow::openCompanion;
+    using CalculatorWindow::onChange;
     MissingRule rule = MissingRule::NonPositive;
     QLineEdit *first = nullptr, *txta, *txtb;
     OptionGroup *group;
@@ -294,4 +301,263 @@ TEST_F(Conventions, AfterAMessageBoxTheNamedFieldHoldsTheKeyboard)
     QApplication::processEvents();
     EXPECT_EQ(QApplication::activeWindow(), &w);
     EXPECT_EQ(QApplication::focusWidget(), w.txtb);
+}
+
+// ---- faults that real input, real frames and real failures bring out ----
+
+namespace {
+
+// A field, a button and an option group after them in the tab order.
+class FocusFixture : public CalculatorWindow
+{
+public:
+    FocusFixture() : CalculatorWindow(Kind::OnDemand, QStringLiteral("FOCUS"), {3000, 2000})
+    {
+        setFormName(QStringLiteral("frmfocus"));
+        txt = field("txt");
+        cmd = button("cmd", QStringLiteral("CALCOLA"));
+        group = &options("Option1", {QStringLiteral("A"), QStringLiteral("B")}, nullptr,
+                         [this](int i) { clicks << i; });
+        setBody(column({txt, cmd, (*group)[0], (*group)[1]}));
+    }
+    QLineEdit *txt;
+    QPushButton *cmd;
+    OptionGroup *group;
+    QList<int> clicks;
+};
+
+void activate(QWidget &w)
+{
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QApplication::processEvents();
+}
+
+} // namespace
+
+TEST_F(Conventions, OnlyTheKeyboardSelectsAnOptionByFocus)
+{
+    {
+        SCOPED_TRACE("press on an option, release off it, leave the window and come back");
+        FocusFixture w;
+        activate(w);
+        w.txt->setFocus();
+        input::pressAndReleaseElsewhere((*w.group)[1], w.txt);
+        QApplication::setActiveWindow(nullptr);
+        QApplication::setActiveWindow(&w);
+        QApplication::processEvents();
+        EXPECT_EQ(w.group->selected(), -1);
+        EXPECT_TRUE(w.clicks.isEmpty());
+    }
+    const struct {
+        const char *what;
+        std::function<void(FocusFixture &)> act;
+    } movesOff[] = {
+        {"hiding the focused button", [](FocusFixture &w) { w.cmd->hide(); }},
+        {"disabling the focused button", [](FocusFixture &w) { w.cmd->setEnabled(false); }},
+    };
+    for (const auto &c : movesOff) {
+        SCOPED_TRACE(c.what);
+        FocusFixture w;
+        activate(w);
+        w.cmd->setFocus(Qt::TabFocusReason);
+        c.act(w);
+        EXPECT_EQ(w.group->selected(), -1);
+        EXPECT_TRUE(w.clicks.isEmpty());
+        EXPECT_NE(QApplication::focusWidget(), w.cmd);
+    }
+    {
+        SCOPED_TRACE("a real Tab still selects");
+        FocusFixture w;
+        activate(w);
+        w.cmd->setFocus(Qt::TabFocusReason);
+        input::tab(&w);
+        EXPECT_EQ(w.group->selected(), 0);
+        EXPECT_EQ(w.clicks, QList<int>({0}));
+    }
+}
+
+TEST_F(Conventions, EnterPressesTheFocusedButtonAndEscapeCloses)
+{
+    Fixture w;
+    activate(w);
+    w.txta->setFocus();
+    input::key(&w, Qt::Key_Return);  // in a field: nothing
+    EXPECT_TRUE(messages.isEmpty());
+    for (Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
+        messages.clear();
+        w.cmdcalcola->setFocus(Qt::TabFocusReason);
+        input::key(&w, enter);
+        EXPECT_EQ(messages, QStringList({"MANCANO DATI"})) << enter;
+    }
+    input::key(&w, Qt::Key_Escape);
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(Conventions, NoFaultLeavesAHandlerOrEndsTheProgram)
+{
+    Fixture w;
+    w.show();
+    w.txta->setText(QStringLiteral("8"));
+    w.txtb->setText(QStringLiteral("2"));
+    w.cmdcalcola->click();
+    ASSERT_EQ(w.lblresult->text(), QStringLiteral("4,00"));
+
+    // Anything but an arithmetic fault: the internal-error message, no result.
+    w.onChange(w.txtb, [&w] {
+        if (w.txtb->text() == QLatin1String("x"))
+            (void)(*w.group)[7];  // an index out of range throws
+    });
+    w.txtb->setText(QStringLiteral("x"));
+    EXPECT_EQ(messages, QStringList({internalErrorMessage().prompt}));
+    messages.clear();
+
+    // Later handlers still write and fault as usual.
+    w.txtb->setText(QStringLiteral("2"));
+    w.cmdcalcola->click();
+    EXPECT_EQ(w.lblresult->text(), QStringLiteral("4,00"));
+    w.txtb->setText(QStringLiteral("1"));
+    w.cmdcalcola->click();
+    EXPECT_EQ(w.lblresult->text(), QString());
+    EXPECT_EQ(messages, QStringList({"DATI NON CONGRUI"}));
+    messages.clear();
+
+    // A fault in a Change handler empties its results silently, even here.
+    w.txtb->setText(QStringLiteral("2"));
+    w.cmdcalcola->click();
+    w.onChange(w.txta, [&w] { w.compute(); });
+    w.txtb->setText(QStringLiteral("1"));
+    w.txta->setText(QStringLiteral("9"));
+    EXPECT_EQ(w.lblresult->text(), QString());
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(Conventions, PaintAndConstructionFaultsAreContained)
+{
+    struct Painting : CalculatorWindow {
+        Painting() : CalculatorWindow(Kind::Reference, QStringLiteral("P"), {1000, 1000})
+        {
+            setBody(column({drawing("d1", {500, 500}, [](QPainter &) { throw ArithmeticFault{}; }),
+                            drawing("d2", {500, 500}, [](QPainter &) { throw std::runtime_error("paint"); })}));
+        }
+    } painting;
+    painting.show();
+    EXPECT_FALSE(painting.grab().isNull());
+
+    struct Failing : CalculatorWindow {
+        Failing() : CalculatorWindow(Kind::OnDemand, QStringLiteral("F"), {1000, 1000})
+        {
+            throw std::length_error("construction");
+        }
+    };
+    registerWindow(QStringLiteral("frmfailingtest"), [] { return new Failing; });
+    EXPECT_EQ(openWindow(QStringLiteral("frmfailingtest"), OpenMode::Modeless), nullptr);
+    EXPECT_EQ(messages, QStringList({internalErrorMessage().prompt}));
+}
+
+TEST_F(Conventions, ACompanionOfAModalWindowOpensModal)
+{
+    Fixture w;
+    w.setWindowModality(Qt::ApplicationModal);
+    w.show();
+    CalculatorWindow *companion = w.openCompanion(QStringLiteral("frmleggediohm"), OpenMode::Modeless);
+    ASSERT_NE(companion, nullptr);
+    EXPECT_EQ(companion->windowModality(), Qt::ApplicationModal);
+    companion->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(Conventions, AFailedPrintSaysSoAndTheDialogComesBeforeAnythingHides)
+{
+    setPrintToFile(QStringLiteral("/nonexistent-folder/page.pdf"));
+    Fixture w;
+    w.show();
+    w.cmdstampa->click();
+    setPrintToFile(QString());
+    EXPECT_EQ(messages, QStringList({printFailedMessage().prompt}));
+    EXPECT_TRUE(w.cmdstampa->isVisible());
+
+    // The print dialog, cancelled: while it is open the window is as it was.
+    bool buttonsShownUnderTheDialog = false;
+    bool sawDialog = false;
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *d = qobject_cast<QDialog *>(top); d && d->isVisible()) {
+                sawDialog = true;
+                buttonsShownUnderTheDialog = w.cmdstampa->isVisible() && w.cmdcalcola->isVisible();
+                d->reject();
+            }
+    });
+    watch.start();
+    w.cmdstampa->click();
+    watch.stop();
+    if (!sawDialog)
+        GTEST_SKIP() << "no print dialog on this platform";
+    EXPECT_TRUE(buttonsShownUnderTheDialog);
+}
+
+TEST_F(Conventions, ResultsAreDeclaredOnceAndFollowTheirFields)
+{
+    struct Declared : CalculatorWindow {
+        Declared() : CalculatorWindow(Kind::OnDemand, QStringLiteral("D"), {1000, 1000})
+        {
+            f = field("f");
+            g = field("g");
+            cleared = result("cleared", QStringLiteral("1"));
+            hidden = result("hidden", QStringLiteral("2"));
+            kept = result("kept", QStringLiteral("3"));
+            setBody(column({f, g, cleared, hidden, kept}));
+            results({cleared}, {f, g});
+            results({hidden}, {f}, OnEdit::Hide);
+            results({kept}, {g}, OnEdit::Keep);
+        }
+        QLineEdit *f, *g;
+        QLabel *cleared, *hidden, *kept;
+    } w;
+    w.show();
+    w.g->setText(QStringLiteral("1"));
+    EXPECT_EQ(w.cleared->text(), QString());
+    EXPECT_TRUE(w.hidden->isVisible());
+    EXPECT_EQ(w.kept->text(), QStringLiteral("3"));
+    w.f->setText(QStringLiteral("1"));
+    EXPECT_FALSE(w.hidden->isVisible());
+    EXPECT_EQ(w.kept->text(), QStringLiteral("3"));
+}
+
+TEST_F(Conventions, TheLayoutHoldsStillAndTheWindowCannotBeResized)
+{
+    struct Shifting : CalculatorWindow {
+        Shifting() : CalculatorWindow(Kind::OnDemand, QStringLiteral("S"), {1000, 1000})
+        {
+            prompt = label("prompt", QStringLiteral("A"));
+            reserve(prompt, {QStringLiteral("A"), QStringLiteral("A MUCH LONGER PROMPT THAN THE FIRST")});
+            txt = field("txt");
+            value = result("value");
+            note = label("note", QStringLiteral("shown later"));
+            cmd = button("cmd", QStringLiteral("OK"));
+            reserve(cmd, {QStringLiteral("OK"), QStringLiteral("A LONGER CAPTION")});
+            setBody(column({row({prompt, txt, nullptr}), note, row({value, nullptr})}), {nullptr, {cmd}});
+            hide({note});
+        }
+        QLabel *prompt, *value, *note;
+        QLineEdit *txt;
+        QPushButton *cmd;
+    } w;
+    w.settleLayout();
+    w.show();
+    QApplication::processEvents();
+    const QRect field = w.txt->geometry(), button = w.cmd->geometry();
+    const QSize size = w.size();
+    w.prompt->setText(QStringLiteral("A MUCH LONGER PROMPT THAN THE FIRST"));
+    w.value->setText(QString(300, QLatin1Char('9')));
+    w.note->show();
+    w.cmd->setText(QStringLiteral("A LONGER CAPTION"));
+    w.resize(size * 2);
+    QApplication::processEvents();
+    EXPECT_EQ(w.txt->geometry(), field);
+    EXPECT_EQ(w.cmd->geometry(), button);
+    EXPECT_EQ(w.size(), size);
+    EXPECT_GE(w.txt->width(), w.txt->fontMetrics().horizontalAdvance(QStringLiteral("000000000000")));
 }

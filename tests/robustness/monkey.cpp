@@ -13,6 +13,8 @@
 #include "calc/numbers.h"
 #include "calc/printing.h"
 #include "calc/windowregistry.h"
+#include "calc/drawing.h"
+#include "driver/input.h"
 #include "driver/support.h"
 
 #include <QAbstractButton>
@@ -27,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -401,6 +404,12 @@ private:
             m_round = round;
             if (round == m_rounds / 2 && !perform({QStringLiteral("locale"), QStringLiteral("en")}))
                 return false;
+            // The last rounds answer real message boxes instead of recording them.
+            if (round == m_rounds - std::max(1, m_rounds / 8)) {
+                m_realMessages = true;
+                setMessagePresenter(nullptr);
+                trail(QStringLiteral("messages real"));
+            }
             if ((round == 0 || (round == m_rounds / 2 && kSweepInEnglish)) && !sweepOptions())
                 return false;
             if (!playRound())
@@ -579,31 +588,30 @@ private:
             m_window = openWindow(s.control, menuMode(s.control));
             m_opened = true;
             m_typed.clear();
+            settle();
+            m_places = placesOfControls();
             return m_window ? QString() : QStringLiteral("the window does not open");
         }
         QWidget *c = find(s.control);
         if (!c)
             return QStringLiteral("the control %1 is gone").arg(s.control);
         if (auto *f = qobject_cast<QLineEdit *>(c)) {
-            f->setFocus(Qt::MouseFocusReason);
             m_typed[f->objectName()] = s.text;
-            if (s.verb == QLatin1String("set")) {
-                f->setText(s.text);
-                return {};
-            }
-            if (s.verb == QLatin1String("clear")) {
-                f->clear();
+            if (s.verb == QLatin1String("set") || s.verb == QLatin1String("clear")) {
+                input::replace(f, s.verb == QLatin1String("set") ? s.text : QString());
+                m_typed[f->objectName()] = f->text();
                 return {};
             }
             // One Change per key, each checked and timed as it comes.
+            input::focusField(f);
             m_typed[f->objectName()] = f->text();
             QString typed;
             for (QChar ch : s.text) {
                 QElapsedTimer key;
                 key.start();
-                f->end(false);
                 m_typed[f->objectName()] = f->text() + ch;
-                f->insert(QString(ch));
+                QTest::sendKeyEvent(QTest::Click, f, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+                m_typed[f->objectName()] = f->text();
                 typed += ch;
                 settle();
                 m_slowestKeyMs = std::max(m_slowestKeyMs, key.elapsed());
@@ -614,16 +622,69 @@ private:
         }
         if (auto *list = qobject_cast<QComboBox *>(c)) {
             const int index = s.index >= 0 ? s.index : list->findText(s.text, Qt::MatchExactly);
+            list->setFocus(Qt::MouseFocusReason);
             list->setCurrentIndex(index);
             return {};
         }
-        if (auto *b = qobject_cast<QAbstractButton *>(c)) {
-            if (b->focusPolicy() & Qt::ClickFocus)
-                b->setFocus(Qt::MouseFocusReason);
-            b->click();
+        if (qobject_cast<QAbstractButton *>(c)) {
+            input::click(c);
             return {};
         }
         return QStringLiteral("%1 is not a control the monkey can use").arg(s.control);
+    }
+
+    // Where the controls a user aims at are, in the window.
+    QHash<QString, QRect> placesOfControls() const
+    {
+        QHash<QString, QRect> places;
+        if (!m_window)
+            return places;
+        for (QWidget *c : m_window->findChildren<QWidget *>())
+            if (isNamed(c) && c->window() == m_window
+                && (qobject_cast<QLineEdit *>(c) || qobject_cast<QAbstractButton *>(c)
+                    || qobject_cast<QComboBox *>(c) || dynamic_cast<Drawing *>(c)))
+                places.insert(c->objectName(), QRect(c->mapTo(m_window, QPoint(0, 0)), c->size()));
+        places.insert(QStringLiteral("the window"), QRect(QPoint(), m_window->size()));
+        return places;
+    }
+
+    // Nothing moves or changes size while the window is used, unless the
+    // window sets its own size.
+    QString moved() const
+    {
+        if (!m_window || m_window->resizesItself())
+            return {};
+        const QHash<QString, QRect> now = placesOfControls();
+        for (auto it = m_places.begin(); it != m_places.end(); ++it) {
+            const QRect was = it.value(), is = now.value(it.key());
+            if (now.contains(it.key()) && was != is)
+                return QStringLiteral("%1 moved from %2,%3 %4x%5 to %6,%7 %8x%9")
+                    .arg(it.key())
+                    .arg(was.x()).arg(was.y()).arg(was.width()).arg(was.height())
+                    .arg(is.x()).arg(is.y()).arg(is.width()).arg(is.height());
+        }
+        return {};
+    }
+
+    // After an edit, no result that the window clears or hides for that field
+    // is still on screen (live windows compute theirs anew at once).
+    QString staleResultAfterEditing(const QString &fieldName) const
+    {
+        if (!m_window || m_window->kind() == CalculatorWindow::Kind::Live)
+            return {};
+        for (const ResultDeclaration &d : m_window->declaredResults()) {
+            const bool concerned = std::any_of(d.fields.begin(), d.fields.end(),
+                                               [&](const QLineEdit *f) { return f->objectName() == fieldName; });
+            if (!concerned)
+                continue;
+            auto *label = qobject_cast<QLabel *>(d.result);
+            if (d.onEdit == OnEdit::Clear && label && !label->text().isEmpty())
+                return QStringLiteral("%1 still shows \"%2\" after an edit of %3")
+                    .arg(d.result->objectName(), label->text(), fieldName);
+            if (d.onEdit == OnEdit::Hide && d.result->isVisibleTo(m_window))
+                return QStringLiteral("%1 is still shown after an edit of %2").arg(d.result->objectName(), fieldName);
+        }
+        return {};
     }
 
     // What is wrong with the window now, if anything.
@@ -741,16 +802,27 @@ private:
         const std::set<QWidget *> openBefore = openTopLevels();
         const bool button = s.verb == QLatin1String("click") && qobject_cast<QPushButton *>(find(s.control));
         m_messages.clear();
+        auto *edited = qobject_cast<QLineEdit *>(find(s.control));
+        const QString textBefore = edited ? edited->text() : QString();
 
         // A dialog that waits for a user (a message box not shown through the
         // message presenter, a print dialog) would stop the run: it is
         // dismissed and reported.
         QString dialog;
         QTimer dialogWatch;
-        dialogWatch.setInterval(50);
-        QObject::connect(&dialogWatch, &QTimer::timeout, [&dialog] {
+        dialogWatch.setInterval(m_realMessages ? 5 : 50);
+        QObject::connect(&dialogWatch, &QTimer::timeout, [this, &dialog] {
             for (QWidget *w : QApplication::topLevelWidgets())
                 if (auto *d = qobject_cast<QDialog *>(w); d && d->isVisible()) {
+                    // A real message box is read and answered as a user would.
+                    if (auto *box = qobject_cast<QMessageBox *>(d); box && m_realMessages && box->button(QMessageBox::Ok)) {
+                        m_messages.push_back({box->text(), box->windowTitle(),
+                                              box->icon() == QMessageBox::Warning    ? MessageIcon::Exclamation
+                                              : box->icon() == QMessageBox::Critical ? MessageIcon::Stop
+                                                                                     : MessageIcon::None});
+                        input::click(box->button(QMessageBox::Ok));
+                        continue;
+                    }
                     if (dialog.isEmpty())
                         dialog = QStringLiteral("%1 \"%2\"").arg(QLatin1String(d->metaObject()->className()), d->windowTitle());
                     d->reject();
@@ -800,6 +872,10 @@ private:
         }
         if (fault.isEmpty())
             fault = check();
+        if (fault.isEmpty())
+            fault = moved();
+        if (fault.isEmpty() && edited && m_window && edited->text() != textBefore)
+            fault = staleResultAfterEditing(edited->objectName());
         if (fault.isEmpty() && elapsed > kStepLimitMs)
             fault = QStringLiteral("the step took %1 ms").arg(elapsed);  // per key when typing
         if (fault.isEmpty())
@@ -894,6 +970,8 @@ private:
     }
 
     QString m_form;
+    QHash<QString, QRect> m_places;  // where the controls were when the window opened
+    bool m_realMessages = false;     // message boxes really open, answered by their OK button
     int m_rounds;
     QString m_seedText;
     Values m_values;

@@ -1,6 +1,8 @@
 // Commits each fault that the sanitizer build must stop at, so that the tests
-// fail should the build ever stop catching them (flags lost or changed).
+// fail should the build ever stop catching them (flags lost or changed), and
+// checks that asserts are not compiled out there.
 
+#include <cassert>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -23,6 +25,8 @@ int main(int argc, char **argv)
         int *volatile p = new int[2]{argc, argc};
         delete[] p;
         result = p[1];
+    } else if (!std::strcmp(argv[1], "assert")) {
+        assert(argc < 0 && "asserts are live in this build");
     } else
         return 2;
     std::printf("not stopped: %d\n", result);
