@@ -112,8 +112,13 @@ FRMZEFIRANTE::FRMZEFIRANTE()
 
     const QSize client = twipsToPixels(QSize(8505, 5910));
     backdrop->setMinimumSize(client);
-    // Wide enough for the whole menu bar on one line, so that no menu hides.
-    resize(std::max(client.width(), menuBar()->sizeHint().width()), client.height() + menuBar()->sizeHint().height());
+    // Wide enough for the whole menu bar on one line in the user's font, with
+    // room to spare, so that no menu hides behind an overflow arrow.
+    ensurePolished();
+    menuBar()->ensurePolished();
+    const int menuWidth = menuBar()->sizeHint().width() + 4 * menuBar()->fontMetrics().averageCharWidth();
+    setMinimumWidth(std::max(client.width(), menuWidth));
+    resize(minimumWidth(), client.height() + menuBar()->sizeHint().height());
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         QRect frame = frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());
@@ -139,8 +144,8 @@ void FRMZEFIRANTE::buildMenu()
             const QString form = QString::fromUtf8(e.form);
             const OpenMode mode = e.mode;
             action->setData(form);
-            // The window is looked up when chosen: one built later needs nothing here,
-            // and one not built yet leaves the entry doing nothing.
+            // An entry whose window is not built yet is shown, but cannot be chosen.
+            action->setEnabled(isWindowBuilt(form));
             connect(action, &QAction::triggered, this, [form, mode] { openWindow(form, mode); });
         } else {
             QMenu *menu = e.depth == 0 ? menuBar()->addMenu(caption) : submenus.back()->addMenu(caption);
@@ -228,6 +233,10 @@ MenuChoice chooseMenu(const QStringList &captions)
     }
     if (entry->menu()) {
         choice.error = QStringLiteral("menu entry %1 opens a submenu, not a window").arg(path);
+        return choice;
+    }
+    if (!entry->isEnabled()) {
+        choice.error = QStringLiteral("menu entry %1 is disabled: its window is not built").arg(path);
         return choice;
     }
     entry->trigger();

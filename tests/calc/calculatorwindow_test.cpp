@@ -450,9 +450,16 @@ TEST_F(Conventions, PaintAndConstructionFaultsAreContained)
             throw std::length_error("construction");
         }
     };
-    registerWindow(QStringLiteral("frmfailingtest"), [] { return new Failing; });
-    EXPECT_EQ(openWindow(QStringLiteral("frmfailingtest"), OpenMode::Modeless), nullptr);
-    EXPECT_EQ(messages, QStringList({internalErrorMessage().prompt}));
+    // Registered in a child process, so that the program's registry stays as built.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            registerWindow(QStringLiteral("frmfailing"), [] { return new Failing; });
+            const bool contained = openWindow(QStringLiteral("frmfailing"), OpenMode::Modeless) == nullptr
+                                   && messages == QStringList({internalErrorMessage().prompt});
+            std::exit(contained ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST_F(Conventions, ACompanionOfAModalWindowOpensModal)

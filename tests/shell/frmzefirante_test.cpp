@@ -126,15 +126,15 @@ TEST_F(ShellTest, MenuBarShowsTheCatalogueEntryForEntry)
     std::vector<ShownEntry> expected;
     for (const Entry &e : catalogue())
         expected.push_back({e.data->depth, QString::fromUtf8(e.data->caption), QString::fromUtf8(e.data->name),
-                            e.data->form != nullptr, true, true});
+                            e.data->form != nullptr, true, !e.data->form || isWindowBuilt(e.form())});
     ASSERT_EQ(shown.size(), expected.size());
     for (std::size_t i = 0; i < shown.size(); ++i)
         EXPECT_EQ(shown[i], expected[i]) << "entry " << i;
 }
 
 // Every leaf, chosen as a user would: a built window opens once, with the
-// catalogue's mode; an unbuilt one does nothing. New windows are covered as
-// they register.
+// catalogue's mode; an unbuilt one is disabled and cannot be chosen. New
+// windows are covered as they register.
 TEST_F(ShellTest, EveryLeafOpensItsBuiltWindowOnce)
 {
     const std::vector<Entry> all = catalogue();
@@ -150,12 +150,13 @@ TEST_F(ShellTest, EveryLeafOpensItsBuiltWindowOnce)
         const QList<QWidget *> before = openWindows();
         const MenuChoice choice = chooseMenu(leaf.path);
         settle();
-        ASSERT_TRUE(choice.ok) << choice.error.toStdString();
         if (!isWindowBuilt(leaf.form())) {
-            EXPECT_EQ(choice.opened, nullptr);
+            EXPECT_FALSE(choice.ok);
+            EXPECT_TRUE(choice.error.contains(QLatin1String("disabled"))) << choice.error.toStdString();
             EXPECT_EQ(openWindows(), before);
             continue;
         }
+        ASSERT_TRUE(choice.ok) << choice.error.toStdString();
         CalculatorWindow *w = choice.opened;
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->objectName(), leaf.form());
@@ -190,6 +191,31 @@ TEST_F(ShellTest, EveryLeafOpensItsBuiltWindowOnce)
         settle();
         EXPECT_EQ(findOpenWindow(leaf.form()), nullptr);
     }
+}
+
+// In a larger font the main window widens with its menu bar: every menu stays
+// in view, none behind an overflow arrow.
+TEST_F(ShellTest, TheWholeMenuBarFitsInTheUsersFont)
+{
+    const QFont original = QApplication::font();
+    for (int points : {9, 12, 16}) {
+        SCOPED_TRACE(points);
+        QFont font = original;
+        font.setPointSize(points);
+        QApplication::setFont(font);
+        auto *main = new FRMZEFIRANTE;
+        main->show();
+        settle();
+        QMenuBar *bar = main->menuBar();
+        EXPECT_GE(main->width(), 671);
+        for (QAction *a : bar->actions()) {
+            const QRect at = bar->actionGeometry(a);
+            EXPECT_TRUE(at.isValid() && at.right() < bar->width()) << a->text().toStdString();
+        }
+        main->close();
+        settle();
+    }
+    QApplication::setFont(original);
 }
 
 // A registration under a name that no entry uses would leave its entry dead.
