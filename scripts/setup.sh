@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(cmake g++ make qt6-base-dev libgl-dev libgtest-dev xvfb xauth ccache)
+packages=(cmake g++ make qt6-base-dev libgl-dev libgtest-dev xvfb xauth ccache openbox)
 scripts/install-packages.sh "${packages[@]}"
 
 build_dir=${BUILD_DIR:-build}
