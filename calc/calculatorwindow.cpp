@@ -414,8 +414,7 @@ QPushButton *CalculatorWindow::button(Id name, Caption caption, Tip tip, QWidget
     auto *b = declare(new QPushButton(caption.text, holder(in, this)), name, tip);
     b->setAutoDefault(false);
     b->setMinimumWidth(style::kMinimumButtonWidth);
-    static EnterPressesButton *const enter = new EnterPressesButton(QCoreApplication::instance());
-    b->installEventFilter(enter);
+    b->installEventFilter(new EnterPressesButton(b));
     return b;
 }
 
