@@ -25,6 +25,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <cassert>
 #include <exception>
 
 namespace zf {
@@ -146,6 +147,7 @@ QSize reservedSize(const QWidget *control, const QString &caption)
 }
 
 const char *const kReserved = "zfReserved";
+const char *const kResult = "zfResult";
 
 } // namespace
 
@@ -204,12 +206,17 @@ void settleControls(QLayout *layout)
                 continue;  // a fixed text: its height follows the width it is given
             const QSize size = l->sizeHint().expandedTo(l->minimumSize()).expandedTo(reserved).expandedTo(
                 QSize(0, l->fontMetrics().height()));
-            // Results never widen the window: a value too long for its place is cut.
-            l->setMinimumSize(size);
-            QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+            // A result takes the room its place gives it and never widens the
+            // window: a value too long for it is cut. Any other label keeps its size.
+            const bool isResult = l->property(kResult).toBool();
+            QSizePolicy policy(isResult ? QSizePolicy::Ignored : QSizePolicy::Fixed, QSizePolicy::Fixed);
             policy.setRetainSizeWhenHidden(l->sizePolicy().retainSizeWhenHidden());
             l->setSizePolicy(policy);
-            l->setMaximumHeight(size.height());
+            if (isResult)
+                l->setMinimumSize(size);
+            else
+                l->setFixedWidth(size.width());
+            l->setFixedHeight(size.height());
         } else if (qobject_cast<QAbstractButton *>(w) || qobject_cast<QComboBox *>(w)) {
             w->setFixedSize(w->sizeHint().expandedTo(w->minimumSize()).expandedTo(reserved));
         }
@@ -382,6 +389,7 @@ QLabel *CalculatorWindow::result(Id name, Caption caption, Tip tip, QWidget *in)
 {
     QLabel *l = label(std::move(name), std::move(caption), std::move(tip), in);
     style::applyResult(l);
+    l->setProperty(kResult, true);
     // Room for a value of twelve characters before any is shown.
     l->setProperty(kReserved, QSize(l->fontMetrics().horizontalAdvance(QString(12, QLatin1Char('0'))), 0));
     return l;
@@ -490,8 +498,11 @@ void CalculatorWindow::tabOrder(std::initializer_list<QWidget *> controls)
 void CalculatorWindow::results(std::initializer_list<QWidget *> labels, std::initializer_list<QLineEdit *> dependOn,
                                OnEdit onEdit)
 {
-    for (QWidget *l : labels)
-        m_declared.push_back({l, std::vector<QLineEdit *>(dependOn), onEdit});
+    assert(!m_settled && "results are declared while the window is built");
+    for (QWidget *l : labels) {
+        auto *label = qobject_cast<QLabel *>(l);
+        m_declared.push_back({l, std::vector<QLineEdit *>(dependOn), onEdit, label ? label->text() : QString()});
+    }
     for (QLineEdit *f : dependOn)
         connectField(f);
 }
@@ -512,6 +523,9 @@ void CalculatorWindow::connectField(QLineEdit *field)
                     l->clear();
             } else if (d.onEdit == OnEdit::Hide) {
                 d.result->hide();
+            } else if (d.onEdit == OnEdit::Restore) {
+                if (auto *l = qobject_cast<QLabel *>(d.result))
+                    l->setText(d.designCaption);
             }
         }
         const auto handlers = m_changeHandlers[field];  // a handler may add another
@@ -531,7 +545,7 @@ void CalculatorWindow::emptyResultsOf(const std::vector<const QLineEdit *> &fiel
         if (d.onEdit == OnEdit::Hide)
             d.result->hide();
         else if (auto *l = qobject_cast<QLabel *>(d.result))
-            l->clear();
+            l->setText(d.onEdit == OnEdit::Restore ? d.designCaption : QString());
     }
 }
 
@@ -550,7 +564,7 @@ void CalculatorWindow::guarded(const std::function<void()> &handler, Trigger tri
     auto emptyResults = [&] {
         for (QLabel *l : running.written)
             l->clear();
-        emptyResultsOf(running.read);
+        emptyResultsOf(running.read);  // after the above: a declared caption wins
     };
     try {
         handler();

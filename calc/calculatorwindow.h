@@ -90,6 +90,7 @@ enum class OnEdit {
     Hide,       // the result is hidden
     Keep,       // the field has no clearing handler: the result stays until the next calculation
     Recompute,  // the field's own Change handler writes the result anew
+    Restore,    // the result goes back to the caption it had when declared
 };
 
 // The results of a window, declared once with the fields they depend on.
@@ -97,6 +98,7 @@ struct ResultDeclaration {
     QWidget *result;
     std::vector<QLineEdit *> fields;
     OnEdit onEdit;
+    QString designCaption;  // what Restore puts back
 };
 
 // The buttons at the bottom of a window, with the decimal-point hint above them.
