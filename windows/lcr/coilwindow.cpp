@@ -4,6 +4,7 @@
 #include "calc/layout.h"
 #include "calc/schematic.h"
 
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
@@ -14,7 +15,7 @@ namespace zf {
 
 OptionGroup &CoilWindow::modeOptions(QGroupBox *frame, std::function<void(int)> click)
 {
-    OptionGroup &mode = options(QStringLiteral("Option1"),
+    OptionGroup &mode = options("Option1",
                                 {QStringLiteral("Trovare il numero delle spire"),
                                  QStringLiteral("Trovare il valore dell'Induttanza")},
                                 frame, std::move(click));
@@ -27,15 +28,11 @@ QString CoilWindow::modePrompt(int index)
     return index == 0 ? QStringLiteral("induttanza in µH :") : QStringLiteral("numero di spire :");
 }
 
-void CoilWindow::roomyResults(std::initializer_list<QLabel *> results)
+QLabel *CoilWindow::modeLabel()
 {
-    for (QLabel *result : results) {
-        setColor(result, QColor(128, 0, 0));
-        setBold(result);
-        QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        policy.setRetainSizeWhenHidden(true);
-        result->setSizePolicy(policy);
-    }
+    QLabel *lblinput = label("lblinput");
+    reserve(lblinput, {modePrompt(0), modePrompt(1)});
+    return lblinput;
 }
 
 void CoilWindow::wireTableButton(QPushButton *button)
@@ -58,10 +55,26 @@ void CoilWindow::paintDiameter(QPainter &p, const QRectF &winding, double x)
 
 QLabel *CoilWindow::diameterLegend(Drawing *drawing, const QRectF &winding, double x)
 {
-    QLabel *lbld = label(QStringLiteral("lbld"), QStringLiteral(" D "), {}, drawing);
+    QLabel *lbld = label("lbld", QStringLiteral(" D "), {}, drawing);
     drawing->place(lbld, QRect(int(x) + 60, int(winding.center().y()) - 150, 980, 300),
                    Qt::AlignLeft | Qt::AlignVCenter);
     return lbld;
+}
+
+QLayout *hiddenResultRows(std::initializer_list<QLabel *> results)
+{
+    auto *rows = new QGridLayout;
+    rows->setHorizontalSpacing(0);
+    rows->setColumnStretch(0, 1);
+    int r = 0;
+    for (QLabel *result : results) {
+        auto *strut = new QWidget(result->parentWidget());
+        strut->setFixedSize(0, result->fontMetrics().height());
+        rows->addWidget(result, r, 0);
+        rows->addWidget(strut, r, 1);
+        ++r;
+    }
+    return rows;
 }
 
 } // namespace zf

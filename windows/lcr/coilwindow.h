@@ -5,13 +5,13 @@
 #include <functional>
 #include <initializer_list>
 
+class QLayout;
 class QRectF;
 
 namespace zf {
 
 // What the air-core coil windows share: the choice between finding the turns
-// and finding the inductance, results that keep their room, and the link to
-// the wire gauge table.
+// and finding the inductance, and the link to the wire gauge table.
 class CoilWindow : public CalculatorWindow
 {
 protected:
@@ -22,9 +22,8 @@ protected:
     OptionGroup &modeOptions(QGroupBox *frame, std::function<void(int)> click);
     // The prompt of the one input that the chosen option asks for.
     static QString modePrompt(int index);
-    // Bold dark red results that keep their room while hidden, so that nothing
-    // moves when they show, and a huge value never widens the window.
-    void roomyResults(std::initializer_list<QLabel *> results);
+    // The prompt of that input, with room for both captions.
+    QLabel *modeLabel();
     // Opens the wire gauge table beside this window.
     void wireTableButton(QPushButton *button);
 
@@ -33,5 +32,10 @@ protected:
     static void paintDiameter(QPainter &p, const QRectF &winding, double x);
     QLabel *diameterLegend(Drawing *drawing, const QRectF &winding, double x);
 };
+
+// Results hidden while the window settles its layout, one a row: each row keeps
+// its result's height meanwhile, as the settled labels lose their room while
+// hidden, so that nothing moves when they show.
+QLayout *hiddenResultRows(std::initializer_list<QLabel *> results);
 
 } // namespace zf

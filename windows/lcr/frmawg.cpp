@@ -4,6 +4,7 @@
 #include "calc/numbers.h"
 #include "calc/windowregistry.h"
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,34 +13,39 @@
 
 namespace zf {
 
+namespace {
+
+const QString kPrefix = QStringLiteral("IL DIAMETRO DEL FILO CORRISPONDE A ");
+const QString kSuffix = QStringLiteral(" MILLIMETRI");
+
+} // namespace
+
 frmawg::frmawg()
-    : CalculatorWindow(QStringLiteral("frmawg"), Kind::Live,
-                       QStringLiteral("CONVERSIONE VALORE AMERICAN WIRE GAUGE IN MILLIMETRI"), {9800, 2000})
+    : CalculatorWindow(Kind::Live, QStringLiteral("CONVERSIONE VALORE AMERICAN WIRE GAUGE IN MILLIMETRI"), {9800, 2000})
 {
-    lblinput = label(QStringLiteral("lblinput"), QStringLiteral("DIAMETRO DEL FILO ESPRESSO IN  AWG"));
-    txtawg = field(QStringLiteral("txtawg"), QStringLiteral("VALORI AMMESSI DA 0 a  80"));
-    lbld = label(QStringLiteral("lbld"));
-    lbld->setWordWrap(true);
-    // A huge gauge below 0 gives a long row of digits: it must not widen the window.
-    lbld->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    setColor(lbld, QColor(128, 0, 0));
-    setBold(lbld);
-    lbl2 = label(QStringLiteral("lbl2"), QStringLiteral("VALORI PARTICOLARI:    AWG  OOOO = 11,684 mm     AWG  OOO = "
-                                                        "10,45 mm      AWG  OO = 9,266 mm  "));
-    lbl2->setWordWrap(true);
+    lblinput = label("lblinput", QStringLiteral("DIAMETRO DEL FILO ESPRESSO IN  AWG"));
+    txtawg = field("txtawg", {}, Tip(QStringLiteral("VALORI AMMESSI DA 0 a  80")));
+    lbld = result("lbld");
+    // Room for the thickest gauges in use; a far larger diameter is cut.
+    reserve(lbld, {kPrefix + QStringLiteral("1.000,000") + kSuffix});
+    lbl2 = note("lbl2", QStringLiteral("VALORI PARTICOLARI:    AWG  OOOO = 11,684 mm     AWG  OOO = "
+                                       "10,45 mm      AWG  OO = 9,266 mm  "));
     hide({lbl2});
-    cmdesci = button(QStringLiteral("cmdesci"), QStringLiteral("CHIUDI"));
+    cmdesci = button("cmdesci", QStringLiteral("CHIUDI"));
 
-    setBody(column({row({lblinput, txtawg}), lbld, lbl2, nullptr, row({nullptr, cmdesci})}));
+    QGridLayout *input = grid({{lblinput, txtawg}});
+    // A settled prompt asks for no width of its own: the column keeps its caption's.
+    input->setColumnMinimumWidth(0, lblinput->sizeHint().width());
+    setBody(column({row({input, nullptr}), lbld, lbl2}), {nullptr, {cmdesci}});
 
+    // A gauge that cannot be read leaves no diameter of the previous one.
+    results({lbld}, {txtawg});
     onChange(txtawg, [this] { convert(); });
     exitButton(cmdesci);
 }
 
 void frmawg::convert()
 {
-    // Declared first: a gauge that cannot be read leaves no stale diameter.
-    results({lbld});
     const double n = read(txtawg);
     if (n > 80) {
         txtawg->setText(QStringLiteral("80"));  // its own Change shows the result for 80
@@ -47,10 +53,10 @@ void frmawg::convert()
     }
     // Negative gauges are 00, 000 ...; one so large that the diameter overflows shows nothing.
     const QString d = formatFixed(0.127 * std::pow(92.0, (36 - n) / 39), 3);
-    put(lbld, QStringLiteral("IL DIAMETRO DEL FILO CORRISPONDE A ") + d + QStringLiteral(" MILLIMETRI"));
+    put(lbld, kPrefix + d + kSuffix);
     show({lbl2});
 }
 
 } // namespace zf
 
-ZF_REGISTER_WINDOW_AS(zf::frmawg, "frmawg")
+ZF_REGISTER_WINDOW(frmawg)

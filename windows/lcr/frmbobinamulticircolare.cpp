@@ -16,42 +16,37 @@
 namespace zf {
 
 frmbobinamulticircolare::frmbobinamulticircolare()
-    : MultilayerCoilWindow(QStringLiteral("frmbobinamulticircolare"), Kind::OnDemand,
-                           QStringLiteral("CALCOLO BOBINE  MULTISTRATO CIRCOLARI  IN  ARIA"), {10200, 7200})
+    : MultilayerCoilWindow(Kind::OnDemand, QStringLiteral("CALCOLO BOBINE  MULTISTRATO CIRCOLARI  IN  ARIA"), {10200, 7200})
 {
-    Frame1 = frame(QStringLiteral("Frame1"));
+    Frame1 = frame("Frame1");
     Option1 = &modeOptions(Frame1, [this](int i) { optionClick(i); });
-    lblinput = label(QStringLiteral("lblinput"));
-    txtinput = field(QStringLiteral("txtinput"));
+    lblinput = modeLabel();
+    txtinput = field("txtinput");
     QLabel *promptR = label({}, QStringLiteral("raggio esterno bobina in mm (R)"));
-    txtraggiobobina = field(QStringLiteral("txtraggiobobina"));
+    txtraggiobobina = field("txtraggiobobina");
     QLabel *promptr = label({}, QStringLiteral("raggio interno bobina in mm (r)"));
-    txtraggionucleo = field(QStringLiteral("txtraggionucleo"));
+    txtraggionucleo = field("txtraggionucleo");
     QLabel *promptb = label({}, QStringLiteral("larghezza del rocchetto in mm"));
-    txtlarghezza = field(QStringLiteral("txtlarghezza"));
+    txtlarghezza = field("txtlarghezza");
 
     addSection();
 
-    Frame2 = frame(QStringLiteral("Frame2"));
+    Frame2 = frame("Frame2");
     const QString placeholder = QStringLiteral("Label2");
-    lbloutput = label(QStringLiteral("lbloutput"), placeholder, {}, Frame2);
-    lbllunghezzafilo = label(QStringLiteral("lbllunghezzafilo"), placeholder, {}, Frame2);
-    lbldiametrofilo = label(QStringLiteral("lbldiametrofilo"), placeholder, {}, Frame2);
-    lblspirestrato = label(QStringLiteral("lblspirestrato"), placeholder, {}, Frame2);
-    lblstratispire = label(QStringLiteral("lblstratispire"), placeholder, {}, Frame2);
-    lblresistenza = label(QStringLiteral("lblresistenza"), placeholder, {}, Frame2);
-    for (QLabel *result : {lbloutput, lbllunghezzafilo, lbldiametrofilo, lblspirestrato, lblstratispire, lblresistenza}) {
-        setColor(result, QColor(128, 0, 0));
-        setBold(result);
-    }
+    lbloutput = result("lbloutput", placeholder, {}, Frame2);
+    lbllunghezzafilo = result("lbllunghezzafilo", placeholder, {}, Frame2);
+    lbldiametrofilo = result("lbldiametrofilo", placeholder, {}, Frame2);
+    lblspirestrato = result("lblspirestrato", placeholder, {}, Frame2);
+    lblstratispire = result("lblstratispire", placeholder, {}, Frame2);
+    lblresistenza = result("lblresistenza", placeholder, {}, Frame2);
     hide({Frame2});
 
-    QLabel *empirical = note(QStringLiteral("TRATTANDOSI DI FORMULE EMPIRICHE I RISULTATI SONO INDICATIVI E L'ERRORE E' "
-                                            "PROPORZIONALE AL NUMERO DELLE SPIRE"));
-    QLabel *decimals = note(QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
-    cmdcalcola = button(QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"));
-    cmdesci = button(QStringLiteral("cmdesci"), QStringLiteral("E X I T"));
-    cmdchiamaawg = button(QStringLiteral("cmdchiamaawg"), QStringLiteral("CONVERSIONI AWG"));
+    QLabel *empirical = note({}, QStringLiteral("TRATTANDOSI DI FORMULE EMPIRICHE I RISULTATI SONO INDICATIVI E L'ERRORE "
+                                                "E' PROPORZIONALE AL NUMERO DELLE SPIRE"));
+    QLabel *decimals = hint({}, QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
+    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+    cmdesci = button("cmdesci", QStringLiteral("E X I T"));
+    cmdchiamaawg = button("cmdchiamaawg", QStringLiteral("CONVERSIONI AWG"));
 
     Frame2->setLayout(column({lbloutput, lbllunghezzafilo, lbldiametrofilo, lblspirestrato, lblstratispire, lblresistenza}));
     setBody(column({row({column({Frame1,
@@ -59,12 +54,15 @@ frmbobinamulticircolare::frmbobinamulticircolare()
                                        {promptR, txtraggiobobina},
                                        {promptr, txtraggionucleo},
                                        {promptb, txtlarghezza}}),
-                                 decimals, nullptr}),
+                                 nullptr}),
                          drwsezione}),
-                    Frame2, empirical, nullptr, row({cmdcalcola, cmdchiamaawg, nullptr, cmdesci})}));
+                    Frame2, empirical}),
+            {decimals, {cmdcalcola, cmdchiamaawg, cmdesci}});
 
+    results({Frame2}, {txtinput, txtraggiobobina, txtraggionucleo, txtlarghezza}, OnEdit::Hide);
+    // The legends go back to their names with the results.
     for (QLineEdit *input : {txtinput, txtraggiobobina, txtraggionucleo, txtlarghezza})
-        onChange(input, [this] { edited(); });
+        onChange(input, [this] { resetLegends(); });
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);
     wireTableButton(cmdchiamaawg);
@@ -72,14 +70,9 @@ frmbobinamulticircolare::frmbobinamulticircolare()
 
 void frmbobinamulticircolare::optionClick(int index)
 {
-    edited();
-    lblinput->setText(modePrompt(index));
-}
-
-void frmbobinamulticircolare::edited()
-{
     hide({Frame2});
     resetLegends();
+    lblinput->setText(modePrompt(index));
 }
 
 void frmbobinamulticircolare::calculate()
@@ -126,4 +119,4 @@ void frmbobinamulticircolare::calculate()
 
 } // namespace zf
 
-ZF_REGISTER_WINDOW_AS(zf::frmbobinamulticircolare, "frmbobinamulticircolare")
+ZF_REGISTER_WINDOW(frmbobinamulticircolare)

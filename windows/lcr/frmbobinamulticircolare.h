@@ -13,7 +13,6 @@ public:
 
 private:
     void optionClick(int index);
-    void edited();
     void calculate();
 
     QGroupBox *Frame1, *Frame2;

@@ -4,7 +4,6 @@
 #include "calc/layout.h"
 #include "calc/numbers.h"
 #include "calc/schematic.h"
-#include "calc/twips.h"
 #include "calc/windowregistry.h"
 #include "windows/lcr/multilayerwinding.h"
 
@@ -57,21 +56,21 @@ void paintCore(QPainter &p)
 } // namespace
 
 frmbobinarettangolare::frmbobinarettangolare()
-    : CalculatorWindow(QStringLiteral("frmbobinarettangolare"), Kind::OnDemand,
-                       QStringLiteral("INDUTTANZA DI UNA BOBINA MULTISTRATO RETTANGOLARE IN ARIA"), {9600, 6600})
+    : CalculatorWindow(Kind::OnDemand, QStringLiteral("INDUTTANZA DI UNA BOBINA MULTISTRATO RETTANGOLARE IN ARIA"),
+                       {9600, 6600})
 {
     QLabel *promptN = label({}, QStringLiteral("NUMERO DI SPIRE"));
-    txtspire = field(QStringLiteral("txtspire"));
+    txtspire = field("txtspire");
     QLabel *promptd = label({}, QStringLiteral("ALTEZZA DEL NUCLEO in mm. (d)"));
-    txtaltezza = field(QStringLiteral("txtaltezza"));
+    txtaltezza = field("txtaltezza");
     QLabel *prompty = label({}, QStringLiteral("LARGHEZZA DEL NUCLEO in mm. (y)"));
-    txtlarghezza = field(QStringLiteral("txtlarghezza"));
+    txtlarghezza = field("txtlarghezza");
     QLabel *promptb = label({}, QStringLiteral("SPESSORE AVV.TO in mm. (b)"));
-    txtspessore = field(QStringLiteral("txtspessore"));
+    txtspessore = field("txtspessore");
     QLabel *promptL = label({}, QStringLiteral("LARGHEZZA AVV.TO in mm. (L)"));
-    txtlunghezza = field(QStringLiteral("txtlunghezza"));
+    txtlunghezza = field("txtlunghezza");
 
-    drwnucleo = drawing(QStringLiteral("drwnucleo"), {5200, 3000}, paintCore);
+    drwnucleo = drawing("drwnucleo", {5200, 3000}, paintCore);
     const struct {
         const char *text;
         QRect place;
@@ -88,25 +87,19 @@ frmbobinarettangolare::frmbobinarettangolare()
         setBold(l);
         drwnucleo->place(l, legend.place, legend.alignment);
     }
-    QLabel *empirical = note(QStringLiteral("CALCOLO EMPIRICO APPROSSIMATIVO"));
+    QLabel *empirical = note({}, QStringLiteral("CALCOLO EMPIRICO APPROSSIMATIVO"));
 
-    Frame1 = frame(QStringLiteral("Frame1"));
-    lblinduttanza = label(QStringLiteral("lblinduttanza"), {}, {}, Frame1);
-    lblsezionefilo = label(QStringLiteral("lblsezionefilo"), {}, {}, Frame1);
-    lbllunghezzafilo = label(QStringLiteral("lbllunghezzafilo"), {}, {}, Frame1);
-    lblresistenza = label(QStringLiteral("lblresistenza"), {}, {}, Frame1);
-    lblspirestrato = label(QStringLiteral("lblspirestrato"), {}, {}, Frame1);
-    lblnrstrati = label(QStringLiteral("lblnrstrati"), {}, {}, Frame1);
-    for (QLabel *result : {lblinduttanza, lblsezionefilo, lbllunghezzafilo, lblresistenza, lblspirestrato, lblnrstrati}) {
-        setColor(result, QColor(128, 0, 0));
-        setBold(result);
-    }
+    Frame1 = frame("Frame1");
+    lblinduttanza = result("lblinduttanza", {}, {}, Frame1);
+    lblsezionefilo = result("lblsezionefilo", {}, {}, Frame1);
+    lbllunghezzafilo = result("lbllunghezzafilo", {}, {}, Frame1);
+    lblresistenza = result("lblresistenza", {}, {}, Frame1);
+    lblspirestrato = result("lblspirestrato", {}, {}, Frame1);
+    lblnrstrati = result("lblnrstrati", {}, {}, Frame1);
     hide({Frame1});
-    for (QLineEdit *input : {txtspire, txtaltezza, txtlarghezza, txtspessore, txtlunghezza})
-        input->setMinimumWidth(twipsToPixels(1300));
 
-    cmdcalcola = button(QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"));
-    cmdesci = button(QStringLiteral("cmdesci"), QStringLiteral("E S C I"));
+    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
 
     Frame1->setLayout(column({lblinduttanza, lblsezionefilo, lbllunghezzafilo, lblresistenza, lblspirestrato, lblnrstrati}));
     setBody(column({row({column({grid({{promptN, txtspire},
@@ -116,9 +109,10 @@ frmbobinarettangolare::frmbobinarettangolare()
                                        {promptL, txtlunghezza}}),
                                  nullptr}),
                          column({drwnucleo, empirical})}),
-                    Frame1, nullptr, row({cmdcalcola, nullptr, cmdesci})}));
+                    Frame1}),
+            {nullptr, {cmdcalcola, cmdesci}});
 
-    hideOnEdit({txtspire, txtaltezza, txtlarghezza, txtspessore, txtlunghezza}, {Frame1});
+    results({Frame1}, {txtspire, txtaltezza, txtlarghezza, txtspessore, txtlunghezza}, OnEdit::Hide);
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);
 }
@@ -152,4 +146,4 @@ void frmbobinarettangolare::calculate()
 
 } // namespace zf
 
-ZF_REGISTER_WINDOW_AS(zf::frmbobinarettangolare, "frmbobinarettangolare")
+ZF_REGISTER_WINDOW(frmbobinarettangolare)

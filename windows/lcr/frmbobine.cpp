@@ -25,31 +25,27 @@ const double kLengthY = 2150, kDiameterX = 3850;
 } // namespace
 
 frmbobine::frmbobine()
-    : CoilWindow(QStringLiteral("frmbobine"), Kind::OnDemand,
-                 QStringLiteral("CALCOLO BOBINE  HF  MONOSTRATO IN ARIA      FORMULA DI WHEELER - BENZ"),
+    : CoilWindow(Kind::OnDemand, QStringLiteral("CALCOLO BOBINE  HF  MONOSTRATO IN ARIA      FORMULA DI WHEELER - BENZ"),
                  {10200, 6900})
 {
-    Frame1 = frame(QStringLiteral("Frame1"));
+    Frame1 = frame("Frame1");
     Option1 = &modeOptions(Frame1, [this](int i) { optionClick(i); });
-    lblinput = label(QStringLiteral("lblinput"));
-    txtinput = field(QStringLiteral("txtinput"));
-    lbldiametro = label(QStringLiteral("lbldiametro"), QStringLiteral("diametro interno bobina in millimetri"),
-                        QStringLiteral("calcolato al centro spira"));
-    txtdiametro = field(QStringLiteral("txtdiametro"), QStringLiteral("diametro del supporto"));
-    lbllunghezza = label(QStringLiteral("lbllunghezza"), QStringLiteral("lunghezza bobina  in millimetri"));
-    txtlunghezza = field(QStringLiteral("txtlunghezza"),
-                         QStringLiteral("digitare un dato compatibile con la sezione del filo"));
-    cmdcalcola = button(QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"));
-    cmdesci = button(QStringLiteral("cmdesci"), QStringLiteral("E X I T"));
-    cmdchiamaawg = button(QStringLiteral("cmdchiamaawg"), QStringLiteral("CONVERSIONI AWG"));
-    cmdaprevhf = button(QStringLiteral("cmdaprevhf"),
-                        QStringLiteral("per bobine VHF clicca qui   \"Costr.Bobine VHF \""));
-    lbloutput = label(QStringLiteral("lbloutput"));
-    lbllunghezzafilo = label(QStringLiteral("lbllunghezzafilo"));
-    roomyResults({lbloutput, lbllunghezzafilo});
+    lblinput = modeLabel();
+    txtinput = field("txtinput");
+    lbldiametro = label("lbldiametro", QStringLiteral("diametro interno bobina in millimetri"),
+                        Tip(QStringLiteral("calcolato al centro spira")));
+    txtdiametro = field("txtdiametro", {}, Tip(QStringLiteral("diametro del supporto")));
+    lbllunghezza = label("lbllunghezza", QStringLiteral("lunghezza bobina  in millimetri"));
+    txtlunghezza = field("txtlunghezza", {}, Tip(QStringLiteral("digitare un dato compatibile con la sezione del filo")));
+    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+    cmdesci = button("cmdesci", QStringLiteral("E X I T"));
+    cmdchiamaawg = button("cmdchiamaawg", QStringLiteral("CONVERSIONI AWG"));
+    cmdaprevhf = button("cmdaprevhf", QStringLiteral("per bobine VHF clicca qui   \"Costr.Bobine VHF \""));
+    lbloutput = result("lbloutput");
+    lbllunghezzafilo = result("lbllunghezzafilo");
     hide({lbloutput, lbllunghezzafilo});
 
-    Drawing *drw = drawing(QStringLiteral("drwbobina"), {4900, 2600}, [](QPainter &p) {
+    Drawing *drw = drawing("drwbobina", {4900, 2600}, [](QPainter &p) {
         schematic::solenoid(p, kWinding, 9, 80);
         p.save();
         p.setPen(QPen(Qt::darkBlue, 15));
@@ -60,52 +56,51 @@ frmbobine::frmbobine()
         p.restore();
         paintDiameter(p, kWinding, kDiameterX);
     });
-    lbll = label(QStringLiteral("lbll"), QStringLiteral("L"), {}, drw);
+    lbll = label("lbll", QStringLiteral("L"), {}, drw);
     drw->place(lbll, QRect(int(kWinding.left()), int(kLengthY) + 40, int(kWinding.width()), 300));
     lbld = diameterLegend(drw, kWinding, kDiameterX);
 
-    QLabel *hint = note(QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
-    QLabel *ratio = note(QStringLiteral("ALCUNI AUTORI AFFERMANO CHE IL RAPPORTO OTTIMALE DI \"Q\" SI OTTIENE "
-                                        "CON D = 2 L,  ALTRI CON D = L"));
-    QLabel *theory = note(QStringLiteral(
+    QLabel *decimals = hint({}, QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
+    QLabel *ratio = note({}, QStringLiteral("ALCUNI AUTORI AFFERMANO CHE IL RAPPORTO OTTIMALE DI \"Q\" SI OTTIENE "
+                                            "CON D = 2 L,  ALTRI CON D = L"));
+    QLabel *theory = note({}, QStringLiteral(
         "Le bobine calcolate sono monostrato, non schermate e senza nucleo. I valori ottenuti sono teorici e "
         "si discostano da quelli reali al crescere della frequenza, soprattutto oltre i 30/40 MHz."));
-    QLabel *formula = note(QStringLiteral(
+    QLabel *formula = note({}, QStringLiteral(
         "La formula usata è quella di Wheeler riportata sull'handbook dei radioamatori: è indipendente dal "
         "diametro del filo e dà l'errore minore con bobine non lunghe (L>=0.4d)."));
-    QLabel *length = note(QStringLiteral(
+    QLabel *length = note({}, QStringLiteral(
         "La lunghezza della bobina è fissata in partenza, quindi il diametro del filo va scelto in base al "
         "numero di spire trovato. Partire dalla lunghezza della bobina anziché dalla sezione del filo rende "
         "più facile la costruzione di bobine a spire spaziate."));
-    for (QLabel *n : {hint, ratio})
-        setBold(n);
 
     setBody(column({row({column({Frame1,
                                  grid({{lblinput, txtinput}, {lbldiametro, txtdiametro}, {lbllunghezza, txtlunghezza}}),
-                                 hint, nullptr}),
+                                 nullptr}),
                          column({drw, ratio})}),
-                    lbloutput, lbllunghezzafilo,
-                    row({cmdcalcola, cmdesci, nullptr, cmdchiamaawg, cmdaprevhf}),
-                    theory, formula, length}));
+                    hiddenResultRows({lbloutput, lbllunghezzafilo}), theory, formula, length}),
+            {decimals, {cmdcalcola, cmdchiamaawg, cmdaprevhf, cmdesci}});
 
+    results({lbloutput, lbllunghezzafilo}, {txtinput, txtdiametro, txtlunghezza}, OnEdit::Hide);
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);
     wireTableButton(cmdchiamaawg);
     onClick(cmdaprevhf, [this] { openCompanion(QStringLiteral("frmmicrobobine"), OpenMode::Modeless); });
+    // The legends go back to their letters with the results.
     for (QLineEdit *f : {txtinput, txtdiametro, txtlunghezza})
-        onChange(f, [this] { resetResults(); });
+        onChange(f, [this] { resetLegends(); });
 }
 
-void frmbobine::resetResults()
+void frmbobine::resetLegends()
 {
-    hide({lbloutput, lbllunghezzafilo});
     lbll->setText(QStringLiteral("L"));
     lbld->setText(QStringLiteral(" D "));
 }
 
 void frmbobine::optionClick(int index)
 {
-    resetResults();
+    hide({lbloutput, lbllunghezzafilo});
+    resetLegends();
     lblinput->setText(modePrompt(index));
 }
 
@@ -117,7 +112,6 @@ void frmbobine::calculate()
         message(missingDataMessage(), txtinput);
         return;
     }
-    results({lbloutput, lbllunghezzafilo});
     if (Option1->isSelected(0)) {
         // A tiny inductance can round to 0,0 turns, which leaves no pitch.
         const double N = positive(roundedFixed(std::sqrt((0.45 + Lc / D) * 1000 * X / D), 1));
@@ -142,4 +136,4 @@ void frmbobine::calculate()
 
 } // namespace zf
 
-ZF_REGISTER_WINDOW_AS(zf::frmbobine, "frmbobine")
+ZF_REGISTER_WINDOW(frmbobine)

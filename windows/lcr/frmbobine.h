@@ -13,7 +13,7 @@ public:
 
 private:
     void optionClick(int index);
-    void resetResults();
+    void resetLegends();
     void calculate();
 
     QGroupBox *Frame1;

@@ -80,42 +80,39 @@ void paintSpiral(QPainter &p)
 } // namespace
 
 frmbobinepiatte::frmbobinepiatte()
-    : CalculatorWindow(QStringLiteral("frmbobinepiatte"), Kind::OnDemand, QStringLiteral("BOBINE SU CIRCUITO STAMPATO"),
-                       {10200, 6200})
+    : CalculatorWindow(Kind::OnDemand, QStringLiteral("BOBINE SU CIRCUITO STAMPATO"), {10200, 6200})
 {
     QLabel *promptlp = label({}, QStringLiteral("LARGHEZZA PISTA in mm"));
-    txtlp = field(QStringLiteral("txtlp"));
+    txtlp = field("txtlp");
     QLabel *promptls = label({}, QStringLiteral("DISTANZA PISTE in mm"));
-    txtls = field(QStringLiteral("txtls"));
+    txtls = field("txtls");
     QLabel *promptn = label({}, QStringLiteral("NUMERO SPIRE"));
-    txtn = field(QStringLiteral("txtn"));
+    txtn = field("txtn");
 
-    Drawing *drw = drawing(QStringLiteral("drwspirale"), {6200, 5800}, paintSpiral);
-    Label1 = label(QStringLiteral("Label1"), QStringLiteral("LATO ESTERNO"), {}, drw);
+    Drawing *drw = drawing("drwspirale", {6200, 5800}, paintSpiral);
+    Label1 = label("Label1", QStringLiteral("LATO ESTERNO"), {}, drw);
     drw->place(Label1, QRect(kLeft, kTop - 680, kSide, 300));
-    Label2 = label(QStringLiteral("Label2"), QStringLiteral("LATO INTERNO"), {}, drw);
+    Label2 = label("Label2", QStringLiteral("LATO INTERNO"), {}, drw);
     drw->place(Label2, QRect(kLeft, kBottom + 400, kSide, 300));
-    Label3 = label(QStringLiteral("Label3"), QStringLiteral("LARG. PISTA"), {}, drw);
+    Label3 = label("Label3", QStringLiteral("LARG. PISTA"), {}, drw);
     drw->place(Label3, QRect(50, kTop - 10, kLeft - 470, 300), Qt::AlignRight | Qt::AlignVCenter);
-    Label4 = label(QStringLiteral("Label4"), QStringLiteral("DIST.PISTA"), {}, drw);
+    Label4 = label("Label4", QStringLiteral("DIST.PISTA"), {}, drw);
     drw->place(Label4, QRect(50, kTop + 290, kLeft - 470, 300), Qt::AlignRight | Qt::AlignVCenter);
 
-    lblinduttanza = label(QStringLiteral("lblinduttanza"));
-    setColor(lblinduttanza, QColor(128, 0, 0));
-    setBold(lblinduttanza);
-    QLabel *hint = note(QStringLiteral("IMPOSTATA LA LARGHEZZA E LA DISTANZA DELLE PISTE NONCHE'  IL NR. DELLE SPIRE SI "
-                                       "OTTENGONO LE DIMENSIONI DELLA BOBINA E L'INDUTTANZA APPROSSIMATIVA"));
-    cmdcalcola = button(QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"));
-    cmdesci = button(QStringLiteral("cmdesci"), QStringLiteral("E S C I"));
+    lblinduttanza = result("lblinduttanza");
+    QLabel *about = note({}, QStringLiteral("IMPOSTATA LA LARGHEZZA E LA DISTANZA DELLE PISTE NONCHE'  IL NR. DELLE SPIRE "
+                                            "SI OTTENGONO LE DIMENSIONI DELLA BOBINA E L'INDUTTANZA APPROSSIMATIVA"));
+    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
 
-    setBody(row({column({grid({{promptlp, txtlp}, {promptls, txtls}, {promptn, txtn}}), hint, nullptr, lblinduttanza,
-                         nullptr, row({cmdcalcola, cmdesci})}),
-                 drw}));
+    setBody(row({column({grid({{promptlp, txtlp}, {promptls, txtls}, {promptn, txtn}}), lblinduttanza, about, nullptr}),
+                 drw}),
+            {nullptr, {cmdcalcola, cmdesci}});
 
+    // The drawing keeps its sides: only the inductance belongs to the new inputs.
+    results({lblinduttanza}, {txtlp, txtls, txtn});
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);
-    // The drawing keeps its sides: only the inductance belongs to the new inputs.
-    clearOnEdit({txtlp, txtls, txtn}, {lblinduttanza});
 }
 
 void frmbobinepiatte::calculate()
@@ -143,4 +140,4 @@ void frmbobinepiatte::calculate()
 
 } // namespace zf
 
-ZF_REGISTER_WINDOW_AS(zf::frmbobinepiatte, "frmbobinepiatte")
+ZF_REGISTER_WINDOW(frmbobinepiatte)

@@ -1,5 +1,6 @@
 #include "windows/lcr/frmbobineuhf.h"
 
+#include "calc/checked.h"
 #include "calc/drawing.h"
 #include "calc/layout.h"
 #include "calc/numbers.h"
@@ -51,45 +52,42 @@ void paintConductor(QPainter &p)
 } // namespace
 
 frmbobineuhf::frmbobineuhf()
-    : CalculatorWindow(QStringLiteral("frmbobineuhf"), Kind::OnDemand, QStringLiteral("Bobine adatte per  uso in VHF - UHF"),
-                       {9000, 6300})
+    : CalculatorWindow(Kind::OnDemand, QStringLiteral("Bobine adatte per  uso in VHF - UHF"), {9000, 6300})
 {
-    Frame1 = frame(QStringLiteral("Frame1"), QStringLiteral("Inserimento dati"));
+    Frame1 = frame("Frame1", QStringLiteral("Inserimento dati"));
     QLabel *promptd = label({}, QStringLiteral("Diametro del conduttore in mm."), {}, Frame1);
-    txtdiametro = field(QStringLiteral("txtdiametro"), {}, {}, Frame1);
+    txtdiametro = field("txtdiametro", {}, {}, Frame1);
     QLabel *promptl = label({}, QStringLiteral("Lunghezza del conduttore in mm."), {}, Frame1);
-    txtlunghezza = field(QStringLiteral("txtlunghezza"), {}, {}, Frame1);
+    txtlunghezza = field("txtlunghezza", {}, {}, Frame1);
     QLabel *prompth = label({}, QStringLiteral("Distanza dal piano di terra in mm."), {}, Frame1);
-    txtdistanza = field(QStringLiteral("txtdistanza"), {}, {}, Frame1);
+    txtdistanza = field("txtdistanza", {}, {}, Frame1);
 
-    Drawing *drw = drawing(QStringLiteral("drwconduttore"), {6000, 3000}, paintConductor);
-    lbllunghezza = label(QStringLiteral("lbllunghezza"), QStringLiteral("lung"), {}, drw);
+    Drawing *drw = drawing("drwconduttore", {6000, 3000}, paintConductor);
+    lbllunghezza = label("lbllunghezza", QStringLiteral("lung"), {}, drw);
     drw->place(lbllunghezza, QRect(kFree, kWire - 820, kTied - kFree, 320));
-    lbldistanza = label(QStringLiteral("lbldistanza"), QStringLiteral("distanza"), {}, drw);
+    lbldistanza = label("lbldistanza", QStringLiteral("distanza"), {}, drw);
     drw->place(lbldistanza, QRect(3000, (kWire + kPlane) / 2 - 160, 1700, 320), Qt::AlignLeft | Qt::AlignVCenter);
 
-    lblinduttanza = label(QStringLiteral("lblinduttanza"));
-    setColor(lblinduttanza, QColor(128, 0, 0));
-    setBold(lblinduttanza);
-    QLabel *hint = note(QStringLiteral("A frequenza VHF -  UHF possono essere realizzati induttori costituiti da un "
-                                       "conduttore parallelo al piano di terra al quale sono collegati tramite una  "
-                                       "estremità"));
-    ccmdcalcola = button(QStringLiteral("ccmdcalcola"), QStringLiteral("CALCOLA"));
-    cmdesci = button(QStringLiteral("cmdesci"), QStringLiteral("E S C I"));
+    lblinduttanza = result("lblinduttanza");
+    QLabel *about = note({}, QStringLiteral("A frequenza VHF -  UHF possono essere realizzati induttori costituiti da un "
+                                            "conduttore parallelo al piano di terra al quale sono collegati tramite una  "
+                                            "estremità"));
+    ccmdcalcola = button("ccmdcalcola", QStringLiteral("CALCOLA"));
+    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
 
     Frame1->setLayout(grid({{promptd, txtdiametro}, {promptl, txtlunghezza}, {prompth, txtdistanza}}));
-    setBody(column({row({Frame1, hint}), drw, lblinduttanza, row({nullptr, ccmdcalcola, cmdesci})}));
+    setBody(row({column({Frame1, lblinduttanza, about, nullptr}), drw}), {nullptr, {ccmdcalcola, cmdesci}});
 
+    // The legends keep the last dimensions drawn.
+    results({lblinduttanza}, {txtdiametro, txtlunghezza, txtdistanza});
     onClick(ccmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);
-    // The legends keep the last dimensions drawn.
-    clearOnEdit({txtdiametro, txtlunghezza, txtdistanza}, {lblinduttanza});
 }
 
 void frmbobineuhf::calculate()
 {
     const double d = read(txtdiametro), l = read(txtlunghezza);
-    const float h = toSingle(read(txtdistanza));
+    const Single h = read(txtdistanza);
     const double r = d / 2;
     if (!dataPresent({l, d}, MissingRule::Zero, txtdiametro))
         return;
@@ -97,17 +95,16 @@ void frmbobineuhf::calculate()
     // below the conductor, or the logarithm has no value.
     positive(d);
     positive(l);
-    positive(h);
-    const double H = h;
+    const double H = positive(h);
     const double nH = nonNegative(
         0.4605 * l * std::log10(2 * H / r) * (l + std::sqrt(l * l + r * r)) / (l + std::sqrt(l * l + 4 * H * H))
         + 0.0002 * (std::sqrt(4 * H * H + l * l) - std::sqrt(r * r + l * l) + l / 4 - 2 * H + r));
 
     put(lblinduttanza, QStringLiteral("Induttanza in nanoHenry : = ") + formatFixed(nH, 3));
     put(lbllunghezza, formatGeneral(l) + QStringLiteral(" mm"));
-    put(lbldistanza, formatGeneral(h) + QStringLiteral(" mm"));
+    put(lbldistanza, formatGeneral(h.value()) + QStringLiteral(" mm"));
 }
 
 } // namespace zf
 
-ZF_REGISTER_WINDOW_AS(zf::frmbobineuhf, "frmbobineuhf")
+ZF_REGISTER_WINDOW(frmbobineuhf)

@@ -20,24 +20,24 @@ const QString kHint = QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUN
 } // namespace
 
 frminduttanzafilodiritto::frminduttanzafilodiritto()
-    : CalculatorWindow(QStringLiteral("frminduttanzafilodiritto"), Kind::OnDemand,
-                       QStringLiteral("CALCOLO DELL' INDUTTANZA DI UN CONDUTTORE RETTILINEO"), {7200, 3000})
+    : CalculatorWindow(Kind::OnDemand, QStringLiteral("CALCOLO DELL' INDUTTANZA DI UN CONDUTTORE RETTILINEO"), {7200, 3000})
 {
     QLabel *promptl = label({}, QStringLiteral("LUNGHEZZA DEL CONDUTTORE IN METRI"));
-    txtlunghezza = field(QStringLiteral("txtlunghezza"));
+    txtlunghezza = field("txtlunghezza");
     QLabel *promptd = label({}, QStringLiteral("DIAMETRO DEL CONDUTTORE IN MILLIMETRI"));
-    txtdiametro = field(QStringLiteral("txtdiametro"));
-    lblinduttanza = label(QStringLiteral("lblinduttanza"), kHint);
-    lblinduttanza->setAlignment(Qt::AlignCenter);
-    setBold(lblinduttanza);
-    cmdcalcola = button(QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"));
-    cdmesci = button(QStringLiteral("cdmesci"), QStringLiteral("E S C I"));
+    txtdiametro = field("txtdiametro");
+    lblinduttanza = result("lblinduttanza", kHint);
+    reserve(lblinduttanza, {QStringLiteral("L'INDUTTANZA DEL FILO E' microHenry 999.999,999")});
+    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+    cdmesci = button("cdmesci", QStringLiteral("E S C I"));
 
-    setBody(column({grid({{promptl, txtlunghezza}, {promptd, txtdiametro}}), nullptr, lblinduttanza, nullptr,
-                    row({nullptr, cmdcalcola, cdmesci, nullptr})}));
+    setBody(column({grid({{promptl, txtlunghezza}, {promptd, txtdiametro}}), lblinduttanza}),
+            {nullptr, {cmdcalcola, cdmesci}});
 
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cdmesci);
+    // An edit puts the hint back in place of the result. Not a declared result:
+    // a fault would empty it, and the hint belongs on screen after one.
     for (QLineEdit *f : {txtlunghezza, txtdiametro})
         onChange(f, [this] { lblinduttanza->setText(kHint); });
 }
@@ -63,4 +63,4 @@ void frminduttanzafilodiritto::calculate()
 
 } // namespace zf
 
-ZF_REGISTER_WINDOW_AS(zf::frminduttanzafilodiritto, "frminduttanzafilodiritto")
+ZF_REGISTER_WINDOW(frminduttanzafilodiritto)

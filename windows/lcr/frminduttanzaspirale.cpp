@@ -5,6 +5,7 @@
 #include "calc/numbers.h"
 #include "calc/schematic.h"
 #include "calc/windowregistry.h"
+#include "windows/lcr/coilwindow.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -66,48 +67,48 @@ void paintSpiral(QPainter &p)
 } // namespace
 
 frminduttanzaspirale::frminduttanzaspirale()
-    : CalculatorWindow(QStringLiteral("frminduttanzaspirale"), Kind::OnDemand,
-                       QStringLiteral("CALCOLO INDUTTANZA DI  UNA BOBINA A SPIRALE"), {10400, 6600})
+    : CalculatorWindow(Kind::OnDemand, QStringLiteral("CALCOLO INDUTTANZA DI  UNA BOBINA A SPIRALE"), {10400, 6600})
 {
     QLabel *promptn = label({}, QStringLiteral("numero di spire"));
-    txtnr = field(QStringLiteral("txtnr"));
+    txtnr = field("txtnr");
     QLabel *promptr = label({}, QStringLiteral("raggio interno in millimetri (r)"));
-    txtr1 = field(QStringLiteral("txtr1"));
+    txtr1 = field("txtr1");
     QLabel *promptR = label({}, QStringLiteral("raggio esterno in millimetri (R)"));
-    txtr2 = field(QStringLiteral("txtr2"));
+    txtr2 = field("txtr2");
 
-    Drawing *drw = drawing(QStringLiteral("drwspirale"), {6200, 5200}, paintSpiral);
-    lblraggioesterno = label(QStringLiteral("lblraggioesterno"), QStringLiteral("raggio esterno"), {}, drw);
+    Drawing *drw = drawing("drwspirale", {6200, 5200}, paintSpiral);
+    lblraggioesterno = label("lblraggioesterno", QStringLiteral("raggio esterno"), {}, drw);
     drw->place(lblraggioesterno, QRect(int(kX + kOuter + 120), int(kY - 160), 1900, 320), Qt::AlignLeft | Qt::AlignVCenter);
-    lblraggiointerno = label(QStringLiteral("lblraggiointerno"), QStringLiteral("r"), {}, drw);
+    lblraggiointerno = label("lblraggiointerno", QStringLiteral("r"), {}, drw);
     drw->place(lblraggiointerno, QRect(int(kX - kInner), int(kY - 330), int(kInner), 300));
-    lblmedio = label(QStringLiteral("lblmedio"), kMedio, {}, drw);
+    lblmedio = label("lblmedio", kMedio, {}, drw);
     drw->place(lblmedio, QRect(int(kX - kMean - 500), int(kBelow + 940), int(kMean + 1000), 320));
-    lblspessore = label(QStringLiteral("lblspessore"), kSpessore, {}, drw);
+    lblspessore = label("lblspessore", kSpessore, {}, drw);
     drw->place(lblspessore, QRect(int(kX - kOuter - 300), int(kBelow + 320), int(kOuter - kInner + 600), 320));
 
-    lblinduttanza = label(QStringLiteral("lblinduttanza"));
-    setColor(lblinduttanza, QColor(128, 0, 0));
-    setBold(lblinduttanza);
+    lblinduttanza = result("lblinduttanza");
     hide({lblinduttanza});
-    QLabel *formula = note(QStringLiteral("BOBINA A SPIRALE SENZA NUCLEO                                FORMULA  APPROSSIMATIVA"));
-    QLabel *hint = note(QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
-    cmdcalcola = button(QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"));
-    cmdesci = button(QStringLiteral("cmdesci"), QStringLiteral("E X I T"));
+    QLabel *formula =
+        note({}, QStringLiteral("BOBINA A SPIRALE SENZA NUCLEO                                FORMULA  APPROSSIMATIVA"));
+    QLabel *decimals = hint({}, QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
+    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+    cmdesci = button("cmdesci", QStringLiteral("E X I T"));
 
-    setBody(row({column({grid({{promptn, txtnr}, {promptr, txtr1}, {promptR, txtr2}}), formula, hint, nullptr,
-                         lblinduttanza, nullptr, row({cmdcalcola, cmdesci})}),
-                 drw}));
+    setBody(row({column({grid({{promptn, txtnr}, {promptr, txtr1}, {promptR, txtr2}}), hiddenResultRows({lblinduttanza}),
+                         formula, nullptr}),
+                 drw}),
+            {decimals, {cmdcalcola, cmdesci}});
 
+    results({lblinduttanza}, {txtnr, txtr1, txtr2}, OnEdit::Hide);
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);
+    // The legends of the winding go back with the result; the outer radius keeps its value.
     for (QLineEdit *f : {txtnr, txtr1, txtr2})
         onChange(f, [this] { edited(); });
 }
 
 void frminduttanzaspirale::edited()
 {
-    hide({lblinduttanza});
     lblmedio->setText(kMedio);
     lblspessore->setText(kSpessore);
 }
@@ -138,4 +139,4 @@ void frminduttanzaspirale::calculate()
 
 } // namespace zf
 
-ZF_REGISTER_WINDOW_AS(zf::frminduttanzaspirale, "frminduttanzaspirale")
+ZF_REGISTER_WINDOW(frminduttanzaspirale)

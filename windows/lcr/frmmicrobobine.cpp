@@ -29,32 +29,30 @@ double turnTop(int i) { return kWinding.left() + kWinding.width() / kTurns * (i 
 } // namespace
 
 frmmicrobobine::frmmicrobobine()
-    : CoilWindow(QStringLiteral("frmmicrobobine"), Kind::OnDemand,
-                 QStringLiteral("CALCOLO BOBINE   V H F   DI PICCOLE DIMENSIONI IN ARIA"), {10200, 6600})
+    : CoilWindow(Kind::OnDemand, QStringLiteral("CALCOLO BOBINE   V H F   DI PICCOLE DIMENSIONI IN ARIA"), {10200, 6600})
 {
-    Frame1 = frame(QStringLiteral("Frame1"));
+    Frame1 = frame("Frame1");
     Option1 = &modeOptions(Frame1, [this](int i) { optionClick(i); });
-    lblinput = label(QStringLiteral("lblinput"));
-    txtinput = field(QStringLiteral("txtinput"));
-    lbldiametro = label(QStringLiteral("lbldiametro"), QStringLiteral("diametro bobina in millimetri  (D)"),
-                        QStringLiteral("calcolato al centro spira"));
-    txtdiametrobobina = field(QStringLiteral("txtdiametrobobina"), QStringLiteral("diametro del supporto"));
-    lbllunghezza = label(QStringLiteral("lbllunghezza"), QStringLiteral("diametro filo in millimetri"));
-    txtdiametrofilo = field(QStringLiteral("txtdiametrofilo"),
-                            QStringLiteral("digitare un dato compatibile con la sezione del filo"));
-    lblspazio = label(QStringLiteral("lblspazio"), QStringLiteral("spazio spira/spira in millimetri  (Sp)"));
-    txtspazio = field(QStringLiteral("txtspazio"));
-    cmdcalcola = button(QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"));
-    cmdesci = button(QStringLiteral("cmdesci"), QStringLiteral("E X I T"));
-    cmdchiamaawg = button(QStringLiteral("cmdchiamaawg"), QStringLiteral("CONVERSIONI AWG"));
-    cmdaprebobineHF = button(QStringLiteral("cmdaprebobineHF"), QStringLiteral("COSTRUZIONE  BOBINE HF"));
-    lbloutput = label(QStringLiteral("lbloutput"));
-    lbllungbobina = label(QStringLiteral("lbllungbobina"));
-    lbllunghezzafilo = label(QStringLiteral("lbllunghezzafilo"));
-    roomyResults({lbloutput, lbllungbobina, lbllunghezzafilo});
+    lblinput = modeLabel();
+    txtinput = field("txtinput");
+    lbldiametro = label("lbldiametro", QStringLiteral("diametro bobina in millimetri  (D)"),
+                        Tip(QStringLiteral("calcolato al centro spira")));
+    txtdiametrobobina = field("txtdiametrobobina", {}, Tip(QStringLiteral("diametro del supporto")));
+    lbllunghezza = label("lbllunghezza", QStringLiteral("diametro filo in millimetri"));
+    txtdiametrofilo =
+        field("txtdiametrofilo", {}, Tip(QStringLiteral("digitare un dato compatibile con la sezione del filo")));
+    lblspazio = label("lblspazio", QStringLiteral("spazio spira/spira in millimetri  (Sp)"));
+    txtspazio = field("txtspazio");
+    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+    cmdesci = button("cmdesci", QStringLiteral("E X I T"));
+    cmdchiamaawg = button("cmdchiamaawg", QStringLiteral("CONVERSIONI AWG"));
+    cmdaprebobineHF = button("cmdaprebobineHF", QStringLiteral("COSTRUZIONE  BOBINE HF"));
+    lbloutput = result("lbloutput");
+    lbllungbobina = result("lbllungbobina");
+    lbllunghezzafilo = result("lbllunghezzafilo");
     hide({lbloutput});
 
-    Drawing *drw = drawing(QStringLiteral("drwbobina"), {4700, 2500}, [](QPainter &p) {
+    Drawing *drw = drawing("drwbobina", {4700, 2500}, [](QPainter &p) {
         schematic::solenoid(p, kWinding, kTurns, kWire);
         p.save();
         p.setPen(QPen(Qt::darkBlue, 15));
@@ -66,19 +64,18 @@ frmmicrobobine::frmmicrobobine()
         p.restore();
         paintDiameter(p, kWinding, kDiameterX);
     });
-    lbls = label(QStringLiteral("lbls"), QStringLiteral("Sp"), {}, drw);
+    lbls = label("lbls", QStringLiteral("Sp"), {}, drw);
     drw->place(lbls, QRect(int(turnTop(0)) - 300, int(kGapY) - 380, 1400, 300), Qt::AlignLeft | Qt::AlignVCenter);
     lbld = diameterLegend(drw, kWinding, kDiameterX);
 
-    QLabel *hint = note(QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
-    setBold(hint);
-    QLabel *spacing = note(QStringLiteral(
+    QLabel *decimals = hint({}, QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
+    QLabel *spacing = note({}, QStringLiteral(
         "In alta frequenza le spire vengono di solito spaziate per ridurre la capacità parassita: la formula "
         "usata tiene conto in particolare dello spazio tra le spire."));
-    QLabel *theory = note(QStringLiteral(
+    QLabel *theory = note({}, QStringLiteral(
         "Le bobine calcolate sono monostrato, non schermate e senza nucleo. I valori ottenuti sono teorici e "
         "ottimizzati per piccole induttanze di pochi microhenry."));
-    QLabel *other = note(QStringLiteral(
+    QLabel *other = note({}, QStringLiteral(
         "Per le bande HF può risultare più comodo l'altro programma (\"costr. bobine per HF \")."));
 
     setBody(column({row({column({Frame1,
@@ -86,30 +83,32 @@ frmmicrobobine::frmmicrobobine()
                                        {lbldiametro, txtdiametrobobina},
                                        {lbllunghezza, txtdiametrofilo},
                                        {lblspazio, txtspazio}}),
-                                 hint, nullptr}),
+                                 nullptr}),
                          drw}),
-                    lbloutput, lbllungbobina, lbllunghezzafilo,
-                    row({cmdcalcola, cmdesci, nullptr, cmdchiamaawg, cmdaprebobineHF}),
-                    spacing, theory, other}));
+                    hiddenResultRows({lbloutput, lbllungbobina, lbllunghezzafilo}), spacing, theory, other}),
+            {decimals, {cmdcalcola, cmdchiamaawg, cmdaprebobineHF, cmdesci}});
 
+    results({lbloutput, lbllungbobina, lbllunghezzafilo}, {txtinput, txtdiametrobobina, txtdiametrofilo, txtspazio},
+            OnEdit::Hide);
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);
     wireTableButton(cmdchiamaawg);
     onClick(cmdaprebobineHF, [this] { openCompanion(QStringLiteral("frmbobine"), OpenMode::Modeless); });
+    // The legends go back to their letters with the results.
     for (QLineEdit *f : {txtinput, txtdiametrobobina, txtdiametrofilo, txtspazio})
-        onChange(f, [this] { resetResults(); });
+        onChange(f, [this] { resetLegends(); });
 }
 
-void frmmicrobobine::resetResults()
+void frmmicrobobine::resetLegends()
 {
-    hide({lbloutput, lbllunghezzafilo, lbllungbobina});
     lbls->setText(QStringLiteral("Sp"));
     lbld->setText(QStringLiteral(" D "));
 }
 
 void frmmicrobobine::optionClick(int index)
 {
-    resetResults();
+    hide({lbloutput, lbllunghezzafilo, lbllungbobina});
+    resetLegends();
     lblinput->setText(modePrompt(index));
 }
 
@@ -118,7 +117,6 @@ void frmmicrobobine::calculate()
     const double D = read(txtdiametrobobina), d = read(txtdiametrofilo), X = read(txtinput), Sp = read(txtspazio);
     if (!dataPresent({Sp, d, D, X}, MissingRule::NonPositive, txtinput))
         return;
-    results({lbloutput, lbllungbobina, lbllunghezzafilo});
     // Pitch and diameter at the wire centres, in inches.
     const double p = Sp / 25.4 + d / 25.4, m = d / 25.4 + D / 25.4;
     double N = 0;
@@ -146,4 +144,4 @@ void frmmicrobobine::calculate()
 
 } // namespace zf
 
-ZF_REGISTER_WINDOW_AS(zf::frmmicrobobine, "frmmicrobobine")
+ZF_REGISTER_WINDOW(frmmicrobobine)

@@ -14,40 +14,34 @@
 namespace zf {
 
 frmmultilayercoil::frmmultilayercoil()
-    : MultilayerCoilWindow(QStringLiteral("frmmultilayercoil"), Kind::OnDemand,
+    : MultilayerCoilWindow(Kind::OnDemand,
                            QStringLiteral("CALCOLO  BOBINE  MULTISTRATO  CIRCOLARI  IN  ARIA      FORMULA DI WHEELER"),
                            {10200, 6600})
 {
     QLabel *promptd = label({}, QStringLiteral("diametro filo in mm"));
-    txtdiametrofilo = field(QStringLiteral("txtdiametrofilo"));
+    txtdiametrofilo = field("txtdiametrofilo");
     QLabel *promptr = label({}, QStringLiteral("raggio interno bobina in mm (r)"));
-    txtraggionucleo = field(QStringLiteral("txtraggionucleo"));
+    txtraggionucleo = field("txtraggionucleo");
     QLabel *promptb = label({}, QStringLiteral("larghezza del rocchetto in mm"));
-    txtlarghezza = field(QStringLiteral("txtlarghezza"));
+    txtlarghezza = field("txtlarghezza");
     QLabel *promptN = label({}, QStringLiteral("numero delle spire"));
-    txtspire = field(QStringLiteral("txtspire"));
+    txtspire = field("txtspire");
 
     addSection();
 
-    Frame1 = frame(QStringLiteral("Frame1"));
-    lblhenry = label(QStringLiteral("lblhenry"), {}, {}, Frame1);
-    lbllunghezzafilo = label(QStringLiteral("lbllunghezzafilo"), {}, {}, Frame1);
-    lblnspirestrato = label(QStringLiteral("lblnspirestrato"), {}, {}, Frame1);
-    lblnstrati = label(QStringLiteral("lblnstrati"), {}, {}, Frame1);
-    lblrdc = label(QStringLiteral("lblrdc"), {}, {}, Frame1);
-    for (QLabel *result : {lblhenry, lbllunghezzafilo, lblnspirestrato, lblnstrati, lblrdc}) {
-        setColor(result, QColor(128, 0, 0));
-        setBold(result);
-    }
-    lbltesto = label(QStringLiteral("lbltesto"),
-                     QStringLiteral("LA  FORMULA DI WHEELER UTILIZZATA  E'  EMPIRICA  E  PERTANTO I RISULTATI SONO DA "
-                                    "CONSIDERARSI APPROSSIMATIVI"));
-    lbltesto->setWordWrap(true);
+    Frame1 = frame("Frame1");
+    lblhenry = result("lblhenry", {}, {}, Frame1);
+    lbllunghezzafilo = result("lbllunghezzafilo", {}, {}, Frame1);
+    lblnspirestrato = result("lblnspirestrato", {}, {}, Frame1);
+    lblnstrati = result("lblnstrati", {}, {}, Frame1);
+    lblrdc = result("lblrdc", {}, {}, Frame1);
+    lbltesto = note("lbltesto", QStringLiteral("LA  FORMULA DI WHEELER UTILIZZATA  E'  EMPIRICA  E  PERTANTO I RISULTATI "
+                                               "SONO DA CONSIDERARSI APPROSSIMATIVI"));
     hide({Frame1, lbltesto});
 
-    cmdcalcola = button(QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"));
-    cmdesci = button(QStringLiteral("cmdesci"), QStringLiteral("E X I T"));
-    cmdchiamaawg = button(QStringLiteral("cmdchiamaawg"), QStringLiteral("CONVERSIONI AWG"));
+    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+    cmdesci = button("cmdesci", QStringLiteral("E X I T"));
+    cmdchiamaawg = button("cmdchiamaawg", QStringLiteral("CONVERSIONI AWG"));
 
     Frame1->setLayout(column({lblhenry, lbllunghezzafilo, lblnspirestrato, lblnstrati, lblrdc}));
     setBody(column({row({column({grid({{promptd, txtdiametrofilo},
@@ -56,19 +50,16 @@ frmmultilayercoil::frmmultilayercoil()
                                        {promptN, txtspire}}),
                                  nullptr}),
                          drwsezione}),
-                    Frame1, lbltesto, nullptr, row({cmdcalcola, cmdchiamaawg, nullptr, cmdesci})}));
+                    Frame1, lbltesto}),
+            {nullptr, {cmdcalcola, cmdchiamaawg, cmdesci}});
 
+    results({Frame1}, {txtdiametrofilo, txtraggionucleo, txtlarghezza, txtspire}, OnEdit::Hide);
+    // The legends go back to their names with the results; the note stays.
     for (QLineEdit *input : {txtdiametrofilo, txtraggionucleo, txtlarghezza, txtspire})
-        onChange(input, [this] { edited(); });
+        onChange(input, [this] { resetLegends(); });
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);
     wireTableButton(cmdchiamaawg);
-}
-
-void frmmultilayercoil::edited()
-{
-    hide({Frame1});
-    resetLegends();
 }
 
 void frmmultilayercoil::calculate()
@@ -99,4 +90,4 @@ void frmmultilayercoil::calculate()
 
 } // namespace zf
 
-ZF_REGISTER_WINDOW_AS(zf::frmmultilayercoil, "frmmultilayercoil")
+ZF_REGISTER_WINDOW(frmmultilayercoil)

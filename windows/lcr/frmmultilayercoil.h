@@ -12,7 +12,6 @@ public:
     frmmultilayercoil();
 
 private:
-    void edited();
     void calculate();
 
     QLineEdit *txtdiametrofilo, *txtraggionucleo, *txtlarghezza, *txtspire;

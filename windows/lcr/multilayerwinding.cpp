@@ -93,11 +93,11 @@ namespace zf {
 
 void MultilayerCoilWindow::addSection()
 {
-    drwsezione = drawing(QStringLiteral("drwsezione"), multilayer::sectionSize(), multilayer::paintSection);
-    lblr1 = label(QStringLiteral("lblr1"), QStringLiteral("r"), {}, drwsezione);
-    lblr2 = label(QStringLiteral("lblr2"), QStringLiteral("R"), {}, drwsezione);
-    lbllarg = label(QStringLiteral("lbllarg"), QStringLiteral("larghezza"), {}, drwsezione);
-    lblspessore = label(QStringLiteral("lblspessore"), QStringLiteral("Spessore"), {}, drwsezione);
+    drwsezione = drawing("drwsezione", multilayer::sectionSize(), multilayer::paintSection);
+    lblr1 = label("lblr1", QStringLiteral("r"), {}, drwsezione);
+    lblr2 = label("lblr2", QStringLiteral("R"), {}, drwsezione);
+    lbllarg = label("lbllarg", QStringLiteral("larghezza"), {}, drwsezione);
+    lblspessore = label("lblspessore", QStringLiteral("Spessore"), {}, drwsezione);
     for (QLabel *legend : {lblr1, lblr2, lbllarg, lblspessore}) {
         QPalette palette = legend->palette();
         palette.setColor(QPalette::WindowText, QColor(0, 0, 160));
