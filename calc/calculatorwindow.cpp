@@ -232,6 +232,22 @@ void CalculatorWindow::settleLayout()
     m_settled = true;
     settleControls(layout());
     layout()->activate();
+    // Frames and areas hidden now get their controls placed too, so that
+    // showing them later moves nothing.
+    std::vector<QWidget *> containers;
+    for (QWidget *w : findChildren<QWidget *>())
+        if (w->layout())
+            containers.push_back(w);
+    auto depth = [this](const QWidget *w) {
+        int d = 0;
+        for (; w && w != this; w = w->parentWidget())
+            ++d;
+        return d;
+    };
+    std::stable_sort(containers.begin(), containers.end(),
+                     [&](const QWidget *a, const QWidget *b) { return depth(a) < depth(b); });
+    for (QWidget *w : containers)
+        w->layout()->activate();
     QSize size = layout()->totalSizeHint().expandedTo(layout()->totalMinimumSize());
     if (layout()->hasHeightForWidth())
         size.setHeight(std::max(layout()->totalMinimumSize().height(), layout()->totalHeightForWidth(size.width())));

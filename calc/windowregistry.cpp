@@ -6,6 +6,8 @@
 #include <QPointer>
 
 #include <cstdio>
+#include <memory>
+#include <optional>
 #include <cstdlib>
 
 namespace zf {
@@ -15,6 +17,7 @@ namespace {
 struct Entry {
     WindowFactory factory;
     QPointer<CalculatorWindow> open;
+    std::optional<QString> caption;
 };
 
 QMap<QString, Entry> &entries()
@@ -39,6 +42,26 @@ bool registerWindow(const QString &form, WindowFactory factory)
 bool isWindowBuilt(const QString &form) { return entries().contains(form); }
 
 QStringList builtWindows() { return entries().keys(); }
+
+QString windowCaption(const QString &form)
+{
+    auto it = entries().find(form);
+    if (it == entries().end())
+        return {};
+    if (!it->caption) {
+        if (it->open) {
+            it->caption = it->open->windowTitle();
+        } else {
+            try {
+                std::unique_ptr<CalculatorWindow> copy(it->factory());
+                it->caption = copy ? copy->windowTitle() : QString();
+            } catch (...) {
+                it->caption = QString();
+            }
+        }
+    }
+    return *it->caption;
+}
 
 CalculatorWindow *findOpenWindow(const QString &form)
 {

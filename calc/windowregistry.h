@@ -24,6 +24,9 @@ QStringList builtWindows();
 // (after the internal-error message).
 CalculatorWindow *openWindow(const QString &form, OpenMode mode);
 CalculatorWindow *findOpenWindow(const QString &form);
+// The caption of a built window, read once from a copy that is never shown;
+// empty for a window that is not built or fails to build.
+QString windowCaption(const QString &form);
 void forgetWindow(CalculatorWindow *window);
 
 } // namespace zf

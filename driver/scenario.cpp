@@ -8,6 +8,7 @@
 #include "calc/printing.h"
 #include "calc/twips.h"
 #include "calc/windowregistry.h"
+#include "shell/finder.h"
 #include "shell/frmzefirante.h"
 
 #include <QAbstractButton>
@@ -18,6 +19,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QLocale>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -301,6 +303,44 @@ private:
                 fail(choice.error);
             else if (choice.opened)
                 m_window = choice.opened;
+        } else if (verb == QLatin1String("find")) {
+            // find QUERY "Menu › Entry": Ctrl+F in the main window, the query
+            // typed, the entry reached with the arrows and opened with Enter.
+            if (!needArgs(words, 2)) return;
+            FRMZEFIRANTE *main = findMainWindow();
+            if (!main) {
+                fail(QStringLiteral("the main window is not open"));
+                return;
+            }
+            if (!reachable(main))
+                return;
+            QTest::keyClick(main, Qt::Key_F, Qt::ControlModifier);
+            settle();
+            auto *finder = dynamic_cast<frmcerca *>(findTopLevel(QStringLiteral("frmcerca")));
+            if (!finder) {
+                fail(QStringLiteral("Ctrl+F did not open the finder"));
+                return;
+            }
+            input::replace(finder->field(), words[1]);
+            int row = -1;
+            QStringList listed;
+            for (int i = 0; i < finder->list()->count(); ++i) {
+                listed << finder->list()->item(i)->data(Qt::UserRole).toString();
+                if (listed.back() == words[2] && row < 0)
+                    row = i;
+            }
+            if (row < 0) {
+                fail(QStringLiteral("the finder does not list \"%1\" for \"%2\"").arg(words[2], words[1]), words[2],
+                     listed.join(QStringLiteral(" | ")));
+                return;
+            }
+            for (int i = finder->list()->currentRow(); i < row; ++i)
+                QTest::keyClick(finder->field(), Qt::Key_Down);
+            QTest::keyClick(finder->field(), Qt::Key_Return);
+            settle();
+            for (const FinderEntry &e : finderEntries())
+                if (e.pathText() == words[2])
+                    m_window = findOpenWindow(e.form);
         } else if (verb == QLatin1String("wait")) {
             if (!needArgs(words, 1)) return;
             bool number = false;

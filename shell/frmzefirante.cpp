@@ -4,6 +4,7 @@
 #include "calc/layout.h"
 #include "calc/twips.h"
 #include "calc/windowregistry.h"
+#include "shell/finder.h"
 #include "shell/menucatalogue.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 
 namespace zf {
@@ -52,6 +54,34 @@ void setTextColor(QWidget *w, const QColor &color)
 }
 
 // Menu captions are shown as they are: an ampersand is not a shortcut mark.
+// A flat button that draws a magnifying glass, crisp at any scale.
+class MagnifierButton : public QPushButton
+{
+public:
+    explicit MagnifierButton(QWidget *parent) : QPushButton(parent)
+    {
+        setFlat(true);
+        setAutoDefault(false);
+        setFixedSize(40, 40);
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QPushButton::paintEvent(event);
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const double s = std::min(width(), height()) / 40.0;
+        p.scale(s, s);
+        p.setPen(QPen(QColor(30, 50, 110), 3.5, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(QColor(220, 235, 255, 200));
+        p.drawEllipse(QPointF(17, 17), 9, 9);
+        p.setPen(QPen(QColor(30, 50, 110), 5, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(24, 24), QPointF(33, 33));
+    }
+};
+
 QString menuText(const QString &caption) { return QString(caption).replace(QLatin1Char('&'), QLatin1String("&&")); }
 
 QPointer<FRMZEFIRANTE> &theMainWindow()
@@ -103,8 +133,15 @@ FRMZEFIRANTE::FRMZEFIRANTE()
     cdmexit->setAutoDefault(false);
     connect(cdmexit, &QPushButton::clicked, this, &QWidget::close);
 
+    cmdcerca = new MagnifierButton(backdrop);
+    cmdcerca->setObjectName(QStringLiteral("cmdcerca"));
+    cmdcerca->setToolTip(QStringLiteral("Cerca un calcolo  (Ctrl+F)"));
+    connect(cmdcerca, &QPushButton::clicked, this, [this] { openFinder(this); });
+    auto *find = new QShortcut(QKeySequence::Find, this);
+    connect(find, &QShortcut::activated, this, [this] { openFinder(this); });
+
     auto *body = column({nullptr, lbltitolo, LBLVERSIONE, nullptr, nullptr, nullptr,
-                         row({lblrisoluzione, nullptr, cdmexit})});
+                         row({cmdcerca, lblrisoluzione, nullptr, cdmexit})});
     body->setContentsMargins(16, 8, 16, 12);
     backdrop->setLayout(body);
 

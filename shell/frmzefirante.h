@@ -30,7 +30,7 @@ private:
     void blink();
 
     QLabel *lbltitolo, *LBLVERSIONE, *lblrisoluzione;
-    QPushButton *cdmexit;
+    QPushButton *cdmexit, *cmdcerca;
     QTimer *Timer1;
 };
 
