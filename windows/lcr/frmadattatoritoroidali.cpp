@@ -5,7 +5,6 @@
 #include "calc/numbers.h"
 #include "calc/schematic.h"
 #include "calc/windowregistry.h"
-#include "windows/lcr/toroidlist.h"
 
 #include <QComboBox>
 #include <QGridLayout>
