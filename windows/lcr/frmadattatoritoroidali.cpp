@@ -5,9 +5,9 @@
 #include "calc/numbers.h"
 #include "calc/schematic.h"
 #include "calc/windowregistry.h"
-#include "windows/lcr/toroidlist.h"
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,38 +19,32 @@
 namespace zf {
 
 frmadattatoritoroidali::frmadattatoritoroidali()
-    : CalculatorWindow(QStringLiteral("frmadattatoritoroidali"), Kind::OnDemand,
-                       QStringLiteral(" ADATTATORI  D'IMPEDENZA A NUCLEI TOROIDALI  PER ANTENNE"), {9600, 7400})
+    : ToroidWindow(Kind::OnDemand, QStringLiteral(" ADATTATORI  D'IMPEDENZA A NUCLEI TOROIDALI  PER ANTENNE"),
+                   {9600, 7400})
 {
-    lblhelp1 = label(QStringLiteral("lblhelp1"), QStringLiteral("CLICCARE SUL TOROIDE SELEZIONATO"));
-    cmbnucleo = list(QStringLiteral("cmbnucleo"), QStringLiteral("TOROIDI"));
-    lbldimensioni = label(QStringLiteral("lbldimensioni"));
-    Frame1 = frame(QStringLiteral("Frame1"), QStringLiteral(" CODICE COLORI IN BASE ALLA MISCELA "));
-    lblcolor = label(QStringLiteral("lblcolor"), {}, {}, Frame1);
-    lblcolore = label(QStringLiteral("lblcolore"), {}, {}, Frame1);
-    lblfrequenza = label(QStringLiteral("lblfrequenza"), QStringLiteral("FREQUENZA DI LAVORO DELL'ANTENNA in MHz"));
-    txtfrequenza = field(QStringLiteral("txtfrequenza"));
-    lblimpantenna = label(QStringLiteral("lblimpantenna"), QStringLiteral("IMPEDENZA DELL'ANTENNA in OHM"));
-    txtimpantenna = field(QStringLiteral("txtimpantenna"));
-    lblimpcavo = label(QStringLiteral("lblimpcavo"), QStringLiteral("IMPEDENZA DEL CAVO in OHM"));
-    txtimpcavo = field(QStringLiteral("txtimpcavo"), {}, QStringLiteral("50"));
-    lblspireprimario = label(QStringLiteral("lblspireprimario"));
-    lblspiresecondario = label(QStringLiteral("lblspiresecondario"));
-    for (QLabel *result : {lblspireprimario, lblspiresecondario})
-        setBold(result);
-    lblhelp = label(QStringLiteral("lblhelp"),
-                    QStringLiteral("SELEZIONARE UN TOROIDE IDONEO PER FREQUENZA E DIMENSIONI PER USO RADIANTISTICO "
-                                   "SONO CONSIGLIATE LE MISCELE : 2 - 6 - 12"));
-    lblhelp->setWordWrap(true);
-    lblpunto = label(QStringLiteral("lblpunto"), QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
-    QLabel *broadband = note(QStringLiteral("DA NON CONFONDERE CON BALUN E UN - UN  A LARGA BANDA"));
-    cmdcalcola = button(QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"));
-    cmdesci = button(QStringLiteral("cmdesci"), QStringLiteral("E S C I"));
+    lblhelp1 = label("lblhelp1", QStringLiteral("CLICCARE SUL TOROIDE SELEZIONATO"));
+    declareCoreDisplay();
+    lblhelp = note("lblhelp", QStringLiteral("SELEZIONARE UN TOROIDE IDONEO PER FREQUENZA E DIMENSIONI PER USO "
+                                             "RADIANTISTICO SONO CONSIGLIATE LE MISCELE : 2 - 6 - 12"));
+    lblfrequenza = label("lblfrequenza", QStringLiteral("FREQUENZA DI LAVORO DELL'ANTENNA in MHz"));
+    txtfrequenza = field("txtfrequenza");
+    lblimpantenna = label("lblimpantenna", QStringLiteral("IMPEDENZA DELL'ANTENNA in OHM"));
+    txtimpantenna = field("txtimpantenna");
+    lblimpcavo = label("lblimpcavo", QStringLiteral("IMPEDENZA DEL CAVO in OHM"));
+    txtimpcavo = field("txtimpcavo", Text(QStringLiteral("50")));
+    lblspireprimario = result("lblspireprimario");
+    reserve(lblspireprimario, {QStringLiteral("OCCORRONO 99.999,9 SPIRE VERSO L'ANTENNA")});
+    lblspiresecondario = result("lblspiresecondario");
+    reserve(lblspiresecondario, {QStringLiteral("INTERCALATE CON 99.999,9 SPIRE VERSO IL CAVO")});
+    QLabel *broadband = note("lblbanda", QStringLiteral("DA NON CONFONDERE CON BALUN E UN - UN  A LARGA BANDA"));
+    lblpunto = hint("lblpunto", QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
+    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
 
     // The antenna's winding and, interleaved on the same core, the cable's.
-    drwadattatore = drawing(QStringLiteral("drwadattatore"), {3600, 2200}, [this](QPainter &p) {
+    drwadattatore = drawing("drwadattatore", {3600, 2200}, [this](QPainter &p) {
         const QPointF centre(1800, 1150);
-        drawToroidCore(p, centre, 700, 380, m_core);
+        drawToroidCore(p, centre, 700, 380, core());
         p.save();
         p.setPen(QPen(schematic::kCopper, 30, Qt::SolidLine, Qt::RoundCap));
         const auto antenna = schematic::toroidWinding(p, centre, 700, 380, 110, 140, 9);
@@ -68,18 +62,22 @@ frmadattatoritoroidali::frmadattatoritoroidali()
         schematic::wire(p, {QPointF(3000, cable.second.y() + 70), QPointF(3000, 2000)});
     });
 
-    Frame1->setLayout(column({lblcolor, lblcolore}));
-    setBody(column({row({column({lblhelp1, cmbnucleo, lbldimensioni, nullptr}), drwadattatore}), Frame1, lblhelp,
-                    grid({{lblfrequenza, txtfrequenza}, {lblimpantenna, txtimpantenna}, {lblimpcavo, txtimpcavo}}),
-                    lblspireprimario, lblspiresecondario, lblpunto, broadband,
-                    row({cmdcalcola, nullptr, cmdesci})}));
-    hide({Frame1, lblfrequenza, txtfrequenza, lblimpantenna, txtimpantenna, lblimpcavo, txtimpcavo, lblpunto,
-          cmdcalcola});
+    // The help gives way to the colour code when a core is chosen: one place for both.
+    auto *helpOrColours = new QGridLayout;
+    helpOrColours->addWidget(lblhelp, 0, 0);
+    helpOrColours->addWidget(Frame1, 0, 0);
+    setBody(column({row({column({lblhelp1, cmbnucleo, lbldimensioni, nullptr}), nullptr, drwadattatore}),
+                    helpOrColours,
+                    row({grid({{lblfrequenza, txtfrequenza}, {lblimpantenna, txtimpantenna}, {lblimpcavo, txtimpcavo}}),
+                         nullptr}),
+                    lblspireprimario, lblspiresecondario, broadband}),
+            {lblpunto, {cmdcalcola, cmdesci}});
+    hide({txtfrequenza, txtimpantenna, txtimpcavo, lblpunto, cmdcalcola});
+    hideOnceSettled({lblfrequenza, lblimpantenna, lblimpcavo});
 
-    fillToroidList(cmbnucleo);
+    results({lblspireprimario, lblspiresecondario}, {txtfrequenza, txtimpantenna, txtimpcavo});
     onChoose(cmbnucleo, [this](int p) { coreChosen(p); });
     onClick(cmdcalcola, [this] { calculate(); });
-    clearOnEdit({txtfrequenza, txtimpantenna, txtimpcavo}, {lblspireprimario, lblspiresecondario});
     exitButton(cmdesci);
 }
 
@@ -89,7 +87,7 @@ void frmadattatoritoroidali::coreChosen(int position)
     show({lblpunto});
     clear({lblspireprimario, lblspiresecondario});
     show({cmdcalcola, lblfrequenza, txtfrequenza, lblimpantenna, txtimpantenna, lblimpcavo, txtimpcavo});
-    m_core = showToroidCore(*this, {cmbnucleo, lbldimensioni, Frame1, lblcolor, lblcolore}, position);
+    showCore(position);
     drwadattatore->update();
 }
 
@@ -98,10 +96,9 @@ void frmadattatoritoroidali::calculate()
     const double f = read(txtfrequenza), za = read(txtimpantenna), zc = read(txtimpcavo);
     if (!dataPresent({zc, za, f}, MissingRule::Zero, txtfrequenza))
         return;
-    results({lblspireprimario, lblspiresecondario});
     // A reactance of five times the antenna's impedance.
     const double inductance = positive(5 * za / (6.28 * f));
-    const double antennaTurns = toroidTurns(inductance, toroidAl(m_core));
+    const double antennaTurns = toroidTurns(inductance, toroidAl(core()));
     const double cableTurns = antennaTurns / std::sqrt(positive(za / zc));
     positive(roundedFixed(cableTurns, 1));
     put(lblspireprimario,
@@ -112,4 +109,4 @@ void frmadattatoritoroidali::calculate()
 
 } // namespace zf
 
-ZF_REGISTER_WINDOW_AS(zf::frmadattatoritoroidali, "frmadattatoritoroidali")
+ZF_REGISTER_WINDOW(frmadattatoritoroidali)

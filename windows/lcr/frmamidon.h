@@ -1,14 +1,12 @@
 #pragma once
 
-#include "calc/calculatorwindow.h"
+#include "windows/lcr/toroidlist.h"
 
 namespace zf {
 
-struct ToroidCore;
-
 // The iron-powder toroid catalogue: size and colour code of a core, and the
 // turns for an inductance wound on it.
-class frmamidon : public CalculatorWindow
+class frmamidon : public ToroidWindow
 {
 public:
     frmamidon();
@@ -18,17 +16,11 @@ private:
     void calculate();
 
     QLabel *lblhelp1;
-    QComboBox *cmbnucleo;
-    QLabel *lbldimensioni;
-    QGroupBox *Frame1;
-    QLabel *lblcolor, *lblcolore;
+    QLabel *lblinduttanza;
     QLineEdit *txtinduttanza;
-    QPushButton *cmdcalcola;
     QLabel *lblspire, *lblhelp2, *lblpunto;
-    QPushButton *cmdesci;
+    QPushButton *cmdcalcola, *cmdesci;
     Drawing *drwtoroide;
-
-    const ToroidCore *m_core = nullptr;
 };
 
 } // namespace zf

@@ -5,7 +5,6 @@
 #include "calc/numbers.h"
 #include "calc/schematic.h"
 #include "calc/windowregistry.h"
-#include "windows/lcr/toroidlist.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -40,45 +39,49 @@ const Known kKnown[3] = {
 } // namespace
 
 frmsintoniatoro::frmsintoniatoro()
-    : CalculatorWindow(QStringLiteral("frmsintoniatoro"), Kind::OnDemand,
-                       QStringLiteral("BOBINE DI SINTONIA CON NUCLEI TOROIDALI "), {9600, 7600})
+    : ToroidWindow(Kind::OnDemand, QStringLiteral("BOBINE DI SINTONIA CON NUCLEI TOROIDALI "), {9600, 7600})
 {
-    lblhelp1 = label(QStringLiteral("lblhelp1"), QStringLiteral("SELEZIONARE IL TOROIDE"));
-    cmbnucleo = list(QStringLiteral("cmbnucleo"), QStringLiteral("TOROIDI"));
-    lbldimensioni = label(QStringLiteral("lbldimensioni"));
-    Frame1 = frame(QStringLiteral("Frame1"), QStringLiteral(" CODICE COLORI IN BASE ALLA MISCELA "));
-    lblcolor = label(QStringLiteral("lblcolor"), {}, {}, Frame1);
-    lblcolore = label(QStringLiteral("lblcolore"), {}, {}, Frame1);
-    Frame2 = frame(QStringLiteral("Frame2"), QStringLiteral("dati conosciuti"), QStringLiteral("EFFETTUARE UNA SCELTA"));
-    Option1 = &options(QStringLiteral("Option1"),
+    lblhelp1 = label("lblhelp1", QStringLiteral("SELEZIONARE IL TOROIDE"));
+    declareCoreDisplay();
+    Frame2 = frame("Frame2", QStringLiteral("dati conosciuti"), Tip(QStringLiteral("EFFETTUARE UNA SCELTA")));
+    Option1 = &options("Option1",
                        {QStringLiteral("INDUTTANZA e CAPACITA'"), QStringLiteral("FREQUENZA e INDUTTANZA"),
                         QStringLiteral("FREQUENZA e CAPACITA'")},
                        Frame2, [this](int i) { optionClick(i); });
-    lblinput[0] = label(QStringLiteral("lblinput(0)"));
-    txtinput1 = field(QStringLiteral("txtinput1"));
-    lblumisura[0] = label(QStringLiteral("lblumisura(0)"));
-    lblinput[1] = label(QStringLiteral("lblinput(1)"));
-    txtinput2 = field(QStringLiteral("txtinput2"));
-    lblumisura[1] = label(QStringLiteral("lblumisura(1)"));
-    lblinput[2] = label(QStringLiteral("lblinput(2)"));
-    lblinput[3] = label(QStringLiteral("lblinput(3)"));
-    lblumisura[2] = label(QStringLiteral("lblumisura(2)"));
-    lblspire = label(QStringLiteral("lblspire"));
-    for (QLabel *result : {lblinput[3], lblspire})
-        setBold(result);
-    cmdcalcola = button(QStringLiteral("cmdcalcola"), {});
-    cmdesci = button(QStringLiteral("cmdesci"), QStringLiteral("E S C I"));
-    lblpunto = label(QStringLiteral("lblpunto"), QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
-    lblhelp2 = label(QStringLiteral("lblhelp2"),
-                     QStringLiteral(" IL RISULTATO E' TEORICO IN QUANTO LA PIU' O MENO OMOGENEA DISTRIBUZIONE DELLE "
-                                    "SPIRE MODIFICA    L' INDUTTANZA E GLI STESSI  PRODUTTORI DEI TOROIDI DICHIARANO "
-                                    "UNA TOLLERANZA DEL 20 % DELLA PERMEABILITA'"));
-    lblhelp2->setWordWrap(true);
+    QStringList buttonCaptions;
+    for (const Known &k : kKnown)
+        buttonCaptions << QString::fromUtf8(k.calculate);
+    const QStringList names{kInduttanza, kCapacita, kFrequenza}, units{kMicroH, kPf, kMhz};
+    lblinput[0] = label("lblinput(0)");
+    txtinput1 = field("txtinput1");
+    lblumisura[0] = label("lblumisura(0)");
+    lblinput[1] = label("lblinput(1)");
+    txtinput2 = field("txtinput2");
+    lblumisura[1] = label("lblumisura(1)");
+    lblinput[2] = label("lblinput(2)");
+    lblinput[3] = result("lblinput(3)");
+    // Three decimals on up to twelve digits, as a tiny frequency gives.
+    reserve(lblinput[3], {QStringLiteral("999.999.999.999,999")});
+    lblumisura[2] = label("lblumisura(2)");
+    for (QLabel *prompt : {lblinput[0], lblinput[1], lblinput[2]})
+        reserve(prompt, names);
+    for (QLabel *unit : lblumisura)
+        reserve(unit, units);
+    lblspire = result("lblspire");
+    reserve(lblspire, {QStringLiteral("OCCORRONO 99.999,9 SPIRE")});
+    lblhelp2 = note("lblhelp2",
+                    QStringLiteral(" IL RISULTATO E' TEORICO IN QUANTO LA PIU' O MENO OMOGENEA DISTRIBUZIONE DELLE "
+                                   "SPIRE MODIFICA    L' INDUTTANZA E GLI STESSI  PRODUTTORI DEI TOROIDI DICHIARANO "
+                                   "UNA TOLLERANZA DEL 20 % DELLA PERMEABILITA'"));
+    lblpunto = hint("lblpunto", QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
+    cmdcalcola = button("cmdcalcola", {});
+    reserve(cmdcalcola, buttonCaptions);
+    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
 
     // The tuned circuit: the winding on the chosen core across its capacitor.
-    drwsintonia = drawing(QStringLiteral("drwsintonia"), {3000, 2000}, [this](QPainter &p) {
+    drwsintonia = drawing("drwsintonia", {3000, 2000}, [this](QPainter &p) {
         const QPointF centre(1000, 900);
-        drawToroidCore(p, centre, 650, 350, m_core);
+        drawToroidCore(p, centre, 650, 350, core());
         p.save();
         p.setPen(QPen(schematic::kCopper, 30, Qt::SolidLine, Qt::RoundCap));
         const auto [first, last] = schematic::toroidWinding(p, centre, 650, 350, 300, 120, 8);
@@ -89,17 +92,18 @@ frmsintoniatoro::frmsintoniatoro()
         schematic::capacitor(p, QPointF(right, top), QPointF(right, bottom));
     });
 
-    Frame1->setLayout(column({lblcolor, lblcolore}));
     Frame2->setLayout(column({(*Option1)[0], (*Option1)[1], (*Option1)[2]}));
-    setBody(column({row({column({lblhelp1, cmbnucleo, lbldimensioni, nullptr}), drwsintonia}), Frame1,
-                    row({Frame2, grid({{lblinput[0], txtinput1, lblumisura[0]},
-                                       {lblinput[1], txtinput2, lblumisura[1]},
-                                       {lblinput[2], lblinput[3], lblumisura[2]},
-                                       {nullptr, lblspire, nullptr}})}),
-                    lblpunto, lblhelp2, row({cmdcalcola, nullptr, cmdesci})}));
-    hide({Frame1, Frame2, txtinput1, txtinput2, cmdcalcola, lblpunto, lblhelp2});
+    setBody(column({row({column({lblhelp1, cmbnucleo, lbldimensioni, nullptr}), nullptr, drwsintonia}), Frame1,
+                    row({Frame2, column({grid({{lblinput[0], txtinput1, lblumisura[0]},
+                                               {lblinput[1], txtinput2, lblumisura[1]},
+                                               {lblinput[2], lblinput[3], lblumisura[2]}}),
+                                         lblspire, nullptr})}),
+                    lblhelp2}),
+            {lblpunto, {cmdcalcola, cmdesci}});
+    hide({Frame2, txtinput1, txtinput2, cmdcalcola, lblpunto, lblhelp2});
 
-    fillToroidList(cmbnucleo);
+    // The fields clear nothing: a result stays until the next calculation.
+    results({lblinput[3], lblspire}, {txtinput1, txtinput2}, OnEdit::Keep);
     onChoose(cmbnucleo, [this](int p) { coreChosen(p); });
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);
@@ -109,7 +113,7 @@ void frmsintoniatoro::coreChosen(int position)
 {
     clear({lblinput[3], lblspire});
     show({Frame2});
-    m_core = showToroidCore(*this, {cmbnucleo, lbldimensioni, Frame1, lblcolor, lblcolore}, position);
+    showCore(position);
     drwsintonia->update();
 }
 
@@ -137,7 +141,6 @@ void frmsintoniatoro::calculate()
         message(missingDataMessage(), txtinput1);
         return;
     }
-    results({lblinput[3], lblspire});
     // The prompts tell which two quantities were typed.
     const QString first = lblinput[0]->text(), second = lblinput[1]->text();
     double result = 0, inductance = 0;
@@ -155,10 +158,10 @@ void frmsintoniatoro::calculate()
         return;
     }
     put(lblinput[3], formatFixed(result, 3));
-    const double turns = toroidTurns(inductance, toroidAl(m_core));
+    const double turns = toroidTurns(inductance, toroidAl(core()));
     put(lblspire, QStringLiteral("OCCORRONO ") + formatFixed(turns, 1) + QStringLiteral(" SPIRE"));
 }
 
 } // namespace zf
 
-ZF_REGISTER_WINDOW_AS(zf::frmsintoniatoro, "frmsintoniatoro")
+ZF_REGISTER_WINDOW(frmsintoniatoro)

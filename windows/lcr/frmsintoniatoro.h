@@ -1,14 +1,12 @@
 #pragma once
 
-#include "calc/calculatorwindow.h"
+#include "windows/lcr/toroidlist.h"
 
 namespace zf {
 
-struct ToroidCore;
-
 // A tuned circuit on an iron-powder toroid: two of inductance, capacitance and
 // frequency give the third and the turns on the chosen core.
-class frmsintoniatoro : public CalculatorWindow
+class frmsintoniatoro : public ToroidWindow
 {
 public:
     frmsintoniatoro();
@@ -19,10 +17,6 @@ private:
     void calculate();
 
     QLabel *lblhelp1;
-    QComboBox *cmbnucleo;
-    QLabel *lbldimensioni;
-    QGroupBox *Frame1;
-    QLabel *lblcolor, *lblcolore;
     QGroupBox *Frame2;
     OptionGroup *Option1;
     QLabel *lblinput[4];
@@ -32,8 +26,6 @@ private:
     QPushButton *cmdcalcola, *cmdesci;
     QLabel *lblpunto, *lblhelp2;
     Drawing *drwsintonia;
-
-    const ToroidCore *m_core = nullptr;
 };
 
 } // namespace zf

@@ -21,15 +21,29 @@ namespace {
 constexpr double kLowAl = 100, kHighAl = 250;
 
 // The two windings on the rod, one over the other: the input's leads leave on
-// the left, the output's on the right.
+// the left, the output's on the right, each named in its winding's colour.
 void drawRodTransformer(QPainter &p)
 {
+    const QColor input = schematic::kCopper, output(40, 90, 200);
+    auto legend = [&p](const QRectF &at, Qt::Alignment alignment, const QColor &colour, const QString &text) {
+        p.save();
+        QFont f = p.font();
+        f.setPixelSize(180);  // the painter's units are twips
+        f.setBold(true);
+        p.setFont(f);
+        p.setPen(colour);
+        p.drawText(at, alignment, text);
+        p.restore();
+    };
+    legend(QRectF(250, 0, 2000, 330), Qt::AlignLeft | Qt::AlignBottom, input, QStringLiteral("ENTRATA"));
+    legend(QRectF(1950, 1980, 2000, 300), Qt::AlignRight | Qt::AlignTop, output, QStringLiteral("USCITA"));
+
+    p.translate(0, 150);
     const QRectF rod(700, 700, 2800, 500);
     p.save();
     p.setBrush(QColor(70, 70, 75));
     p.drawRoundedRect(rod, 80, 80);
     p.restore();
-    const QColor input = schematic::kCopper, output(40, 90, 200);
     const int turns = 8;
     const double pitch = (rod.width() - 400) / turns;
     auto winding = [&](const QColor &colour, double offset) {
@@ -57,35 +71,38 @@ void drawRodTransformer(QPainter &p)
 } // namespace
 
 frmtrasferroxcube::frmtrasferroxcube()
-    : CalculatorWindow(QStringLiteral("frmtrasferroxcube"), Kind::OnDemand,
-                       QStringLiteral("TRASFORMATORI CILINDRICI PER RADIO FREQUENZA IN FERROXCUBE"), {8400, 6600})
+    : SettledWindow(Kind::OnDemand, QStringLiteral("TRASFORMATORI CILINDRICI PER RADIO FREQUENZA IN FERROXCUBE"),
+                    {8400, 6600})
 {
-    QLabel *lblf = label(QStringLiteral("lblf"), QStringLiteral("FREQUENZA DI LAVORO in MHz :"));
-    txtf = field(QStringLiteral("txtf"));
-    QLabel *lblimpinput = label(QStringLiteral("lblimpinput"), QStringLiteral("IMPEDENZA D' ENTRATA in OHM :"));
-    txtimpinput = field(QStringLiteral("txtimpinput"));
-    QLabel *lblimpoutput = label(QStringLiteral("lblimpoutput"), QStringLiteral("IMPEDENZA D' USCITA in OHM :"));
-    txtimpoutput = field(QStringLiteral("txtimpoutput"));
-    lblspire1 = label(QStringLiteral("lblspire1"));
-    lblspire2 = label(QStringLiteral("lblspire2"));
-    for (QLabel *result : {lblspire1, lblspire2})
-        setBold(result);
-    lblh = label(QStringLiteral("lblh"), QStringLiteral("I DUE AVVOLGIMENTI  VANNO REALIZZATI SOVRAPPOSTI O INTERCALATI"));
-    QLabel *permeability = note(QStringLiteral(
-        "LA PERMEABILITA' DEI NUCLEI CILINDRICI IN FERRITE NON E' RICAVABILE DA ALCUNA SIGLA O COLORE: IL RISULTATO "
-        "E' PERCIO' UN INTERVALLO INDICATIVO TRA LA PRESUNTA PERMEABILITA' MINIMA E QUELLA MASSIMA"));
-    QLabel *mix = note(QStringLiteral("IL NUMERO DELLE SPIRE VARIA IN FUNZIONE DELLA MISCELA UTILIZZATA"));
-    QLabel *broadband = note(QStringLiteral("DA NON CONFONDERE CON BALUN E UN - UN  A LARGA BANDA"));
-    cmdcalcola = button(QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"));
-    cmdesci = button(QStringLiteral("cmdesci"), QStringLiteral("C H I U D I"));
-    Drawing *drwferrite = drawing(QStringLiteral("drwferrite"), {4200, 2050}, drawRodTransformer);
+    QLabel *lblf = label("lblf", QStringLiteral("FREQUENZA DI LAVORO in MHz :"));
+    txtf = field("txtf");
+    QLabel *lblimpinput = label("lblimpinput", QStringLiteral("IMPEDENZA D' ENTRATA in OHM :"));
+    txtimpinput = field("txtimpinput");
+    QLabel *lblimpoutput = label("lblimpoutput", QStringLiteral("IMPEDENZA D' USCITA in OHM :"));
+    txtimpoutput = field("txtimpoutput");
+    lblspire1 = result("lblspire1");
+    reserve(lblspire1, {QStringLiteral("L'ENTRATA E' FORMATA DA 99999 - 99999 SPIRE")});
+    lblspire2 = result("lblspire2");
+    reserve(lblspire2, {QStringLiteral("L'USCITA E' FORMATA DA 99999 - 99999 SPIRE")});
+    lblh = note("lblh", QStringLiteral("I DUE AVVOLGIMENTI  VANNO REALIZZATI SOVRAPPOSTI O INTERCALATI"));
+    QLabel *permeability = note("lblpermeabilita",
+        QStringLiteral("LA PERMEABILITA' DEI NUCLEI CILINDRICI IN FERRITE NON E' RICAVABILE DA ALCUNA SIGLA O "
+                       "COLORE: IL RISULTATO E' PERCIO' UN INTERVALLO INDICATIVO TRA LA PRESUNTA PERMEABILITA' "
+                       "MINIMA E QUELLA MASSIMA"));
+    QLabel *mix = note("lblmiscela", QStringLiteral("IL NUMERO DELLE SPIRE VARIA IN FUNZIONE DELLA MISCELA UTILIZZATA"));
+    QLabel *broadband = note("lblbanda", QStringLiteral("DA NON CONFONDERE CON BALUN E UN - UN  A LARGA BANDA"));
+    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+    cmdesci = button("cmdesci", QStringLiteral("C H I U D I"));
+    Drawing *drwferrite = drawing("drwferrite", {4200, 2300}, drawRodTransformer);
 
-    setBody(column({row({grid({{lblf, txtf}, {lblimpinput, txtimpinput}, {lblimpoutput, txtimpoutput}}), drwferrite}),
-                    lblspire1, lblspire2, lblh, permeability, mix, broadband, row({cmdcalcola, nullptr, cmdesci})}));
+    setBody(column({row({grid({{lblf, txtf}, {lblimpinput, txtimpinput}, {lblimpoutput, txtimpoutput}}), nullptr,
+                         drwferrite}),
+                    lblspire1, lblspire2, lblh, permeability, mix, broadband}),
+            {nullptr, {cmdcalcola, cmdesci}});
     hide({lblh});
 
+    results({lblspire1, lblspire2}, {txtf, txtimpinput, txtimpoutput});
     onClick(cmdcalcola, [this] { calculate(); });
-    clearOnEdit({txtf, txtimpinput, txtimpoutput}, {lblspire1, lblspire2});
     exitButton(cmdesci);
 }
 
@@ -98,7 +115,6 @@ void frmtrasferroxcube::calculate()
         message(noticeMessage(QStringLiteral("FREQUENZA NON COMPATIBILE")), txtf);
         return;
     }
-    results({lblspire1, lblspire2});
     // The input winding has a reactance of five times the input impedance.
     const double inductance = positive(5 * zin / (6.28 * f));
     const double ratio = std::sqrt(positive(zin / zout));
@@ -115,4 +131,4 @@ void frmtrasferroxcube::calculate()
 
 } // namespace zf
 
-ZF_REGISTER_WINDOW_AS(zf::frmtrasferroxcube, "frmtrasferroxcube")
+ZF_REGISTER_WINDOW(frmtrasferroxcube)

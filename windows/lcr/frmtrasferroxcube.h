@@ -1,12 +1,12 @@
 #pragma once
 
-#include "calc/calculatorwindow.h"
+#include "windows/lcr/toroidlist.h"
 
 namespace zf {
 
 // An RF transformer on a cylindrical ferrite core of unknown permeability:
 // the turns for the lowest and the highest inductance index it may have.
-class frmtrasferroxcube : public CalculatorWindow
+class frmtrasferroxcube : public SettledWindow
 {
 public:
     frmtrasferroxcube();

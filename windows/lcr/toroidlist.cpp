@@ -1,43 +1,201 @@
 #include "windows/lcr/toroidlist.h"
 
-#include "calc/calculatorwindow.h"
+#include "calc/layout.h"
 #include "calc/numbers.h"
 #include "windows/lcr/toroidcatalogue.h"
 
 #include <QComboBox>
 #include <QGroupBox>
-#include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 namespace zf {
 
-void fillToroidList(QComboBox *list)
+// ---- the colour-code table -------------------------------------------------
+
+ColumnLabel::ColumnLabel(QStringList texts, QWidget *parent) : QLabel(parent), m_texts(std::move(texts))
 {
-    const QSignalBlocker quiet(list);
-    for (const ToroidCore &core : toroidCatalogue())
-        list->addItem(QString::fromStdString(core.entry), core.al);
-    list->setCurrentIndex(-1);
+    setTextFormat(Qt::PlainText);
 }
 
-const ToroidCore *showToroidCore(CalculatorWindow &window, const ToroidDisplay &display, int position)
+QStringList ColumnLabel::cells(const QString &text)
 {
-    const ToroidCore *core = toroidCore(position);
-    display.lblcolor->setText(QString::fromUtf8(kToroidColourHeading));
-    if (core && core->colourText)
-        display.lblcolore->setText(QString::fromStdString(core->colourLine));
-    else
-        window.focusControl(display.cmbnucleo);
-    display.Frame1->show();
-    if (!core || !core->sizeText) {
-        window.focusControl(display.cmbnucleo);
-        return core;
-    }
-    display.lbldimensioni->setText(QString::fromUtf8(core->sizeText));
-    return core;
+    static const QRegularExpression gap(QStringLiteral(" {2,}"));
+    return text.trimmed().split(gap, Qt::SkipEmptyParts);
 }
+
+// The widest cell of each column among all the table's texts, measured in
+// bold so that a bold heading and a plain line share the same places.
+std::vector<int> ColumnLabel::columnWidths() const
+{
+    QFont bold = font();
+    bold.setBold(true);
+    const QFontMetrics fm(bold);
+    const int gap = 3 * fm.averageCharWidth();
+    std::vector<int> widths;
+    for (const QString &text : m_texts) {
+        const QStringList row = cells(text);
+        if (widths.size() < std::size_t(row.size()))
+            widths.resize(std::size_t(row.size()), 0);
+        for (int i = 0; i < row.size(); ++i)
+            widths[std::size_t(i)] = std::max(widths[std::size_t(i)], fm.horizontalAdvance(row[i]) + gap);
+    }
+    return widths;
+}
+
+QSize ColumnLabel::sizeHint() const
+{
+    int width = 0;
+    for (int w : columnWidths())
+        width += w;
+    const QMargins m = contentsMargins();
+    return QSize(width + m.left() + m.right(), fontMetrics().height() + m.top() + m.bottom());
+}
+
+void ColumnLabel::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    std::vector<int> widths = columnWidths();
+    const QRect room = contentsRect();
+    // The room left over is shared out among the columns, alike in every label
+    // of the table, which are as wide as one another.
+    int spare = room.width();
+    for (int w : widths)
+        spare -= w;
+    for (std::size_t i = 0; spare > 0 && i < widths.size(); ++i)
+        widths[i] += spare / int(widths.size());
+    const QStringList row = cells(text());
+    int x = room.left();
+    for (int i = 0; i < row.size(); ++i) {
+        // A text that is not one of the table's runs on at the end.
+        const bool inTable = std::size_t(i) < widths.size();
+        const int width = inTable ? widths[std::size_t(i)] : std::max(room.right() + 1 - x, 0);
+        p.drawText(QRect(x, room.top(), width, room.height()),
+                   Qt::AlignVCenter | (inTable ? Qt::AlignHCenter : Qt::AlignLeft), row[i]);
+        x += width;
+    }
+}
+
+// ---- settled labels --------------------------------------------------------
+
+void SettledWindow::hideOnceSettled(std::initializer_list<QLabel *> labels)
+{
+    m_hiddenOnceSettled.insert(m_hiddenOnceSettled.end(), labels.begin(), labels.end());
+}
+
+// The first show comes right after the layout is settled.
+void SettledWindow::showEvent(QShowEvent *event)
+{
+    if (!m_steady) {
+        m_steady = true;
+        for (QLabel *l : findChildren<QLabel *>()) {
+            QSizePolicy policy = l->sizePolicy();
+            if (dynamic_cast<ColumnLabel *>(l)) {
+                policy.setHorizontalPolicy(QSizePolicy::Preferred);  // its size hint never changes
+            } else if (policy.horizontalPolicy() == QSizePolicy::Ignored && !l->wordWrap()) {
+                // Its settled width, whatever it shows: a longer text is cut.
+                policy.setHorizontalPolicy(QSizePolicy::Fixed);
+                l->setFixedWidth(l->minimumWidth());
+            }
+            policy.setRetainSizeWhenHidden(true);
+            l->setSizePolicy(policy);
+        }
+        for (QLabel *l : m_hiddenOnceSettled)
+            l->hide();
+        if (layout()) {
+            layout()->invalidate();
+            layout()->activate();
+        }
+        // A frame hidden at start lays out its controls now, not when shown.
+        for (QWidget *w : findChildren<QWidget *>())
+            if (w->layout() && w->isHidden())
+                w->layout()->activate();
+    }
+    CalculatorWindow::showEvent(event);
+}
+
+// ---- the core display ------------------------------------------------------
+
+namespace {
+
+// Every text the colour-code table can show: its heading and the line of each mix.
+QStringList colourCodeTexts()
+{
+    QStringList texts{QString::fromUtf8(kToroidColourHeading)};
+    for (const ToroidCore &core : toroidCatalogue()) {
+        const QString line = QString::fromStdString(core.colourLine);
+        if (core.colourText && !texts.contains(line))
+            texts << line;
+    }
+    return texts;
+}
+
+QStringList sizeTexts()
+{
+    QStringList texts;
+    for (const ToroidCore &core : toroidCatalogue()) {
+        const QString text = QString::fromUtf8(core.sizeText);
+        if (core.sizeText && !texts.contains(text))
+            texts << text;
+    }
+    return texts;
+}
+
+ColumnLabel *columnLabel(const char *name, const QStringList &texts, QGroupBox *frame)
+{
+    auto *l = new ColumnLabel(texts, frame);
+    l->setObjectName(QString::fromLatin1(name));
+    // Hidden or empty, it keeps its place as every declared control does.
+    QSizePolicy policy = l->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    l->setSizePolicy(policy);
+    return l;
+}
+
+} // namespace
+
+void ToroidWindow::declareCoreDisplay(Tip listTip)
+{
+    cmbnucleo = list("cmbnucleo", Placeholder(QStringLiteral("TOROIDI")), std::move(listTip));
+    {
+        const QSignalBlocker quiet(cmbnucleo);
+        for (const ToroidCore &c : toroidCatalogue())
+            cmbnucleo->addItem(QString::fromStdString(c.entry), c.al);
+        cmbnucleo->setCurrentIndex(-1);
+    }
+    lbldimensioni = label("lbldimensioni");
+    reserve(lbldimensioni, sizeTexts());
+    Frame1 = frame("Frame1", QStringLiteral(" CODICE COLORI IN BASE ALLA MISCELA "));
+    const QStringList table = colourCodeTexts();
+    lblcolor = columnLabel("lblcolor", table, Frame1);
+    setBold(lblcolor);
+    lblcolore = columnLabel("lblcolore", table, Frame1);
+    Frame1->setLayout(column({lblcolor, lblcolore}));
+    hide({Frame1});
+}
+
+void ToroidWindow::showCore(int position)
+{
+    m_core = toroidCore(position);
+    lblcolor->setText(QString::fromUtf8(kToroidColourHeading));
+    if (m_core && m_core->colourText)
+        lblcolore->setText(QString::fromStdString(m_core->colourLine));
+    else
+        focusControl(cmbnucleo);
+    show({Frame1});
+    if (!m_core || !m_core->sizeText) {
+        focusControl(cmbnucleo);
+        return;
+    }
+    lbldimensioni->setText(QString::fromUtf8(m_core->sizeText));
+}
+
+// ---- turns and drawing -----------------------------------------------------
 
 double toroidAl(const ToroidCore *core) { return core ? core->al : 0; }
 

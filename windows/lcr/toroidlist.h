@@ -1,35 +1,86 @@
 #pragma once
 
+#include "calc/calculatorwindow.h"
+
 #include <QColor>
+#include <QLabel>
 #include <QPointF>
+#include <QStringList>
+
+#include <initializer_list>
+#include <vector>
 
 class QComboBox;
 class QGroupBox;
-class QLabel;
 class QPainter;
 
 namespace zf {
 
-class CalculatorWindow;
 struct ToroidCore;
 
-// The controls that every toroid window uses to show the chosen core.
-struct ToroidDisplay {
-    QComboBox *cmbnucleo;
-    QLabel *lbldimensioni;
-    QGroupBox *Frame1;
-    QLabel *lblcolor;
-    QLabel *lblcolore;
+// A line of a table whose text has its columns apart by runs of two or more
+// blanks: painted in columns at the places that every label given the same
+// texts shares, whatever the font does with the blanks. text() stays the text.
+class ColumnLabel : public QLabel
+{
+public:
+    // `texts`: every text that any label of the table can show.
+    ColumnLabel(QStringList texts, QWidget *parent);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+    static QStringList cells(const QString &text);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    std::vector<int> columnWidths() const;
+    QStringList m_texts;
 };
 
-// Fills the list with the whole catalogue, each entry holding its AL; nothing
-// is chosen, so the list shows its placeholder.
-void fillToroidList(QComboBox *list);
+// A window whose labels keep, once it is laid out, the width it settled for
+// them. The shared settling leaves a label's width to its minimum alone, which
+// a grid does not honour (a prompt column shrinks under its fields), and
+// forgets the room of a label hidden while it settles: here every label keeps
+// its settled width and its room when hidden.
+class SettledWindow : public CalculatorWindow
+{
+protected:
+    using CalculatorWindow::CalculatorWindow;
 
-// Shows the colour code and the size of the core at a list position and
-// returns it. With no core chosen (or a mix without a colour code) the focus
-// goes back to the list and the old texts stay; nullptr when no core is chosen.
-const ToroidCore *showToroidCore(CalculatorWindow &window, const ToroidDisplay &display, int position);
+    // Labels hidden at start: hidden only once the layout is settled.
+    void hideOnceSettled(std::initializer_list<QLabel *> labels);
+    void showEvent(QShowEvent *event) override;
+
+private:
+    std::vector<QLabel *> m_hiddenOnceSettled;
+    bool m_steady = false;
+};
+
+// A window built on the core catalogue: the core list, the size of the chosen
+// core and the colour code of its mix, alike in every toroid window.
+class ToroidWindow : public SettledWindow
+{
+protected:
+    using SettledWindow::SettledWindow;
+
+    // Declares the list (filled, nothing chosen), the size label and the
+    // colour-code frame with its table, hidden.
+    void declareCoreDisplay(Tip listTip = {});
+    // Shows the colour code and the size of the core at a list position and
+    // keeps it. With no core chosen (or a mix without a colour code) the focus
+    // goes back to the list and the old texts stay.
+    void showCore(int position);
+    const ToroidCore *core() const { return m_core; }
+
+    QComboBox *cmbnucleo = nullptr;
+    QLabel *lbldimensioni = nullptr;
+    QGroupBox *Frame1 = nullptr;
+    QLabel *lblcolor = nullptr, *lblcolore = nullptr;
+
+private:
+    const ToroidCore *m_core = nullptr;
+};
 
 // The AL of a chosen core; 0 while none is, for which toroidTurns faults.
 double toroidAl(const ToroidCore *core);

@@ -46,6 +46,23 @@ TEST(ToroidTurns, ImpossibleWindingsAreFaults)
     EXPECT_NEAR(toroidTurns(3e-5, 100), 0.0548, 1e-4);  // shown as 0,1
 }
 
+// The colour code is shown as a table: the heading and the line of every mix
+// fall into the same four columns at their runs of blanks, the mix first.
+TEST(ToroidColourCode, HeadingAndEveryMixLineSplitIntoTheSameColumns)
+{
+    const QStringList heading = ColumnLabel::cells(QString::fromUtf8(kToroidColourHeading));
+    EXPECT_EQ(heading, (QStringList{QStringLiteral("MISCELA"), QStringLiteral("1° COLORE"),
+                                    QStringLiteral("2° COLORE"), QStringLiteral("FREQ. MHz")}));
+    for (const ToroidCore &core : toroidCatalogue()) {
+        const QStringList line = ColumnLabel::cells(QString::fromStdString(core.colourLine));
+        ASSERT_EQ(line.size(), heading.size()) << core.entry;
+        EXPECT_EQ(line[0], QString::number(core.mix)) << core.entry;
+    }
+    EXPECT_EQ(ColumnLabel::cells(QStringLiteral(" 3               GRIGIO             GRIGIO             0.05 / 0.5")),
+              (QStringList{QStringLiteral("3"), QStringLiteral("GRIGIO"), QStringLiteral("GRIGIO"),
+                           QStringLiteral("0.05 / 0.5")}));
+}
+
 // Opens a window as the menu does and closes it at the end; any message fails the test.
 class OpenWindow
 {
