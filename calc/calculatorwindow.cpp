@@ -230,7 +230,18 @@ void CalculatorWindow::settleLayout()
     if (m_settled || !layout())
         return;
     m_settled = true;
+    // Sizes as the style gives them, hidden controls included.
+    ensurePolished();
+    for (QWidget *w : findChildren<QWidget *>())
+        w->ensurePolished();
     settleControls(layout());
+    layout()->activate();
+    QSize size = layout()->totalSizeHint().expandedTo(layout()->totalMinimumSize());
+    if (layout()->hasHeightForWidth())
+        size.setHeight(std::max(layout()->totalMinimumSize().height(), layout()->totalHeightForWidth(size.width())));
+    // The window keeps this size: neither the user nor a later layout changes it.
+    layout()->setSizeConstraint(QLayout::SetNoConstraint);
+    setFixedSize(size);
     layout()->activate();
     // Frames and areas hidden now get their controls placed too, so that
     // showing them later moves nothing.
@@ -248,12 +259,6 @@ void CalculatorWindow::settleLayout()
                      [&](const QWidget *a, const QWidget *b) { return depth(a) < depth(b); });
     for (QWidget *w : containers)
         w->layout()->activate();
-    QSize size = layout()->totalSizeHint().expandedTo(layout()->totalMinimumSize());
-    if (layout()->hasHeightForWidth())
-        size.setHeight(std::max(layout()->totalMinimumSize().height(), layout()->totalHeightForWidth(size.width())));
-    // The window keeps this size: neither the user nor a later layout changes it.
-    layout()->setSizeConstraint(QLayout::SetNoConstraint);
-    setFixedSize(size);
     applyPlacement();
 }
 
@@ -381,18 +386,6 @@ void CalculatorWindow::keyPressEvent(QKeyEvent *event)
 // ---- controls ------------------------------------------------------------
 
 static QWidget *holder(QWidget *in, QWidget *window) { return in ? in : window; }
-
-template <typename Control>
-static Control *declare(Control *control, const Id &name, const Tip &tip)
-{
-    control->setObjectName(name.name);
-    control->setToolTip(tip.text);
-    // A control that its window hides and shows keeps its place meanwhile.
-    QSizePolicy policy = control->sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    control->setSizePolicy(policy);
-    return control;
-}
 
 QLabel *CalculatorWindow::label(Id name, Caption caption, Tip tip, QWidget *in)
 {

@@ -159,6 +159,18 @@ protected:
     OptionGroup &options(Id baseName, const QStringList &captions, QWidget *in, std::function<void(int)> click,
                          const QStringList &tips = {}, int firstIndex = 0);
     Drawing *drawing(Id name, QSize twips, std::function<void(QPainter &)> paint, QWidget *in = nullptr);
+    // A control of a class of its own, declared as the others: named, with
+    // its tip, keeping its place while hidden.
+    template <typename Control>
+    static Control *declare(Control *control, const Id &name, const Tip &tip = {})
+    {
+        control->setObjectName(name.name);
+        control->setToolTip(tip.text);
+        QSizePolicy policy = control->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        control->setSizePolicy(policy);
+        return control;
+    }
     // A label or button keeps room for the widest of the captions it takes.
     static void reserve(QWidget *control, const QStringList &captions);
     // The content above, the hint and the buttons at the bottom.

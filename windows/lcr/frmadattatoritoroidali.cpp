@@ -73,7 +73,7 @@ frmadattatoritoroidali::frmadattatoritoroidali()
                     lblspireprimario, lblspiresecondario, broadband}),
             {lblpunto, {cmdcalcola, cmdesci}});
     hide({txtfrequenza, txtimpantenna, txtimpcavo, lblpunto, cmdcalcola});
-    hideOnceSettled({lblfrequenza, lblimpantenna, lblimpcavo});
+    hide({lblfrequenza, lblimpantenna, lblimpcavo});
 
     results({lblspireprimario, lblspiresecondario}, {txtfrequenza, txtimpantenna, txtimpcavo});
     onChoose(cmbnucleo, [this](int p) { coreChosen(p); });

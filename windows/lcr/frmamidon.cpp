@@ -53,7 +53,7 @@ frmamidon::frmamidon()
             {lblpunto, {cmdcalcola, cmdesci}});
     // The inductance's prompt comes and goes with its field.
     hide({txtinduttanza, cmdcalcola, lblhelp2, lblpunto});
-    hideOnceSettled({lblinduttanza});
+    hide({lblinduttanza});
 
     results({lblspire}, {txtinduttanza});
     onChoose(cmbnucleo, [this](int p) { coreChosen(p); });

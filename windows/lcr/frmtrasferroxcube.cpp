@@ -71,7 +71,7 @@ void drawRodTransformer(QPainter &p)
 } // namespace
 
 frmtrasferroxcube::frmtrasferroxcube()
-    : SettledWindow(Kind::OnDemand, QStringLiteral("TRASFORMATORI CILINDRICI PER RADIO FREQUENZA IN FERROXCUBE"),
+    : CalculatorWindow(Kind::OnDemand, QStringLiteral("TRASFORMATORI CILINDRICI PER RADIO FREQUENZA IN FERROXCUBE"),
                     {8400, 6600})
 {
     QLabel *lblf = label("lblf", QStringLiteral("FREQUENZA DI LAVORO in MHz :"));

@@ -6,7 +6,7 @@ namespace zf {
 
 // An RF transformer on a cylindrical ferrite core of unknown permeability:
 // the turns for the lowest and the highest inductance index it may have.
-class frmtrasferroxcube : public SettledWindow
+class frmtrasferroxcube : public CalculatorWindow
 {
 public:
     frmtrasferroxcube();

@@ -81,44 +81,6 @@ void ColumnLabel::paintEvent(QPaintEvent *)
     }
 }
 
-// ---- settled labels --------------------------------------------------------
-
-void SettledWindow::hideOnceSettled(std::initializer_list<QLabel *> labels)
-{
-    m_hiddenOnceSettled.insert(m_hiddenOnceSettled.end(), labels.begin(), labels.end());
-}
-
-// The first show comes right after the layout is settled.
-void SettledWindow::showEvent(QShowEvent *event)
-{
-    if (!m_steady) {
-        m_steady = true;
-        for (QLabel *l : findChildren<QLabel *>()) {
-            QSizePolicy policy = l->sizePolicy();
-            if (dynamic_cast<ColumnLabel *>(l)) {
-                policy.setHorizontalPolicy(QSizePolicy::Preferred);  // its size hint never changes
-            } else if (policy.horizontalPolicy() == QSizePolicy::Ignored && !l->wordWrap()) {
-                // Its settled width, whatever it shows: a longer text is cut.
-                policy.setHorizontalPolicy(QSizePolicy::Fixed);
-                l->setFixedWidth(l->minimumWidth());
-            }
-            policy.setRetainSizeWhenHidden(true);
-            l->setSizePolicy(policy);
-        }
-        for (QLabel *l : m_hiddenOnceSettled)
-            l->hide();
-        if (layout()) {
-            layout()->invalidate();
-            layout()->activate();
-        }
-        // A frame hidden at start lays out its controls now, not when shown.
-        for (QWidget *w : findChildren<QWidget *>())
-            if (w->layout() && w->isHidden())
-                w->layout()->activate();
-    }
-    CalculatorWindow::showEvent(event);
-}
-
 // ---- the core display ------------------------------------------------------
 
 namespace {
@@ -146,17 +108,6 @@ QStringList sizeTexts()
     return texts;
 }
 
-ColumnLabel *columnLabel(const char *name, const QStringList &texts, QGroupBox *frame)
-{
-    auto *l = new ColumnLabel(texts, frame);
-    l->setObjectName(QString::fromLatin1(name));
-    // Hidden or empty, it keeps its place as every declared control does.
-    QSizePolicy policy = l->sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    l->setSizePolicy(policy);
-    return l;
-}
-
 } // namespace
 
 void ToroidWindow::declareCoreDisplay(Tip listTip)
@@ -172,9 +123,9 @@ void ToroidWindow::declareCoreDisplay(Tip listTip)
     reserve(lbldimensioni, sizeTexts());
     Frame1 = frame("Frame1", QStringLiteral(" CODICE COLORI IN BASE ALLA MISCELA "));
     const QStringList table = colourCodeTexts();
-    lblcolor = columnLabel("lblcolor", table, Frame1);
+    lblcolor = declare(new ColumnLabel(table, Frame1), "lblcolor");
     setBold(lblcolor);
-    lblcolore = columnLabel("lblcolore", table, Frame1);
+    lblcolore = declare(new ColumnLabel(table, Frame1), "lblcolore");
     Frame1->setLayout(column({lblcolor, lblcolore}));
     hide({Frame1});
 }

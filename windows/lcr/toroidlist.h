@@ -38,31 +38,13 @@ private:
     QStringList m_texts;
 };
 
-// A window whose labels keep, once it is laid out, the width it settled for
-// them. The shared settling leaves a label's width to its minimum alone, which
-// a grid does not honour (a prompt column shrinks under its fields), and
-// forgets the room of a label hidden while it settles: here every label keeps
-// its settled width and its room when hidden.
-class SettledWindow : public CalculatorWindow
-{
-protected:
-    using CalculatorWindow::CalculatorWindow;
-
-    // Labels hidden at start: hidden only once the layout is settled.
-    void hideOnceSettled(std::initializer_list<QLabel *> labels);
-    void showEvent(QShowEvent *event) override;
-
-private:
-    std::vector<QLabel *> m_hiddenOnceSettled;
-    bool m_steady = false;
-};
 
 // A window built on the core catalogue: the core list, the size of the chosen
 // core and the colour code of its mix, alike in every toroid window.
-class ToroidWindow : public SettledWindow
+class ToroidWindow : public CalculatorWindow
 {
 protected:
-    using SettledWindow::SettledWindow;
+    using CalculatorWindow::CalculatorWindow;
 
     // Declares the list (filled, nothing chosen), the size label and the
     // colour-code frame with its table, hidden.
