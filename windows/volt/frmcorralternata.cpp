@@ -30,35 +30,41 @@ QString periodText(double t)
 } // namespace
 
 frmcorralternata::frmcorralternata()
-    : CalculatorWindow(QStringLiteral("frmcorralternata"), Kind::OnDemand,
-                       QStringLiteral("CORRENTE ALTERNATA IN FUNZIONE DEL TEMPO"), {9405, 5865})
+    : CalculatorWindow(Kind::OnDemand, QStringLiteral("CORRENTE ALTERNATA IN FUNZIONE DEL TEMPO"), {9405, 5865})
 {
-    Frame1 = frame(QStringLiteral("Frame1"), QStringLiteral("dato conosciuto"));
-    Option1 = &options(QStringLiteral("Option1"),
+    QLabel *Label1 = note("Label1", QStringLiteral("PERIODO   FREQUENZA  e  PULSAZIONE  definiscono una grandezza "
+                                                   "alternata in funzione del tempo"));
+    Frame1 = frame("Frame1", QStringLiteral("dato conosciuto"));
+    Option1 = &options("Option1",
                        {QStringLiteral("METRI"), QStringLiteral("FREQUENZA"), QStringLiteral("PULSAZIONE"),
                         QStringLiteral("PERIODO")},
                        Frame1, [this](int i) { optionClick(i); });
-    lblselezione = label(QStringLiteral("lblselezione"));
-    txtinput = field(QStringLiteral("txtinput"));
-    lbloutput1 = label(QStringLiteral("lbloutput1"));
-    lbloutput2 = label(QStringLiteral("lbloutput2"));
-    lbloutput3 = label(QStringLiteral("lbloutput3"));
-    QLabel *Label1 = label(QStringLiteral("Label1"),
-        QStringLiteral("PERIODO   FREQUENZA  e  PULSAZIONE  definiscono una grandezza alternata in funzione del tempo"));
-    QLabel *Label2 = label(QStringLiteral("Label2"), QStringLiteral("SEPARARE I DECIMALI CON IL PUNTO"));
-    cmdcalcola = button(QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"));
-    cdmesci = button(QStringLiteral("cdmesci"), QStringLiteral("CHIUDI"));
-
-    Label1->setWordWrap(true);
+    lblselezione = label("lblselezione");
+    QStringList prompts;
+    for (const char *p : kPrompts)
+        prompts << QString::fromUtf8(p);
+    reserve(lblselezione, prompts);
+    txtinput = field("txtinput");
+    lbloutput1 = result("lbloutput1");
+    lbloutput2 = result("lbloutput2");
+    lbloutput3 = result("lbloutput3");
+    // Room for the longest text up to centimetre waves.
     for (QLabel *out : {lbloutput1, lbloutput2, lbloutput3})
-        setBold(out);
-    Frame1->setLayout(column({(*Option1)[0], (*Option1)[1], (*Option1)[2], (*Option1)[3]}));
-    setBody(column({Label1,
-                    row({Frame1, column({row({lblselezione, txtinput}), Label2, nullptr, lbloutput1, lbloutput2,
-                                         lbloutput3, nullptr})}),
-                    nullptr, row({nullptr, cmdcalcola, cdmesci})}));
+        reserve(out, {QStringLiteral("LA PULSAZIONE E'  000.000.000.000,00 RADIANTI SECONDO")});
+    QLabel *Label2 = hint("Label2", QStringLiteral("SEPARARE I DECIMALI CON IL PUNTO"));
+    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+    cdmesci = button("cdmesci", QStringLiteral("CHIUDI"));
 
-    clearOnEdit({txtinput}, {lbloutput1, lbloutput2, lbloutput3});
+    Frame1->setLayout(column({(*Option1)[0], (*Option1)[1], (*Option1)[2], (*Option1)[3]}));
+    QGridLayout *input = grid({{lblselezione, txtinput}});
+    // The prompt keeps to its own width, the field beside it: what room is
+    // left goes past the field.
+    input->setColumnStretch(0, 1);
+    input->setColumnStretch(2, 1000);
+    setBody(column({Label1, row({Frame1, column({input, nullptr, lbloutput1, lbloutput2, lbloutput3, nullptr})})}),
+            {Label2, {cmdcalcola, cdmesci}});
+
+    results({lbloutput1, lbloutput2, lbloutput3}, {txtinput});
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cdmesci);
 }
@@ -75,7 +81,6 @@ void frmcorralternata::calculate()
     const double x = read(txtinput);
     if (!dataPresent({x}, MissingRule::NonPositive, txtinput))
         return;
-    results({lbloutput1, lbloutput2, lbloutput3});
     // Each row keeps its own constant for 2 pi.
     switch (Option1->selected()) {
     case 0: {
@@ -112,4 +117,4 @@ void frmcorralternata::calculate()
 
 } // namespace zf
 
-ZF_REGISTER_WINDOW_AS(zf::frmcorralternata, "frmcorralternata")
+ZF_REGISTER_WINDOW(frmcorralternata)

@@ -46,67 +46,88 @@ const DbmRange kDbmRanges[] = {
     {-HUGE_VAL, false, 1e6, "microVolt", 1e15, "femtoWatt"},
 };
 
+const QString k50 = QStringLiteral(" su 50 ohm"), k75 = QStringLiteral(" su 75 ohm");
+const QString kDbuv = QStringLiteral("dBµV su 50 ohm");
+
 } // namespace
 
 frmdBW::frmdBW()
-    : CalculatorWindow(QStringLiteral("frmdBW"), Kind::Live,
-                       QStringLiteral("Conversioni dBWatt - dBmilliWatt in Watt - Volt"), {9480, 7395})
+    : CalculatorWindow(Kind::Live, QStringLiteral("Conversioni dBWatt - dBmilliWatt in Watt - Volt"), {9480, 7395})
 {
-    Frame1 = frame(QStringLiteral("Frame1"), QStringLiteral(" Opzioni "));
-    Option1 = &options(QStringLiteral("Option1"),
+    Frame1 = frame("Frame1", QStringLiteral(" Opzioni "));
+    Option1 = &options("Option1",
                        {QStringLiteral("Da dBW a Watt"), QStringLiteral("Da dBm a Watt, Volt e dBuV"),
                         QStringLiteral("Da Watt a dBW")},
                        Frame1, [this](int i) { optionClick(i); });
     Option1->preselect(0);
-    lblinput = label(QStringLiteral("lblinput"), QStringLiteral("dBW"));
-    txtinput = field(QStringLiteral("txtinput"), QStringLiteral("inserisci il valore"));
-    lblnota = label(QStringLiteral("lblnota"));
-    Frameoutput = frame(QStringLiteral("Frameoutput"));
-    lbloutput1 = label(QStringLiteral("lbloutput1"), {}, {}, Frameoutput);
-    lblout1 = label(QStringLiteral("lblout1"), {}, {}, Frameoutput);
-    lbloutput2 = label(QStringLiteral("lbloutput2"), {}, {}, Frameoutput);
-    lblout2 = label(QStringLiteral("lblout2"), {}, {}, Frameoutput);
-    lblout50 = label(QStringLiteral("lblout50"), {}, {}, Frameoutput);
-    lblvolt50 = label(QStringLiteral("lblvolt50"), {}, {}, Frameoutput);
-    lblout75 = label(QStringLiteral("lblout75"), {}, {}, Frameoutput);
-    lblvolt75 = label(QStringLiteral("lblvolt75"), {}, {}, Frameoutput);
-    lbloutdbuv = label(QStringLiteral("lbloutdbuv"), {}, {}, Frameoutput);
-    lbldbuv = label(QStringLiteral("lbldbuv"), {}, {}, Frameoutput);
-    QLabel *lblpuntovirgola = label(QStringLiteral("lblpuntovirgola"), QStringLiteral("SEPARARE I DECIMALI CON IL PUNTO"));
-    QLabel *Label3 = label(QStringLiteral("Label3"),
-                           QStringLiteral("IL dBW E' USATO DI SOLITO PER POTENZE SUPERIORI AL WATT     0 dBW = 1 WATT    "
-                                          "IL dBm  E' USATO DI SOLITO PER POTENZE INFERIORI  AL WATT     0 dBm = 1 milliWatt"));
-    QLabel *Label1 = label(
-        QStringLiteral("Label1"),
+    QStringList inputs, outputs1, outputs2, notes;
+    for (const OptionTexts &t : kOptions) {
+        inputs << QString::fromUtf8(t.input);
+        outputs1 << QString::fromUtf8(t.output1);
+        outputs2 << QString::fromUtf8(t.output2);
+        notes << QString::fromUtf8(t.note);
+    }
+    QStringList volts50, volts75;
+    for (const DbmRange &r : kDbmRanges) {
+        outputs2 << QString::fromUtf8(r.watts);
+        volts50 << QString::fromUtf8(r.volts) + k50;
+        volts75 << QString::fromUtf8(r.volts) + k75;
+    }
+    lblinput = label("lblinput", QStringLiteral("dBW"));
+    reserve(lblinput, inputs);
+    txtinput = field("txtinput", {}, Tip(QStringLiteral("inserisci il valore")));
+    lblnota = label("lblnota");
+    reserve(lblnota, notes);
+    Frameoutput = frame("Frameoutput");
+    lbloutput1 = label("lbloutput1", {}, {}, Frameoutput);
+    lblout1 = result("lblout1", {}, {}, Frameoutput);
+    lbloutput2 = label("lbloutput2", {}, {}, Frameoutput);
+    lblout2 = result("lblout2", {}, {}, Frameoutput);
+    lblout50 = label("lblout50", {}, {}, Frameoutput);
+    lblvolt50 = result("lblvolt50", {}, {}, Frameoutput);
+    lblout75 = label("lblout75", {}, {}, Frameoutput);
+    lblvolt75 = result("lblvolt75", {}, {}, Frameoutput);
+    lbloutdbuv = label("lbloutdbuv", {}, {}, Frameoutput);
+    lbldbuv = result("lbldbuv", {}, {}, Frameoutput);
+    reserve(lbloutput1, outputs1);
+    reserve(lbloutput2, outputs2);
+    reserve(lblout50, volts50);
+    reserve(lblout75, volts75);
+    reserve(lbloutdbuv, {kDbuv});
+    QLabel *lblpuntovirgola = hint("lblpuntovirgola", QStringLiteral("SEPARARE I DECIMALI CON IL PUNTO"));
+    QLabel *Label3 = note("Label3", QStringLiteral("IL dBW E' USATO DI SOLITO PER POTENZE SUPERIORI AL WATT     0 dBW = 1 "
+                                                   "WATT    IL dBm  E' USATO DI SOLITO PER POTENZE INFERIORI  AL WATT     "
+                                                   "0 dBm = 1 milliWatt"));
+    QLabel *Label1 = note(
+        "Label1",
         QStringLiteral("Quando si devono trattare entità molto piccole, al posto dei dB e dei uV, conviene usare i dBm "
                        "(dBmilliWatt) o i dBuVolt (dBmicroVolt) che rappresentano un reale valore di potenza o tensione "
                        "in quanto calcolati prendendo come riferimento una reale unità di misura: il milliWatt o il "
                        "microVolt."));
-    cmdesci = button(QStringLiteral("cmdesci"), QStringLiteral("E S C I"));
-
-    for (QLabel *l : {Label3, Label1})
-        l->setWordWrap(true);
-    for (QLabel *value : {lblout1, lblout2, lblvolt50, lblvolt75, lbldbuv}) {
-        setColor(value, QColor(128, 0, 0));
-        setBold(value);
-    }
-    setBold(lblnota);
-    lblnota->setWordWrap(true);
-    Frame1->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
 
     Frame1->setLayout(column({(*Option1)[0], (*Option1)[1], (*Option1)[2]}));
-    auto *values = grid({{lbloutput1, lblout1},
-                         {lbloutput2, lblout2},
-                         {lblout50, lblvolt50},
-                         {lblout75, lblvolt75},
-                         {lbloutdbuv, lbldbuv}});
+    QGridLayout *values = grid({{lbloutput1, lblout1},
+                                {lbloutput2, lblout2},
+                                {lblout50, lblvolt50},
+                                {lblout75, lblvolt75},
+                                {lbloutdbuv, lbldbuv}});
+    // Names and values keep to their own widths: what room is left goes past the values.
+    values->setColumnStretch(0, 1);
     values->setColumnStretch(1, 1);
-    values->setColumnMinimumWidth(0, 160);
+    values->setColumnStretch(2, 1000);
     Frameoutput->setLayout(values);
-    setBody(column({row({Frame1, column({row({lblinput, txtinput, nullptr}), lblnota, nullptr})}), Frameoutput,
-                    nullptr, Label3, Label1, row({lblpuntovirgola, nullptr, cmdesci})}));
-    Frameoutput->hide();
+    QGridLayout *input = grid({{lblinput, txtinput}});
+    // The prompt keeps to its own width, the field beside it: what room is
+    // left goes past the field.
+    input->setColumnStretch(0, 1);
+    input->setColumnStretch(2, 1000);
+    setBody(column({row({Frame1, column({input, lblnota, nullptr})}), Frameoutput, Label3, Label1}),
+            {lblpuntovirgola, {cmdesci}});
+    hide({Frameoutput});
 
+    // Every keystroke empties the values first: a refused input shows none.
+    results({lblout1, lblout2, lblvolt50, lblvolt75, lbldbuv}, {txtinput});
     onChange(txtinput, [this] { recompute(); });
     exitButton(cmdesci);
 }
@@ -116,7 +137,7 @@ void frmdBW::optionClick(int index)
     txtinput->clear();
     hide({Frameoutput});
     // Values of the previous option never show under the captions of this one.
-    emptyValues();
+    clear({lblout1, lblout2, lblvolt50, lblvolt75, lbldbuv});
     const OptionTexts &t = kOptions[index];
     lblinput->setText(QString::fromUtf8(t.input));
     lbloutput1->setText(QString::fromUtf8(t.output1));
@@ -129,18 +150,8 @@ void frmdBW::optionClick(int index)
         setColor((*Option1)[i], i == index ? QColor(0, 0, 192) : buttonText);
 }
 
-void frmdBW::emptyValues() { clear({lblout1, lblout2, lblvolt50, lblvolt75, lbldbuv}); }
-
-// A message leaves no value on screen that belongs to another input.
-void frmdBW::refuse(const Message &m)
-{
-    emptyValues();
-    message(m, txtinput);
-}
-
 void frmdBW::recompute()
 {
-    results({lblout1, lblout2, lblvolt50, lblvolt75, lbldbuv});
     const double x = read(txtinput);
     switch (Option1->selected()) {
     case 0: fromDbw(x); break;
@@ -154,7 +165,7 @@ void frmdBW::recompute()
 void frmdBW::fromDbw(double x)
 {
     if (x < -30 || x > 50) {
-        refuse(noticeMessage(QStringLiteral("VALORI da:  - 30 a + 50")));
+        message(noticeMessage(QStringLiteral("VALORI da:  - 30 a + 50")), txtinput);
         return;
     }
     const QString dbm = formatFixed(x + 30, 3);
@@ -178,7 +189,7 @@ void frmdBW::fromDbw(double x)
 void frmdBW::fromDbm(double x)
 {
     if (x < -120 || x > 80) {
-        refuse(noticeMessage(QStringLiteral("VALORI DA: - 120 a + 80")));
+        message(noticeMessage(QStringLiteral("VALORI DA: - 120 a + 80")), txtinput);
         return;
     }
     const QString dbw = formatFixed(x - 30, 2);
@@ -187,29 +198,27 @@ void frmdBW::fromDbm(double x)
     while (!(r->inclusive ? x >= r->from : x > r->from))
         ++r;
     const QString volts = QString::fromUtf8(r->volts);
-    lblout50->setText(volts + QStringLiteral(" su 50 ohm"));
-    lblout75->setText(volts + QStringLiteral(" su 75 ohm"));
+    lblout50->setText(volts + k50);
+    lblout75->setText(volts + k75);
     lbloutput2->setText(QString::fromUtf8(r->watts));
     put(lblvolt50, formatFixed(std::sqrt(p * 50) * r->voltScale, 2));
     put(lblvolt75, formatFixed(std::sqrt(p * 75) * r->voltScale, 2));
     put(lblout1, dbw);
     put(lblout2, formatFixed(p * r->powerScale, 2));
-    lbloutdbuv->setText(QStringLiteral("dBµV su 50 ohm"));
+    lbloutdbuv->setText(kDbuv);
     put(lbldbuv, formatGeneral(x + 107));
 }
 
 void frmdBW::fromWatt(double x)
 {
-    if (x == 0) {
-        emptyValues();
+    if (x == 0)
         return;
-    }
     if (x < 0) {
-        refuse(invalidDataMessage(QStringLiteral("NON ESISTONO WATT NEGATIVI")));
+        message(invalidDataMessage(QStringLiteral("NON ESISTONO WATT NEGATIVI")), txtinput);
         return;
     }
     if (x > 100000) {
-        refuse(noticeMessage(QStringLiteral("VALORE ECCESSIVO")));
+        message(noticeMessage(QStringLiteral("VALORE ECCESSIVO")), txtinput);
         return;
     }
     const QString dbw = formatFixed(10 * std::log10(x), 2);
@@ -223,4 +232,4 @@ void frmdBW::fromWatt(double x)
 
 } // namespace zf
 
-ZF_REGISTER_WINDOW_AS(zf::frmdBW, "frmdBW")
+ZF_REGISTER_WINDOW(frmdBW)

@@ -17,8 +17,6 @@ private:
     void fromDbw(double x);
     void fromDbm(double x);
     void fromWatt(double x);
-    void refuse(const Message &m);
-    void emptyValues();
 
     QGroupBox *Frame1, *Frameoutput;
     OptionGroup *Option1;

@@ -1,5 +1,6 @@
 #include "windows/volt/frmdBmicrovolt.h"
 
+#include "calc/checked.h"
 #include "calc/layout.h"
 #include "calc/numbers.h"
 #include "calc/windowregistry.h"
@@ -13,33 +14,44 @@
 
 namespace zf {
 
-frmdBmicrovolt::frmdBmicrovolt()
-    : CalculatorWindow(QStringLiteral("frmdBmicrovolt"), Kind::Live,
-                       QStringLiteral("dBmicrovolt RIFERITO AD IMPEDENZE DI 75 Ohm"), {6150, 3840})
-{
-    Frame1 = frame(QStringLiteral("Frame1"), QStringLiteral(" Opzioni di calcolo  "));
-    Option1 = &options(QStringLiteral("Option1"),
-                       {QStringLiteral("da microvolt a dBmicrovolt"), QStringLiteral("da dBmicroV a microvolt")}, Frame1,
-                       [this](int i) { optionClick(i); });
-    lblinput = label(QStringLiteral("lblinput"));
-    txtin = field(QStringLiteral("txtin"));
-    lbloutput = label(QStringLiteral("lbloutput"));
-    lblout = label(QStringLiteral("lblout"));
-    QLabel *Label1 = label(QStringLiteral("Label1"),
-                           QStringLiteral("Il dB microvolt E' UNA UNITA' DI MISURA, USATA IN CAMPO TELEVISIVO, CHE "
-                                          "ESPRIME IL GUADAGNO O L' ATTENUAZIONE IN TENSIONE SU DI UN CARICO DA 75 OHM."));
-    QLabel *Label2 = label(QStringLiteral("Label2"), QStringLiteral("usare il punto del tastierino numerico per i decimali"));
-    cmdesci = button(QStringLiteral("cmdesci"), QStringLiteral("E S C I"));
+namespace {
 
-    Label1->setWordWrap(true);
-    setColor(lblout, QColor(128, 0, 0));
-    setBold(lblout);
+const QString kMicrovolt = QStringLiteral("DIGITARE I microvolt"), kDbMicrovolt = QStringLiteral("DIGITARE I dBmicrovolt");
+const QString kToDb = QStringLiteral("CORRISPONDE A dBmicrovolt : "), kToMicrovolt = QStringLiteral("CORRISPONDE A microvolt");
+
+} // namespace
+
+frmdBmicrovolt::frmdBmicrovolt()
+    : CalculatorWindow(Kind::Live, QStringLiteral("dBmicrovolt RIFERITO AD IMPEDENZE DI 75 Ohm"), {6150, 3840})
+{
+    Frame1 = frame("Frame1", QStringLiteral(" Opzioni di calcolo  "));
+    Option1 = &options("Option1", {QStringLiteral("da microvolt a dBmicrovolt"), QStringLiteral("da dBmicroV a microvolt")},
+                       Frame1, [this](int i) { optionClick(i); });
+    lblinput = label("lblinput");
+    // The prompt also keeps room for the result's name below it, which opens
+    // hidden and would otherwise find its column too narrow when it shows.
+    reserve(lblinput, {kMicrovolt, kDbMicrovolt, kToDb, kToMicrovolt});
+    txtin = field("txtin");
+    lbloutput = label("lbloutput");
+    reserve(lbloutput, {kToDb, kToMicrovolt});
+    lblout = result("lblout");
+    QLabel *Label1 = note("Label1", QStringLiteral("Il dB microvolt E' UNA UNITA' DI MISURA, USATA IN CAMPO TELEVISIVO, "
+                                                   "CHE ESPRIME IL GUADAGNO O L' ATTENUAZIONE IN TENSIONE SU DI UN "
+                                                   "CARICO DA 75 OHM."));
+    QLabel *Label2 = hint("Label2", QStringLiteral("usare il punto del tastierino numerico per i decimali"));
+    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
 
     Frame1->setLayout(column({(*Option1)[0], (*Option1)[1]}));
-    setBody(column({Frame1, grid({{lblinput, txtin}, {lbloutput, lblout}}), Label1, nullptr,
-                    row({Label2, nullptr, cmdesci})}));
-    lbloutput->hide();
+    QGridLayout *values = grid({{lblinput, txtin}, {lbloutput, lblout}});
+    // Prompts and the result share the room by stretch, so that none gets less than its text.
+    values->setColumnStretch(0, 1);
+    values->setColumnStretch(1, 1);
+    values->setAlignment(txtin, Qt::AlignLeft | Qt::AlignVCenter);
+    setBody(column({row({Frame1, column({values, nullptr})}), Label1}), {Label2, {cmdesci}});
+    hide({lbloutput});
 
+    // Every keystroke empties the result first: a refused value shows none.
+    results({lblout}, {txtin});
     onChange(txtin, [this] { recompute(); });
     exitButton(cmdesci);
 }
@@ -49,44 +61,33 @@ void frmdBmicrovolt::optionClick(int index)
     // A result of the other conversion never shows under the new caption.
     clear({lblout});
     txtin->clear();
-    if (index == 0) {
-        lblinput->setText(QStringLiteral("DIGITARE I microvolt"));
-        lbloutput->setText(QStringLiteral("CORRISPONDE A dBmicrovolt : "));
-    } else {
-        lblinput->setText(QStringLiteral("DIGITARE I dBmicrovolt"));
-        lbloutput->setText(QStringLiteral("CORRISPONDE A microvolt"));
-    }
+    lblinput->setText(index == 0 ? kMicrovolt : kDbMicrovolt);
+    lbloutput->setText(index == 0 ? kToDb : kToMicrovolt);
 }
 
 void frmdBmicrovolt::recompute()
 {
-    results({lblout});
     double x = read(txtin);
     const Message negative = invalidDataMessage(QStringLiteral("NON ESISTONO VALORI NEGATIVI"));
-    // A refused value leaves no result of an earlier one on screen.
-    auto refuse = [&](const Message &m) {
-        clear({lblout});
-        message(m, txtin);
-    };
     switch (Option1->selected()) {
     case 0:
         if (x < 0) {
-            refuse(negative);
+            message(negative, txtin);
         } else {
             if (x == 0)
                 x = 1;
-            const float r = toSingle(roundedFixed(20 * std::log10(x), 2));
-            put(lblout, formatGeneral(r));
+            const Single r = roundedFixed(20 * std::log10(x), 2);
+            put(lblout, formatGeneral(r.value()));
         }
         break;
     case 1:
         if (x > 120) {
-            refuse(invalidDataMessage(QStringLiteral("dBmicroV max = 120")));
+            message(invalidDataMessage(QStringLiteral("dBmicroV max = 120")), txtin);
         } else if (x < 0) {
-            refuse(negative);
+            message(negative, txtin);
         } else {
-            const float r = toSingle(readBack(formatPattern(std::pow(10.0, x / 20), QStringLiteral("#,##0.##"))));
-            put(lblout, formatGeneral(r));
+            const Single r = readBack(formatPattern(std::pow(10.0, x / 20), QStringLiteral("#,##0.##")));
+            put(lblout, formatGeneral(r.value()));
         }
         break;
     default:
@@ -97,4 +98,4 @@ void frmdBmicrovolt::recompute()
 
 } // namespace zf
 
-ZF_REGISTER_WINDOW_AS(zf::frmdBmicrovolt, "frmdBmicrovolt")
+ZF_REGISTER_WINDOW(frmdBmicrovolt)

@@ -76,43 +76,49 @@ void floatingDoubler(QPainter &p)
 } // namespace
 
 frmduplicatori::frmduplicatori()
-    : CalculatorWindow(QStringLiteral("frmduplicatori"), Kind::OnDemand,
-                       QStringLiteral("CALCOLO DEI CONDENSATORI IN CIRCUITI DUPLICATORI DI TENSIONI"), {9780, 7440})
+    : CalculatorWindow(Kind::OnDemand, QStringLiteral("CALCOLO DEI CONDENSATORI IN CIRCUITI DUPLICATORI DI TENSIONI"),
+                       {9780, 7440})
 {
-    QLabel *Label1 = label(QStringLiteral("Label1"), QStringLiteral("TENSIONE ALTERNATA IN INGRESSO"));
-    txtvolt = field(QStringLiteral("txtvolt"));
-    QLabel *Label2 = label(QStringLiteral("Label2"), QStringLiteral("ASSORBIMENTO IN mA"));
-    txtassorbimento = field(QStringLiteral("txtassorbimento"));
-    QLabel *Label3 = label(QStringLiteral("Label3"), QStringLiteral("FREQUENZA IN Hz"));
-    txtfrequenza = field(QStringLiteral("txtfrequenza"), {}, QStringLiteral("50"));
-    lblvcc = label(QStringLiteral("lblvcc"));
-    lblcap = label(QStringLiteral("lblcap"));
+    QLabel *Label1 = label("Label1", QStringLiteral("TENSIONE ALTERNATA IN INGRESSO"));
+    txtvolt = field("txtvolt");
+    QLabel *Label2 = label("Label2", QStringLiteral("ASSORBIMENTO IN mA"));
+    txtassorbimento = field("txtassorbimento");
+    QLabel *Label3 = label("Label3", QStringLiteral("FREQUENZA IN Hz"));
+    txtfrequenza = field("txtfrequenza", Text(QStringLiteral("50")));
+    lblvcc = result("lblvcc");
+    lblcap = result("lblcap");
+    // Room for the texts with a value of a few thousand.
+    reserve(lblvcc, {QStringLiteral("LA TENSIONE CONTINUA E' -00.000,0 VOLT A VUOTO")});
+    reserve(lblcap, {QStringLiteral("LA CAPACITA' MINIMA E' 000,000 nanoFARAD"),
+                     QStringLiteral("LA CAPACITA' MINIMA E' 00.000,0 microFARAD")});
 
-    QLabel *Label4 = label(QStringLiteral("Label4"), QStringLiteral("DUPLICATORE CON NEGATIVO A MASSA"));
-    Drawing *grounded = drawing(QStringLiteral("Picture1"), kCircuit, groundedDoubler);
-    QLabel *Label5 = label(QStringLiteral("Label5"),
-        QStringLiteral("DUPLICATORE CON NEGATIVO ISOLATO DA MASSA (per ottenere tensioni duali , oppure la massa "
-                       "potrebbe essere collegata al positivo )"));
-    Drawing *floating = drawing(QStringLiteral("Picture2"), kCircuit, floatingDoubler);
-    QLabel *lblac1 = label(QStringLiteral("Label6"), QStringLiteral("A C"), {}, grounded);
+    QLabel *Label4 = label("Label4", QStringLiteral("DUPLICATORE CON NEGATIVO A MASSA"));
+    Drawing *grounded = drawing("Picture1", kCircuit, groundedDoubler);
+    QLabel *Label5 = label("Label5", QStringLiteral("DUPLICATORE CON NEGATIVO ISOLATO DA MASSA (per ottenere tensioni "
+                                                    "duali , oppure la massa potrebbe essere collegata al positivo )"));
+    Drawing *floating = drawing("Picture2", kCircuit, floatingDoubler);
+    QLabel *lblac1 = label("Label6", QStringLiteral("A C"), {}, grounded);
     grounded->place(lblac1, QRect(0, 1150, 550, 300));
-    QLabel *lblac2 = label(QStringLiteral("Label7"), QStringLiteral("A C"), {}, floating);
+    QLabel *lblac2 = label("Label7", QStringLiteral("A C"), {}, floating);
     floating->place(lblac2, QRect(1950, 850, 600, 300));
 
-    QLabel *Label8 = label(QStringLiteral("Label8"), QStringLiteral("USARE IL PUNTO PER SEPARARE I DECIMALI"));
-    cmdcalcola = button(QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"));
-    cmdesci = button(QStringLiteral("cmdesci"), QStringLiteral("E S C I"));
+    QLabel *Label8 = hint("Label8", QStringLiteral("USARE IL PUNTO PER SEPARARE I DECIMALI"));
+    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
 
     for (QLabel *title : {Label4, Label5}) {
         title->setWordWrap(true);
         title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     }
-    for (QLabel *out : {lblvcc, lblcap})
-        setBold(out);
-    setBody(column({row({column({Label4, grounded}), column({Label5, floating})}),
-                    grid({{Label1, txtvolt}, {Label2, txtassorbimento}, {Label3, txtfrequenza}}), lblvcc, lblcap,
-                    nullptr, Label8, row({nullptr, cmdcalcola, cmdesci})}));
+    // The inputs and the results share the room by stretch, so that neither gets less than its texts.
+    QBoxLayout *values = row({grid({{Label1, txtvolt}, {Label2, txtassorbimento}, {Label3, txtfrequenza}}),
+                              column({nullptr, lblvcc, lblcap, nullptr})});
+    values->setStretch(0, 1);
+    values->setStretch(1, 1);
+    setBody(column({grid({{Label4, Label5}, {grounded, floating}}), values}), {Label8, {cmdcalcola, cmdesci}});
 
+    // No field clears the results: they stay until the next calculation.
+    results({lblvcc, lblcap}, {txtvolt, txtassorbimento, txtfrequenza}, OnEdit::Keep);
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);
 }
@@ -122,7 +128,6 @@ void frmduplicatori::calculate()
     const double v = read(txtvolt), ma = read(txtassorbimento), f = read(txtfrequenza);
     if (!dataPresent({ma, v}, MissingRule::NonPositive, txtvolt))
         return;
-    results({lblvcc, lblcap});
     // The capacitance follows from the output voltage as it is shown.
     const QString vdc = formatFixed(2 * 1.41 * v, 1);
     // A frequency of zero or below has no capacitance: nothing is shown.
@@ -135,4 +140,4 @@ void frmduplicatori::calculate()
 
 } // namespace zf
 
-ZF_REGISTER_WINDOW_AS(zf::frmduplicatori, "frmduplicatori")
+ZF_REGISTER_WINDOW(frmduplicatori)

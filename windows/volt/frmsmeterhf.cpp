@@ -6,8 +6,7 @@ namespace zf {
 
 // The HF scale: S9 is 50 microvolt on 50 ohm.
 frmsmeterhf::frmsmeterhf()
-    : SMeterSheet(QStringLiteral("frmsmeterhf"),
-                  QStringLiteral("SCALA  S METER in H F   - INTENSITA' -  POTENZA SEGNALE - dBm"),
+    : SMeterSheet(QStringLiteral("SCALA  S METER in H F   - INTENSITA' -  POTENZA SEGNALE - dBm"),
                   QStringLiteral("CON LA CONFERENZA DELLA IARU DEL 1978 SI E' STABILITO CHE AD \"S9\"  DOVEVA "
                                  "CORRISPONDERE UNA TENSIONE DI 100 microV AL GENERATORE PARI A  50 microV SU 50 OHM, "
                                  "CORRISPONDENTI A  -73 dBm.      DA S1 A S9 UN PUNTO DELL'S-METER CORRISPONDE A 6 dB, "
@@ -35,4 +34,4 @@ frmsmeterhf::frmsmeterhf()
 
 } // namespace zf
 
-ZF_REGISTER_WINDOW_AS(zf::frmsmeterhf, "frmsmeterhf")
+ZF_REGISTER_WINDOW(frmsmeterhf)

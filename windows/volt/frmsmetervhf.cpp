@@ -6,8 +6,7 @@ namespace zf {
 
 // The VHF scale: S9 is 5 microvolt on 50 ohm.
 frmsmetervhf::frmsmetervhf()
-    : SMeterSheet(QStringLiteral("frmsmetervhf"),
-                  QStringLiteral("SCALA  S METER in V H F    - INTENSITA' -  POTENZA SEGNALE - dBm"),
+    : SMeterSheet(QStringLiteral("SCALA  S METER in V H F    - INTENSITA' -  POTENZA SEGNALE - dBm"),
                   QStringLiteral("CON LA CONFERENZA DELLA IARU DEL 1978 SI E' STABILITO CHE AD \"S9\"  DOVEVA "
                                  "CORRISPONDERE UNA TENSIONE DI 5 microV  SU 50 OHM, CORRISPONDENTI A  -93 dBm.      "
                                  "DA S1 A S9 UN PUNTO DELL'S-METER CORRISPONDE A 6 dB, OLTRE SI INCREMENTA DI 10 dB."),
@@ -35,4 +34,4 @@ frmsmetervhf::frmsmetervhf()
 
 } // namespace zf
 
-ZF_REGISTER_WINDOW_AS(zf::frmsmetervhf, "frmsmetervhf")
+ZF_REGISTER_WINDOW(frmsmetervhf)

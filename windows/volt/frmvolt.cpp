@@ -33,52 +33,55 @@ const QColor kChosen(0, 0, 192);
 } // namespace
 
 frmvolt::frmvolt()
-    : CalculatorWindow(QStringLiteral("frmvolt"), Kind::Live,
-                       QStringLiteral("VOLT EFFICACI - VOLT DI PICCO - VOLT PICCO PICCO"), {8040, 5445})
+    : CalculatorWindow(Kind::Live, QStringLiteral("VOLT EFFICACI - VOLT DI PICCO - VOLT PICCO PICCO"), {8040, 5445})
 {
     // The known quantity comes first in the tab order, so the window opens on it.
-    Frame1 = frame(QStringLiteral("Frame1"), QStringLiteral("Dato conosciuto"));
-    Option1 = &options(QStringLiteral("Option1"), {kKnown[0], kKnown[1], kKnown[2]}, Frame1,
-                       [this](int i) { knownClick(i); });
-    lblinput = label(QStringLiteral("lblinput"));
-    txtinput = field(QStringLiteral("txtinput"));
-    Frame2 = frame(QStringLiteral("Frame2"), QStringLiteral(" ONDE "));
-    Option2 = &options(QStringLiteral("Option2"),
-                       {QStringLiteral("SINUSOIDALI"), QStringLiteral("TRIANGOLARI"), QStringLiteral("QUADRE")}, Frame2,
-                       [this](int) { waveClick(); });
+    Frame1 = frame("Frame1", QStringLiteral("Dato conosciuto"));
+    Option1 = &options("Option1", {kKnown[0], kKnown[1], kKnown[2]}, Frame1, [this](int i) { knownClick(i); });
+    lblinput = label("lblinput");
+    reserve(lblinput, {kKnown[0], kKnown[1], kKnown[2]});
+    txtinput = field("txtinput");
+    Frame2 = frame("Frame2", QStringLiteral(" ONDE "));
+    Option2 = &options("Option2", {QStringLiteral("SINUSOIDALI"), QStringLiteral("TRIANGOLARI"), QStringLiteral("QUADRE")},
+                       Frame2, [this](int) { waveClick(); });
     Option2->preselect(0);
-    lblout1 = label(QStringLiteral("lblout1"));
-    lblout2 = label(QStringLiteral("lblout2"));
-    lblout3 = label(QStringLiteral("lblout3"));
-    QLabel *Label1 = label(QStringLiteral("Label1"), QStringLiteral("USARE IL PUNTO PER SEPARARE I DECIMALI"));
-    cmdesci = button(QStringLiteral("cmdesci"), QStringLiteral("E S C I"));
-
+    lblout1 = result("lblout1");
+    lblout2 = result("lblout2");
+    lblout3 = result("lblout3");
+    // Room for the longest prefix with a value of a few thousand volts.
     for (QLabel *out : {lblout1, lblout2, lblout3})
-        setBold(out);
+        reserve(out, {QStringLiteral("VOLT VALORE MEDIO : 00.000,00"), QStringLiteral("VOLT picco picco : 000.000,00")});
+    QLabel *Label1 = hint("Label1", QStringLiteral("USARE IL PUNTO PER SEPARARE I DECIMALI"));
+    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+
     Frame1->setLayout(column({(*Option1)[0], (*Option1)[1], (*Option1)[2]}));
     Frame2->setLayout(column({(*Option2)[0], (*Option2)[1], (*Option2)[2]}));
-    setBody(column({row({Frame2, Frame1}), row({lblinput, txtinput}), nullptr, lblout1, lblout2, lblout3, nullptr,
-                    Label1, row({nullptr, cmdesci})}));
+    QGridLayout *input = grid({{lblinput, txtinput}});
+    // The prompt keeps to its own width, the field beside it: what room is
+    // left goes past the field.
+    input->setColumnStretch(0, 1);
+    input->setColumnStretch(2, 1000);
+    setBody(column({row({Frame1, Frame2}), input, lblout1, lblout2, lblout3}), {Label1, {cmdesci}});
 
+    // Every keystroke empties the results first: a refused value shows none.
+    results({lblout1, lblout2, lblout3}, {txtinput});
     onChange(txtinput, [this] { recompute(); });
     exitButton(cmdesci);
 }
 
 void frmvolt::knownClick(int index)
 {
+    // Emptying the field recomputes under the previous prompt: those results go too.
+    txtinput->clear();
     clear({lblout1, lblout2, lblout3});
-    txtinput->clear();  // its Change recomputes from the empty text
     lblinput->setText(kKnown[index]);
     const QColor plain = QApplication::palette().color(QPalette::ButtonText);
     for (int i = 0; i < Option1->size(); ++i)
         setColor((*Option1)[i], i == index ? kChosen : plain);
-    // What that recomputation wrote belonged to the previous known quantity.
-    clear({lblout1, lblout2, lblout3});
 }
 
 void frmvolt::waveClick()
 {
-    clear({lblout1, lblout2, lblout3});
     txtinput->clear();
     clear({lblout1, lblout2, lblout3});
 }
@@ -91,7 +94,6 @@ void frmvolt::recompute()
         message(invalidDataMessage(QStringLiteral("VALORE NEGATIVO")), txtinput);
         return;
     }
-    results({lblout1, lblout2, lblout3});
     // Each value is held as its two-decimal text; later steps use what it shows.
     double vp = 0;
     const QString known = lblinput->text();
@@ -118,4 +120,4 @@ void frmvolt::recompute()
 
 } // namespace zf
 
-ZF_REGISTER_WINDOW_AS(zf::frmvolt, "frmvolt")
+ZF_REGISTER_WINDOW(frmvolt)

@@ -38,40 +38,40 @@ const Unit kUnits[7] = {
 } // namespace
 
 frmvoltwatt::frmvoltwatt()
-    : CalculatorWindow(QStringLiteral("frmvoltwatt"), Kind::OnDemand,
-                       QStringLiteral("VALORE IN dBm  IN RAPPORTO ALLA POTENZA E ALL' IMPEDENZA"), {9255, 7065})
+    : CalculatorWindow(Kind::OnDemand, QStringLiteral("VALORE IN dBm  IN RAPPORTO ALLA POTENZA E ALL' IMPEDENZA"),
+                       {9255, 7065})
 {
-    Frame1 = frame(QStringLiteral("Frame1"));
-    QStringList captions;
-    for (const Unit &u : kUnits)
+    Frame1 = frame("Frame1");
+    QStringList captions, prompts;
+    for (const Unit &u : kUnits) {
         captions << QString::fromUtf8(u.caption);
-    // The group has no element 0.
-    Option1 = &options(QStringLiteral("Option1"), captions, Frame1, [this](int i) { optionClick(i); }, {}, 1);
-    QLabel *Label1 = label(QStringLiteral("Label1"), QStringLiteral("OHM"));
-    txtohm = field(QStringLiteral("txtohm"), {}, QStringLiteral("50"));
-    lblinput = label(QStringLiteral("lblinput"));
-    txtinput = field(QStringLiteral("txtinput"));
-    lbloutput = label(QStringLiteral("lbloutput"));
-    lbldbm = label(QStringLiteral("lbldbm"));
-    QLabel *Label2 = label(QStringLiteral("Label2"), QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
-    cmdcalcola = button(QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"));
-    cmdesci = button(QStringLiteral("cmdesci"), QStringLiteral("E S C I"));
-
-    for (QLabel *value : {lbloutput, lbldbm}) {
-        setColor(value, QColor(128, 0, 0));
-        setBold(value);
+        prompts << QString::fromUtf8(u.prompt);
     }
+    // The group has no element 0.
+    Option1 = &options("Option1", captions, Frame1, [this](int i) { optionClick(i); }, {}, 1);
+    QLabel *Label1 = label("Label1", QStringLiteral("OHM"));
+    txtohm = field("txtohm", Text(QStringLiteral("50")));
+    lblinput = label("lblinput");
+    reserve(lblinput, prompts);
+    txtinput = field("txtinput");
+    lbloutput = result("lbloutput");
+    lbldbm = result("lbldbm");
+    // Room for the longest voltage and level of a usual power.
+    reserve(lbloutput, {QStringLiteral("99.999,999 MILLIVOLT rms")});
+    reserve(lbldbm, {QStringLiteral("PARI A  -000,0 dBm")});
+    QLabel *Label2 = hint("Label2", QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
+    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
 
     auto *units = column({});
     for (int i = 1; i <= Option1->size(); ++i)
         units->addWidget((*Option1)[i]);
-    units->addStretch();
     Frame1->setLayout(units);
-    setBody(row({Frame1, column({grid({{Label1, txtohm}, {lblinput, txtinput}}), nullptr, lbloutput, lbldbm, nullptr,
-                                 Label2, row({cmdcalcola, cmdesci})})}));
+    setBody(row({Frame1, column({grid({{Label1, txtohm}, {lblinput, txtinput}}), lbloutput, lbldbm, nullptr})}),
+            {Label2, {cmdcalcola, cmdesci}});
 
+    results({lbloutput, lbldbm}, {txtinput, txtohm});
     onClick(cmdcalcola, [this] { calculate(); });
-    clearOnEdit({txtinput, txtohm}, {lbloutput, lbldbm});
     exitButton(cmdesci);
 }
 
@@ -95,7 +95,6 @@ void frmvoltwatt::calculate()
     if (index < 0)
         return;
     const Unit &u = kUnits[index - 1];
-    results({lbloutput, lbldbm});
     put(lbloutput, formatFixed(std::sqrt(r * p) * u.m, 3) + QString::fromUtf8(u.suffix));
     const double dbm = roundedFixed(10 * std::log10(p / u.d), 1);
     put(lbldbm, QStringLiteral("PARI A  ") + formatGeneral(dbm) + QStringLiteral(" dBm"));
@@ -103,4 +102,4 @@ void frmvoltwatt::calculate()
 
 } // namespace zf
 
-ZF_REGISTER_WINDOW_AS(zf::frmvoltwatt, "frmvoltwatt")
+ZF_REGISTER_WINDOW(frmvoltwatt)

@@ -8,14 +8,12 @@
 
 namespace zf {
 
-SMeterSheet::SMeterSheet(const QString &form, const QString &caption, const QString &nota1, const QString &nota2,
-                         const Row &headings, const std::vector<Row> &rows, const QString &remark)
-    : CalculatorWindow(form, Kind::Reference, caption, {12930, 8985})
+SMeterSheet::SMeterSheet(const QString &caption, const QString &nota1, const QString &nota2, const Row &headings,
+                         const std::vector<Row> &rows, const QString &remark)
+    : CalculatorWindow(Kind::Reference, caption, {12930, 8985})
 {
-    QLabel *lblnota1 = label(QStringLiteral("lblnota1"), nota1);
-    QLabel *lblnota2 = label(QStringLiteral("lblnota2"), nota2);
-    for (QLabel *n : {lblnota1, lblnota2})
-        n->setWordWrap(true);
+    QLabel *lblnota1 = note("lblnota1", nota1);
+    QLabel *lblnota2 = note("lblnota2", nota2);
 
     // The cells sit one pixel apart on a darker ground, which draws the rules
     // of the table at any font size.
@@ -30,7 +28,7 @@ SMeterSheet::SMeterSheet(const QString &form, const QString &caption, const QStr
     cells->setContentsMargins(1, 1, 1, 1);
     int number = 0;  // cells are numbered row by row, headings first
     auto addCell = [&](const char *text, int r, int c, bool heading) {
-        QLabel *cell = label(QStringLiteral("Label%1").arg(++number), QString::fromUtf8(text), {}, table);
+        QLabel *cell = label(Id(QStringLiteral("Label%1").arg(++number)), QString::fromUtf8(text), {}, table);
         cell->setAutoFillBackground(true);
         QPalette p = cell->palette();
         p.setColor(QPalette::Window, heading ? p.color(QPalette::Button) : p.color(QPalette::Base));
@@ -46,17 +44,15 @@ SMeterSheet::SMeterSheet(const QString &form, const QString &caption, const QStr
     for (std::size_t r = 0; r < rows.size(); ++r)
         for (int c = 0; c < 4; ++c)
             addCell(rows[r][std::size_t(c)], int(r) + 1, c, false);
+    // The columns share the room by stretch, so that no cell gets less than its text.
+    for (int c = 0; c < 4; ++c)
+        cells->setColumnStretch(c, 1);
 
-    QLabel *lblremark = nullptr;
-    if (!remark.isEmpty()) {
-        lblremark = label(QStringLiteral("Label%1").arg(++number), remark);
-        lblremark->setWordWrap(true);
-    }
-    QPushButton *cmdesci = button(QStringLiteral("cmdesci"), QStringLiteral("E S C I"));
+    QLabel *lblremark = remark.isEmpty() ? nullptr : note(Id(QStringLiteral("Label%1").arg(++number)), remark);
+    QPushButton *cmdesci = button("cmdesci", QStringLiteral("E S C I"));
     exitButton(cmdesci);
 
-    setBody(column({lblnota1, lblnota2, nullptr, row({nullptr, table, nullptr}), lblremark, nullptr,
-                    row({nullptr, cmdesci, nullptr})}));
+    setBody(column({lblnota1, lblnota2, row({nullptr, table, nullptr}), lblremark}), {nullptr, {cmdesci}});
 }
 
 } // namespace zf

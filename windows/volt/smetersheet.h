@@ -14,8 +14,8 @@ class SMeterSheet : public CalculatorWindow
 {
 protected:
     using Row = std::array<const char *, 4>;
-    SMeterSheet(const QString &form, const QString &caption, const QString &nota1, const QString &nota2,
-                const Row &headings, const std::vector<Row> &rows, const QString &remark = {});
+    SMeterSheet(const QString &caption, const QString &nota1, const QString &nota2, const Row &headings,
+                const std::vector<Row> &rows, const QString &remark = {});
 };
 
 } // namespace zf

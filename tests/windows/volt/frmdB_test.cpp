@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 QSize outerTwips(const QWidget *w)
@@ -36,7 +38,8 @@ void expectNothingClipped(QWidget *window)
 
 // The worked example is out of view until a dB calculation enlarges the
 // window to show it; choosing an option brings the window back to its
-// opening size.
+// opening size. The window grows downwards: the options and the inputs keep
+// their places meanwhile.
 TEST(frmdB, GrowsToShowTheExampleAndShrinksBack)
 {
     zf::setMessagePresenter([](QWidget *, const zf::Message &m) { ADD_FAILURE() << qPrintable(m.prompt); });
@@ -45,11 +48,22 @@ TEST(frmdB, GrowsToShowTheExampleAndShrinksBack)
     auto *example = w->findChild<QLineEdit *>(QStringLiteral("txtvoltesempio"));
     ASSERT_NE(example, nullptr);
 
+    const std::vector<QWidget *> inputs = {w->findChild<QRadioButton *>(QStringLiteral("Option1(0)")),
+                                           w->findChild<QRadioButton *>(QStringLiteral("Option1(2)")),
+                                           w->findChild<QLineEdit *>(QStringLiteral("txtinput1"))};
+    std::vector<QRect> places;
+    for (QWidget *c : inputs) {
+        ASSERT_NE(c, nullptr);
+        places.emplace_back(c->mapTo(w, QPoint(0, 0)), c->size());
+    }
     const auto expectSize = [&](int width, int height) {
         const QSize outer = outerTwips(w);
         EXPECT_NEAR(outer.width(), width, 15);
         EXPECT_NEAR(outer.height(), height, 15);
         expectNothingClipped(w);
+        for (std::size_t i = 0; i < inputs.size(); ++i)
+            EXPECT_EQ(QRect(inputs[i]->mapTo(w, QPoint(0, 0)), inputs[i]->size()), places[i])
+                << qPrintable(inputs[i]->objectName());
     };
     EXPECT_FALSE(example->isVisibleTo(w));
     expectSize(7890, 4900);
