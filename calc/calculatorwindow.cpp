@@ -9,6 +9,9 @@
 #include "calc/windowregistry.h"
 
 #include <QButtonGroup>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
@@ -70,7 +73,9 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        auto *option = static_cast<QRadioButton *>(watched);
+        auto *option = qobject_cast<QRadioButton *>(watched);
+        if (!option)
+            return false;  // being destroyed
         if (event->type() == QEvent::FocusIn) {
             const auto reason = static_cast<QFocusEvent *>(event)->reason();
             if (m_window->tabbing() && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
@@ -399,6 +404,18 @@ QLabel *CalculatorWindow::result(Id name, Caption caption, Tip tip, QWidget *in)
     QLabel *l = label(std::move(name), std::move(caption), std::move(tip), in);
     style::applyResult(l);
     l->setProperty(kResult, true);
+    // A value can be selected and copied; a click on it takes the focus only
+    // to copy, and no Tab stops there.
+    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    l->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(l, &QWidget::customContextMenuRequested, this, [this, l](const QPoint &at) {
+        QMenu menu(l);
+        menu.addAction(QStringLiteral("Copia"), l, [l] {
+            QGuiApplication::clipboard()->setText(l->hasSelectedText() ? l->selectedText() : l->text());
+        });
+        menu.addAction(QStringLiteral("Copia tutti i risultati"), this, [this] { copyResults(); });
+        menu.exec(l->mapToGlobal(at));
+    });
     // Room for a value of twelve characters before any is shown.
     l->setProperty(kReserved, QSize(l->fontMetrics().horizontalAdvance(QString(12, QLatin1Char('0'))), 0));
     return l;
@@ -688,6 +705,48 @@ void CalculatorWindow::setBold(QWidget *control)
     QFont f = control->font();
     f.setBold(true);
     control->setFont(f);
+}
+
+// ---- copying results -----------------------------------------------------
+
+QString CalculatorWindow::resultsAsText() const
+{
+    auto place = [this](const QWidget *w) { return QRect(w->mapTo(this, QPoint(0, 0)), w->size()); };
+    std::vector<const QLabel *> values, prompts;
+    for (const QLabel *l : findChildren<QLabel *>()) {
+        if (!l->isVisibleTo(this) || l->text().trimmed().isEmpty())
+            continue;
+        (l->property(kResult).toBool() ? values : prompts).push_back(l);
+    }
+    std::sort(values.begin(), values.end(), [&](const QLabel *a, const QLabel *b) {
+        const QRect pa = place(a), pb = place(b);
+        return pa.top() != pb.top() ? pa.top() < pb.top() : pa.left() < pb.left();
+    });
+    QStringList lines;
+    for (const QLabel *value : values) {
+        // Its prompt: the nearest label on its left, on the same line.
+        const QRect at = place(value);
+        const QLabel *prompt = nullptr;
+        for (const QLabel *p : prompts) {
+            const QRect pp = place(p);
+            if (pp.right() <= at.left() && pp.top() < at.bottom() && pp.bottom() > at.top()
+                && (!prompt || pp.right() > place(prompt).right()))
+                prompt = p;
+        }
+        const QString text = value->text().simplified();
+        lines << (prompt ? prompt->text().simplified() + QLatin1Char(' ') + text : text);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+void CalculatorWindow::copyResults() const { QGuiApplication::clipboard()->setText(resultsAsText()); }
+
+void CalculatorWindow::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu menu(this);
+    QAction *copy = menu.addAction(QStringLiteral("Copia i risultati"), this, [this] { copyResults(); });
+    copy->setEnabled(!resultsAsText().isEmpty());
+    menu.exec(event->globalPos());
 }
 
 // ---- companions, printing, closing ---------------------------------------

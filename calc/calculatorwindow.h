@@ -139,6 +139,11 @@ public:
     void settleLayout();
 
     const std::vector<ResultDeclaration> &declaredResults() const { return m_declared; }
+
+    // The results on screen as text, a "prompt value" line each, and the same
+    // put on the clipboard (the window's context menu does this).
+    QString resultsAsText() const;
+    void copyResults() const;
     // True while a Tab, Shift-Tab or arrow key moves the focus: only then does
     // an option that takes the focus become selected.
     bool tabbing() const { return m_tabbing; }
@@ -227,6 +232,7 @@ protected:
 
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     bool focusNextPrevChild(bool next) override;
     bool event(QEvent *event) override;
 

@@ -314,6 +314,9 @@ private:
             }
             if (!reachable(main))
                 return;
+            // The user brings the main window to the front, then presses Ctrl+F.
+            main->raise();
+            QApplication::setActiveWindow(main);
             QTest::keyClick(main, Qt::Key_F, Qt::ControlModifier);
             settle();
             auto *finder = dynamic_cast<frmcerca *>(findTopLevel(QStringLiteral("frmcerca")));

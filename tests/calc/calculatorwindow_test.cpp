@@ -7,6 +7,7 @@
 #include "driver/input.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -567,4 +568,29 @@ TEST_F(Conventions, TheLayoutHoldsStillAndTheWindowCannotBeResized)
     EXPECT_EQ(w.cmd->geometry(), button);
     EXPECT_EQ(w.size(), size);
     EXPECT_GE(w.txt->width(), w.txt->fontMetrics().horizontalAdvance(QStringLiteral("000000000000")));
+}
+
+TEST_F(Conventions, ResultsCopyAsTheTextShown)
+{
+    Fixture w;
+    QLabel *prompt = new QLabel(QStringLiteral("RISULTATO :"), &w);
+    w.layout()->removeWidget(w.lblresult);
+    static_cast<QBoxLayout *>(w.layout()->itemAt(0)->layout())->addLayout(row({prompt, w.lblresult}));
+    activate(w);
+    w.txta->setText(QStringLiteral("8"));
+    w.txtb->setText(QStringLiteral("2"));
+    w.cmdcalcola->click();
+    QApplication::processEvents();
+    EXPECT_EQ(w.resultsAsText(), QStringLiteral("RISULTATO : 4,00"));
+    w.copyResults();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("RISULTATO : 4,00"));
+
+    // One value selected with the mouse and copied with Ctrl+C; the Tab order
+    // does not stop at it.
+    QGuiApplication::clipboard()->clear();
+    input::click(w.lblresult);
+    w.lblresult->setSelection(0, int(w.lblresult->text().size()));
+    QTest::keyClick(w.lblresult, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("4,00"));
+    EXPECT_FALSE(w.lblresult->focusPolicy() & Qt::TabFocus);
 }

@@ -3,6 +3,8 @@
 // checks that asserts are not compiled out there.
 
 #include <cassert>
+#include <csignal>
+#include <unistd.h>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -26,6 +28,9 @@ int main(int argc, char **argv)
         delete[] p;
         result = p[1];
     } else if (!std::strcmp(argv[1], "assert")) {
+        // The assert's own message is the proof; the abort that follows ends
+        // the program with a plain failure code, as the sanitizers do.
+        std::signal(SIGABRT, [](int) { _exit(1); });
         assert(argc < 0 && "asserts are live in this build");
     } else
         return 2;
