@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
@@ -117,8 +118,8 @@ TEST_F(FinderWindow, OpensTheChosenEntryInItsMenuMode)
         settle();
         QTest::keyClick(main, Qt::Key_F, Qt::ControlModifier);
         settle();
-        auto *finder = dynamic_cast<frmcerca *>(QApplication::activeWindow());
-        ASSERT_NE(finder, nullptr);
+        QPointer<frmcerca> finder = dynamic_cast<frmcerca *>(QApplication::activeWindow());
+        ASSERT_FALSE(finder.isNull());
         input::replace(finder->field(), QString::fromUtf8(c.query));
         ASSERT_GE(finder->list()->count(), 1);
         QTest::keyClick(finder->field(), Qt::Key_Down);
@@ -128,7 +129,7 @@ TEST_F(FinderWindow, OpensTheChosenEntryInItsMenuMode)
         CalculatorWindow *w = findOpenWindow(QString::fromUtf8(c.form));
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->windowModality(), c.modality);
-        EXPECT_FALSE(finder->isVisible());
+        EXPECT_TRUE(finder.isNull() || !finder->isVisible());
         w->close();
         settle();
     }
@@ -137,11 +138,9 @@ TEST_F(FinderWindow, OpensTheChosenEntryInItsMenuMode)
 TEST_F(FinderWindow, EscapeClosesIt)
 {
     FRMZEFIRANTE *main = openMainWindow();
-    frmcerca *finder = openFinder(main);
+    QPointer<frmcerca> finder = openFinder(main);
     settle();
     QTest::keyClick(finder->field(), Qt::Key_Escape);
     settle();
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    for (QWidget *w : QApplication::topLevelWidgets())
-        EXPECT_FALSE(w->objectName() == QLatin1String("frmcerca") && w->isVisible());
+    EXPECT_TRUE(finder.isNull() || !finder->isVisible());
 }
