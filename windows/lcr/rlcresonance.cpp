@@ -79,7 +79,8 @@ QLayout *RlcResonanceWindow::declareInputs(const QString &r)
     txtL = field("txtL");
     QLabel *promptR = label({}, QStringLiteral("RESISTENZA IN OHM"));
     txtR = field("txtR", Text(r));
-    return grid({{promptC, txtC}, {promptL, txtL}, {promptR, txtR}});
+    // Settled controls do not grow: the stretch keeps them to the left.
+    return row({grid({{promptC, txtC}, {promptL, txtL}, {promptR, txtR}}), nullptr});
 }
 
 QLayout *RlcResonanceWindow::declareCircuits()
