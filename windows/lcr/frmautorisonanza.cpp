@@ -1,0 +1,124 @@
+#include "windows/lcr/frmautorisonanza.h"
+
+#include "calc/drawing.h"
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/schematic.h"
+#include "calc/windowregistry.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace zf {
+
+namespace {
+
+// The drawing, in twips: the winding, its length below it, its diameter on the right.
+const QRectF kWinding(700, 450, 2600, 1300);
+const double kLengthY = 2150, kDiameterX = 3850;
+
+void paintCoil(QPainter &p)
+{
+    schematic::solenoid(p, kWinding, 9, 80);
+    p.save();
+    p.setPen(QPen(Qt::darkBlue, 15));
+    schematic::dimension(p, {kWinding.left(), kLengthY}, {kWinding.right(), kLengthY});
+    p.setPen(QPen(Qt::darkBlue, 10, Qt::DotLine));
+    for (double x : {kWinding.left(), kWinding.right()})
+        p.drawLine(QPointF(x, kWinding.bottom() + 120), QPointF(x, kLengthY + 80));
+    p.restore();
+}
+
+} // namespace
+
+frmautorisonanza::frmautorisonanza()
+    : CoilWindow(Kind::OnDemand,
+                 QStringLiteral("CALCOLO CAPACITA'  PARASSITA E AUTORISONANZA DI UNA BOBINA MONOSTRATO IN ARIA      "
+                                "FORMULA DI MEDHURST"),
+                 {10000, 6200})
+{
+    QLabel *promptN = label({}, QStringLiteral("numero di spire"));
+    txtnr = field("txtnr");
+    QLabel *promptD = label({}, QStringLiteral("diametro interno bobina in millimetri"));
+    txtdiametro = field("txtdiametro");
+    QLabel *promptL = label({}, QStringLiteral("lunghezza bobina  in millimetri"));
+    txtlunghezza = field("txtlunghezza");
+
+    Drawing *drw = drawing("drwbobina", {4900, 2600}, [](QPainter &p) {
+        paintCoil(p);
+        paintDiameter(p, kWinding, kDiameterX);
+    });
+    lbll = label("lbll", QStringLiteral("L"), {}, drw);
+    drw->place(lbll, QRect(int(kWinding.left()), int(kLengthY) + 40, int(kWinding.width()), 300));
+    lbld = diameterLegend(drw, kWinding, kDiameterX);
+
+    Frame1 = frame("Frame1");
+    lblinduttanza = result("lblinduttanza", {}, {}, Frame1);
+    lbllunghezzafilo = result("lbllunghezzafilo", {}, {}, Frame1);
+    lblcp = result("lblcp", {}, {}, Frame1);
+    lblf = result("lblf", {}, {}, Frame1);
+    reserve(lblinduttanza, {QStringLiteral("l'induttanza è µHenry    999.999.999,99")});
+    reserve(lblf, {QStringLiteral("la frequenza di autorisonanza è MHz  999.999,999999")});
+    hide({Frame1});
+
+    QLabel *semiempirical = note({}, QStringLiteral("TRATTASI DI FORMULE SEMI-EMPIRICHE"));
+    QLabel *medhurst = note({}, QStringLiteral(
+        "Nella formula di Medhurst la capacità parassita dipende solo dal rapporto tra la lunghezza e il diametro "
+        "della bobina: il numero delle spire serve soltanto per calcolarne l'induttanza."));
+    QLabel *decimals = hint({}, QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
+    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+    cmdesci = button("cmdesci", QStringLiteral("E X I T"));
+    cmdchiamaawg = button("cmdchiamaawg", QStringLiteral("CONVERSIONI AWG"));
+
+    Frame1->setLayout(column({lblinduttanza, lbllunghezzafilo, lblcp, lblf}));
+    setBody(column({row({column({grid({{promptN, txtnr}, {promptD, txtdiametro}, {promptL, txtlunghezza}}),
+                                 semiempirical, nullptr}),
+                         drw}),
+                    Frame1, medhurst}),
+            {decimals, {cmdcalcola, cmdchiamaawg, cmdesci}});
+
+    results({Frame1}, {txtnr, txtdiametro, txtlunghezza}, OnEdit::Hide);
+    results({lbll, lbld}, {txtnr, txtdiametro, txtlunghezza}, OnEdit::Restore);
+    onClick(cmdcalcola, [this] { calculate(); });
+    exitButton(cmdesci);
+    wireTableButton(cmdchiamaawg);
+}
+
+void frmautorisonanza::calculate()
+{
+    const double D = read(txtdiametro), Lc = read(txtlunghezza), N = read(txtnr);
+    if (!dataPresent({Lc, D, N}, MissingRule::NonPositive, txtnr))
+        return;
+    if (Lc / D > 50 || Lc / D < 0.1) {
+        message({QStringLiteral("RAPPORTO DIAMETRO LUNGHEZZA ASSURDO"), kErrorTitle}, txtnr);
+        return;
+    }
+    const double L = roundedFixed(D * N * N / ((0.45 + Lc / D) * 1000), 2);
+    const double wire = intPart(N * 3.14 * D / 10);
+    const double H = 0.27 * std::sqrt(D / Lc) + 0.08 + 0.1126 * (Lc / D);
+    const double Cp = roundedFixed(D * H / 10, 2);
+    // A negative diameter and length pass both checks with a negative L and
+    // Cp; either rounded to 0 would put the self-resonance at infinity.
+    if (L <= 0 || Cp <= 0) {
+        message(invalidDataMessage(), txtnr);
+        return;
+    }
+    const double fr = 159.155 / std::sqrt(L * Cp);
+
+    put(lblinduttanza, QStringLiteral("l'induttanza è µHenry    ") + formatFixed(L, 2));
+    put(lbllunghezzafilo, QStringLiteral("il conduttore è lungo cm.  ") + formatGeneral(wire));
+    put(lblcp, QStringLiteral("la capacità parassita è pF  ") + formatGeneral(Cp));
+    put(lblf, QStringLiteral("la frequenza di autorisonanza è MHz  ") + formatFixed(fr, 6));
+    put(lbll, formatGeneral(Lc) + QStringLiteral(" mm"));
+    put(lbld, formatGeneral(D) + QStringLiteral(" mm "));
+    show({Frame1});
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmautorisonanza)

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "windows/lcr/coilwindow.h"
+
+namespace zf {
+
+// The self-capacitance and the self-resonance of a single-layer air-core coil
+// by Medhurst's formula, with its inductance by Wheeler's.
+class frmautorisonanza : public CoilWindow
+{
+public:
+    frmautorisonanza();
+
+private:
+    void calculate();
+
+    QLineEdit *txtnr, *txtdiametro, *txtlunghezza;
+    QGroupBox *Frame1;
+    QLabel *lblinduttanza, *lbllunghezzafilo, *lblcp, *lblf;
+    QLabel *lbll, *lbld;
+    QPushButton *cmdcalcola, *cmdesci, *cmdchiamaawg;
+};
+
+} // namespace zf

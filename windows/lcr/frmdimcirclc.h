@@ -1,0 +1,22 @@
+#pragma once
+
+#include "calc/calculatorwindow.h"
+
+namespace zf {
+
+// A capacitance and an inductance in good proportion for a tuned circuit on a
+// given HF frequency, found as the frequency is typed.
+class frmdimcirclc : public CalculatorWindow
+{
+public:
+    frmdimcirclc();
+
+private:
+    void recompute();
+
+    QLineEdit *txtfrequenza;
+    QLabel *lblcapacita, *lblinduttanza;
+    QPushButton *cmdesci;
+};
+
+} // namespace zf

@@ -1,0 +1,71 @@
+#include "windows/lcr/frmfattoreQ.h"
+
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/windowregistry.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace zf {
+
+frmfattoreQ::frmfattoreQ()
+    : RlcResonanceWindow(Kind::OnDemand,
+                         QStringLiteral("CALCOLO DEL  FATTORE DI MERITO E DELLA LARGHEZZA DI BANDA"), {8900, 6000})
+{
+    QLabel *Label1 = note("Label1", QStringLiteral(
+        "SI DETERMINA IL FATTORE DI MERITO E LA LARGHEZZA DI BANDA  A 3 dB  IN UN CIRCUITO  R-L-C  IN RISONANZA, "
+        "SUPPONENDO CHE I COMPONENTI SIANO PRIVI DI PERDITE"));
+    QLayout *inputs = declareInputs(QStringLiteral("0.2"));
+    QLayout *circuits = declareCircuits();
+    Frame1 = frame("Frame1");
+    lblfrequenza = result("lblfrequenza", {}, {}, Frame1);
+    lblzserie = result("lblzserie", {}, {}, Frame1);
+    lblzparallelo = result("lblzparallelo", {}, {}, Frame1);
+    lblqserie = result("lblqserie", {}, {}, Frame1);
+    lbllbserie = result("lbllbserie", {}, {}, Frame1);
+    lblqparallelo = result("lblqparallelo", {}, {}, Frame1);
+    lbllbparallelo = result("lbllbparallelo", {}, {}, Frame1);
+    // Room for values of up to nine digits before the point.
+    reserve(lblfrequenza, {QStringLiteral("FREQUENZA DI RISONANZA : 999.999.999,999 MHz")});
+    reserve(lblzserie, {QStringLiteral("IMPEDENZA SERIE : 999.999.999,99 Ohm")});
+    reserve(lblzparallelo, {QStringLiteral("IMPEDENZA PARALLELO : 999999999,99 Ohm")});
+    reserve(lblqserie, {QStringLiteral("IL Q DEL CIRCUITO SERIE E' =  999.999.999,99")});
+    reserve(lbllbserie, {QStringLiteral("LARGHEZZA DI BANDA SERIE = 999.999.999,99 KHz")});
+    reserve(lblqparallelo, {QStringLiteral("IL Q DEL CIRCUITO PARALLELO E' =  999.999.999,99")});
+    reserve(lbllbparallelo, {QStringLiteral("LARGHEZZA DI BANDA PARALLELO = 999.999.999,99 KHz")});
+    hide({Frame1});
+    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+    cdmesci = button("cdmesci", QStringLiteral("E S C I"));
+
+    Frame1->setLayout(column({lblfrequenza, lblzserie, lblzparallelo, lblqserie, lbllbserie, lblqparallelo,
+                              lbllbparallelo}));
+    setBody(column({Label1, row({column({inputs, Frame1, nullptr}), circuits})}), {nullptr, {cmdcalcola, cdmesci}});
+
+    results({Frame1}, {txtC, txtL, txtR}, OnEdit::Hide);
+    onClick(cmdcalcola, [this] { calculate(); });
+    exitButton(cdmesci);
+}
+
+void frmfattoreQ::calculate()
+{
+    const auto r = readResonance();
+    if (!r)
+        return;
+    put(lblfrequenza, QStringLiteral("FREQUENZA DI RISONANZA : ") + formatFixed(r->f, 3) + QStringLiteral(" MHz"));
+    put(lblzserie, QStringLiteral("IMPEDENZA SERIE : ") + formatFixed(r->Zs) + QStringLiteral(" Ohm"));
+    put(lblzparallelo,
+        QStringLiteral("IMPEDENZA PARALLELO : ") + formatGeneral(roundedFixed(r->Zp)) + QStringLiteral(" Ohm"));
+    put(lblqserie, QStringLiteral("IL Q DEL CIRCUITO SERIE E' =  ") + formatFixed(r->Qs));
+    put(lbllbserie, QStringLiteral("LARGHEZZA DI BANDA SERIE = ") + formatFixed(r->BWs) + QStringLiteral(" KHz"));
+    put(lblqparallelo, QStringLiteral("IL Q DEL CIRCUITO PARALLELO E' =  ") + formatFixed(r->Qp));
+    put(lbllbparallelo,
+        QStringLiteral("LARGHEZZA DI BANDA PARALLELO = ") + formatFixed(r->BWp) + QStringLiteral(" KHz"));
+    show({Frame1});
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmfattoreQ)

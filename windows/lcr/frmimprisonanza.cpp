@@ -1,0 +1,63 @@
+#include "windows/lcr/frmimprisonanza.h"
+
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/windowregistry.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace zf {
+
+frmimprisonanza::frmimprisonanza()
+    : RlcResonanceWindow(Kind::OnDemand, QStringLiteral("CALCOLO DELL'IMPEDENZA IN UN CIRCUITO IN RISONANZA"),
+                         {8900, 5400})
+{
+    QLabel *Label1 = note("Label1", QStringLiteral(
+        "NOTA LA CAPACITA',  L' INDUTTANZA E LA RESISTENZA,  SI DETERMINA IL VALORE DELL'IMPEDENZA IN UN CIRCUITO  "
+        "R-L-C  IN RISONANZA, SUPPONENDO CHE I COMPONENTI SIANO PRIVI DI PERDITE"));
+    QLayout *inputs = declareInputs();
+    QLayout *circuits = declareCircuits();
+    lblfrequenza = result("lblfrequenza");
+    lblzserie = result("lblzserie");
+    lblzparallelo = result("lblzparallelo");
+    lblqserie = result("lblqserie");
+    lbllbserie = result("lbllbserie");
+    // Room for values of up to nine digits before the point.
+    reserve(lblfrequenza, {QStringLiteral("FREQUENZA DI RISONANZA : 999.999.999,999 MHz")});
+    reserve(lblzserie, {QStringLiteral("IMPEDENZA SERIE : 999999999.99 Ohm")});
+    reserve(lblzparallelo, {QStringLiteral("IMPEDENZA PARALLELO : 999999999.9 Ohm")});
+    reserve(lblqserie, {QStringLiteral("IL Q DEL CIRCUITO SERIE E' =  999.999.999,9")});
+    reserve(lbllbserie, {QStringLiteral("LARGHEZZA DI BANDA SERIE = 999999999.999 KHz")});
+    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+    cdmesci = button("cdmesci", QStringLiteral("E S C I"));
+
+    setBody(column({Label1,
+                    row({column({inputs, lblfrequenza, lblzserie, lblzparallelo, lblqserie, lbllbserie, nullptr}),
+                         circuits})}),
+            {nullptr, {cmdcalcola, cdmesci}});
+
+    // The fields clear nothing: results stay until the next calculation.
+    results({lblfrequenza, lblzserie, lblzparallelo, lblqserie, lbllbserie}, {txtC, txtL, txtR}, OnEdit::Keep);
+    onClick(cmdcalcola, [this] { calculate(); });
+    exitButton(cdmesci);
+}
+
+void frmimprisonanza::calculate()
+{
+    const auto r = readResonance();
+    if (!r)
+        return;
+    put(lblfrequenza, QStringLiteral("FREQUENZA DI RISONANZA : ") + formatFixed(r->f, 3) + QStringLiteral(" MHz"));
+    put(lblzserie, QStringLiteral("IMPEDENZA SERIE : ") + formatGeneral(r->Zs) + QStringLiteral(" Ohm"));
+    put(lblzparallelo,
+        QStringLiteral("IMPEDENZA PARALLELO : ") + formatGeneral(roundedFixed(r->Zp, 1)) + QStringLiteral(" Ohm"));
+    put(lblqserie, QStringLiteral("IL Q DEL CIRCUITO SERIE E' =  ") + formatFixed(r->Qs, 1));
+    put(lbllbserie,
+        QStringLiteral("LARGHEZZA DI BANDA SERIE = ") + formatGeneral(roundedFixed(r->BWs, 3)) + QStringLiteral(" KHz"));
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmimprisonanza)

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "windows/lcr/rlcresonance.h"
+
+namespace zf {
+
+// The impedance, Q and bandwidth of a series and a parallel R-L-C circuit at
+// resonance, its components taken as lossless.
+class frmimprisonanza : public RlcResonanceWindow
+{
+public:
+    frmimprisonanza();
+
+private:
+    void calculate();
+
+    QLabel *lblfrequenza, *lblzserie, *lblzparallelo, *lblqserie, *lbllbserie;
+    QPushButton *cmdcalcola, *cdmesci;
+};
+
+} // namespace zf

@@ -1,0 +1,122 @@
+#include "windows/lcr/rlcresonance.h"
+
+#include "calc/drawing.h"
+#include "calc/layout.h"
+#include "calc/schematic.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+
+#include <cmath>
+
+namespace zf {
+
+RlcResonance rlcResonance(double R, double L, double C)
+{
+    RlcResonance r{};
+    r.R = R;
+    r.L = L;
+    r.C = C;
+    r.f = 159.155 / std::sqrt(L * C);
+    r.XL = L * r.f * 6.28;
+    r.Qs = r.XL / R;
+    r.BWs = 1000 * r.f / r.Qs;
+    r.Qp = R / r.XL;
+    r.BWp = 1000 * r.f / r.Qp;
+    r.Zs = R;
+    r.Zp = 1e6 * L / (R * C);
+    return r;
+}
+
+namespace {
+
+// Both drawings, in twips: the circuit above, its name along the bottom.
+const QSize kCircuitSize(3600, 1500);
+const QRect kName(0, 1130, 3600, 330);
+
+// R, L and C in a row between two terminals.
+void paintSeries(QPainter &p)
+{
+    namespace s = schematic;
+    const double y = 650;
+    const QPointF in(150, y), r(1150, y), l(2350, y), out(3350, y);
+    s::resistor(p, in, r);
+    s::coil(p, r, l);
+    s::capacitor(p, l, out);
+    s::terminal(p, in);
+    s::terminal(p, out);
+}
+
+// R, L and C side by side between two rails that start at the terminals.
+const double kTop = 250, kBottom = 1000;
+const int kBranches[3] = {1100, 2000, 2900};
+
+void paintParallel(QPainter &p)
+{
+    namespace s = schematic;
+    const double left = 150, right = kBranches[2];
+    s::wire(p, {QPointF(left, kTop), QPointF(right, kTop)});
+    s::wire(p, {QPointF(left, kBottom), QPointF(right, kBottom)});
+    s::resistor(p, QPointF(kBranches[0], kTop), QPointF(kBranches[0], kBottom));
+    s::coil(p, QPointF(kBranches[1], kTop), QPointF(kBranches[1], kBottom));
+    s::capacitor(p, QPointF(kBranches[2], kTop), QPointF(kBranches[2], kBottom));
+    for (double x : {kBranches[0], kBranches[1]}) {
+        s::dot(p, QPointF(x, kTop));
+        s::dot(p, QPointF(x, kBottom));
+    }
+    s::terminal(p, QPointF(left, kTop));
+    s::terminal(p, QPointF(left, kBottom));
+}
+
+} // namespace
+
+QLayout *RlcResonanceWindow::declareInputs(const QString &r)
+{
+    QLabel *promptC = label({}, QStringLiteral("CAPACITA'  IN picoFARAD"));
+    txtC = field("txtC");
+    QLabel *promptL = label({}, QStringLiteral("INDUTTANZA IN microHENRY"));
+    txtL = field("txtL");
+    QLabel *promptR = label({}, QStringLiteral("RESISTENZA IN OHM"));
+    txtR = field("txtR", Text(r));
+    // Settled controls do not grow: the stretch keeps them to the left.
+    return row({grid({{promptC, txtC}, {promptL, txtL}, {promptR, txtR}}), nullptr});
+}
+
+QLayout *RlcResonanceWindow::declareCircuits()
+{
+    Drawing *series = drawing("drwserie", kCircuitSize, paintSeries);
+    Drawing *parallel = drawing("drwparallelo", kCircuitSize, paintParallel);
+    auto legend = [this](Drawing *on, const char *text, QRect at, Qt::Alignment alignment) {
+        on->place(label({}, QString::fromLatin1(text), {}, on), at, alignment);
+    };
+    const Qt::Alignment beside = Qt::AlignLeft | Qt::AlignVCenter;
+    legend(series, "R", {500, 150, 300, 300}, Qt::AlignCenter);
+    legend(series, "L", {1600, 150, 300, 300}, Qt::AlignCenter);
+    legend(series, "C", {2700, 150, 300, 300}, Qt::AlignCenter);
+    legend(parallel, "R", {kBranches[0] + 150, 475, 300, 300}, beside);
+    legend(parallel, "L", {kBranches[1] + 150, 475, 300, 300}, beside);
+    legend(parallel, "C", {kBranches[2] + 230, 475, 300, 300}, beside);
+    series->place(label({}, QStringLiteral("risonanza serie"), {}, series), kName);
+    parallel->place(label({}, QStringLiteral("risonanza parallelo"), {}, parallel), kName);
+    return column({series, parallel});
+}
+
+std::optional<RlcResonance> RlcResonanceWindow::readResonance()
+{
+    const double R = read(txtR), L = read(txtL), C = read(txtC);
+    if (!dataPresent({C, L, R}, MissingRule::Zero, txtC))
+        return std::nullopt;
+    if (R < 0.05) {
+        message(noticeMessage(QStringLiteral("RESISTENZA TROPPO PICCOLA")), txtR);
+        return std::nullopt;
+    }
+    // A negative L and C pass the check together, but neither can exist.
+    if (L < 0 || C < 0) {
+        message(invalidDataMessage(), txtC);
+        return std::nullopt;
+    }
+    return rlcResonance(R, L, C);
+}
+
+} // namespace zf
