@@ -1,0 +1,100 @@
+#include "windows/lcr/frmreattanza.h"
+
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/windowregistry.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace zf {
+
+namespace {
+
+// Per option: the formula in words, the prompt of the component, the result's name.
+struct Reactance {
+    QString formula, component, result;
+};
+const Reactance kKinds[2] = {
+    {QStringLiteral("XL in Ohm = 6,28 x Mhz x induttanza in µH"), QStringLiteral("microH"), QStringLiteral("XL Ohm")},
+    {QStringLiteral("XC in Ohm = 159.000 : (Mhz x pF)"), QStringLiteral("picoF"), QStringLiteral("XC Ohm")},
+};
+
+} // namespace
+
+frmreattanza::frmreattanza()
+    : CalculatorWindow(Kind::OnDemand, QStringLiteral("Reattanza "), {7000, 4000})
+{
+    Frame1 = frame("Frame1", QStringLiteral("Tipo di Reattanza"));
+    Option1 = &options("Option1", {QStringLiteral("REATTANZA  INDUTTIVA"), QStringLiteral("REATTANZA CAPACITIVA")},
+                       Frame1, [this](int i) { optionClick(i); });
+    lblinput[0] = label("lblinput(0)");
+    reserve(lblinput[0], {QStringLiteral("Mhz")});
+    txtinput[0] = field("txtinput(0)");
+    lblinput[1] = label("lblinput(1)");
+    txtinput[1] = field("txtinput(1)");
+    lblinput[2] = label("lblinput(2)");
+    lblinput[3] = result("lblinput(3)");
+    reserve(lblinput[3], {QStringLiteral("999.999.999.999,999")});
+    lblfantasma = label("lblfantasma");
+    QStringList formulas, components, names;
+    for (const Reactance &k : kKinds) {
+        formulas << k.formula;
+        components << k.component;
+        names << k.result;
+    }
+    reserve(lblfantasma, formulas);
+    reserve(lblinput[1], components);
+    reserve(lblinput[2], names);
+    QLabel *Label1 = note("Label1", QStringLiteral("L'uso dei Mhz e dei micro Henry ottimizza il calcolo per le HF"));
+    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+    cmdchiamabobine = button("cmdchiamabobine", QStringLiteral("Costruzione bobine"));
+    cmnesci = button("cmnesci", QStringLiteral("ESCI"));
+
+    Frame1->setLayout(column({(*Option1)[0], (*Option1)[1]}));
+    setBody(column({row({Frame1, column({grid({{lblinput[0], txtinput[0]},
+                                               {lblinput[1], txtinput[1]},
+                                               {lblinput[2], lblinput[3]}}),
+                                         nullptr})}),
+                    lblfantasma, Label1}),
+            {nullptr, {cmdcalcola, cmdchiamabobine, cmnesci}});
+
+    results({lblinput[3]}, {txtinput[0], txtinput[1]});
+    onClick(cmdcalcola, [this] { calculate(); });
+    onClick(cmdchiamabobine, [this] {
+        openCompanion(QStringLiteral("frmbobine"), OpenMode::Modeless, QPoint(180, 180), QPoint(4100, 2800));
+    });
+    exitButton(cmnesci);
+}
+
+void frmreattanza::optionClick(int index)
+{
+    clear({lblinput[3]});
+    lblinput[0]->setText(QStringLiteral("Mhz"));
+    // The chosen kind in red.
+    for (int i = 0; i < Option1->size(); ++i)
+        setColor((*Option1)[i], i == index ? QColor(Qt::red) : QColor(Qt::black));
+    const Reactance &k = kKinds[index];
+    lblfantasma->setText(k.formula);
+    lblinput[1]->setText(k.component);
+    lblinput[2]->setText(k.result);
+}
+
+void frmreattanza::calculate()
+{
+    const double f = read(txtinput[0]), x = read(txtinput[1]);
+    if (!dataPresent({x, f}, MissingRule::NonPositive, txtinput[0]))
+        return;
+    // Two negative inputs pass the check, but no coil or capacitor has a
+    // negative value.
+    positive(x);
+    const double X = Option1->isSelected(0) ? x * f * 6.28 : 159000 / (x * f);
+    put(lblinput[3], formatFixed(X, 3));
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmreattanza)

@@ -1,0 +1,75 @@
+#include "windows/lcr/frmrisonanza.h"
+
+#include "calc/checked.h"
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/windowregistry.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace zf {
+
+namespace {
+
+const QString kFrequency = QStringLiteral("Frequenza in Khz  :  "), kWavelength = QStringLiteral("Lunghezza d'onda in mt. : "),
+              kReactance = QStringLiteral("Reattanza XL=XC = "), kOhm = QStringLiteral(" Ohm ");
+
+} // namespace
+
+frmrisonanza::frmrisonanza() : CalculatorWindow(Kind::OnDemand, QStringLiteral("RISONANZA"), {6600, 4200})
+{
+    QLabel *inductance = label({}, QStringLiteral("Induttanza in microHenry"));
+    txtinduttanza = field("txtinduttanza");
+    QLabel *capacitance = label({}, QStringLiteral("capacità in picoFarad"));
+    txtcapacita = field(Id(QStringLiteral("txtcapacità")));
+    lbloutputfrequenza = result("lbloutputfrequenza");
+    lbloutputmetri = result("lbloutputmetri");
+    lbloutputreattanza = result("lbloutputreattanza");
+    reserve(lbloutputfrequenza, {kFrequency + QStringLiteral("999.999.999,999")});
+    reserve(lbloutputmetri, {kWavelength + QStringLiteral("999.999,999")});
+    reserve(lbloutputreattanza, {kReactance + QStringLiteral("99.999.999,99") + kOhm});
+    lblfantasma = note("lblfantasma", QStringLiteral("COME RISULTATO DEL CALCOLO AVREMO LA FREQUENZA IN KHz , LA "
+                                                     "LUNGHEZZA D'ONDA IN METRI E LA REATTANZA XL = XC IN Ohm"));
+    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+    cmdchiamabobine = button("cmdchiamabobine", QStringLiteral("DATI COSTRUZIONE BOBINE"));
+    cdmesci = button("cdmesci", QStringLiteral("ESCI"));
+
+    // The explanation stands where the results will be, until the first of them.
+    QGridLayout *output = grid({{lbloutputfrequenza}, {lbloutputmetri}, {lbloutputreattanza}});
+    output->addWidget(lblfantasma, 0, 0, 3, 1);
+    setBody(column({row({grid({{inductance, txtinduttanza}, {capacitance, txtcapacita}}), nullptr}), output, nullptr}),
+            {nullptr, {cmdcalcola, cmdchiamabobine, cdmesci}});
+
+    results({lbloutputfrequenza, lbloutputmetri, lbloutputreattanza}, {txtinduttanza, txtcapacita});
+    onClick(cmdcalcola, [this] { calculate(); });
+    onClick(cmdchiamabobine, [this] {
+        openCompanion(QStringLiteral("frmbobine"), OpenMode::Modeless, QPoint(180, 180), QPoint(4100, 2800));
+    });
+    exitButton(cdmesci);
+}
+
+void frmrisonanza::calculate()
+{
+    const double L = read(txtinduttanza), C = read(txtcapacita);
+    if (!dataPresent({C, L}, MissingRule::Zero, txtinduttanza))
+        return;
+    // Two negative inputs pass the check, but neither component can be negative.
+    positive(L);
+    const double root = std::sqrt(C * L);
+    const double f = 1e6 / (root * 6.283184);  // kHz
+    const double wavelength = root * 1.885;
+    const Single X = L * f * 0.00628318;
+    put(lbloutputfrequenza, kFrequency + formatFixed(f, 3));
+    put(lbloutputmetri, kWavelength + formatFixed(wavelength, 3));
+    put(lbloutputreattanza, kReactance + formatFixed(X) + kOhm);
+    // Once gone, the explanation stays away until the window opens again.
+    hide({lblfantasma});
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmrisonanza)

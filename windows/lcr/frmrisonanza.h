@@ -1,0 +1,22 @@
+#pragma once
+
+#include "calc/calculatorwindow.h"
+
+namespace zf {
+
+// The resonance of a coil and a capacitor: frequency, wavelength and reactance.
+class frmrisonanza : public CalculatorWindow
+{
+public:
+    frmrisonanza();
+
+private:
+    void calculate();
+
+    QLineEdit *txtinduttanza, *txtcapacita;
+    QLabel *lbloutputfrequenza, *lbloutputmetri, *lbloutputreattanza;
+    QLabel *lblfantasma;
+    QPushButton *cmdcalcola, *cmdchiamabobine, *cdmesci;
+};
+
+} // namespace zf

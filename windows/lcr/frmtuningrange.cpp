@@ -1,0 +1,68 @@
+#include "windows/lcr/frmtuningrange.h"
+
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/windowregistry.h"
+#include "windows/lcr/lctuning.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace zf {
+
+namespace {
+
+const QString kMinimum = QStringLiteral("LA CAPACITA' MINIMA E' pF "),
+              kMaximum = QStringLiteral("      LA CAPACITA' MASSIMA E' pF "),
+              kRange = QStringLiteral(" il TUNING RANGE è ");
+
+} // namespace
+
+frmtuningrange::frmtuningrange()
+    : CalculatorWindow(Kind::OnDemand, QStringLiteral("RAPPORTO DI SINTONIZZAZIONE"), {7500, 4500})
+{
+    QLabel *definition = note("Label1", QStringLiteral(
+        "IN UN CONDENSATORE VARIABILE, IL RAPPORTO DI SINTONIZZAZIONE - TUNING RANGE - E' IL RAPPORTO TRA LA SUA "
+        "CAPACITA' MASSIMA E LA SUA CAPACITA' MINIMA."));
+    QLabel *purpose = note("Label2", QStringLiteral(
+        "NOTA L'INDUTTANZA, SI CALCOLANO IL VALORE MASSIMO E IL VALORE MINIMO CHE DEVE ASSUMERE UN CONDENSATORE "
+        "VARIABILE PER SINTONIZZARE UN CIRCUITO L-C SULL'INTERVALLO DI FREQUENZE VOLUTO."));
+    QLabel *minimum = label({}, QStringLiteral("FREQUENZA MINIMA in MHz"));
+    txtfmin = field("txtfmin");
+    QLabel *maximum = label({}, QStringLiteral("FREQUENZA MASSIMA in MHz"));
+    txtfmax = field("txtfmax");
+    QLabel *inductance = label({}, QStringLiteral("INDUTTANZA in microHenry"));
+    txtl = field("txtl");
+    lblout = result("lblout");
+    reserve(lblout, {kMinimum + QStringLiteral("9.999.999,9") + kMaximum + QStringLiteral("9.999.999,9")});
+    lbltr = result("lbltr");
+    reserve(lbltr, {kRange + QStringLiteral("99.999,9")});
+    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+
+    setBody(column({definition, purpose,
+                    row({grid({{minimum, txtfmin}, {maximum, txtfmax}, {inductance, txtl}}), nullptr}), lblout, lbltr, nullptr}),
+            {nullptr, {cmdcalcola, cmdesci}});
+
+    results({lblout, lbltr}, {txtfmin, txtfmax, txtl});
+    onClick(cmdcalcola, [this] { calculate(); });
+    exitButton(cmdesci);
+}
+
+void frmtuningrange::calculate()
+{
+    const double fmin = read(txtfmin), fmax = read(txtfmax), L = read(txtl);
+    if (!dataPresent({L, fmax, fmin}, MissingRule::Zero, txtfmin))
+        return;
+    const QString Cmax = formatFixed(tuningPartner(fmin, L), 1), Cmin = formatFixed(tuningPartner(fmax, L), 1);
+    // A negative inductance (two negative inputs pass the check) gives negative
+    // capacitances, and a capacitance that rounds to nothing leaves no ratio.
+    const double TR = roundedFixed(positive(readBack(Cmax)) / positive(readBack(Cmin)), 1);
+    put(lblout, kMinimum + Cmin + kMaximum + Cmax);
+    put(lbltr, kRange + formatGeneral(TR));
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmtuningrange)

@@ -1,0 +1,119 @@
+#include "windows/lcr/frmvalinduttanza.h"
+
+#include "calc/checked.h"
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/windowregistry.h"
+#include "windows/lcr/lctuning.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace zf {
+
+namespace {
+
+const QString kInduttanza = QStringLiteral("INDUTTANZA :"), kCapacita = QStringLiteral("CAPACITA' :"),
+              kFrequenza = QStringLiteral("FREQUENZA :");
+const QString kMicroH = QStringLiteral(" microH"), kPf = QStringLiteral(" pF"), kMhz = QStringLiteral(" MHz");
+
+// Per option: the two known quantities and the one computed, each with its unit.
+struct Known {
+    QString first, firstUnit, second, secondUnit, result, resultUnit;
+};
+const Known kKnown[3] = {
+    {kInduttanza, kMicroH, kCapacita, kPf, kFrequenza, kMhz},
+    {kFrequenza, kMhz, kInduttanza, kMicroH, kCapacita, kPf},
+    {kFrequenza, kMhz, kCapacita, kPf, kInduttanza, kMicroH},
+};
+
+} // namespace
+
+frmvalinduttanza::frmvalinduttanza()
+    : CalculatorWindow(Kind::OnDemand, QStringLiteral("Calcolo dei parametri di un circuito con  Induttanza e Capacità"),
+                       {8700, 4600})
+{
+    Frame1 = frame("Frame1", QStringLiteral("dati conosciuti"));
+    Option1 = &options("Option1",
+                       {QStringLiteral("INDUTTANZA e CAPACITA'"), QStringLiteral("FREQUENZA e INDUTTANZA"),
+                        QStringLiteral("FREQUENZA e CAPACITA'")},
+                       Frame1, [this](int i) { optionClick(i); });
+    const QStringList names{kInduttanza, kCapacita, kFrequenza}, units{kMicroH, kPf, kMhz};
+    lblinput[0] = label("lblinput(0)");
+    txtinput1 = field("txtinput1");
+    lblumisura[0] = label("lblumisura(0)");
+    lblinput[1] = label("lblinput(1)");
+    txtinput2 = field("txtinput2");
+    lblumisura[1] = label("lblumisura(1)");
+    lblinput[2] = label("lblinput(2)");
+    lblinput[3] = result("lblinput(3)");
+    // Three decimals on up to twelve digits, as a tiny frequency gives.
+    reserve(lblinput[3], {QStringLiteral("999.999.999.999,999")});
+    lblumisura[2] = label("lblumisura(2)");
+    for (QLabel *prompt : {lblinput[0], lblinput[1], lblinput[2]})
+        reserve(prompt, names);
+    for (QLabel *unit : lblumisura)
+        reserve(unit, units);
+    QLabel *Label1 = hint("Label1", QStringLiteral("USARE IL PUNTO PER SEPARARE I DECIMALI"));
+    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+    cmdchiamabobine = button("cmdchiamabobine", QStringLiteral("DATI PRATICI COSTRUZIONE BOBINE IN ARIA"));
+    cmdchiamatoroidi = button("cmdchiamatoroidi", QStringLiteral("NUCLEI TOROIDALI  AMIDON"));
+    cmdesci = button("cmdesci", QStringLiteral("ESCI"));
+
+    Frame1->setLayout(column({(*Option1)[0], (*Option1)[1], (*Option1)[2]}));
+    setBody(row({Frame1, column({grid({{lblinput[0], txtinput1, lblumisura[0]},
+                                       {lblinput[1], txtinput2, lblumisura[1]},
+                                       {lblinput[2], lblinput[3], lblumisura[2]}}),
+                                 nullptr})}),
+            {Label1, {cmdcalcola, cmdchiamabobine, cmdchiamatoroidi, cmdesci}});
+
+    // Only another option clears the result: an edit leaves it until the next calculation.
+    results({lblinput[3]}, {txtinput1, txtinput2}, OnEdit::Keep);
+    onClick(cmdcalcola, [this] { calculate(); });
+    onClick(cmdchiamabobine, [this] {
+        openCompanion(QStringLiteral("frmbobine"), OpenMode::Modeless, QPoint(180, 180), QPoint(4100, 3000));
+    });
+    onClick(cmdchiamatoroidi,
+            [this] { openCompanion(QStringLiteral("frmamidon"), OpenMode::Modeless, QPoint(180, 180)); });
+    exitButton(cmdesci);
+}
+
+void frmvalinduttanza::optionClick(int index)
+{
+    clear({lblinput[3]});
+    const Known &k = kKnown[index];
+    lblinput[0]->setText(k.first);
+    lblumisura[0]->setText(k.firstUnit);
+    lblinput[1]->setText(k.second);
+    lblumisura[1]->setText(k.secondUnit);
+    lblinput[2]->setText(k.result);
+    lblumisura[2]->setText(k.resultUnit);
+}
+
+void frmvalinduttanza::calculate()
+{
+    const double a = read(txtinput1);
+    const Single b = read(txtinput2);
+    if (!dataPresent({a, b}, MissingRule::Zero, txtinput1))
+        return;
+    // The prompts tell which two quantities were typed. The second one is
+    // always an inductance or a capacitance: two negative inputs pass the
+    // check, but neither can be negative.
+    const QString first = lblinput[0]->text(), second = lblinput[1]->text();
+    double result = 0;
+    if (first == kInduttanza && second == kCapacita)
+        result = 159 / std::sqrt(double(b) * positive(a));
+    else if (first == kFrequenza && (second == kInduttanza || second == kCapacita))
+        result = tuningPartner(a, positive(b));
+    else
+        return;
+    put(lblinput[3], formatPattern(result, QStringLiteral("#,##0.###")));
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmvalinduttanza)
