@@ -1,0 +1,119 @@
+#include "windows/lcr/frmCircuitiRLC.h"
+
+#include "calc/checked.h"
+#include "calc/drawing.h"
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/twips.h"
+#include "calc/windowregistry.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+#include <cmath>
+
+namespace zf {
+
+namespace {
+
+// The outer size the window takes when it opens, in twips.
+const int kWidth = 8595, kHeight = 6840;
+
+const QString kAnticipo = QStringLiteral("TENSIONE IN ANTICIPO SULLA CORRENTE"),
+              kRisonanza = QStringLiteral("CONDIZIONE DI RISONANZA"),
+              kRitardo = QStringLiteral("TENSIONE IN RITARDO SULLA CORRENTE");
+
+} // namespace
+
+frmCircuitiRLC::frmCircuitiRLC()
+    : NetworkWindow(Kind::OnDemand, QStringLiteral("CALCOLO IMPEDENZA DI CIRCUITI CON R L C"), {kWidth, kHeight})
+{
+    QLabel *purpose = note({}, QStringLiteral("CONOSCENDO IL VALORE DELLA RESISTENZA, DELL' INDUTTANZA, DELLA CAPACITA' E "
+                                             "DELLA FREQUENZA, SI PUO' RICAVARE IL VALORE DELL' IMPEDENZA TOTALE DEL "
+                                             "CIRCUITO"));
+    const Tip required(QStringLiteral("campo obbligato"));
+    QLabel *promptR = label({}, QStringLiteral("RESISTENZA in Ohm :"));
+    txtR = field("txtR");
+    QLabel *promptL = label({}, QStringLiteral("INDUTTANZA in microH :"));
+    txtL = field("txtL");
+    QLabel *promptC = label({}, QStringLiteral("CAPACITA' in pF :"));
+    txtC = field("txtC", {}, required);
+    QLabel *promptF = label({}, QStringLiteral("FREQUENZA in MHz :"));
+    txtF = field("txtF", {}, required);
+
+    lblreattanzaInduttiva = result("lblreattanzaInduttiva");
+    lblreattanzaCapacitiva = result("lblreattanzaCapacitiva");
+    lblreattanzatotale = result("lblreattanzatotale");
+    lblImpedenzaserie = result("lblImpedenzaserie");
+    lblimpedenzaparallelo = result("lblimpedenzaparallelo");
+    lblsfasamento = result("lblsfasamento");
+    lblanticipo = result("lblanticipo");
+    reserve(lblreattanzaInduttiva, {QStringLiteral("REATTANZA INDUTTIVA = 99.999,99 OHM")});
+    reserve(lblreattanzaCapacitiva, {QStringLiteral("REATTANZA CAPACITIVA = 99.999,99 OHM")});
+    reserve(lblreattanzatotale, {QStringLiteral("REATTANZA TOTALE = -99.999,9 OHM")});
+    reserve(lblImpedenzaserie, {QStringLiteral("IMPEDENZA TOT. SERIE = 99.999,99 OHM")});
+    reserve(lblimpedenzaparallelo, {QStringLiteral("IMPEDENZA TOT. PARALLELO = 999,99 OHM")});
+    reserve(lblsfasamento, {QStringLiteral("LO SFASAMENTO E' DI : -89,99 gradi")});
+    reserve(lblanticipo, {kAnticipo, kRisonanza, kRitardo});
+
+    QLabel *lblserie = label({}, QStringLiteral("R L C in serie"));
+    Drawing *drwserie = networkDrawing("drwserie", {{Element::Resistor, Element::Coil, Element::Capacitor}});
+    QLabel *lblparallelo = label({}, QStringLiteral("L C in parallelo a R"));
+    Drawing *drwparallelo = networkDrawing("drwparallelo", {{Element::Coil, Element::Capacitor}, {Element::Resistor}});
+
+    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"), Tip(QStringLiteral("CALCOLA IL VALORE DELL'IMPEDENZA")));
+    cmdesci = button("cmdesci", QStringLiteral("E S C I"), Tip(QStringLiteral("ESCE DALL'APPLICAZIONE")));
+
+    setBody(column({purpose,
+                    row({column({row({grid({{promptR, txtR}, {promptL, txtL}, {promptC, txtC}, {promptF, txtF}}), nullptr}),
+                                 lblreattanzaInduttiva, lblreattanzaCapacitiva, lblreattanzatotale, lblImpedenzaserie,
+                                 lblimpedenzaparallelo, lblsfasamento, lblanticipo, nullptr}),
+                         column({lblserie, drwserie, lblparallelo, drwparallelo, nullptr})})}),
+            {nullptr, {cmdcalcola, cmdesci}});
+
+    // No field clears the results: they stay until the next calculation.
+    results({lblreattanzaInduttiva, lblreattanzaCapacitiva, lblreattanzatotale, lblImpedenzaserie,
+             lblimpedenzaparallelo, lblsfasamento, lblanticipo},
+            {txtR, txtL, txtC, txtF}, OnEdit::Keep);
+    onClick(cmdcalcola, [this] { calculate(); });
+    exitButton(cmdesci);
+
+    // Sized and centred on the whole screen when it opens.
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QSize screenTwips = screen ? QSize(pixelsToTwips(screen->geometry().width()),
+                                             pixelsToTwips(screen->geometry().height()))
+                                     : QSize(kWidth, kHeight);
+    placeTwips(int(std::lround((screenTwips.width() - kWidth) / 2.0)),
+               int(std::lround((screenTwips.height() - kHeight) / 2.0)), kWidth, kHeight);
+}
+
+void frmCircuitiRLC::calculate()
+{
+    const double R = read(txtR), L = read(txtL), C = read(txtC);
+    const Single f = read(txtF);
+    if (!dataPresent({R, L, C, double(f.value())}, MissingRule::Zero, txtR))
+        return;
+    const QString pattern = QStringLiteral("#,##0.##");
+    // The net reactance comes from the two reactances as they are shown.
+    const QString xl = formatPattern(L * f.value() * 6.283184, pattern);
+    const QString xc = formatPattern(159190 / (C * f.value()), pattern);
+    const double X = readBack(xl) - readBack(xc);
+    const double Zs = std::hypot(X, R);
+    const double Zp = std::fabs(roundedPattern(std::fabs(X * (R / Zs)), pattern));
+    const Single fi = roundedPattern(std::atan(X / R) * 180 / 3.141592, QStringLiteral("##0.##"));
+    put(lblanticipo, X > 0 ? kAnticipo : X == 0 ? kRisonanza : kRitardo);
+    put(lblreattanzaInduttiva, QStringLiteral("REATTANZA INDUTTIVA = ") + xl + QStringLiteral(" OHM"));
+    put(lblreattanzaCapacitiva, QStringLiteral("REATTANZA CAPACITIVA = ") + xc + QStringLiteral(" OHM"));
+    put(lblreattanzatotale,
+        QStringLiteral("REATTANZA TOTALE = ") + formatPattern(X, QStringLiteral("#,##0.#")) + QStringLiteral(" OHM"));
+    put(lblImpedenzaserie, QStringLiteral("IMPEDENZA TOT. SERIE = ") + formatPattern(Zs, pattern) + QStringLiteral(" OHM"));
+    put(lblimpedenzaparallelo, QStringLiteral("IMPEDENZA TOT. PARALLELO = ") + formatGeneral(Zp) + QStringLiteral(" OHM"));
+    put(lblsfasamento, QStringLiteral("LO SFASAMENTO E' DI : ") + formatGeneral(fi.value()) + QStringLiteral(" gradi"));
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmCircuitiRLC)

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "windows/lcr/rlccircuit.h"
+
+namespace zf {
+
+// Reactances, impedance and phase shift of R, L and C in series, and of the
+// series L C in parallel with R.
+class frmCircuitiRLC : public NetworkWindow
+{
+public:
+    frmCircuitiRLC();
+
+private:
+    void calculate();
+
+    QLineEdit *txtR, *txtL, *txtC, *txtF;
+    QLabel *lblreattanzaInduttiva, *lblreattanzaCapacitiva, *lblreattanzatotale, *lblImpedenzaserie,
+        *lblimpedenzaparallelo, *lblsfasamento, *lblanticipo;
+    QPushButton *cmdcalcola, *cmdesci;
+};
+
+} // namespace zf

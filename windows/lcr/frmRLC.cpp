@@ -1,0 +1,58 @@
+#include "windows/lcr/frmRLC.h"
+
+#include "calc/numbers.h"
+#include "calc/windowregistry.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace zf {
+
+frmRLC::frmRLC() : RlcWindow(Kind::OnDemand, QStringLiteral("IMPEDENZA di :  R + L + C  "), {6690, 5415})
+{
+    declareInputs();
+    cmdchiamabobine = button("cmdchiamabobine", QStringLiteral("Costruzione bobine"));
+    lblimp = result("lblimp");
+    lblfi = result("lblfi");
+    lblreattanza = result("lblreattanza");
+    lblq = result("lblq");
+    reserve(lblimp, {QStringLiteral("L' IMPEDENZA E'  999.999.999,9 Ohm")});
+    reserve(lblfi, {QStringLiteral("ANGOLO DI FASE   -89,99  GRADI")});
+    reserve(lblreattanza, {QStringLiteral("XC = 9.999.999,9 Ohm   -   XL = 9.999.999,9 Ohm")});
+    reserve(lblq, {QStringLiteral("IL Q DEL CIRCUITO E'  999.999,9")});
+    layOut(networkDrawing("drwcircuito", {{Element::Resistor, Element::Coil}, {Element::Capacitor}}),
+           {lblimp, lblfi, lblreattanza, lblq}, {cmdcalcola, cmdchiamabobine, cmdchiudi});
+    tabOrder({cmdcalcola, cmdchiamabobine, cmdchiudi});
+
+    results({lblimp, lblfi, lblreattanza, lblq}, {txtr, txtl, txtC, txtf});
+    onClick(cmdcalcola, [this] { calculate(); });
+    onClick(cmdchiamabobine, [this] {
+        openCompanion(QStringLiteral("frmbobine"), OpenMode::Modeless, QPoint(400, 300), QPoint(4100, 2800));
+    });
+}
+
+void frmRLC::calculate()
+{
+    Values v;
+    if (!readValues(MissingRule::NonPositive, v))
+        return;
+    const double R = v.R, Xl = v.Xl, Xc = v.Xc;
+    // |R + jXl|, kept apart from its square so that large values do not overflow.
+    const double coil = std::hypot(R, Xl);
+    // Two negative inputs can pass the check; an impedance or a Q below zero cannot exist.
+    const double Z = nonNegative(Xc * coil / std::hypot(R, Xl - Xc));
+    const double G = R / coil / coil, B = Xl / coil / coil - 1 / Xc;
+    const double fi = roundedPattern(degrees(std::atan(B / G)), QStringLiteral("#,##0.##"));
+    const double Q = nonNegative(Xl / R);
+    put(lblimp, QStringLiteral("L' IMPEDENZA E'  ") + formatPattern(Z, QStringLiteral("#,##0.#")) + QStringLiteral(" Ohm"));
+    put(lblfi, QStringLiteral("ANGOLO DI FASE   ") + formatGeneral(fi) + QStringLiteral("  GRADI"));
+    put(lblreattanza, QStringLiteral("XC = ") + formatFixed(Xc, 1) + QStringLiteral(" Ohm   -   XL = ")
+                          + formatFixed(Xl, 1) + QStringLiteral(" Ohm"));
+    put(lblq, QStringLiteral("IL Q DEL CIRCUITO E'  ") + formatFixed(Q, 1));
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmRLC)

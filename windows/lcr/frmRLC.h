@@ -1,0 +1,21 @@
+#pragma once
+
+#include "windows/lcr/rlccircuit.h"
+
+namespace zf {
+
+// A coil with its loss resistance, in parallel with a capacitor: impedance,
+// phase angle, reactances and the Q of the circuit.
+class frmRLC : public RlcWindow
+{
+public:
+    frmRLC();
+
+private:
+    void calculate();
+
+    QLabel *lblimp, *lblfi, *lblreattanza, *lblq;
+    QPushButton *cmdchiamabobine;
+};
+
+} // namespace zf

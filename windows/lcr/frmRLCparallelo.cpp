@@ -1,0 +1,47 @@
+#include "windows/lcr/frmRLCparallelo.h"
+
+#include "calc/numbers.h"
+#include "calc/windowregistry.h"
+
+#include <QLabel>
+
+#include <cmath>
+
+namespace zf {
+
+frmRLCparallelo::frmRLCparallelo()
+    : RlcWindow(Kind::OnDemand, QStringLiteral("IMPEDENZA di :  R + L + C  parallelo"), {6690, 4605})
+{
+    declareInputs();
+    lblimp = result("lblimp");
+    lblfi = result("lblfi");
+    lblreattanza = result("lblreattanza");
+    reserve(lblimp, {QStringLiteral("L' IMPEDENZA E'  999.999.999,9 Ohm")});
+    reserve(lblfi, {QStringLiteral("L' ANGOLO DI FASE E'   -89,99  GRADI")});
+    reserve(lblreattanza, {QStringLiteral("XL = 9999999 Ohm   -   XC = 9999999 Ohm")});
+    layOut(networkDrawing("drwcircuito", {{Element::Resistor}, {Element::Coil}, {Element::Capacitor}}),
+           {lblimp, lblfi, lblreattanza}, {cmdcalcola, cmdchiudi});
+
+    results({lblimp, lblfi, lblreattanza}, {txtr, txtl, txtC, txtf});
+    onClick(cmdcalcola, [this] { calculate(); });
+}
+
+void frmRLCparallelo::calculate()
+{
+    Values v;
+    if (!readValues(MissingRule::Zero, v))
+        return;
+    const double R = v.R, Xl = v.Xl, Xc = v.Xc;
+    // Two negative inputs can pass the check; an impedance below zero cannot exist.
+    const double Z = nonNegative(R * Xl * Xc / std::hypot(R * (Xl - Xc), Xl * Xc));
+    const double fi = roundedPattern(degrees(std::atan(R * (Xl - Xc) / (Xl * Xc))), QStringLiteral("#,##0.##"));
+    // The reactances are shown by their integer part.
+    put(lblreattanza, QStringLiteral("XL = ") + formatGeneral(intPart(Xl)) + QStringLiteral(" Ohm   -   XC = ")
+                          + formatGeneral(intPart(Xc)) + QStringLiteral(" Ohm"));
+    put(lblimp, QStringLiteral("L' IMPEDENZA E'  ") + formatPattern(Z, QStringLiteral("#,##0.#")) + QStringLiteral(" Ohm"));
+    put(lblfi, QStringLiteral("L' ANGOLO DI FASE E'   ") + formatGeneral(fi) + QStringLiteral("  GRADI"));
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmRLCparallelo)

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "windows/lcr/rlccircuit.h"
+
+namespace zf {
+
+// Impedance, phase angle and reactances of a resistor, a coil and a capacitor in parallel.
+class frmRLCparallelo : public RlcWindow
+{
+public:
+    frmRLCparallelo();
+
+private:
+    void calculate();
+
+    QLabel *lblimp, *lblfi, *lblreattanza;
+};
+
+} // namespace zf

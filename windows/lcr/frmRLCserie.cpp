@@ -1,0 +1,41 @@
+#include "windows/lcr/frmRLCserie.h"
+
+#include "calc/numbers.h"
+#include "calc/windowregistry.h"
+
+#include <QLabel>
+
+#include <cmath>
+
+namespace zf {
+
+frmRLCserie::frmRLCserie()
+    : RlcWindow(Kind::OnDemand, QStringLiteral("IMPEDENZA di :  R + L + C  serie"), {6690, 4350})
+{
+    declareInputs();
+    lblimp = result("lblimp");
+    lblfi = result("lblfi");
+    reserve(lblimp, {QStringLiteral("L' IMPEDENZA E'  999.999.999,9 Ohm")});
+    reserve(lblfi, {QStringLiteral("ANGOLO DI FASE   -89,99  GRADI")});
+    layOut(networkDrawing("drwcircuito", {{Element::Resistor, Element::Coil, Element::Capacitor}}), {lblimp, lblfi},
+           {cmdcalcola, cmdchiudi});
+
+    results({lblimp, lblfi}, {txtr, txtl, txtC, txtf});
+    onClick(cmdcalcola, [this] { calculate(); });
+}
+
+void frmRLCserie::calculate()
+{
+    Values v;
+    if (!readValues(MissingRule::Zero, v))
+        return;
+    const double X = v.Xl - v.Xc;
+    const double Z = std::hypot(X, v.R);
+    const double fi = roundedPattern(degrees(std::atan(X / v.R)), QStringLiteral("#,##0.##"));
+    put(lblimp, QStringLiteral("L' IMPEDENZA E'  ") + formatPattern(Z, QStringLiteral("#,##0.#")) + QStringLiteral(" Ohm"));
+    put(lblfi, QStringLiteral("ANGOLO DI FASE   ") + formatGeneral(fi) + QStringLiteral("  GRADI"));
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmRLCserie)

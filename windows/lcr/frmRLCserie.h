@@ -1,0 +1,19 @@
+#pragma once
+
+#include "windows/lcr/rlccircuit.h"
+
+namespace zf {
+
+// Impedance and phase angle of a resistor, a coil and a capacitor in series.
+class frmRLCserie : public RlcWindow
+{
+public:
+    frmRLCserie();
+
+private:
+    void calculate();
+
+    QLabel *lblimp, *lblfi;
+};
+
+} // namespace zf

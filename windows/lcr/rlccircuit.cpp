@@ -1,0 +1,178 @@
+#include "windows/lcr/rlccircuit.h"
+
+#include "calc/drawing.h"
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/schematic.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace zf {
+
+namespace {
+
+namespace sc = schematic;
+
+// Drawing geometry, in twips.
+const double kTerminal = 250;             // the open ends, from the left edge
+const double kSeriesY = 600, kSeriesSlot = 800, kSeriesFirst = 450, kSeriesLead = 200;
+const double kRailTop = 300, kBranchSlot = 800, kBranchGap = 1000, kFirstBranch = 1000;
+
+QString letterOf(Element e)
+{
+    switch (e) {
+    case Element::Resistor: return QStringLiteral("R");
+    case Element::Coil: return QStringLiteral("L");
+    case Element::Capacitor: return QStringLiteral("C");
+    }
+    return {};
+}
+
+void paintElement(QPainter &p, Element e, QPointF a, QPointF b)
+{
+    switch (e) {
+    case Element::Resistor: sc::resistor(p, a, b); break;
+    case Element::Coil: sc::coil(p, a, b); break;
+    case Element::Capacitor: sc::capacitor(p, a, b); break;
+    }
+}
+
+bool isSeries(const Network &n) { return n.size() == 1; }
+
+int longestBranch(const Network &n)
+{
+    std::size_t m = 1;
+    for (const Branch &b : n)
+        m = std::max(m, b.size());
+    return int(m);
+}
+
+double railBottom(const Network &n) { return kRailTop + longestBranch(n) * kBranchSlot + 300; }
+
+double branchX(std::size_t i) { return kFirstBranch + double(i) * kBranchGap; }
+
+QSize networkSize(const Network &n)
+{
+    if (isSeries(n))
+        return QSize(int(kSeriesFirst + n.front().size() * kSeriesSlot + kSeriesLead + kTerminal), int(kSeriesY + 300));
+    return QSize(int(branchX(n.size() - 1) + 800), int(railBottom(n) + 300));
+}
+
+// Where each element of the network goes: its two ends and the box of its letter.
+struct Placed {
+    Element element;
+    QPointF a, b;
+    QRect letter;
+};
+
+std::vector<Placed> placeElements(const Network &n)
+{
+    std::vector<Placed> placed;
+    if (isSeries(n)) {
+        double x = kSeriesFirst;
+        for (Element e : n.front()) {
+            placed.push_back({e, {x, kSeriesY}, {x + kSeriesSlot, kSeriesY},
+                              QRect(int(x), int(kSeriesY - 520), int(kSeriesSlot), 300)});
+            x += kSeriesSlot;
+        }
+        return placed;
+    }
+    const double bottom = railBottom(n);
+    for (std::size_t i = 0; i < n.size(); ++i) {
+        const double x = branchX(i);
+        const double slot = (bottom - kRailTop) / double(n[i].size());
+        double y = kRailTop;
+        for (Element e : n[i]) {
+            placed.push_back({e, {x, y}, {x, y + slot},
+                              QRect(int(x + 230), int(y + slot / 2 - 150), 500, 300)});
+            y += slot;
+        }
+    }
+    return placed;
+}
+
+void paintNetwork(QPainter &p, const Network &n)
+{
+    for (const Placed &e : placeElements(n))
+        paintElement(p, e.element, e.a, e.b);
+    if (isSeries(n)) {
+        const double end = kSeriesFirst + n.front().size() * kSeriesSlot;
+        const QPointF left(kTerminal, kSeriesY), right(end + kSeriesLead, kSeriesY);
+        sc::wire(p, {left, QPointF(kSeriesFirst, kSeriesY)});
+        sc::wire(p, {QPointF(end, kSeriesY), right});
+        sc::terminal(p, left);
+        sc::terminal(p, right);
+        return;
+    }
+    const double bottom = railBottom(n), last = branchX(n.size() - 1);
+    for (double y : {kRailTop, bottom}) {
+        sc::wire(p, {QPointF(kTerminal, y), QPointF(last, y)});
+        for (std::size_t i = 0; i + 1 < n.size(); ++i)
+            sc::dot(p, QPointF(branchX(i), y));
+        sc::terminal(p, QPointF(kTerminal, y));
+    }
+}
+
+} // namespace
+
+double roundedPattern(double x, const QString &pattern) { return readBack(formatPattern(x, pattern)); }
+
+Drawing *NetworkWindow::networkDrawing(Id name, const Network &network)
+{
+    Drawing *d = drawing(std::move(name), networkSize(network), [network](QPainter &p) { paintNetwork(p, network); });
+    for (const Placed &e : placeElements(network))
+        d->place(label({}, letterOf(e.element), {}, d), e.letter,
+                 isSeries(network) ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+    return d;
+}
+
+void RlcWindow::declareInputs()
+{
+    m_prompts[0] = label({}, QStringLiteral("RESISTENZA  in Ohm"));
+    txtr = field("txtr");
+    m_prompts[1] = label({}, QStringLiteral("INDUTTANZA in uH"));
+    txtl = field("txtl");
+    m_prompts[2] = label({}, QStringLiteral("CAPACITA' in pF"));
+    txtC = field("txtC");
+    m_prompts[3] = label({}, QStringLiteral("FREQUENZA  in MHz "));
+    txtf = field("txtf");
+    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+    cmdchiudi = button("cmdchiudi", QStringLiteral("C H I U D I"));
+    exitButton(cmdchiudi);
+}
+
+bool RlcWindow::readValues(MissingRule rule, Values &v)
+{
+    v.R = read(txtr);
+    v.L = read(txtl);
+    v.C = read(txtC);
+    v.f = read(txtf);
+    if (!dataPresent({v.R, v.L, v.C, v.f}, rule, txtr))
+        return false;
+    v.Xl = checkFinite(v.L * v.f * 6.2831852);
+    v.Xc = checkFinite(159154.976203 / (v.C * v.f));
+    return true;
+}
+
+void RlcWindow::layOut(Drawing *network, std::initializer_list<QLabel *> resultLabels,
+                       std::vector<QPushButton *> buttons)
+{
+    QBoxLayout *values = column({});
+    for (QLabel *l : resultLabels)
+        values->addWidget(l);
+    setBody(column({row({column({grid({{m_prompts[0], txtr}, {m_prompts[1], txtl}, {m_prompts[2], txtC},
+                                        {m_prompts[3], txtf}}),
+                                  nullptr}),
+                         nullptr, network}),
+                    values}),
+            {nullptr, std::move(buttons)});
+}
+
+double RlcWindow::degrees(double radians) { return radians * 180 / 3.14159265358979; }
+
+} // namespace zf

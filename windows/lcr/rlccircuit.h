@@ -1,0 +1,60 @@
+#pragma once
+
+#include "calc/calculatorwindow.h"
+
+#include <QString>
+
+#include <initializer_list>
+#include <vector>
+
+namespace zf {
+
+// A network as the R L C windows draw it: a single branch is a series chain
+// drawn across between two terminals; several branches stand side by side,
+// in parallel between two rails.
+enum class Element { Resistor, Coil, Capacitor };
+using Branch = std::vector<Element>;
+using Network = std::vector<Branch>;
+
+// x rounded as formatPattern shows it, read back as later steps use it.
+double roundedPattern(double x, const QString &pattern);
+
+// A window that draws R L C networks.
+class NetworkWindow : public CalculatorWindow
+{
+protected:
+    using CalculatorWindow::CalculatorWindow;
+
+    // The network with the letter of each element beside it.
+    Drawing *networkDrawing(Id name, const Network &network);
+};
+
+// The three windows of one network of R, L and C with the same constants:
+// their four inputs, the reactances and the layout.
+class RlcWindow : public NetworkWindow
+{
+protected:
+    using NetworkWindow::NetworkWindow;
+
+    // R, L, C and f with their prompts, in tab order, then CALCOLA and the exit button.
+    void declareInputs();
+    struct Values {
+        double R, L, C, f;
+        double Xl, Xc;
+    };
+    // Reads the four inputs and, when they pass the missing-data check under
+    // `rule`, gives them with their reactances.
+    bool readValues(MissingRule rule, Values &values);
+    // Inputs beside the drawing, the results below, `buttons` in the bar.
+    void layOut(Drawing *network, std::initializer_list<QLabel *> resultLabels,
+                std::vector<QPushButton *> buttons);
+    static double degrees(double radians);
+
+    QLineEdit *txtr = nullptr, *txtl = nullptr, *txtC = nullptr, *txtf = nullptr;
+    QPushButton *cmdcalcola = nullptr, *cmdchiudi = nullptr;
+
+private:
+    QLabel *m_prompts[4] = {};
+};
+
+} // namespace zf
