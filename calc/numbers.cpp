@@ -284,6 +284,8 @@ double readBack(const QString &text)
 
 double roundedFixed(double x, int decimals) { return readBack(formatFixed(x, decimals)); }
 
+double roundedPattern(double x, const QString &pattern) { return readBack(formatPattern(x, pattern)); }
+
 float toSingle(double x)
 {
     if (!std::isfinite(x) || std::fabs(x) > double(std::numeric_limits<float>::max()))

@@ -40,6 +40,8 @@ QString formatGeneral(int x);
 double readBack(const QString &text);
 // x rounded as formatFixed shows it, read back as later steps use it.
 double roundedFixed(double x, int decimals = -1);
+// x rounded as formatPattern shows it, read back as later steps use it.
+double roundedPattern(double x, const QString &pattern);
 
 float toSingle(double x);          // single precision, fault when out of range
 qint16 toInt16(double x);          // halves to even, fault outside -32768..32767

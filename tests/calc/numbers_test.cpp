@@ -149,8 +149,12 @@ TEST(ReadBack, ReadsTheRegionalTextItWrote)
         EXPECT_DOUBLE_EQ(readBack("1,5E+20"), 1.5e20);
         EXPECT_DOUBLE_EQ(roundedFixed(1.23456, 2), 1.23);
         EXPECT_DOUBLE_EQ(roundedFixed(31.224, 1), 31.2);
+        EXPECT_DOUBLE_EQ(roundedPattern(1234.567, QStringLiteral("#,##0.##")), 1234.57);
+        EXPECT_DOUBLE_EQ(roundedPattern(2, QStringLiteral("#,##0.##")), 2);  // "2," reads back
+        EXPECT_DOUBLE_EQ(roundedPattern(-314.159, QStringLiteral("##0.#")), -314.2);
     }
     English en;
+    EXPECT_DOUBLE_EQ(roundedPattern(1234.567, QStringLiteral("#,##0.##")), 1234.57);
     EXPECT_DOUBLE_EQ(readBack("1,000."), 1000);
     EXPECT_DOUBLE_EQ(readBack("1,234.56"), 1234.56);
     EXPECT_DOUBLE_EQ(roundedFixed(1.23456, -1), 1.23);

@@ -120,8 +120,6 @@ void paintNetwork(QPainter &p, const Network &n)
 
 } // namespace
 
-double roundedPattern(double x, const QString &pattern) { return readBack(formatPattern(x, pattern)); }
-
 Drawing *NetworkWindow::networkDrawing(Id name, const Network &network)
 {
     Drawing *d = drawing(std::move(name), networkSize(network), [network](QPainter &p) { paintNetwork(p, network); });

@@ -16,9 +16,6 @@ enum class Element { Resistor, Coil, Capacitor };
 using Branch = std::vector<Element>;
 using Network = std::vector<Branch>;
 
-// x rounded as formatPattern shows it, read back as later steps use it.
-double roundedPattern(double x, const QString &pattern);
-
 // A window that draws R L C networks.
 class NetworkWindow : public CalculatorWindow
 {

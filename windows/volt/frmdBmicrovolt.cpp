@@ -86,7 +86,7 @@ void frmdBmicrovolt::recompute()
         } else if (x < 0) {
             message(negative, txtin);
         } else {
-            const Single r = readBack(formatPattern(std::pow(10.0, x / 20), QStringLiteral("#,##0.##")));
+            const Single r = roundedPattern(std::pow(10.0, x / 20), QStringLiteral("#,##0.##"));
             put(lblout, formatGeneral(r.value()));
         }
         break;
