@@ -1,0 +1,76 @@
+#include "windows/lcr/frmLC.h"
+
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/windowregistry.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace zf {
+
+frmLC::frmLC()
+    : SeriesParallelWindow(Kind::OnDemand, QStringLiteral("IMPEDENZA di :  CAPACITA'  +  INDUTTANZA"), {6690, 4590})
+{
+    QLayout *drawings = configurations({NetworkPart::Coil, QStringLiteral("L"), NetworkPart::Capacitor,
+                                        QStringLiteral("C")});
+    QLabel *Label1 = label("Label1", QStringLiteral("CAPACITA' in pF"));
+    txtC = field("txtC");
+    QLabel *Label2 = label("Label2", QStringLiteral("INDUTTANZA in uH"));
+    txtl = field("txtl");
+    QLabel *Label3 = label("Label3", QStringLiteral("FREQUENZA  in MHz "));
+    txtf = field("txtf");
+    lblimpserie = result("lblimpserie");
+    lblimpparallelo = result("lblimpparallelo");
+    lblfases = result("lblfases");
+    lblfasep = result("lblfasep");
+    lblrisonanza = result("lblrisonanza");
+    lblreattanza = result("lblreattanza");
+    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+    cmdchiamabobine = button("cmdchiamabobine", QStringLiteral("Costruzione bobine"));
+    cmdchiudi = button("cmdchiudi", QStringLiteral("C H I U D I"));
+
+    setBody(column({drawings, row({grid({{Label1, txtC}, {Label2, txtl}, {Label3, txtf}}), nullptr}),
+                    column({lblimpserie, lblimpparallelo, lblfases, lblfasep, lblrisonanza, lblreattanza})}),
+            {nullptr, {cmdcalcola, cmdchiamabobine, cmdchiudi}});
+
+    results({lblimpserie, lblimpparallelo, lblfases, lblfasep, lblrisonanza, lblreattanza}, {txtC, txtl, txtf});
+    onClick(cmdcalcola, [this] { calculate(); });
+    coilDesignerButton(cmdchiamabobine, QPoint(180, 180));
+    exitButton(cmdchiudi);
+}
+
+void frmLC::calculate()
+{
+    const double C = read(txtC), L = read(txtl), f = read(txtf);
+    if (!dataPresent({C, L, f}, MissingRule::Zero, txtC))
+        return;
+    const double Xl = L * f * 6.2831852, Xc = 159154.976 / (C * f);
+    const double Zs = std::fabs(Xl - Xc);
+    const double phaseSeries = Xl > Xc ? 90 : Xl == Xc ? 0 : -90;
+    const double phaseParallel = std::atan((Xc - Xl) * Xl / Xc) * 180 / 3.14159265358979;
+    // At exact resonance the parallel impedance has no finite value: that
+    // result stays empty. Reactances of opposite signs (two negative inputs)
+    // would give a negative one, which cannot exist.
+    QString parallel;
+    if (Xl != Xc)
+        parallel = QStringLiteral("IMPEDENZA PARALLELO ") + formatFixed(nonNegative(Xl * Xc / Zs), 1)
+                   + QStringLiteral(" Ohm");
+    const QString resonance = formatFixed(159.154976 / std::sqrt(L * C), 3);
+
+    put(lblimpserie, QStringLiteral("IMPEDENZA SERIE ") + formatFixed(Zs, 1) + QStringLiteral(" Ohm"));
+    put(lblimpparallelo, parallel);
+    put(lblfases, QStringLiteral("ANGOLO DI FASE SERIE  ") + formatGeneral(phaseSeries) + QStringLiteral("  GRADI"));
+    put(lblfasep, QStringLiteral("ANGOLO DI FASE PARALLELO ") + formatFixed(phaseParallel, 1)
+                      + QStringLiteral("  GRADI"));
+    put(lblrisonanza, QStringLiteral("LA RISONANZA E' A MHz: ") + resonance);
+    put(lblreattanza, QStringLiteral("Xc = ") + formatFixed(Xc, 1) + QStringLiteral("   Xl = ") + formatFixed(Xl, 1)
+                          + QStringLiteral(" Ohm"));
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmLC)

@@ -1,0 +1,84 @@
+#include "windows/lcr/frmRLR.h"
+
+#include "calc/drawing.h"
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/windowregistry.h"
+#include "windows/lcr/seriesparallel.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace zf {
+
+namespace {
+
+// The network, in twips: R1 and L in the upper branch, R2 in the lower one.
+const QSizeF kNetwork(5200, 1800);
+// The legend of L shows the reactance too.
+const int kReactanceWidth = 2600;
+
+} // namespace
+
+frmRLR::frmRLR()
+    : CalculatorWindow(Kind::OnDemand, QStringLiteral("IMPEDENZA di :  R  L + R "), {6690, 4665})
+{
+    Drawing *drwcircuito = drawing("drwcircuito", kNetwork.toSize(), [](QPainter &p) {
+        network::paintParallel(p, kNetwork, {NetworkPart::Resistor, NetworkPart::Coil}, {NetworkPart::Resistor});
+    });
+    QLabel *lblr1 = label("lblr1", QStringLiteral("R1"), {}, drwcircuito);
+    drwcircuito->place(lblr1, network::above(network::topCentre(kNetwork, 0, 2)));
+    lbll = label("lbll", QStringLiteral("L"), {}, drwcircuito);
+    drwcircuito->place(lbll, network::above(network::topCentre(kNetwork, 1, 2), kReactanceWidth));
+    QLabel *lblr2 = label("lblr2", QStringLiteral("R2"), {}, drwcircuito);
+    drwcircuito->place(lblr2, network::below(network::bottomCentre(kNetwork, 0, 1)));
+
+    QLabel *Label1 = label("Label1", QStringLiteral("RESISTENZA R1 in Ohm"));
+    txtr1 = field("txtr1");
+    QLabel *Label2 = label("Label2", QStringLiteral("INDUTTANZA in uH"));
+    txtl = field("txtl");
+    QLabel *Label3 = label("Label3", QStringLiteral("RESISTENZA R2 in Ohm"));
+    txtR2 = field("txtR2");
+    QLabel *Label4 = label("Label4", QStringLiteral("FREQUENZA  in MHz "));
+    txtf = field("txtf");
+    lblimp = result("lblimp");
+    lblfi = result("lblfi");
+    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+    cmdchiudi = button("cmdchiudi", QStringLiteral("C H I U D I"));
+
+    QBoxLayout *circuit = column({drwcircuito});
+    circuit->setAlignment(drwcircuito, Qt::AlignHCenter);
+    setBody(column({circuit, row({grid({{Label1, txtr1}, {Label2, txtl}, {Label3, txtR2}, {Label4, txtf}}), nullptr}),
+                    column({lblimp, lblfi})}),
+            {nullptr, {cmdcalcola, cmdchiudi}});
+
+    // Every edit empties the legend of L as well: it does not go back to its letter.
+    results({lblimp, lblfi, lbll}, {txtr1, txtl, txtR2, txtf});
+    onClick(cmdcalcola, [this] { calculate(); });
+    exitButton(cmdchiudi);
+}
+
+void frmRLR::calculate()
+{
+    const double R1 = read(txtr1), L = read(txtl), R2 = read(txtR2), f = read(txtf);
+    if (!dataPresent({R1, L, R2, f}, MissingRule::Zero, txtr1))
+        return;
+    const double Xl = L * f * 6.2831852;
+    // A negative R2 (with one other negative input) gives a negative
+    // impedance, which cannot exist; a negative angle keeps its sign.
+    const double Z = nonNegative(R2 * std::sqrt((Xl * Xl + R1 * R1) / (Xl * Xl + (R1 + R2) * (R1 + R2))));
+    const double phase = std::atan(R2 * Xl / (R1 * R1 + R1 * R2 + Xl * Xl)) * 180 / 3.14159265358979;
+    const QString tenths = QStringLiteral("#,##0.#"), hundredths = QStringLiteral("#,##0.##");
+    put(lblimp, QStringLiteral("L' IMPEDENZA E'  ") + formatPattern(Z, tenths) + QStringLiteral(" Ohm"));
+    put(lblfi, QStringLiteral("ANGOLO DI FASE   ") + formatGeneral(readBack(formatPattern(phase, hundredths)))
+                   + QStringLiteral("  GRADI"));
+    put(lbll, QStringLiteral("XL = ") + formatPattern(Xl, tenths) + QStringLiteral(" Ohm"));
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmRLR)

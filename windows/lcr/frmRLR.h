@@ -1,0 +1,22 @@
+#pragma once
+
+#include "calc/calculatorwindow.h"
+
+namespace zf {
+
+// A coil with a resistor in series, the two in parallel with a second
+// resistor: the impedance and phase angle at one frequency.
+class frmRLR : public CalculatorWindow
+{
+public:
+    frmRLR();
+
+private:
+    void calculate();
+
+    QLineEdit *txtr1, *txtl, *txtR2, *txtf;
+    QLabel *lblimp, *lblfi, *lbll;
+    QPushButton *cmdcalcola, *cmdchiudi;
+};
+
+} // namespace zf

@@ -1,0 +1,151 @@
+#include "windows/lcr/seriesparallel.h"
+
+#include "calc/drawing.h"
+#include "calc/layout.h"
+#include "calc/schematic.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+namespace zf {
+
+namespace network {
+
+namespace {
+
+namespace sc = schematic;
+
+// Twips from the edge to a terminal, to the ends of a series row, to the
+// junctions of a parallel connection; and from the axis to a branch.
+const double kTerminal = 150, kSeriesEnd = 400, kJunction = 650, kBranch = 350;
+// From a part's axis to the middle of its letter: clear of the tallest body.
+const int kLetterGap = 330, kLetterHeight = 300;
+
+void part(QPainter &p, NetworkPart kind, QPointF a, QPointF b)
+{
+    switch (kind) {
+    case NetworkPart::Resistor: sc::resistor(p, a, b); break;
+    case NetworkPart::Coil: sc::coil(p, a, b); break;
+    case NetworkPart::Capacitor: sc::capacitor(p, a, b); break;
+    }
+}
+
+// The parts one after the other from a to b, each in an equal share.
+void row(QPainter &p, QPointF a, QPointF b, const std::vector<NetworkPart> &parts)
+{
+    const QPointF step = (b - a) / double(parts.size());
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        part(p, parts[i], a + step * double(i), a + step * double(i + 1));
+}
+
+QPointF rowCentre(QPointF a, QPointF b, int index, int count)
+{
+    return a + (b - a) * ((index + 0.5) / count);
+}
+
+// The terminals and the wires from them to the network, whose ends are at x.
+void terminals(QPainter &p, QSizeF size, double left, double right)
+{
+    const double y = size.height() / 2;
+    sc::wire(p, {QPointF(kTerminal, y), QPointF(left, y)});
+    sc::wire(p, {QPointF(right, y), QPointF(size.width() - kTerminal, y)});
+    sc::terminal(p, QPointF(kTerminal, y));
+    sc::terminal(p, QPointF(size.width() - kTerminal, y));
+}
+
+} // namespace
+
+void paintSeries(QPainter &p, QSizeF size, const std::vector<NetworkPart> &parts)
+{
+    const double y = size.height() / 2;
+    row(p, QPointF(kSeriesEnd, y), QPointF(size.width() - kSeriesEnd, y), parts);
+    terminals(p, size, kSeriesEnd, size.width() - kSeriesEnd);
+}
+
+void paintParallel(QPainter &p, QSizeF size, const std::vector<NetworkPart> &top,
+                   const std::vector<NetworkPart> &bottom)
+{
+    const double y = size.height() / 2, left = kJunction, right = size.width() - kJunction;
+    row(p, QPointF(left, y - kBranch), QPointF(right, y - kBranch), top);
+    row(p, QPointF(left, y + kBranch), QPointF(right, y + kBranch), bottom);
+    for (double x : {left, right}) {
+        sc::wire(p, {QPointF(x, y - kBranch), QPointF(x, y + kBranch)});
+        sc::dot(p, QPointF(x, y));
+    }
+    terminals(p, size, left, right);
+}
+
+QPointF seriesCentre(QSizeF size, int index, int count)
+{
+    const double y = size.height() / 2;
+    return rowCentre(QPointF(kSeriesEnd, y), QPointF(size.width() - kSeriesEnd, y), index, count);
+}
+
+QPointF topCentre(QSizeF size, int index, int count)
+{
+    const double y = size.height() / 2 - kBranch;
+    return rowCentre(QPointF(kJunction, y), QPointF(size.width() - kJunction, y), index, count);
+}
+
+QPointF bottomCentre(QSizeF size, int index, int count)
+{
+    const double y = size.height() / 2 + kBranch;
+    return rowCentre(QPointF(kJunction, y), QPointF(size.width() - kJunction, y), index, count);
+}
+
+QRect above(QPointF centre, int width)
+{
+    return QRect(int(centre.x()) - width / 2, int(centre.y()) - kLetterGap - kLetterHeight / 2, width, kLetterHeight);
+}
+
+QRect below(QPointF centre, int width)
+{
+    return QRect(int(centre.x()) - width / 2, int(centre.y()) + kLetterGap - kLetterHeight / 2, width, kLetterHeight);
+}
+
+} // namespace network
+
+namespace {
+
+// Each drawing of a pair, in twips.
+const QSizeF kPairDrawing(2900, 1800);
+
+} // namespace
+
+QLayout *SeriesParallelWindow::configurations(const PartPair &pair)
+{
+    const std::vector<NetworkPart> inSeries{pair.first, pair.second};
+    const QSize size = kPairDrawing.toSize();
+    QLabel *seriesCaption = label("lblserie", QStringLiteral("CONFIGURAZIONE SERIE"));
+    Drawing *series = drawing("drwserie", size, [inSeries](QPainter &p) {
+        network::paintSeries(p, kPairDrawing, inSeries);
+    });
+    QLabel *parallelCaption = label("lblparallelo", QStringLiteral("CONFIGURAZIONE PARALLELO"));
+    Drawing *parallel = drawing("drwparallelo", size, [pair](QPainter &p) {
+        network::paintParallel(p, kPairDrawing, {pair.first}, {pair.second});
+    });
+    // The letters, named after the drawing and the letter they show.
+    const QString letters[2] = {pair.firstLetter, pair.secondLetter};
+    for (int i = 0; i < 2; ++i) {
+        QLabel *l = label(Id(QStringLiteral("lblserie") + letters[i]), letters[i], {}, series);
+        series->place(l, network::above(network::seriesCentre(kPairDrawing, i, 2)));
+    }
+    QLabel *top = label(Id(QStringLiteral("lblparallelo") + letters[0]), letters[0], {}, parallel);
+    parallel->place(top, network::above(network::topCentre(kPairDrawing, 0, 1)));
+    QLabel *bottom = label(Id(QStringLiteral("lblparallelo") + letters[1]), letters[1], {}, parallel);
+    parallel->place(bottom, network::below(network::bottomCentre(kPairDrawing, 0, 1)));
+    QGridLayout *both = grid({{seriesCaption, parallelCaption}, {series, parallel}});
+    for (QLabel *caption : {seriesCaption, parallelCaption})
+        both->setAlignment(caption, Qt::AlignHCenter);
+    return both;
+}
+
+void SeriesParallelWindow::coilDesignerButton(QPushButton *button, QPoint selfTwips)
+{
+    onClick(button, [this, selfTwips] {
+        openCompanion(QStringLiteral("frmbobine"), OpenMode::Modeless, selfTwips, QPoint(4100, 2800));
+    });
+}
+
+} // namespace zf

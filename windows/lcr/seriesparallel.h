@@ -1,0 +1,60 @@
+#pragma once
+
+#include "calc/calculatorwindow.h"
+
+#include <QPointF>
+#include <QRect>
+#include <QSizeF>
+
+#include <vector>
+
+class QLayout;
+class QPainter;
+
+namespace zf {
+
+// The parts of the small R, L, C networks, as drawn.
+enum class NetworkPart { Resistor, Coil, Capacitor };
+
+// The drawings of these networks share one geometry, in twips: a terminal at
+// each end of a horizontal axis and, for a parallel connection, two branches
+// above and below it joined at two junctions. Parts in a branch share it in
+// equal lengths; the `...Centre` functions tell where part `index` of `count`
+// sits, so that its letter can be placed above or below it.
+namespace network {
+
+void paintSeries(QPainter &p, QSizeF size, const std::vector<NetworkPart> &parts);
+void paintParallel(QPainter &p, QSizeF size, const std::vector<NetworkPart> &top,
+                   const std::vector<NetworkPart> &bottom);
+QPointF seriesCentre(QSizeF size, int index, int count);
+QPointF topCentre(QSizeF size, int index, int count);
+QPointF bottomCentre(QSizeF size, int index, int count);
+// Room for a letter (or a legend `width` twips wide) above or below a part.
+QRect above(QPointF centre, int width = 700);
+QRect below(QPointF centre, int width = 700);
+
+} // namespace network
+
+// Two parts, each with its letter, connected in series and in parallel.
+struct PartPair {
+    NetworkPart first;
+    QString firstLetter;
+    NetworkPart second;
+    QString secondLetter;
+};
+
+// The windows that compute two parts in series and in parallel: both
+// connections drawn side by side under their captions, and the link to the
+// coil designer.
+class SeriesParallelWindow : public CalculatorWindow
+{
+protected:
+    using CalculatorWindow::CalculatorWindow;
+
+    // The two captioned drawings, the series one on the left.
+    QLayout *configurations(const PartPair &pair);
+    // Moves this window to `selfTwips` and opens the coil designer beside it.
+    void coilDesignerButton(QPushButton *button, QPoint selfTwips);
+};
+
+} // namespace zf
