@@ -111,8 +111,8 @@ LossCircuitWindow::LossCircuitWindow(const Design &design)
 
     QLabel *Label4 = hint("Label4", QStringLiteral("USARE IL PUNTO PER SEPARARE I DECIMALI"));
     cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
     cmdchiamabobine = button("cmdchiamabobine", design.coilButton);
+    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
 
     QGridLayout *inputs = grid({{lblf, txtf}, {lbll, txtl}, {lblc, txtC}, {lblr, txtr}, {lblw, txtw}});
     QGridLayout *reactances = grid({{lblxl, lblxc}});
