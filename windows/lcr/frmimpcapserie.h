@@ -1,0 +1,18 @@
+#pragma once
+
+#include "windows/lcr/losscircuit.h"
+
+namespace zf {
+
+// A loss resistance, a coil and a capacitor in series: impedance, phase,
+// resonance and, under a power, the current and the element voltages.
+class frmimpcapserie : public LossCircuitWindow
+{
+public:
+    frmimpcapserie();
+
+private:
+    void calculate() override;
+};
+
+} // namespace zf

@@ -1,0 +1,168 @@
+#include "windows/lcr/losscircuit.h"
+
+#include "calc/drawing.h"
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/schematic.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace zf {
+
+namespace {
+
+const QString kCondensatore = QStringLiteral("condensatore"), kInduttanza = QStringLiteral("induttanza");
+
+// The drawings, in twips: the generator on the left between two rails.
+const double kTop = 400, kBottom = 1900, kSourceX = 600;
+
+// The coil with its loss resistance in one branch, the capacitor in the other.
+const QSize kParallelSize(4400, 2350);
+const double kBranchX = 2100, kCapacitorX = 3700, kCoilTop = 1150;
+
+void paintParallel(QPainter &p)
+{
+    namespace s = schematic;
+    s::source(p, {kSourceX, kBottom}, {kSourceX, kTop});
+    s::wire(p, {{kSourceX, kTop}, {kCapacitorX, kTop}});
+    s::wire(p, {{kSourceX, kBottom}, {kCapacitorX, kBottom}});
+    s::resistor(p, {kBranchX, kTop}, {kBranchX, kCoilTop});
+    s::coil(p, {kBranchX, kCoilTop}, {kBranchX, kBottom});
+    s::capacitor(p, {kCapacitorX, kTop}, {kCapacitorX, kBottom});
+    s::dot(p, {kBranchX, kTop});
+    s::dot(p, {kBranchX, kBottom});
+}
+
+// The loss resistance, the coil and the capacitor in one loop.
+const QSize kSeriesSize(5000, 2350);
+const double kResistorFrom = 850, kResistorTo = 1650, kCoilFrom = 1850, kCoilTo = 2850, kSeriesCapacitorX = 3300;
+
+void paintSeries(QPainter &p)
+{
+    namespace s = schematic;
+    s::source(p, {kSourceX, kBottom}, {kSourceX, kTop});
+    s::wire(p, {{kSourceX, kTop}, {kResistorFrom, kTop}});
+    s::resistor(p, {kResistorFrom, kTop}, {kResistorTo, kTop});
+    s::wire(p, {{kResistorTo, kTop}, {kCoilFrom, kTop}});
+    s::coil(p, {kCoilFrom, kTop}, {kCoilTo, kTop});
+    s::wire(p, {{kCoilTo, kTop}, {kSeriesCapacitorX, kTop}});
+    s::capacitor(p, {kSeriesCapacitorX, kTop}, {kSeriesCapacitorX, kBottom});
+    s::wire(p, {{kSeriesCapacitorX, kBottom}, {kSourceX, kBottom}});
+}
+
+// A result of a sentence or more: it wraps within a fixed number of lines, so
+// that nothing below it moves whatever its length.
+QLabel *wrapped(QLabel *result, int lines)
+{
+    result->setWordWrap(true);
+    result->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    result->setFixedHeight(lines * result->fontMetrics().lineSpacing() + 2);
+    return result;
+}
+
+} // namespace
+
+LossCircuitWindow::LossCircuitWindow(const Design &design)
+    : CalculatorWindow(Kind::OnDemand, design.caption, design.clientTwips), m_twoPi(design.twoPi)
+{
+    QLabel *lblf = label("lblf", design.promptF);
+    txtf = field("txtf");
+    QLabel *lbll = label("lbll", design.promptL);
+    txtl = field("txtl");
+    QLabel *lblc = label("lblc", design.promptC);
+    txtC = field("txtC");
+    QLabel *lblr = label("lblr", design.promptR);
+    txtr = field("txtr", Text(QStringLiteral("0.2")));
+    QLabel *lblw = label("lblw", design.promptW);
+    txtw = field("txtw", {}, Tip(design.tipW));
+
+    const bool parallel = design.circuit == Circuit::Parallel;
+    Drawing *drwcircuito = drawing("drwcircuito", parallel ? kParallelSize : kSeriesSize,
+                                   parallel ? paintParallel : paintSeries);
+    lblvc = label("lblvc", kCondensatore, {}, drwcircuito);
+    lblvl = label("lblvl", kInduttanza, {}, drwcircuito);
+    Label1 = label("Label1", QStringLiteral("generatore"), {}, drwcircuito);
+    const Qt::Alignment beside = Qt::AlignLeft | Qt::AlignVCenter;
+    if (parallel) {
+        // Each legend under its element.
+        const int below = int(kBottom) + 120;
+        drwcircuito->place(Label1, QRect(0, below, 1300, 300));
+        drwcircuito->place(lblvl, QRect(int(kBranchX) - 780, below, 1560, 300));
+        drwcircuito->place(lblvc, QRect(int(kCapacitorX) - 760, below, 1460, 300));
+    } else {
+        const int middle = int(kTop + kBottom) / 2 - 150;
+        drwcircuito->place(Label1, QRect(int(kSourceX) + 300, middle, 1400, 300), beside);
+        drwcircuito->place(lblvl, QRect(int(kCoilFrom + kCoilTo) / 2 - 800, int(kTop) + 150, 1600, 300));
+        drwcircuito->place(lblvc, QRect(int(kSeriesCapacitorX) + 250, middle, 1450, 300), beside);
+    }
+
+    lblxl = result("lblxl");
+    lblxc = result("lblxc");
+    lblimpedenza = result("lblimpedenza");
+    lblanticipo = result("lblanticipo");
+    lblrisonanza = wrapped(result("lblrisonanza"), 3);
+    lbltensione = wrapped(result("lbltensione"), 2);
+    lblcorrente = wrapped(result("lblcorrente"), 2);
+
+    QLabel *Label4 = hint("Label4", QStringLiteral("USARE IL PUNTO PER SEPARARE I DECIMALI"));
+    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+    cmdchiamabobine = button("cmdchiamabobine", design.coilButton);
+    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+
+    QGridLayout *inputs = grid({{lblf, txtf}, {lbll, txtl}, {lblc, txtC}, {lblr, txtr}, {lblw, txtw}});
+    QGridLayout *reactances = grid({{lblxl, lblxc}});
+    reactances->setColumnStretch(0, 1);
+    reactances->setColumnStretch(1, 1);
+    setBody(column({row({column({inputs, nullptr}), nullptr, drwcircuito}), reactances, lblimpedenza, lblanticipo,
+                    lblrisonanza, lbltensione, lblcorrente, nullptr}),
+            {Label4, {cmdcalcola, cmdchiamabobine, cmdesci}});
+
+    // No field clears anything: results stay until the next calculation.
+    results({lblimpedenza, lblanticipo, lblrisonanza, lbltensione, lblcorrente, lblxc, lblxl, lblvc, lblvl},
+            {txtf, txtl, txtC, txtr, txtw}, OnEdit::Keep);
+    onClick(cmdcalcola, [this] {
+        try {
+            calculate();
+        } catch (const ArithmeticFault &) {
+            invalidData();
+        }
+    });
+    exitButton(cmdesci);
+    onClick(cmdchiamabobine, [this] { openCompanion(QStringLiteral("frmbobine"), OpenMode::Modeless); });
+}
+
+bool LossCircuitWindow::commonSteps(Common &c)
+{
+    c.f = read(txtf);
+    c.L = read(txtl);
+    c.C = read(txtC);
+    c.r = read(txtr);
+    c.W = read(txtw);
+    if (!dataPresent({c.r, c.C, c.L, c.f}, MissingRule::Zero, txtf))
+        return false;
+    // Two negative inputs pass the check, but no coil, capacitor or loss is
+    // negative; nor is a power, whose square root the voltage is.
+    for (double quantity : {c.L, c.C, c.r, c.W})
+        nonNegative(quantity);
+    c.Xl = checkFinite(c.L * c.f * m_twoPi);
+    c.Xc = checkFinite(159154.976203 / (c.C * c.f));
+    c.fr = formatPattern(159.154976203 / std::sqrt(c.L * c.C), QStringLiteral("##,##0.#####"));
+    return true;
+}
+
+// A value that cannot exist leaves no result of these inputs on screen, and
+// the legends name their elements again.
+void LossCircuitWindow::invalidData()
+{
+    clear({lblimpedenza, lblanticipo, lblrisonanza, lbltensione, lblcorrente, lblxc, lblxl});
+    lblvc->setText(kCondensatore);
+    lblvl->setText(kInduttanza);
+    message(invalidDataMessage(), txtf);
+}
+
+} // namespace zf
