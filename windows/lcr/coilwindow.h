@@ -11,7 +11,8 @@ class QRectF;
 namespace zf {
 
 // What the air-core coil windows share: the choice between finding the turns
-// and finding the inductance, and the link to the wire gauge table.
+// and finding the inductance, the link to the wire gauge table, and the coil
+// drawn with its dimensions.
 class CoilWindow : public CalculatorWindow
 {
 protected:
