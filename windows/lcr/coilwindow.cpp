@@ -61,6 +61,34 @@ QLabel *CoilWindow::diameterLegend(Drawing *drawing, const QRectF &winding, doub
     return lbld;
 }
 
+namespace {
+
+// The coil picture, in twips: the winding, its length below it, its diameter on the right.
+const QSize kCoilPicture(4900, 2600);
+const QRectF kWinding(700, 450, 2600, 1300);
+const double kLengthY = 2150, kDiameterX = 3850;
+
+} // namespace
+
+CoilWindow::CoilPicture CoilWindow::coilPicture()
+{
+    Drawing *drw = drawing("drwbobina", kCoilPicture, [](QPainter &p) {
+        schematic::solenoid(p, kWinding, 9, 80);
+        p.save();
+        p.setPen(QPen(Qt::darkBlue, 15));
+        schematic::dimension(p, {kWinding.left(), kLengthY}, {kWinding.right(), kLengthY});
+        p.setPen(QPen(Qt::darkBlue, 10, Qt::DotLine));
+        for (double x : {kWinding.left(), kWinding.right()})
+            p.drawLine(QPointF(x, kWinding.bottom() + 120), QPointF(x, kLengthY + 80));
+        p.restore();
+        paintDiameter(p, kWinding, kDiameterX);
+    });
+    QLabel *lbll = label("lbll", QStringLiteral("L"), {}, drw);
+    drw->place(lbll, QRect(int(kWinding.left()), int(kLengthY) + 40, int(kWinding.width()), 300));
+    QLabel *lbld = diameterLegend(drw, kWinding, kDiameterX);
+    return {drw, lbll, lbld};
+}
+
 QLayout *hiddenResultRows(std::initializer_list<QLabel *> results)
 {
     auto *rows = new QGridLayout;

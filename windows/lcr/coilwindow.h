@@ -11,7 +11,8 @@ class QRectF;
 namespace zf {
 
 // What the air-core coil windows share: the choice between finding the turns
-// and finding the inductance, and the link to the wire gauge table.
+// and finding the inductance, the link to the wire gauge table, and the coil
+// drawn with its dimensions.
 class CoilWindow : public CalculatorWindow
 {
 protected:
@@ -31,6 +32,14 @@ protected:
     // dimensioned on its right at `x`, and the legend `lbld` beside it.
     static void paintDiameter(QPainter &p, const QRectF &winding, double x);
     QLabel *diameterLegend(Drawing *drawing, const QRectF &winding, double x);
+
+    // The single-layer coil with its length dimensioned below it and its
+    // diameter on its right, each with its legend: `lbll` "L", `lbld` " D ".
+    struct CoilPicture {
+        Drawing *drawing;
+        QLabel *lbll, *lbld;
+    };
+    CoilPicture coilPicture();
 };
 
 // Results hidden while the window settles its layout, one a row: each row keeps

@@ -3,38 +3,16 @@
 #include "calc/drawing.h"
 #include "calc/layout.h"
 #include "calc/numbers.h"
-#include "calc/schematic.h"
 #include "calc/windowregistry.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 
 #include <cmath>
 
 namespace zf {
-
-namespace {
-
-// The drawing, in twips: the winding, its length below it, its diameter on the right.
-const QRectF kWinding(700, 450, 2600, 1300);
-const double kLengthY = 2150, kDiameterX = 3850;
-
-void paintCoil(QPainter &p)
-{
-    schematic::solenoid(p, kWinding, 9, 80);
-    p.save();
-    p.setPen(QPen(Qt::darkBlue, 15));
-    schematic::dimension(p, {kWinding.left(), kLengthY}, {kWinding.right(), kLengthY});
-    p.setPen(QPen(Qt::darkBlue, 10, Qt::DotLine));
-    for (double x : {kWinding.left(), kWinding.right()})
-        p.drawLine(QPointF(x, kWinding.bottom() + 120), QPointF(x, kLengthY + 80));
-    p.restore();
-}
-
-} // namespace
 
 frmautorisonanza::frmautorisonanza()
     : CoilWindow(Kind::OnDemand,
@@ -49,13 +27,9 @@ frmautorisonanza::frmautorisonanza()
     QLabel *promptL = label({}, QStringLiteral("lunghezza bobina  in millimetri"));
     txtlunghezza = field("txtlunghezza");
 
-    Drawing *drw = drawing("drwbobina", {4900, 2600}, [](QPainter &p) {
-        paintCoil(p);
-        paintDiameter(p, kWinding, kDiameterX);
-    });
-    lbll = label("lbll", QStringLiteral("L"), {}, drw);
-    drw->place(lbll, QRect(int(kWinding.left()), int(kLengthY) + 40, int(kWinding.width()), 300));
-    lbld = diameterLegend(drw, kWinding, kDiameterX);
+    const CoilPicture picture = coilPicture();
+    lbll = picture.lbll;
+    lbld = picture.lbld;
 
     Frame1 = frame("Frame1");
     lblinduttanza = result("lblinduttanza", {}, {}, Frame1);
@@ -78,7 +52,7 @@ frmautorisonanza::frmautorisonanza()
     Frame1->setLayout(column({lblinduttanza, lbllunghezzafilo, lblcp, lblf}));
     setBody(column({row({column({grid({{promptN, txtnr}, {promptD, txtdiametro}, {promptL, txtlunghezza}}),
                                  semiempirical, nullptr}),
-                         drw}),
+                         picture.drawing}),
                     Frame1, medhurst}),
             {decimals, {cmdcalcola, cmdchiamaawg, cmdesci}});
 

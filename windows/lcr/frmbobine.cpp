@@ -3,26 +3,16 @@
 #include "calc/drawing.h"
 #include "calc/layout.h"
 #include "calc/numbers.h"
-#include "calc/schematic.h"
 #include "calc/windowregistry.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 
 #include <cmath>
 
 namespace zf {
-
-namespace {
-
-// The drawing, in twips: the winding, its length below it, its diameter on the right.
-const QRectF kWinding(700, 450, 2600, 1300);
-const double kLengthY = 2150, kDiameterX = 3850;
-
-} // namespace
 
 frmbobine::frmbobine()
     : CoilWindow(Kind::OnDemand, QStringLiteral("CALCOLO BOBINE  HF  MONOSTRATO IN ARIA      FORMULA DI WHEELER - BENZ"),
@@ -45,20 +35,9 @@ frmbobine::frmbobine()
     lbllunghezzafilo = result("lbllunghezzafilo");
     hide({lbloutput, lbllunghezzafilo});
 
-    Drawing *drw = drawing("drwbobina", {4900, 2600}, [](QPainter &p) {
-        schematic::solenoid(p, kWinding, 9, 80);
-        p.save();
-        p.setPen(QPen(Qt::darkBlue, 15));
-        schematic::dimension(p, {kWinding.left(), kLengthY}, {kWinding.right(), kLengthY});
-        p.setPen(QPen(Qt::darkBlue, 10, Qt::DotLine));
-        for (double x : {kWinding.left(), kWinding.right()})
-            p.drawLine(QPointF(x, kWinding.bottom() + 120), QPointF(x, kLengthY + 80));
-        p.restore();
-        paintDiameter(p, kWinding, kDiameterX);
-    });
-    lbll = label("lbll", QStringLiteral("L"), {}, drw);
-    drw->place(lbll, QRect(int(kWinding.left()), int(kLengthY) + 40, int(kWinding.width()), 300));
-    lbld = diameterLegend(drw, kWinding, kDiameterX);
+    const CoilPicture picture = coilPicture();
+    lbll = picture.lbll;
+    lbld = picture.lbld;
 
     QLabel *decimals = hint({}, QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
     QLabel *ratio = note({}, QStringLiteral("ALCUNI AUTORI AFFERMANO CHE IL RAPPORTO OTTIMALE DI \"Q\" SI OTTIENE "
@@ -77,7 +56,7 @@ frmbobine::frmbobine()
     setBody(column({row({column({Frame1,
                                  grid({{lblinput, txtinput}, {lbldiametro, txtdiametro}, {lbllunghezza, txtlunghezza}}),
                                  nullptr}),
-                         column({drw, ratio})}),
+                         column({picture.drawing, ratio})}),
                     hiddenResultRows({lbloutput, lbllunghezzafilo}), theory, formula, length}),
             {decimals, {cmdcalcola, cmdchiamaawg, cmdaprevhf, cmdesci}});
 
