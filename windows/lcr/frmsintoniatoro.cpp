@@ -1,4 +1,5 @@
 #include "windows/lcr/frmsintoniatoro.h"
+#include "windows/lcr/lctuning.h"
 
 #include "calc/drawing.h"
 #include "calc/layout.h"
@@ -21,20 +22,10 @@ namespace zf {
 
 namespace {
 
-const QString kInduttanza = QStringLiteral("INDUTTANZA :"), kCapacita = QStringLiteral("CAPACITA' :"),
-              kFrequenza = QStringLiteral("FREQUENZA :");
-const QString kMicroH = QStringLiteral(" microH"), kPf = QStringLiteral(" pF"), kMhz = QStringLiteral(" MHz");
-
-// Per option: the two known quantities, the one computed, and the button caption.
-struct Known {
-    QString first, firstUnit, second, secondUnit, result, resultUnit;
-    const char *calculate;
-};
-const Known kKnown[3] = {
-    {kInduttanza, kMicroH, kCapacita, kPf, kFrequenza, kMhz, "CALCOLA LA FREQUENZA E LE SPIRE"},
-    {kFrequenza, kMhz, kInduttanza, kMicroH, kCapacita, kPf, "CALCOLA LA CAPACITA' E LE SPIRE"},
-    {kFrequenza, kMhz, kCapacita, kPf, kInduttanza, kMicroH, "CALCOLA L'INDUTTANZA E LE SPIRE"},
-};
+// Per option: the caption of the calculate button.
+const QStringList kCalculate = {QStringLiteral("CALCOLA LA FREQUENZA E LE SPIRE"),
+                                QStringLiteral("CALCOLA LA CAPACITA' E LE SPIRE"),
+                                QStringLiteral("CALCOLA L'INDUTTANZA E LE SPIRE")};
 
 } // namespace
 
@@ -44,14 +35,7 @@ frmsintoniatoro::frmsintoniatoro()
     lblhelp1 = label("lblhelp1", QStringLiteral("SELEZIONARE IL TOROIDE"));
     declareCoreDisplay();
     Frame2 = frame("Frame2", QStringLiteral("dati conosciuti"), Tip(QStringLiteral("EFFETTUARE UNA SCELTA")));
-    Option1 = &options("Option1",
-                       {QStringLiteral("INDUTTANZA e CAPACITA'"), QStringLiteral("FREQUENZA e INDUTTANZA"),
-                        QStringLiteral("FREQUENZA e CAPACITA'")},
-                       Frame2, [this](int i) { optionClick(i); });
-    QStringList buttonCaptions;
-    for (const Known &k : kKnown)
-        buttonCaptions << QString::fromUtf8(k.calculate);
-    const QStringList names{kInduttanza, kCapacita, kFrequenza}, units{kMicroH, kPf, kMhz};
+    Option1 = &options("Option1", tuningOptionCaptions(), Frame2, [this](int i) { optionClick(i); });
     lblinput[0] = label("lblinput(0)");
     txtinput1 = field("txtinput1");
     lblumisura[0] = label("lblumisura(0)");
@@ -64,9 +48,9 @@ frmsintoniatoro::frmsintoniatoro()
     reserve(lblinput[3], {QStringLiteral("999.999.999.999,999")});
     lblumisura[2] = label("lblumisura(2)");
     for (QLabel *prompt : {lblinput[0], lblinput[1], lblinput[2]})
-        reserve(prompt, names);
+        reserve(prompt, tuningNames());
     for (QLabel *unit : lblumisura)
-        reserve(unit, units);
+        reserve(unit, tuningUnits());
     lblspire = result("lblspire");
     reserve(lblspire, {QStringLiteral("OCCORRONO 99.999,9 SPIRE")});
     lblhelp2 = note("lblhelp2",
@@ -75,7 +59,7 @@ frmsintoniatoro::frmsintoniatoro()
                                    "UNA TOLLERANZA DEL 20 % DELLA PERMEABILITA'"));
     lblpunto = hint("lblpunto", QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
     cmdcalcola = button("cmdcalcola", {});
-    reserve(cmdcalcola, buttonCaptions);
+    reserve(cmdcalcola, kCalculate);
     cmdesci = button("cmdesci", QStringLiteral("E S C I"));
 
     // The tuned circuit: the winding on the chosen core across its capacitor.
@@ -124,14 +108,8 @@ void frmsintoniatoro::optionClick(int index)
     const QColor standard = QApplication::palette().color(QPalette::ButtonText);
     for (int i = 0; i < Option1->size(); ++i)
         setColor((*Option1)[i], i == index ? QColor(0, 0, 255) : standard);
-    const Known &k = kKnown[index];
-    lblinput[0]->setText(k.first);
-    lblumisura[0]->setText(k.firstUnit);
-    lblinput[1]->setText(k.second);
-    lblumisura[1]->setText(k.secondUnit);
-    lblinput[2]->setText(k.result);
-    lblumisura[2]->setText(k.resultUnit);
-    cmdcalcola->setText(QString::fromUtf8(k.calculate));
+    showTuningPrompts(index, lblinput, lblumisura);
+    cmdcalcola->setText(kCalculate[index]);
 }
 
 void frmsintoniatoro::calculate()
@@ -144,13 +122,13 @@ void frmsintoniatoro::calculate()
     // The prompts tell which two quantities were typed.
     const QString first = lblinput[0]->text(), second = lblinput[1]->text();
     double result = 0, inductance = 0;
-    if (first == kInduttanza && second == kCapacita) {
+    if (first == tuningName(Tuned::Inductance) && second == tuningName(Tuned::Capacitance)) {
         inductance = positive(a);
         result = 159 / std::sqrt(positive(b) * a);
-    } else if (first == kFrequenza && second == kInduttanza) {
+    } else if (first == tuningName(Tuned::Frequency) && second == tuningName(Tuned::Inductance)) {
         inductance = positive(b);
         result = positive(25300 / (b * a * a));
-    } else if (first == kFrequenza && second == kCapacita) {
+    } else if (first == tuningName(Tuned::Frequency) && second == tuningName(Tuned::Capacitance)) {
         positive(b);
         result = positive(25300 / (b * a * a));
         inductance = result;

@@ -15,34 +15,13 @@
 
 namespace zf {
 
-namespace {
-
-const QString kInduttanza = QStringLiteral("INDUTTANZA :"), kCapacita = QStringLiteral("CAPACITA' :"),
-              kFrequenza = QStringLiteral("FREQUENZA :");
-const QString kMicroH = QStringLiteral(" microH"), kPf = QStringLiteral(" pF"), kMhz = QStringLiteral(" MHz");
-
-// Per option: the two known quantities and the one computed, each with its unit.
-struct Known {
-    QString first, firstUnit, second, secondUnit, result, resultUnit;
-};
-const Known kKnown[3] = {
-    {kInduttanza, kMicroH, kCapacita, kPf, kFrequenza, kMhz},
-    {kFrequenza, kMhz, kInduttanza, kMicroH, kCapacita, kPf},
-    {kFrequenza, kMhz, kCapacita, kPf, kInduttanza, kMicroH},
-};
-
-} // namespace
 
 frmvalinduttanza::frmvalinduttanza()
     : CalculatorWindow(Kind::OnDemand, QStringLiteral("Calcolo dei parametri di un circuito con  Induttanza e Capacità"),
                        {8700, 4600})
 {
     Frame1 = frame("Frame1", QStringLiteral("dati conosciuti"));
-    Option1 = &options("Option1",
-                       {QStringLiteral("INDUTTANZA e CAPACITA'"), QStringLiteral("FREQUENZA e INDUTTANZA"),
-                        QStringLiteral("FREQUENZA e CAPACITA'")},
-                       Frame1, [this](int i) { optionClick(i); });
-    const QStringList names{kInduttanza, kCapacita, kFrequenza}, units{kMicroH, kPf, kMhz};
+    Option1 = &options("Option1", tuningOptionCaptions(), Frame1, [this](int i) { optionClick(i); });
     lblinput[0] = label("lblinput(0)");
     txtinput1 = field("txtinput1");
     lblumisura[0] = label("lblumisura(0)");
@@ -55,9 +34,9 @@ frmvalinduttanza::frmvalinduttanza()
     reserve(lblinput[3], {QStringLiteral("999.999.999.999,999")});
     lblumisura[2] = label("lblumisura(2)");
     for (QLabel *prompt : {lblinput[0], lblinput[1], lblinput[2]})
-        reserve(prompt, names);
+        reserve(prompt, tuningNames());
     for (QLabel *unit : lblumisura)
-        reserve(unit, units);
+        reserve(unit, tuningUnits());
     QLabel *Label1 = hint("Label1", QStringLiteral("USARE IL PUNTO PER SEPARARE I DECIMALI"));
     cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
     cmdchiamabobine = button("cmdchiamabobine", QStringLiteral("DATI PRATICI COSTRUZIONE BOBINE IN ARIA"));
@@ -85,13 +64,7 @@ frmvalinduttanza::frmvalinduttanza()
 void frmvalinduttanza::optionClick(int index)
 {
     clear({lblinput[3]});
-    const Known &k = kKnown[index];
-    lblinput[0]->setText(k.first);
-    lblumisura[0]->setText(k.firstUnit);
-    lblinput[1]->setText(k.second);
-    lblumisura[1]->setText(k.secondUnit);
-    lblinput[2]->setText(k.result);
-    lblumisura[2]->setText(k.resultUnit);
+    showTuningPrompts(index, lblinput, lblumisura);
 }
 
 void frmvalinduttanza::calculate()
@@ -105,9 +78,9 @@ void frmvalinduttanza::calculate()
     // check, but neither can be negative.
     const QString first = lblinput[0]->text(), second = lblinput[1]->text();
     double result = 0;
-    if (first == kInduttanza && second == kCapacita)
+    if (first == tuningName(Tuned::Inductance) && second == tuningName(Tuned::Capacitance))
         result = 159 / std::sqrt(double(b) * positive(a));
-    else if (first == kFrequenza && (second == kInduttanza || second == kCapacita))
+    else if (first == tuningName(Tuned::Frequency) && (second == tuningName(Tuned::Inductance) || second == tuningName(Tuned::Capacitance)))
         result = tuningPartner(a, positive(b));
     else
         return;
