@@ -29,7 +29,7 @@ const QString kAnticipo = QStringLiteral("TENSIONE IN ANTICIPO SULLA CORRENTE"),
 } // namespace
 
 frmCircuitiRLC::frmCircuitiRLC()
-    : NetworkWindow(Kind::OnDemand, QStringLiteral("CALCOLO IMPEDENZA DI CIRCUITI CON R L C"), {kWidth, kHeight})
+    : BranchNetworkWindow(Kind::OnDemand, QStringLiteral("CALCOLO IMPEDENZA DI CIRCUITI CON R L C"), {kWidth, kHeight})
 {
     QLabel *purpose = note({}, QStringLiteral("CONOSCENDO IL VALORE DELLA RESISTENZA, DELL' INDUTTANZA, DELLA CAPACITA' E "
                                              "DELLA FREQUENZA, SI PUO' RICAVARE IL VALORE DELL' IMPEDENZA TOTALE DEL "
@@ -60,9 +60,9 @@ frmCircuitiRLC::frmCircuitiRLC()
     reserve(lblanticipo, {kAnticipo, kRisonanza, kRitardo});
 
     QLabel *lblserie = label({}, QStringLiteral("R L C in serie"));
-    Drawing *drwserie = networkDrawing("drwserie", {{Element::Resistor, Element::Coil, Element::Capacitor}});
+    Drawing *drwserie = networkDrawing("drwserie", {{NetworkPart::Resistor, NetworkPart::Coil, NetworkPart::Capacitor}});
     QLabel *lblparallelo = label({}, QStringLiteral("L C in parallelo a R"));
-    Drawing *drwparallelo = networkDrawing("drwparallelo", {{Element::Coil, Element::Capacitor}, {Element::Resistor}});
+    Drawing *drwparallelo = networkDrawing("drwparallelo", {{NetworkPart::Coil, NetworkPart::Capacitor}, {NetworkPart::Resistor}});
 
     cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"), Tip(QStringLiteral("CALCOLA IL VALORE DELL'IMPEDENZA")));
     cmdesci = button("cmdesci", QStringLiteral("E S C I"), Tip(QStringLiteral("ESCE DALL'APPLICAZIONE")));

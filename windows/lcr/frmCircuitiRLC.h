@@ -6,7 +6,7 @@ namespace zf {
 
 // Reactances, impedance and phase shift of R, L and C in series, and of the
 // series L C in parallel with R.
-class frmCircuitiRLC : public NetworkWindow
+class frmCircuitiRLC : public BranchNetworkWindow
 {
 public:
     frmCircuitiRLC();

@@ -22,15 +22,13 @@ frmRLC::frmRLC() : RlcWindow(Kind::OnDemand, QStringLiteral("IMPEDENZA di :  R +
     reserve(lblfi, {QStringLiteral("ANGOLO DI FASE   -89,99  GRADI")});
     reserve(lblreattanza, {QStringLiteral("XC = 9.999.999,9 Ohm   -   XL = 9.999.999,9 Ohm")});
     reserve(lblq, {QStringLiteral("IL Q DEL CIRCUITO E'  999.999,9")});
-    layOut(networkDrawing("drwcircuito", {{Element::Resistor, Element::Coil}, {Element::Capacitor}}),
+    layOut(networkDrawing("drwcircuito", {{NetworkPart::Resistor, NetworkPart::Coil}, {NetworkPart::Capacitor}}),
            {lblimp, lblfi, lblreattanza, lblq}, {cmdcalcola, cmdchiamabobine, cmdchiudi});
     tabOrder({cmdcalcola, cmdchiamabobine, cmdchiudi});
 
     results({lblimp, lblfi, lblreattanza, lblq}, {txtr, txtl, txtC, txtf});
     onClick(cmdcalcola, [this] { calculate(); });
-    onClick(cmdchiamabobine, [this] {
-        openCompanion(QStringLiteral("frmbobine"), OpenMode::Modeless, QPoint(400, 300), QPoint(4100, 2800));
-    });
+    coilDesignerButton(cmdchiamabobine, QPoint(400, 300));
 }
 
 void frmRLC::calculate()

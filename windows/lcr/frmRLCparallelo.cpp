@@ -19,7 +19,7 @@ frmRLCparallelo::frmRLCparallelo()
     reserve(lblimp, {QStringLiteral("L' IMPEDENZA E'  999.999.999,9 Ohm")});
     reserve(lblfi, {QStringLiteral("L' ANGOLO DI FASE E'   -89,99  GRADI")});
     reserve(lblreattanza, {QStringLiteral("XL = 9999999 Ohm   -   XC = 9999999 Ohm")});
-    layOut(networkDrawing("drwcircuito", {{Element::Resistor}, {Element::Coil}, {Element::Capacitor}}),
+    layOut(networkDrawing("drwcircuito", {{NetworkPart::Resistor}, {NetworkPart::Coil}, {NetworkPart::Capacitor}}),
            {lblimp, lblfi, lblreattanza}, {cmdcalcola, cmdchiudi});
 
     results({lblimp, lblfi, lblreattanza}, {txtr, txtl, txtC, txtf});

@@ -17,7 +17,7 @@ frmRLCserie::frmRLCserie()
     lblfi = result("lblfi");
     reserve(lblimp, {QStringLiteral("L' IMPEDENZA E'  999.999.999,9 Ohm")});
     reserve(lblfi, {QStringLiteral("ANGOLO DI FASE   -89,99  GRADI")});
-    layOut(networkDrawing("drwcircuito", {{Element::Resistor, Element::Coil, Element::Capacitor}}), {lblimp, lblfi},
+    layOut(networkDrawing("drwcircuito", {{NetworkPart::Resistor, NetworkPart::Coil, NetworkPart::Capacitor}}), {lblimp, lblfi},
            {cmdcalcola, cmdchiudi});
 
     results({lblimp, lblfi}, {txtr, txtl, txtC, txtf});

@@ -23,23 +23,14 @@ const double kTerminal = 250;             // the open ends, from the left edge
 const double kSeriesY = 600, kSeriesSlot = 800, kSeriesFirst = 450, kSeriesLead = 200;
 const double kRailTop = 300, kBranchSlot = 800, kBranchGap = 1000, kFirstBranch = 1000;
 
-QString letterOf(Element e)
+QString letterOf(NetworkPart part)
 {
-    switch (e) {
-    case Element::Resistor: return QStringLiteral("R");
-    case Element::Coil: return QStringLiteral("L");
-    case Element::Capacitor: return QStringLiteral("C");
+    switch (part) {
+    case NetworkPart::Resistor: return QStringLiteral("R");
+    case NetworkPart::Coil: return QStringLiteral("L");
+    case NetworkPart::Capacitor: return QStringLiteral("C");
     }
     return {};
-}
-
-void paintElement(QPainter &p, Element e, QPointF a, QPointF b)
-{
-    switch (e) {
-    case Element::Resistor: sc::resistor(p, a, b); break;
-    case Element::Coil: sc::coil(p, a, b); break;
-    case Element::Capacitor: sc::capacitor(p, a, b); break;
-    }
 }
 
 bool isSeries(const Network &n) { return n.size() == 1; }
@@ -65,7 +56,7 @@ QSize networkSize(const Network &n)
 
 // Where each element of the network goes: its two ends and the box of its letter.
 struct Placed {
-    Element element;
+    NetworkPart part;
     QPointF a, b;
     QRect letter;
 };
@@ -75,7 +66,7 @@ std::vector<Placed> placeElements(const Network &n)
     std::vector<Placed> placed;
     if (isSeries(n)) {
         double x = kSeriesFirst;
-        for (Element e : n.front()) {
+        for (NetworkPart e : n.front()) {
             placed.push_back({e, {x, kSeriesY}, {x + kSeriesSlot, kSeriesY},
                               QRect(int(x), int(kSeriesY - 520), int(kSeriesSlot), 300)});
             x += kSeriesSlot;
@@ -87,7 +78,7 @@ std::vector<Placed> placeElements(const Network &n)
         const double x = branchX(i);
         const double slot = (bottom - kRailTop) / double(n[i].size());
         double y = kRailTop;
-        for (Element e : n[i]) {
+        for (NetworkPart e : n[i]) {
             placed.push_back({e, {x, y}, {x, y + slot},
                               QRect(int(x + 230), int(y + slot / 2 - 150), 500, 300)});
             y += slot;
@@ -99,7 +90,7 @@ std::vector<Placed> placeElements(const Network &n)
 void paintNetwork(QPainter &p, const Network &n)
 {
     for (const Placed &e : placeElements(n))
-        paintElement(p, e.element, e.a, e.b);
+        network::paintPart(p, e.part, e.a, e.b);
     if (isSeries(n)) {
         const double end = kSeriesFirst + n.front().size() * kSeriesSlot;
         const QPointF left(kTerminal, kSeriesY), right(end + kSeriesLead, kSeriesY);
@@ -120,11 +111,11 @@ void paintNetwork(QPainter &p, const Network &n)
 
 } // namespace
 
-Drawing *NetworkWindow::networkDrawing(Id name, const Network &network)
+Drawing *BranchNetworkWindow::networkDrawing(Id name, const Network &network)
 {
     Drawing *d = drawing(std::move(name), networkSize(network), [network](QPainter &p) { paintNetwork(p, network); });
     for (const Placed &e : placeElements(network))
-        d->place(label({}, letterOf(e.element), {}, d), e.letter,
+        d->place(label({}, letterOf(e.part), {}, d), e.letter,
                  isSeries(network) ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
     return d;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calc/calculatorwindow.h"
+#include "windows/lcr/networkwindow.h"
 
 #include <QString>
 
@@ -12,15 +12,14 @@ namespace zf {
 // A network as the R L C windows draw it: a single branch is a series chain
 // drawn across between two terminals; several branches stand side by side,
 // in parallel between two rails.
-enum class Element { Resistor, Coil, Capacitor };
-using Branch = std::vector<Element>;
+using Branch = std::vector<NetworkPart>;
 using Network = std::vector<Branch>;
 
-// A window that draws R L C networks.
-class NetworkWindow : public CalculatorWindow
+// A window that draws its networks in branches.
+class BranchNetworkWindow : public NetworkWindow
 {
 protected:
-    using CalculatorWindow::CalculatorWindow;
+    using NetworkWindow::NetworkWindow;
 
     // The network with the letter of each element beside it.
     Drawing *networkDrawing(Id name, const Network &network);
@@ -28,10 +27,10 @@ protected:
 
 // The three windows of one network of R, L and C with the same constants:
 // their four inputs, the reactances and the layout.
-class RlcWindow : public NetworkWindow
+class RlcWindow : public BranchNetworkWindow
 {
 protected:
-    using NetworkWindow::NetworkWindow;
+    using BranchNetworkWindow::BranchNetworkWindow;
 
     // R, L, C and f with their prompts, in tab order, then CALCOLA and the exit button.
     void declareInputs();

@@ -6,7 +6,6 @@
 
 #include <QLabel>
 #include <QPainter>
-#include <QPushButton>
 
 namespace zf {
 
@@ -22,21 +21,12 @@ const double kTerminal = 150, kSeriesEnd = 400, kJunction = 650, kBranch = 350;
 // From a part's axis to the middle of its letter: clear of the tallest body.
 const int kLetterGap = 330, kLetterHeight = 300;
 
-void part(QPainter &p, NetworkPart kind, QPointF a, QPointF b)
-{
-    switch (kind) {
-    case NetworkPart::Resistor: sc::resistor(p, a, b); break;
-    case NetworkPart::Coil: sc::coil(p, a, b); break;
-    case NetworkPart::Capacitor: sc::capacitor(p, a, b); break;
-    }
-}
-
 // The parts one after the other from a to b, each in an equal share.
 void row(QPainter &p, QPointF a, QPointF b, const std::vector<NetworkPart> &parts)
 {
     const QPointF step = (b - a) / double(parts.size());
     for (std::size_t i = 0; i < parts.size(); ++i)
-        part(p, parts[i], a + step * double(i), a + step * double(i + 1));
+        paintPart(p, parts[i], a + step * double(i), a + step * double(i + 1));
 }
 
 QPointF rowCentre(QPointF a, QPointF b, int index, int count)
@@ -139,13 +129,6 @@ QLayout *SeriesParallelWindow::configurations(const PartPair &pair)
     for (QLabel *caption : {seriesCaption, parallelCaption})
         both->setAlignment(caption, Qt::AlignHCenter);
     return both;
-}
-
-void SeriesParallelWindow::coilDesignerButton(QPushButton *button, QPoint selfTwips)
-{
-    onClick(button, [this, selfTwips] {
-        openCompanion(QStringLiteral("frmbobine"), OpenMode::Modeless, selfTwips, QPoint(4100, 2800));
-    });
 }
 
 } // namespace zf

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calc/calculatorwindow.h"
+#include "windows/lcr/networkwindow.h"
 
 #include <QPointF>
 #include <QRect>
@@ -12,9 +12,6 @@ class QLayout;
 class QPainter;
 
 namespace zf {
-
-// The parts of the small R, L, C networks, as drawn.
-enum class NetworkPart { Resistor, Coil, Capacitor };
 
 // The drawings of these networks share one geometry, in twips: a terminal at
 // each end of a horizontal axis and, for a parallel connection, two branches
@@ -44,17 +41,14 @@ struct PartPair {
 };
 
 // The windows that compute two parts in series and in parallel: both
-// connections drawn side by side under their captions, and the link to the
-// coil designer.
-class SeriesParallelWindow : public CalculatorWindow
+// connections drawn side by side under their captions.
+class SeriesParallelWindow : public NetworkWindow
 {
 protected:
-    using CalculatorWindow::CalculatorWindow;
+    using NetworkWindow::NetworkWindow;
 
     // The two captioned drawings, the series one on the left.
     QLayout *configurations(const PartPair &pair);
-    // Moves this window to `selfTwips` and opens the coil designer beside it.
-    void coilDesignerButton(QPushButton *button, QPoint selfTwips);
 };
 
 } // namespace zf
