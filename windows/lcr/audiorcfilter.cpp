@@ -1,0 +1,55 @@
+#include "windows/lcr/audiorcfilter.h"
+
+#include "calc/numbers.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace zf {
+
+namespace audiorc {
+
+double ladderPicofarad(double hertz)
+{
+    struct Step {
+        double from, picofarad;
+    };
+    static const Step kLadder[] = {
+        {50000, 660}, {10000, 800}, {5000, 1500}, {1000, 4700}, {500, 15000}, {100, 56000},
+    };
+    for (const Step &s : kLadder)
+        if (hertz >= s.from)
+            return s.picofarad;
+    return 220000;
+}
+
+double resistanceKiloohm(double nanofarad, double hertz)
+{
+    return 1e6 / (nanofarad * hertz * 6.28);
+}
+
+} // namespace audiorc
+
+void AudioRcWindow::calculateCells(QLineEdit *txtfrequenza, std::initializer_list<QLabel *> resistors,
+                                   std::initializer_list<QLabel *> capacitors)
+{
+    double f = read(txtfrequenza);
+    // The limit replaces the text, which empties the legends until they are written below.
+    if (f > audiorc::kHighest) {
+        txtfrequenza->setText(QStringLiteral("100000"));
+        f = audiorc::kHighest;
+    } else if (f < audiorc::kLowest) {
+        txtfrequenza->setText(QStringLiteral("10"));
+        f = audiorc::kLowest;
+    }
+    const double nanofarad = audiorc::ladderPicofarad(f) / 1000;
+    const QString R = formatPattern(audiorc::resistanceKiloohm(nanofarad, f), QStringLiteral("#,##0.#"))
+                      + QStringLiteral(" Kohm");
+    const QString C = formatGeneral(nanofarad) + QStringLiteral(" nF");
+    for (QLabel *l : resistors)
+        put(l, R);
+    for (QLabel *l : capacitors)
+        put(l, C);
+}
+
+} // namespace zf

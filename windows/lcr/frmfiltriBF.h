@@ -1,0 +1,20 @@
+#pragma once
+
+#include "windows/lcr/audiorcfilter.h"
+
+namespace zf {
+
+// First-order RC high-pass and low-pass cells (6 dB per octave) for one
+// cut-off frequency.
+class frmfiltriBF : public AudioRcWindow
+{
+public:
+    frmfiltriBF();
+
+private:
+    QLineEdit *txtfrequenza;
+    QLabel *lblR1, *lblC1, *lblR2, *lblC2;
+    QPushButton *cmdcalcola, *cmdesci;
+};
+
+} // namespace zf

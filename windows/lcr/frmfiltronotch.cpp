@@ -1,0 +1,96 @@
+#include "windows/lcr/frmfiltronotch.h"
+
+#include "calc/drawing.h"
+#include "calc/layout.h"
+#include "calc/schematic.h"
+#include "calc/windowregistry.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+namespace zf {
+
+namespace {
+
+namespace sc = schematic;
+
+// The twin T in twips: r1, r2 on the upper path with c3 from their junction to
+// ground, c1, c2 on the lower path with R3 from theirs; the two paths join at
+// the input and at the output.
+const QSize kTwinT(6000, 3250);
+const double kRPath = 600, kCPath = 2000, kTerminalY = 1300;
+const double kInput = 150, kOutput = 5850, kJoinIn = 1000, kJoinOut = 5000, kMiddle = 3000;
+const double kC3Ground = 1300, kR3Ground = 2900;
+
+void paintTwinT(QPainter &p)
+{
+    sc::resistor(p, QPointF(kJoinIn, kRPath), QPointF(kMiddle, kRPath));
+    sc::resistor(p, QPointF(kMiddle, kRPath), QPointF(kJoinOut, kRPath));
+    sc::capacitor(p, QPointF(kJoinIn, kCPath), QPointF(kMiddle, kCPath));
+    sc::capacitor(p, QPointF(kMiddle, kCPath), QPointF(kJoinOut, kCPath));
+    sc::capacitor(p, QPointF(kMiddle, kRPath), QPointF(kMiddle, kC3Ground));
+    sc::ground(p, QPointF(kMiddle, kC3Ground));
+    sc::resistor(p, QPointF(kMiddle, kCPath), QPointF(kMiddle, kR3Ground));
+    sc::ground(p, QPointF(kMiddle, kR3Ground));
+    for (double x : {kJoinIn, kJoinOut}) {
+        sc::wire(p, {QPointF(x, kRPath), QPointF(x, kCPath)});
+        sc::dot(p, QPointF(x, kTerminalY));
+    }
+    sc::dot(p, QPointF(kMiddle, kRPath));
+    sc::dot(p, QPointF(kMiddle, kCPath));
+    sc::wire(p, {QPointF(kInput, kTerminalY), QPointF(kJoinIn, kTerminalY)});
+    sc::wire(p, {QPointF(kJoinOut, kTerminalY), QPointF(kOutput, kTerminalY)});
+    sc::terminal(p, QPointF(kInput, kTerminalY));
+    sc::terminal(p, QPointF(kOutput, kTerminalY));
+}
+
+// Room for a legend centred above or below a point, or beside it on the right.
+QRect above(double x, double y) { return QRect(int(x) - 750, int(y) - 450, 1500, 300); }
+QRect beside(double x, double y) { return QRect(int(x) + 280, int(y) - 150, 1500, 300); }
+
+} // namespace
+
+frmfiltronotch::frmfiltronotch()
+    : AudioRcWindow(Kind::OnDemand, QStringLiteral("FILTRO NOTCH PASSIVO PER BASSA FREQUENZA"), {6800, 6000})
+{
+    QLabel *lblfrequenza = label("lblfrequenza", QStringLiteral("FREQUENZA DA ELIMINARE in Hz"));
+    txtfrequenza = field("txtfrequenza");
+    QLabel *lblvalori = note("lblvalori", QStringLiteral(" FREQUENZE  AMMISSIBILI : da 10 Hz a 100 kHz"));
+
+    Drawing *drwnotch = drawing("drwnotch", kTwinT, paintTwinT);
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+    const double rCentre1 = (kJoinIn + kMiddle) / 2, rCentre2 = (kMiddle + kJoinOut) / 2;
+    lblr1 = result("lblr1", QStringLiteral("R"), {}, drwnotch);
+    drwnotch->place(lblr1, above(rCentre1, kRPath));
+    lblr2 = result("lblr2", QStringLiteral("R"), {}, drwnotch);
+    drwnotch->place(lblr2, above(rCentre2, kRPath));
+    lblc3 = result("lblc3", QStringLiteral("C"), {}, drwnotch);
+    drwnotch->place(lblc3, beside(kMiddle, (kRPath + kC3Ground) / 2), left);
+    lblc1 = result("lblc1", QStringLiteral("C"), {}, drwnotch);
+    drwnotch->place(lblc1, above(rCentre1, kCPath));
+    lblc2 = result("lblc2", QStringLiteral("C"), {}, drwnotch);
+    drwnotch->place(lblc2, above(rCentre2, kCPath));
+    lblR3 = result("lblR3", QStringLiteral("R"), {}, drwnotch);
+    drwnotch->place(lblR3, beside(kMiddle, (kCPath + kR3Ground) / 2), left);
+    drwnotch->place(label({}, QStringLiteral("INPUT"), {}, drwnotch), QRect(0, int(kTerminalY) + 100, 950, 300));
+    drwnotch->place(label({}, QStringLiteral("OUTPUT"), {}, drwnotch),
+                    QRect(int(kJoinOut) + 50, int(kTerminalY) + 100, 950, 300));
+
+    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+
+    QBoxLayout *circuit = column({drwnotch});
+    circuit->setAlignment(drwnotch, Qt::AlignHCenter);
+    setBody(column({row({lblfrequenza, txtfrequenza, nullptr}), lblvalori, circuit}), {nullptr, {cmdcalcola, cmdesci}});
+
+    // An edit empties the legends, which do not go back to their letters.
+    results({lblr1, lblr2, lblR3, lblc1, lblc2, lblc3}, {txtfrequenza});
+    onClick(cmdcalcola, [this] { calculateCells(txtfrequenza, {lblr1, lblr2, lblR3}, {lblc1, lblc2, lblc3}); });
+    exitButton(cmdesci);
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmfiltronotch)
