@@ -1,0 +1,229 @@
+#include "windows/lcr/frmadattatoriLC.h"
+
+#include "calc/checked.h"
+#include "calc/drawing.h"
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/schematic.h"
+#include "calc/windowregistry.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+#include <algorithm>
+#include <cmath>
+
+namespace zf {
+
+namespace {
+
+namespace sc = schematic;
+
+// One L network, in twips, between its input on the left and its output on
+// the right: the series element along the top, the shunt element across the
+// side of the higher resistance (the output when stepping up).
+enum class Element { Capacitor, Coil };
+const QSize kPicture(4400, 2050);
+const double kTop = 650, kBottom = 1750, kInputX = 300, kOutputX = 4100;
+
+void paintElement(QPainter &p, Element e, QPointF a, QPointF b)
+{
+    if (e == Element::Coil)
+        sc::coil(p, a, b, 4);
+    else
+        sc::capacitor(p, a, b);
+}
+
+QString letterOf(Element e) { return e == Element::Coil ? QStringLiteral("L") : QStringLiteral("C"); }
+
+void paintNetwork(QPainter &p, Element series, Element shunt, bool stepUp)
+{
+    const double shuntX = stepUp ? 3000 : 1400;
+    const double seriesFrom = stepUp ? 900 : 2000, seriesTo = seriesFrom + 1500;
+    sc::wire(p, {{kInputX, kTop}, {seriesFrom, kTop}});
+    paintElement(p, series, {seriesFrom, kTop}, {seriesTo, kTop});
+    sc::wire(p, {{seriesTo, kTop}, {kOutputX, kTop}});
+    sc::wire(p, {{kInputX, kBottom}, {kOutputX, kBottom}});
+    paintElement(p, shunt, {shuntX, kTop}, {shuntX, kBottom});
+    sc::dot(p, {shuntX, kTop});
+    sc::dot(p, {shuntX, kBottom});
+    for (double x : {kInputX, kOutputX})
+        for (double y : {kTop, kBottom})
+            sc::terminal(p, {x, y});
+    p.save();
+    p.setPen(Qt::darkBlue);
+    sc::text(p, {(seriesFrom + seriesTo) / 2 - 50, kTop - 270}, letterOf(series));
+    sc::text(p, {shuntX + 230, (kTop + kBottom) / 2 + 80}, letterOf(shunt));
+    p.restore();
+}
+
+const QString kZin = QStringLiteral("Zin"), kZout = QStringLiteral("Zout");
+// The two networks' titles, over the left and the right picture.
+const QString kStepUp = QStringLiteral("  PASSA ALTO IN SALITA                             PASSA BASSO IN SALITA"),
+              kStepDown = QStringLiteral("  PASSA ALTO IN DISCESA                           PASSA BASSO IN DISCESA");
+
+} // namespace
+
+frmadattatoriLC::frmadattatoriLC()
+    : CalculatorWindow(Kind::OnDemand, QStringLiteral("ADATTATORI AD INDUTTANZA - CAPACITA'      RETI A \" L \""),
+                       {9600, 7800})
+{
+    QLabel *lblfrequenza = label("lblfrequenza", QStringLiteral("FREQUENZA in MHz"));
+    txtfrequenza = field("txtfrequenza");
+    QLabel *lblinput = label("lblinput", QStringLiteral("IMPEDENZA INPUT in Ohm"));
+    txtinput = field("txtinput");
+    QLabel *lbloutput = label("lbloutput", QStringLiteral("IMPEDENZA OUTPUT in Ohm"));
+    txtoutput = field("txtoutput");
+
+    // Each place holds the step-up and the step-down form of its network, one
+    // shown at a time, with the end legends over both.
+    auto place = [this](Id name, Id up, Id down, Element series, Element shunt, Drawing *&stepUp, Drawing *&stepDown) {
+        Drawing *holder = drawing(std::move(name), kPicture, [](QPainter &) {});
+        stepUp = drawing(std::move(up), kPicture,
+                         [series, shunt](QPainter &p) { paintNetwork(p, series, shunt, true); }, holder);
+        stepDown = drawing(std::move(down), kPicture,
+                           [series, shunt](QPainter &p) { paintNetwork(p, series, shunt, false); }, holder);
+        return holder;
+    };
+    Drawing *drwpassaalto = place("drwpassaalto", "Image1", "Image3", Element::Capacitor, Element::Coil, Image1, Image3);
+    Drawing *drwpassabasso = place("drwpassabasso", "Image2", "Image4", Element::Coil, Element::Capacitor, Image2, Image4);
+    hide({Image3, Image4});
+    const QRect inputEnd(0, int(kTop) - 500, 1300, 300), outputEnd(int(kPicture.width()) - 1300, int(kTop) - 500, 1300, 300);
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter, right = Qt::AlignRight | Qt::AlignVCenter;
+    lblzin = label("lblzin", kZin, {}, drwpassaalto);
+    drwpassaalto->place(lblzin, inputEnd, left);
+    lblzout = label("lblzout", kZout, {}, drwpassaalto);
+    drwpassaalto->place(lblzout, outputEnd, right);
+    lblzin1 = label("lblzin1", kZin, {}, drwpassabasso);
+    drwpassabasso->place(lblzin1, inputEnd, left);
+    lblzout1 = label("lblzout1", kZout, {}, drwpassabasso);
+    drwpassabasso->place(lblzout1, outputEnd, right);
+
+    Frame1 = frame("Frame1");
+    lbldescrizione = label("lbldescrizione", {}, {}, Frame1);
+    reserve(lbldescrizione, {kStepUp, kStepDown});
+    lblc1 = result("lblc1", {}, {}, Frame1);
+    lbll1 = result("lbll1", {}, {}, Frame1);
+    lblc2 = result("lblc2", {}, {}, Frame1);
+    lbll2 = result("lbll2", {}, {}, Frame1);
+    // Each title and each value stands centred over its own picture.
+    for (QLabel *value : {lblc1, lbll1, lblc2, lbll2})
+        value->setAlignment(Qt::AlignCenter);
+    for (QLabel *c : {lblc1, lblc2})
+        reserve(c, {QStringLiteral("LA CAPACITA' E' 99.999.999,9 pF")});
+    for (QLabel *l : {lbll1, lbll2})
+        reserve(l, {QStringLiteral("L'INDUTTANZA E' 99.999.999,99µH")});
+    hide({Frame1});
+    Label1 = note("Label1", QStringLiteral(
+        "UN TRASFORMATORE DI ADATTAMENTO PUO' ESSERE COSTITUITO DA UNA RETE AD \" L\"  COMPOSTA DA UN CONDENSATORE E "
+        "DA UNA BOBINA QUINDI DA DUE REATTANZE DI SEGNO OPPOSTO. PUO' ESSERE IN SALITA (Zin < Zout) O IN DISCESA "
+        "(Zin > Zout), PASSA ALTO O BASSO"));
+    QLabel *Label2 = note("Label2", QStringLiteral(
+        "LE PERDITE SONO DOVUTE ALLA RESISTENZA OHMICA DEL FILO DELLA BOBINA E ALLA PERDITA DI ISOLAMENTO NEL "
+        "DIELETTRICO DEL CONDENSATORE"));
+    QLabel *lblteoria = note("lblteoria", QStringLiteral(
+        "PERCHE' UN GENERATORE CEDA AL CARICO LA MASSIMA POTENZA, L'IMPEDENZA DEL CARICO DEVE ESSERE UGUALE A "
+        "QUELLA DEL GENERATORE. UNA RETE FATTA DI SOLE INDUTTANZE E CAPACITA' IDEALMENTE NON DISSIPA POTENZA, MA "
+        "ADATTA LE DUE IMPEDENZE A UNA SOLA FREQUENZA. IN UN TRASMETTITORE CHE ALIMENTA UN'ANTENNA, L'INGRESSO "
+        "DELLA LINEA E' DI 50 OHM SOLO IN ASSENZA DI ONDE STAZIONARIE: PER QUESTO CONVIENE REALIZZARE VARIABILI "
+        "IL CONDENSATORE E LA BOBINA."));
+    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+    cmdchiamabobine = button("cmdchiamabobine", QStringLiteral("COST.BOBINE"));
+    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+
+    QGridLayout *values = grid({{lblc1, lblc2}, {lbll1, lbll2}});
+    values->setColumnStretch(0, 1);
+    values->setColumnStretch(1, 1);
+    Frame1->setLayout(column({row({nullptr, lbldescrizione, nullptr}), values}));
+    // The note stands where the results go while there are none.
+    QGridLayout *resultPlace = grid({{Frame1}});
+    resultPlace->addWidget(Label1, 0, 0);
+    QGridLayout *pictures = grid({{drwpassaalto, drwpassabasso}});
+    pictures->setColumnStretch(0, 1);
+    pictures->setColumnStretch(1, 1);
+    pictures->setHorizontalSpacing(40);  // the end legends of the two pictures stay apart
+    setBody(column({row({grid({{lblfrequenza, txtfrequenza}, {lblinput, txtinput}, {lbloutput, txtoutput}}), Label2}),
+                    pictures, resultPlace, lblteoria, nullptr}),
+            {nullptr, {cmdcalcola, cmdchiamabobine, cmdesci}});
+
+    // An edit hides the results and puts the note back; the end legends read
+    // "zin" and "zout" again.
+    results({Frame1}, {txtfrequenza, txtinput, txtoutput}, OnEdit::Hide);
+    results({lbldescrizione, lblc1, lbll1, lblc2, lbll2}, {txtfrequenza, txtinput, txtoutput}, OnEdit::Keep);
+    results({lblzin, lblzout, lblzin1, lblzout1}, {txtfrequenza, txtinput, txtoutput}, OnEdit::Recompute);
+    for (QLineEdit *f : {txtfrequenza, txtinput, txtoutput})
+        onChange(f, [this] { inputEdited(); });
+    onClick(cmdcalcola, [this] { calculate(); });
+    onClick(cmdchiamabobine, [this] {
+        openCompanion(QStringLiteral("frmbobine"), OpenMode::Modeless, QPoint(180, 180), QPoint(4100, 3000));
+    });
+    exitButton(cmdesci);
+}
+
+void frmadattatoriLC::inputEdited()
+{
+    show({Label1});
+    hide({Frame1});
+    lblzin->setText(QStringLiteral("zin"));
+    lblzin1->setText(QStringLiteral("zin"));
+    lblzout->setText(QStringLiteral("zout"));
+    lblzout1->setText(QStringLiteral("zout"));
+}
+
+void frmadattatoriLC::calculate()
+{
+    hide({Label1});
+    const double f = read(txtfrequenza), Zin = read(txtinput), Zout = read(txtoutput);
+    if (!dataPresent({Zout, Zin, f}, MissingRule::Zero, txtfrequenza,
+                     {QStringLiteral("MANCANO UNO O PIU' DATI"), kErrorTitle}))
+        return;
+    // Two negative inputs pass the check, but no network matches a negative
+    // resistance or works at a negative frequency.
+    if (f < 0 || Zin < 0 || Zout < 0) {
+        message(invalidDataMessage(), txtfrequenza);
+        return;
+    }
+    // The elements are found before anything is shown, so that values too
+    // large to show leave the window as it was.
+    QString C1, L1, C2, L2;
+    if (Zin != Zout) {
+        try {
+            const double Rs = std::min(Zin, Zout), Rl = std::max(Zin, Zout);
+            const double Xs = std::sqrt((Rl - Rs) * Rs);
+            C1 = formatFixed(159150 / (Xs * f), 1);
+            L1 = formatFixed(std::sqrt(Rs / (Rl - Rs)) * Rl / (6.28 * f), 2);
+            C2 = formatFixed(std::sqrt((Rl - Rs) / Rs) * 159155 / (Rl * f), 1);
+            L2 = formatFixed(Single(Xs / (6.28 * f)).value(), 2);
+        } catch (const ArithmeticFault &) {
+            message(invalidDataMessage(), txtfrequenza);
+            return;
+        }
+    }
+    put(lblzin, formatGeneral(Zin));
+    put(lblzin1, formatGeneral(Zin));
+    put(lblzout, formatGeneral(Zout));
+    put(lblzout1, formatGeneral(Zout));
+    if (Zin == Zout) {
+        message({QStringLiteral("NON OCCORRE ADATTAMENTO"), QStringLiteral("AVVISO")}, txtinput);
+        hide({Frame1});
+        return;
+    }
+    const bool stepUp = Zin < Zout;
+    lbldescrizione->setText(stepUp ? kStepUp : kStepDown);
+    Image1->setVisible(stepUp);
+    Image2->setVisible(stepUp);
+    Image3->setVisible(!stepUp);
+    Image4->setVisible(!stepUp);
+    show({Frame1});
+    put(lblc1, QStringLiteral("LA CAPACITA' E' ") + C1 + QStringLiteral(" pF"));
+    put(lblc2, QStringLiteral("LA CAPACITA' E' ") + C2 + QStringLiteral(" pF"));
+    put(lbll1, QStringLiteral("L'INDUTTANZA E' ") + L1 + QStringLiteral("µH"));
+    put(lbll2, QStringLiteral("L'INDUTTANZA E' ") + L2 + QStringLiteral("µH"));
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmadattatoriLC)

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "calc/calculatorwindow.h"
+
+namespace zf {
+
+class Drawing;
+
+// The two L networks (high-pass and low-pass) that match one resistance to
+// another, stepping up or down.
+class frmadattatoriLC : public CalculatorWindow
+{
+public:
+    frmadattatoriLC();
+
+private:
+    void calculate();
+    void inputEdited();
+
+    QLineEdit *txtfrequenza, *txtinput, *txtoutput;
+    Drawing *Image1, *Image2, *Image3, *Image4;
+    QLabel *lblzin, *lblzout, *lblzin1, *lblzout1;
+    QGroupBox *Frame1;
+    QLabel *lbldescrizione, *lblc1, *lbll1, *lblc2, *lbll2;
+    QLabel *Label1;
+    QPushButton *cmdcalcola, *cmdesci, *cmdchiamabobine;
+};
+
+} // namespace zf

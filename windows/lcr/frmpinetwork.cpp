@@ -1,0 +1,180 @@
+#include "windows/lcr/frmpinetwork.h"
+
+#include "calc/drawing.h"
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/schematic.h"
+#include "calc/windowregistry.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace zf {
+
+namespace {
+
+namespace sc = schematic;
+
+// The network, in twips: C1 across the input, the coil along the top, C2
+// across the output.
+const QSize kNetwork(6000, 2450);
+const double kTop = 600, kBottom = 1900, kInputX = 300, kC1X = 1200, kC2X = 4800, kOutputX = 5700;
+
+void paintNetwork(QPainter &p)
+{
+    sc::wire(p, {{kInputX, kTop}, {kC1X, kTop}});
+    sc::coil(p, {kC1X, kTop}, {kC2X, kTop}, 6);
+    sc::wire(p, {{kC2X, kTop}, {kOutputX, kTop}});
+    sc::wire(p, {{kInputX, kBottom}, {kOutputX, kBottom}});
+    sc::capacitor(p, {kC1X, kTop}, {kC1X, kBottom});
+    sc::capacitor(p, {kC2X, kTop}, {kC2X, kBottom});
+    for (double x : {kC1X, kC2X})
+        for (double y : {kTop, kBottom})
+            sc::dot(p, {x, y});
+    for (double x : {kInputX, kOutputX})
+        for (double y : {kTop, kBottom})
+            sc::terminal(p, {x, y});
+    sc::ground(p, {(kC1X + kC2X) / 2, kBottom});
+}
+
+const QString kInput = QStringLiteral("INPUT"), kOutput = QStringLiteral("OUTPUT"),
+              kInductance = QStringLiteral("INDUTTANZA"), kC1 = QStringLiteral("C1"), kC2 = QStringLiteral("C2");
+
+} // namespace
+
+frmpinetwork::frmpinetwork()
+    : CalculatorWindow(Kind::OnDemand, QStringLiteral("RETE PASSA BASSO A PI GRECO COME ADATTATORE D' IMPEDENZA"),
+                       {9000, 6500})
+{
+    QLabel *lblinput = label("lblinput", QStringLiteral("IMPEDENZA IN ENTRATA in OHM"));
+    txtinput = field("txtinput");
+    QLabel *lblout = label("lblout", QStringLiteral(" IMPEDENZA D'USCITA  in OHM"));
+    txtout = field("txtout", Text(QStringLiteral("50")));
+    QLabel *lblq = label("lblq", QStringLiteral("FATTORE DI MERITO Q  da ca 8 a 15"));
+    txtq = field("txtq", Text(QStringLiteral("12.3")));
+    QLabel *lblfrequenza = label("lblfrequenza", QStringLiteral("FREQUENZA DI LAVORO in MHz"));
+    txtfrequenza = field("txtfrequenza");
+
+    Drawing *drwrete = drawing("drwrete", kNetwork, paintNetwork);
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter, right = Qt::AlignRight | Qt::AlignVCenter;
+    lblzin = label("lblzin", kInput, {}, drwrete);
+    drwrete->place(lblzin, QRect(int(kInputX) - 150, int(kBottom) + 150, 1800, 300), left);
+    lblzout = label("lblzout", kOutput, {}, drwrete);
+    drwrete->place(lblzout, QRect(int(kOutputX) - 1650, int(kBottom) + 150, 1800, 300), right);
+    lbll = label("lbll", kInductance, {}, drwrete);
+    drwrete->place(lbll, QRect(int(kC1X) + 600, int(kTop) - 450, int(kC2X - kC1X) - 1200, 300));
+    lblc1 = label("lblc1", kC1, {}, drwrete);
+    drwrete->place(lblc1, QRect(int(kC1X) + 230, int(kTop + kBottom) / 2 - 150, 1550, 300), left);
+    lblc2 = label("lblc2", kC2, {}, drwrete);
+    drwrete->place(lblc2, QRect(int(kC2X) - 1780, int(kTop + kBottom) / 2 - 150, 1550, 300), right);
+
+    Frame1 = frame("Frame1");
+    lblprimoc = result("lblprimoc", {}, {}, Frame1);
+    lblsecondoc = result("lblsecondoc", {}, {}, Frame1);
+    lblbobina = result("lblbobina", {}, {}, Frame1);
+    lblbw = result("lblbw", {}, {}, Frame1);
+    reserve(lblprimoc, {QStringLiteral("IL PRIMO CONDENSATORE E' pF 999.999.999,99")});
+    reserve(lblsecondoc, {QStringLiteral("IL SECONDO CONDENSATORE E' pF 999.999.999,99")});
+    reserve(lblbobina, {QStringLiteral("L'INDUTTANZA E' 999.999.999,999  µHENRY")});
+    reserve(lblbw, {QStringLiteral("LA BANDA PASSANTE E'  KHz  999999999,9")});
+    hide({Frame1});
+
+    QLabel *Label1 = note("Label1", QStringLiteral(
+        "IL FATTORE DI MERITO Q DEVE ESSERE DI CIRCA 12 PER I 28 MHz E CRESCERE IN PROPORZIONE FINO A 12,5 PER "
+        "I 7 MHz; SOLO PER GLI 80 METRI CONVIENE ARRIVARE A 14."));
+    QLabel *Label2 = note("Label2", QStringLiteral(
+        "IL CALCOLO E'  VALIDO PER UNA IMPEDENZA INPUT MAGGIORE DELL'IMPEDENZA OUTPUT, TUTTAVIA IL CIRCUITO E' "
+        "REVERSIBILE E OGNI PORTA PUO' DIVENTARE TANTO ENTRATA QUANTO USCITA"));
+    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+    cmdchiamabobine = button("cmdchiamabobine", QStringLiteral("COSTRUZIONE BOBINA"));
+    cmdchiamaimpanodica =
+        button("cmdchiamaimpanodica", QStringLiteral("CALCOLO IMPEDENZA CIRCUITO ANODICO DELLA VALVOLA"));
+    cmdchiudi = button("cmdchiudi", QStringLiteral("CHIUDI"));
+
+    Frame1->setLayout(column({lblprimoc, lblsecondoc, lblbobina, lblbw}));
+    setBody(column({row({column({grid({{lblinput, txtinput}, {lblout, txtout}, {lblq, txtq}, {lblfrequenza, txtfrequenza}}),
+                                 nullptr}),
+                         nullptr, drwrete}),
+                    Frame1, Label1, Label2}),
+            {nullptr, {cmdcalcola, cmdchiamabobine, cmdchiamaimpanodica, cmdchiudi}});
+
+    // No field clears anything: the results stay until the next calculation.
+    results({Frame1, lblprimoc, lblsecondoc, lblbobina, lblbw, lblzin, lblzout, lbll, lblc1, lblc2},
+            {txtinput, txtout, txtq, txtfrequenza}, OnEdit::Keep);
+    onClick(cmdcalcola, [this] {
+        try {
+            calculate();
+        } catch (const ArithmeticFault &) {
+            invalidData();
+        }
+    });
+    onClick(cmdchiamabobine, [this] { openCompanion(QStringLiteral("frmbobine"), OpenMode::Modeless, QPoint(180, 180)); });
+    onClick(cmdchiamaimpanodica, [this] {
+        openCompanion(QStringLiteral("frmimpanodica"), OpenMode::Modeless, QPoint(180, 180));
+    });
+    exitButton(cmdchiudi);
+}
+
+void frmpinetwork::calculate()
+{
+    const double Rin = read(txtinput), Rout = read(txtout), Q = read(txtq), f = read(txtfrequenza);
+    if (!dataPresent({f, Q, Rout, Rin}, MissingRule::NonPositive, txtinput))
+        return;
+    if (Rin <= Rout) {
+        message(invalidDataMessage(QStringLiteral("IMPEDENZA INPUT SEMPRE > IMPEDENZA OUT")), txtinput);
+        return;
+    }
+    // A negative output resistance leaves no minimum Q: no such network.
+    const double Qmin = checkFinite(std::sqrt(Rin / Rout - 1));
+    // At the minimum Q itself the output capacitor's reactance has no end.
+    if (Q <= Qmin) {
+        message(invalidDataMessage(QStringLiteral("FATTORE DI MERITO Q TROPPO BASSO")), txtq);
+        return;
+    }
+    const double XC1 = Rin / Q;
+    const double XC2 = Rout / std::sqrt((Q * Q + 1) * Rout / Rin - 1);
+    const double XL = (Q + Rout / XC2) * Rin / (Q * Q + 1);
+    const QString C1 = formatFixed(159000 / (XC1 * f), 2), C2 = formatFixed(159000 / (XC2 * f), 2);
+    const QString L = formatFixed(XL / (f * 6.28318), 3);
+    const double Lvalue = readBack(L);
+    const double B = roundedFixed(1000 * f / Q, 1);
+
+    show({Frame1});
+    if (Lvalue < 1) {
+        const QString nano = formatGeneral(1000 * Lvalue);
+        put(lblbobina, QStringLiteral("L'INDUTTANZA E' ") + nano + QStringLiteral(" nanoHENRY"));
+        put(lbll, nano + QStringLiteral(" nanoH"));
+    } else {
+        put(lblbobina, QStringLiteral("L'INDUTTANZA E' ") + L + QStringLiteral("  µHENRY"));
+        put(lbll, L + QStringLiteral("µH"));
+    }
+    put(lblprimoc, QStringLiteral("IL PRIMO CONDENSATORE E' pF ") + C1);
+    put(lblsecondoc, QStringLiteral("IL SECONDO CONDENSATORE E' pF ") + C2);
+    put(lblc1, C1 + QStringLiteral(" pF"));
+    put(lblc2, C2 + QStringLiteral(" pF"));
+    put(lblzin, formatGeneral(Rin) + QStringLiteral(" OHM"));
+    put(lblzout, formatGeneral(Rout) + QStringLiteral(" OHM"));
+    put(lblbw, QStringLiteral("LA BANDA PASSANTE E'  KHz  ") + formatGeneral(B));
+}
+
+// Inputs that leave no network: no result of them stays, and the drawing
+// names its parts again.
+void frmpinetwork::invalidData()
+{
+    hide({Frame1});
+    lblzin->setText(kInput);
+    lblzout->setText(kOutput);
+    lbll->setText(kInductance);
+    lblc1->setText(kC1);
+    lblc2->setText(kC2);
+    message(invalidDataMessage(), txtinput);
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmpinetwork)

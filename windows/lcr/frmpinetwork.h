@@ -1,0 +1,25 @@
+#pragma once
+
+#include "calc/calculatorwindow.h"
+
+namespace zf {
+
+// The low-pass pi network (shunt C, series L, shunt C) that matches a higher
+// input resistance to a lower output one with a chosen loaded Q.
+class frmpinetwork : public CalculatorWindow
+{
+public:
+    frmpinetwork();
+
+private:
+    void calculate();
+    void invalidData();
+
+    QLineEdit *txtinput, *txtout, *txtq, *txtfrequenza;
+    QGroupBox *Frame1;
+    QLabel *lblprimoc, *lblsecondoc, *lblbobina, *lblbw;
+    QLabel *lblzin, *lblzout, *lbll, *lblc1, *lblc2;
+    QPushButton *cmdcalcola, *cmdchiudi, *cmdchiamabobine, *cmdchiamaimpanodica;
+};
+
+} // namespace zf

@@ -1,0 +1,38 @@
+#include "windows/lcr/frmtappedinductor.h"
+
+#include "calc/numbers.h"
+#include "calc/windowregistry.h"
+
+#include <QLabel>
+
+namespace zf {
+
+frmtappedinductor::frmtappedinductor()
+    : TappedWindow({QStringLiteral("ADATTAMENTO D'IMPEDENZA TRAMITE CIRCUITO TIPO TAPPED - INDUCTOR"),
+                    QStringLiteral("FATTORE DI MERITO  \"Q\">=10"), Divider::Coils, "lblcap", "lbll1", "lbll2"})
+{
+}
+
+void frmtappedinductor::showElements(const Tank &t)
+{
+    double L1, L2;
+    if (t.Qp >= 10) {
+        L2 = t.Lt / t.N;
+        L1 = t.Lt - L2;
+    } else {
+        const double q = tapQ(t);
+        L2 = t.Rout / (q * t.f * 6.28);
+        const double Leq = q * q * L2 / (1 + q * q);
+        L1 = t.Lt - Leq;
+    }
+    const double C = roundHalfEven(t.Ct * 1e6, 2);
+    L1 = roundHalfEven(positive(L1), 2);
+    L2 = roundHalfEven(positive(L2), 2);
+    put(tankLegend, QStringLiteral("pF ") + formatGeneral(C));
+    put(upperLegend, formatGeneral(L1) + QStringLiteral(" uH"));
+    put(lowerLegend, formatGeneral(L2) + QStringLiteral(" uH"));
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmtappedinductor)

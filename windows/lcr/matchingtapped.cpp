@@ -1,0 +1,152 @@
+#include "windows/lcr/matchingtapped.h"
+
+#include "calc/drawing.h"
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/schematic.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace zf {
+
+namespace {
+
+namespace sc = schematic;
+
+// The drawing, in twips: the input across the whole tank on the left, the
+// output between the tap and the lower rail on the right.
+const QSize kCircuit(5800, 2750);
+const double kTop = 400, kBottom = 2200, kTap = 1300;
+const double kInputX = 300, kTankX = 1700, kDividerX = 3500, kOutputX = 5400;
+
+void paintElement(QPainter &p, bool coil, QPointF a, QPointF b)
+{
+    if (coil)
+        sc::coil(p, a, b, 4);
+    else
+        sc::capacitor(p, a, b);
+}
+
+void paintCircuit(QPainter &p, bool coilsTapped)
+{
+    sc::wire(p, {{kInputX, kTop}, {kDividerX, kTop}});
+    sc::wire(p, {{kInputX, kBottom}, {kOutputX, kBottom}});
+    sc::wire(p, {{kDividerX, kTap}, {kOutputX, kTap}});
+    if (coilsTapped)
+        sc::capacitor(p, {kTankX, kTop}, {kTankX, kBottom});
+    else
+        sc::coil(p, {kTankX, kTop}, {kTankX, kBottom}, 5);
+    paintElement(p, coilsTapped, {kDividerX, kTop}, {kDividerX, kTap});
+    paintElement(p, coilsTapped, {kDividerX, kTap}, {kDividerX, kBottom});
+    for (QPointF junction : {QPointF(kTankX, kTop), QPointF(kTankX, kBottom), QPointF(kDividerX, kTap),
+                             QPointF(kDividerX, kBottom)})
+        sc::dot(p, junction);
+    for (QPointF end : {QPointF(kInputX, kTop), QPointF(kInputX, kBottom), QPointF(kOutputX, kTap),
+                        QPointF(kOutputX, kBottom)})
+        sc::terminal(p, end);
+    sc::ground(p, {4500, kBottom});
+    // The element names stay; the values are written beside them.
+    p.save();
+    p.setPen(Qt::darkBlue);
+    sc::text(p, {kTankX + 200, kTap + 80}, coilsTapped ? QStringLiteral("C") : QStringLiteral("L"));
+    sc::text(p, {kDividerX + 220, (kTop + kTap) / 2 + 80}, coilsTapped ? QStringLiteral("L1") : QStringLiteral("C1"));
+    sc::text(p, {kDividerX + 220, (kTap + kBottom) / 2 + 80}, coilsTapped ? QStringLiteral("L2") : QStringLiteral("C2"));
+    p.restore();
+}
+
+} // namespace
+
+TappedWindow::TappedWindow(const Design &design)
+    : CalculatorWindow(Kind::OnDemand, design.caption, {8000, 6000})
+{
+    QLabel *lblinputq = label("lblinputq", design.promptQ);
+    txtq = field("txtq");
+    QLabel *lblfrequenza = label("lblfrequenza", QStringLiteral("FREQUENZA in MHz"));
+    txtfrequenza = field("txtfrequenza");
+    QLabel *lblin = label("lblin", QStringLiteral("IMPEDENZA INPUT in OHM"));
+    txtin = field("txtin");
+    QLabel *lblout = label("lblout", QStringLiteral("IMPEDENZA OUTPUT in OHM"));
+    txtout = field("txtout");
+
+    const bool coilsTapped = design.divider == Divider::Coils;
+    Drawing *drwcircuito = drawing("drwcircuito", kCircuit, [coilsTapped](QPainter &p) { paintCircuit(p, coilsTapped); });
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter, right = Qt::AlignRight | Qt::AlignVCenter;
+    lblz1 = label("lblz1", {}, {}, drwcircuito);
+    drwcircuito->place(lblz1, QRect(int(kInputX) + 120, int(kTap) - 150, 1150, 300), left);
+    lblz2 = label("lblz2", {}, {}, drwcircuito);
+    drwcircuito->place(lblz2, QRect(int(kOutputX) - 1450, int(kTap) + 100, 1500, 300), right);
+    tankLegend = label(design.tank, {}, {}, drwcircuito);
+    drwcircuito->place(tankLegend, QRect(int(kTankX) - 1500, int(kBottom) + 150, 3000, 300));
+    upperLegend = label(design.upper, {}, {}, drwcircuito);
+    drwcircuito->place(upperLegend, QRect(int(kTankX) + 150, int(kTop + kTap) / 2 - 150, 1350, 300), right);
+    lowerLegend = label(design.lower, {}, {}, drwcircuito);
+    drwcircuito->place(lowerLegend, QRect(int(kTankX) + 150, int(kTap + kBottom) / 2 - 150, 1350, 300), right);
+
+    QLabel *Label1 = note("Label1", QStringLiteral("FORMULE EMPIRICHE APPROSSIMATE"));
+    QLabel *Label2 = note("Label2", QStringLiteral("FORMULE UTILI :   Q=Fo/Bw   Q=Fo/(F2 - F1)"));
+    QLabel *Label3 = note("Label3", QStringLiteral(
+        "IL CIRCUITO ABBASSA UN'IMPEDENZA, QUINDI L'IMPEDENZA D'INGRESSO E' SEMPRE MAGGIORE DI QUELLA D'USCITA. "
+        "E' REVERSIBILE E LE FORMULE VALGONO FINO ALLE HF QUANDO Q E' 10 O PIU'."));
+    QLabel *Label4 = hint("Label4", QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
+    cmdcalcola = button("cmdcalcola", QStringLiteral("C A L C O L A"));
+    cmdchiamabobine = button("cmdchiamabobine", QStringLiteral("APRE COSTRUZIONE BOBINE"));
+    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+
+    setBody(column({row({column({grid({{lblinputq, txtq}, {lblfrequenza, txtfrequenza}, {lblin, txtin}, {lblout, txtout}}),
+                                 Label1, Label2, nullptr}),
+                         nullptr, drwcircuito}),
+                    Label3}),
+            {Label4, {cmdcalcola, cmdchiamabobine, cmdesci}});
+
+    // Only the frequency clears the elements; the resistances stay until the next calculation.
+    results({tankLegend, upperLegend, lowerLegend}, {txtfrequenza});
+    results({lblz1, lblz2}, {txtq, txtfrequenza, txtin, txtout}, OnEdit::Keep);
+    results({tankLegend, upperLegend, lowerLegend}, {txtq, txtin, txtout}, OnEdit::Keep);
+    onClick(cmdcalcola, [this] { calculate(); });
+    onClick(cmdchiamabobine, [this] { openCompanion(QStringLiteral("frmbobine"), OpenMode::Modeless); });
+    exitButton(cmdesci);
+}
+
+double TappedWindow::tapQ(const Tank &t)
+{
+    return std::sqrt(positive((1 + t.Q * t.Q) / (t.N * t.N) - 1));
+}
+
+void TappedWindow::calculate()
+{
+    Tank t{};
+    t.Rin = read(txtin);
+    t.Rout = read(txtout);
+    t.f = read(txtfrequenza);
+    t.Q = read(txtq);
+    auto error = [](const QString &prompt) { return Message{prompt, kErrorTitle, MessageIcon::None}; };
+    if (!dataPresent({t.Q, t.f, t.Rout, t.Rin}, MissingRule::NonPositive, txtin, error(QStringLiteral("MANCANO DATI"))))
+        return;
+    if (t.Rin <= t.Rout) {
+        message(error(QStringLiteral("Impedenza input sempre > impedenza output")), txtin);
+        return;
+    }
+    if (t.Q < 10) {
+        message(error(QStringLiteral("FATTORE DI MERITO TROPPO BASSO")), txtq);
+        return;
+    }
+    // Two negative inputs pass the checks, but no tank has a negative
+    // resistance or frequency (nor, from them, a negative element).
+    positive(t.Rout);
+    positive(t.f);
+    t.B = t.f / t.Q;
+    t.Ct = checkFinite(1 / (t.Rin * t.B * 6.28));
+    t.Lt = checkFinite(1 / (t.Ct * (t.f * 6.28) * (t.f * 6.28)));
+    t.N = std::sqrt(t.Rin / t.Rout);
+    t.Qp = t.Q / t.N;
+    showElements(t);
+    put(lblz1, formatGeneral(t.Rin) + QStringLiteral(" Ohm"));
+    put(lblz2, formatGeneral(t.Rout) + QStringLiteral(" Ohm"));
+}
+
+} // namespace zf
