@@ -264,3 +264,103 @@ void solenoid(QPainter &p, const QRectF &winding, int turns, double wire)
 }
 
 } // namespace zf::schematic
+
+namespace zf::schematic {
+
+namespace {
+
+// A frame where the element runs along x from a, "below" being +y.
+struct ElementFrame {
+    ElementFrame(QPainter &painter, QPointF a, QPointF b) : p(painter), length(QLineF(a, b).length())
+    {
+        p.save();
+        p.translate(a);
+        p.rotate(-QLineF(a, b).angle());
+    }
+    ~ElementFrame() { p.restore(); }
+    QPainter &p;
+    double length;
+};
+
+QPen conductorPen(const QPainter &p)
+{
+    return QPen(kCopper, std::max(p.pen().widthF() * 2.5, 40.0), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+} // namespace
+
+void antennaConductor(QPainter &p, QPointF a, QPointF b)
+{
+    p.save();
+    p.setPen(conductorPen(p));
+    p.drawLine(a, b);
+    p.restore();
+}
+
+void insulatorEgg(QPainter &p, QPointF a, QPointF b)
+{
+    ElementFrame f(p, a, b);
+    const double body = std::min(f.length, 260.0), start = (f.length - body) / 2;
+    p.save();
+    p.setPen(conductorPen(p));
+    p.drawLine(QPointF(0, 0), QPointF(start + 40, 0));
+    p.drawLine(QPointF(start + body - 40, 0), QPointF(f.length, 0));
+    p.restore();
+    p.setBrush(QColor(245, 240, 225));
+    p.drawEllipse(QRectF(start, -85, body, 170));
+}
+
+void feedPointCoax(QPainter &p, QPointF at, double drop)
+{
+    p.save();
+    p.setBrush(QColor(245, 240, 225));
+    const QRectF block(at.x() - 110, at.y() - 130, 220, 260);
+    coax(p, QPointF(at.x(), block.bottom()), QPointF(at.x(), at.y() + drop));
+    p.drawRect(block);
+    dot(p, at);
+    p.restore();
+}
+
+void trapLC(QPainter &p, QPointF a, QPointF b)
+{
+    coil(p, a, b, 4);
+    ElementFrame f(p, a, b);
+    const double rise = 380, mid = f.length / 2;
+    wire(p, {QPointF(0, 0), QPointF(0, -rise), QPointF(mid - 40, -rise)});
+    wire(p, {QPointF(f.length, 0), QPointF(f.length, -rise), QPointF(mid + 40, -rise)});
+    capacitor(p, QPointF(mid - 40, -rise), QPointF(mid + 40, -rise));
+    dot(p, QPointF(0, 0));
+    dot(p, QPointF(f.length, 0));
+}
+
+void linearLoadingStub(QPainter &p, QPointF end, QPointF towardsFeed, double length, double spacing)
+{
+    // Drawn from the end back towards the feed, "below" the element is on the left.
+    ElementFrame f(p, end, towardsFeed);
+    p.save();
+    p.setPen(conductorPen(p));
+    p.drawPolyline(QPolygonF({QPointF(0, 0), QPointF(0, -spacing), QPointF(length, -spacing)}));
+    p.restore();
+    // Its tip is held by a small insulator.
+    p.setBrush(QColor(245, 240, 225));
+    p.drawEllipse(QRectF(length, -spacing - 60, 160, 120));
+}
+
+void linearTrap(QPainter &p, QPointF a, QPointF b, double spacing, double reach)
+{
+    insulatorEgg(p, a, b);
+    ElementFrame f(p, a, b);
+    const double left = -reach, right = f.length + reach, mid = f.length / 2;
+    p.save();
+    QPen hairpin = conductorPen(p);
+    hairpin.setWidthF(hairpin.widthF() / 2);
+    p.setPen(hairpin);
+    p.drawPolyline(QPolygonF({QPointF(left, 0), QPointF(left, -spacing), QPointF(mid - 40, -spacing)}));
+    p.drawPolyline(QPolygonF({QPointF(right, 0), QPointF(right, -spacing), QPointF(mid + 40, -spacing)}));
+    p.restore();
+    capacitor(p, QPointF(mid - 40, -spacing), QPointF(mid + 40, -spacing));
+    dot(p, QPointF(left, 0));
+    dot(p, QPointF(right, 0));
+}
+
+} // namespace zf::schematic

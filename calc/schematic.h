@@ -55,3 +55,29 @@ namespace zf::schematic {
 void solenoid(QPainter &p, const QRectF &winding, int turns, double wire = 60);
 
 } // namespace zf::schematic
+
+namespace zf::schematic {
+
+// Wire antennas, drawn along their element; "below" is the side on the right
+// of the direction from a to b (below for an element drawn left to right).
+
+// A length of antenna conductor: thicker than a circuit wire, in copper.
+void antennaConductor(QPainter &p, QPointF a, QPointF b);
+// An egg (strain) insulator joining the conductor ends at a and b.
+void insulatorEgg(QPainter &p, QPointF a, QPointF b);
+// The feed point of a wire antenna: a small insulating block centred at `at`,
+// the coaxial line leaving it downwards for `drop` twips.
+void feedPointCoax(QPainter &p, QPointF at, double drop);
+// A trap in line with an element: its coil from a to b, its capacitor across
+// the coil on the other side from "below".
+void trapLC(QPainter &p, QPointF a, QPointF b);
+// Linear loading: the conductor folded back at `end` and run `spacing` below
+// the element (drawn from its feed to `end`) for `length` twips towards the
+// feed, its tip held by an insulator.
+void linearLoadingStub(QPainter &p, QPointF end, QPointF towardsFeed, double length, double spacing);
+// A linear-element trap: the element broken by an insulator between a and b
+// and a wire hairpin `spacing` above it, reaching `reach` twips beyond a and
+// b, with a capacitor in its middle.
+void linearTrap(QPainter &p, QPointF a, QPointF b, double spacing, double reach);
+
+} // namespace zf::schematic

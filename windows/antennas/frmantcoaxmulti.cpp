@@ -1,0 +1,174 @@
+#include "windows/antennas/frmantcoaxmulti.h"
+
+#include "calc/checked.h"
+#include "calc/drawing.h"
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/schematic.h"
+#include "calc/windowregistry.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <cmath>
+
+namespace zf {
+
+namespace {
+
+// Per option: the cable, its radius (cm) and its capacitance (pF per cm).
+struct Cable {
+    const char *caption;
+    double radius, capacitance;
+};
+const Cable kCables[2] = {{"RG 58", 0.25, 0.935}, {"RG 174U", 0.1275, 0.99}};
+
+// One arm, in twips: the feed on the left, the coaxial trap, the outer part.
+const QSize kArm(6300, 2200);
+const double kWireY = 1200, kFeedX = 600, kTrapIn = 3000, kTrapOut = 3640, kArmEnd = 5700;
+const double kToTrapY = 650, kWholeY = 250;
+
+void paintArm(QPainter &p)
+{
+    namespace s = schematic;
+    s::feedPointCoax(p, {kFeedX, kWireY}, 950);
+    s::antennaConductor(p, {kFeedX + 110, kWireY}, {kTrapIn, kWireY});
+    s::coil(p, {kTrapIn, kWireY}, {kTrapOut, kWireY}, 4);
+    s::antennaConductor(p, {kTrapOut, kWireY}, {kArmEnd, kWireY});
+    s::insulatorEgg(p, {kArmEnd, kWireY}, {kArmEnd + 300, kWireY});
+    p.save();
+    p.setPen(QPen(Qt::darkBlue, 15));
+    s::dimension(p, {kFeedX, kToTrapY}, {kTrapIn, kToTrapY});
+    s::dimension(p, {kFeedX, kWholeY}, {kArmEnd, kWholeY});
+    p.setPen(QPen(Qt::darkBlue, 10, Qt::DotLine));
+    p.drawLine(QPointF(kFeedX, kWireY - 180), QPointF(kFeedX, kWholeY - 80));
+    p.drawLine(QPointF(kTrapIn, kWireY - 120), QPointF(kTrapIn, kToTrapY - 80));
+    p.drawLine(QPointF(kArmEnd, kWireY - 100), QPointF(kArmEnd, kWholeY - 80));
+    p.restore();
+}
+
+// The trap: turns of coaxial cable wound on a former.
+const QSize kTrapPicture(3000, 1700);
+void paintCoaxTrap(QPainter &p)
+{
+    schematic::solenoid(p, QRectF(700, 350, 1600, 1000), 6, 130);
+}
+
+} // namespace
+
+frmantcoaxmulti::frmantcoaxmulti()
+    : DipoleArmWindow(Kind::OnDemand, QStringLiteral("ANTENNA MULTIGAMMA CON TRAPPOLE IN CAVO COASSIALE"), {9500, 7500})
+{
+    Frame1 = frame("Frame1", QStringLiteral("SELEZIONA UN TIPO DI CAVO"));
+    Option1 = &options("Option1",
+                       {QString::fromUtf8(kCables[0].caption), QString::fromUtf8(kCables[1].caption)}, Frame1,
+                       [this](int i) { optionClick(i); });
+    QLabel *lblf1 = label("lblf1", QStringLiteral("FREQUENZA PIU' ALTA IN MHz"));
+    txtf1 = field("txtf1");
+    QLabel *lblf2 = label("lblf2", QStringLiteral("FREQUENZA PIU' BASSA IN MHz"));
+    txtf2 = field("txtf2");
+    QLabel *lbldiametro = label("lbldiametro", QStringLiteral("DIAMETRO DEL SUPPORTO BOBINA in cm."));
+    txtdiametro = field("txtdiametro");
+    QLabel *lbln = label("lbln", QStringLiteral("NUMERO SPIRE DELLA BOBINA IN CAVO COAX"));
+    txtn = field("txtn");
+    QLabel *Label1 = note(
+        "Label1",
+        QStringLiteral("Si impostano le frequenze di lavoro, il diametro del supporto bobina, e, per approssimazione, il "
+                       "numero delle spire.  La frequenza di risonanza della bobina dovrebbe coincidere con la frequenza "
+                       "di lavoro più alta, se da questa si discosta sensibilmente, occorre variare o il numero delle "
+                       "spire o il diametro del supporto. Inoltre il diametro della bobina dovrebbe essere superiore, "
+                       "anche del doppio, della lunghezza della bobina stessa."));
+    QLabel *Label2 = note("Label2", QStringLiteral("LA QUALITA'  DEL SUPPORTO INFLUENZA IL NUMERO DELLE SPIRE"));
+
+    Drawing *drwbraccio = drawing("drwbraccio", kArm, paintArm);
+    auto legend = [&](Id name, const QString &caption, QRectF at, Qt::Alignment align = Qt::AlignCenter) {
+        drwbraccio->place(label(std::move(name), caption, {}, drwbraccio), at.toRect(), align);
+    };
+    const double trapMiddle = (kTrapIn + kTrapOut) / 2;
+    legend("Label3", QStringLiteral("bobina"), {trapMiddle - 500, kWireY + 120, 1000, 260});
+    legend("Label4", QStringLiteral("  A"), {(kFeedX + kTrapIn) / 2 - 400, kToTrapY + 20, 800, 260});
+    legend("Label5", QStringLiteral(" B"), {(kTrapOut + kArmEnd) / 2 - 400, kWholeY + 20, 800, 260});
+    legend("Label6", QStringLiteral("discesa"), {kFeedX + 180, kWireY + 400, 1000, 260}, Qt::AlignLeft | Qt::AlignVCenter);
+    legend("Label7", QStringLiteral("punto di alimentazione antenna"), {kFeedX + 180, kWireY + 720, 4500, 260},
+           Qt::AlignLeft | Qt::AlignVCenter);
+    Drawing *Picture1 = drawing("Picture1", kTrapPicture, paintCoaxTrap);
+
+    lblcap = result("lblcap");
+    reserve(lblcap, {QStringLiteral("la capacità è pF: 99.999,99")});
+    lblimpedenza = result("lblimpedenza");
+    reserve(lblimpedenza, {QStringLiteral("L'impedenza è uH : 99.999,99")});
+    lblfrequenza = result("lblfrequenza");
+    reserve(lblfrequenza, {QStringLiteral(" LA BOBINA RISUONA A MHz: 9.999,999")});
+    lblrapporto = result("lblrapporto");
+    reserve(lblrapporto, {QStringLiteral(" IL RAPPORTO DIAMETRO/LUNGHEZZA E' = 999,99")});
+    lbllunghezzaa = result("lbllunghezzaa");
+    reserve(lbllunghezzaa, {QStringLiteral(" LA LUNGHEZZA DEL BRACCIO 'A' E' MT: 9.999,99")});
+    lbllunghezzab = result("lbllunghezzab");
+    reserve(lbllunghezzab, {QStringLiteral(" LA LUNGHEZZA DEL BRACCIO 'B' E' MT: 9.999,99")});
+    lbllunghezzacavo = result("lbllunghezzacavo");
+    reserve(lbllunghezzacavo, {QStringLiteral(" OCCORRONO cm. 32767 DI CAVO COASSIALE")});
+    lblcalza = label("lblcalza", QStringLiteral("LA CALZA DEL CAVO COAX DEVE ESSERE COLLEGATA AL BRACCIO \"A\" DEL DIPOLO"));
+    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+    cmdavviso = button("cmdavviso", QStringLiteral("AVVISO"));
+    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+
+    Frame1->setLayout(column({(*Option1)[0], (*Option1)[1]}));
+    setBody(column({row({Frame1, grid({{lblf1, txtf1}, {lblf2, txtf2}, {lbldiametro, txtdiametro}, {lbln, txtn}}),
+                         nullptr}),
+                    Label1, row({drwbraccio, column({Picture1, Label2, nullptr})}),
+                    grid({{lblcap, lblfrequenza}, {lblimpedenza, lblrapporto}, {lbllunghezzaa, lbllunghezzacavo},
+                          {lbllunghezzab}}),
+                    lblcalza, nullptr}),
+            {nullptr, {cmdcalcola, cmdavviso, cmdesci}});
+    hide({lblfrequenza, lblrapporto, lbllunghezzaa, lbllunghezzab, lbllunghezzacavo, lblcalza});
+
+    // No field has a clearing handler: results stay until the next calculation.
+    results({lblcap, lblimpedenza, lblfrequenza, lblrapporto, lbllunghezzaa, lbllunghezzab, lbllunghezzacavo},
+            {txtf1, txtf2, txtdiametro, txtn}, OnEdit::Keep);
+    onClick(cmdcalcola, [this] { calculate(); });
+    noticeButton(cmdavviso);
+    exitButton(cmdesci);
+}
+
+void frmantcoaxmulti::optionClick(int index)
+{
+    m_cableRadius = kCables[index].radius;
+    m_cableCapacitance = kCables[index].capacitance;
+}
+
+void frmantcoaxmulti::calculate()
+{
+    const double f1 = read(txtf1), f2 = read(txtf2), D = read(txtdiametro), n = read(txtn);
+    if (!dataPresent({n, D, f2, f1}, MissingRule::NonPositive, txtf1))
+        return;
+    // Two negative inputs pass the check, but no frequency, former or winding is negative.
+    for (double x : {f1, f2, D, n})
+        positive(x);
+    const double r = m_cableRadius, R = D / 2;
+    // The cable: n turns on a circle through its centre, and 2 cm to connect it.
+    const Single cable = 2 + n * 6.28 * (r + R);
+    const double C = m_cableCapacitance * cable.value();
+    // A single-layer coil of radius R + r and length 2 n r, in cm.
+    const double L = n * n * (R + r) * (R + r) / (9 * (R + r) + 20 * n * r) / 2.54;
+    const QString resonance = formatFixed(159.155 / std::sqrt(L * C), 3);
+    const QString ratio = formatPattern((D + 2 * r) / (2 * n * r), QStringLiteral("#0.##"));
+    const QString armA = formatFixed(72 / f1, 2), armB = formatFixed(0.9 * 72 / f2, 2);
+    const QString cableLength = formatGeneral(int(toInt16(cable.value())));
+
+    put(lblcap, QStringLiteral("la capacità è pF: ") + formatFixed(C, 2));
+    put(lblimpedenza, QStringLiteral("L'impedenza è uH : ") + formatFixed(L, 2));
+    put(lblfrequenza, QStringLiteral(" LA BOBINA RISUONA A MHz: ") + resonance);
+    put(lblrapporto, QStringLiteral(" IL RAPPORTO DIAMETRO/LUNGHEZZA E' = ") + ratio);
+    put(lbllunghezzaa, QStringLiteral(" LA LUNGHEZZA DEL BRACCIO 'A' E' MT: ") + armA);
+    put(lbllunghezzab, QStringLiteral(" LA LUNGHEZZA DEL BRACCIO 'B' E' MT: ") + armB);
+    put(lbllunghezzacavo, QStringLiteral(" OCCORRONO cm. ") + cableLength + QStringLiteral(" DI CAVO COASSIALE"));
+    show({lblfrequenza, lblrapporto, lbllunghezzaa, lbllunghezzab, lbllunghezzacavo, lblcalza});
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmantcoaxmulti)

@@ -1,0 +1,97 @@
+#include "windows/antennas/frmantmultigamma.h"
+
+#include "calc/drawing.h"
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/windowregistry.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace zf {
+
+namespace {
+
+// Per option: the prompt of the known value.
+const QStringList kKnownPrompt = {QStringLiteral("CAPACITA' in pFARAD "), QStringLiteral("INDUTTANZA in microH ")};
+
+} // namespace
+
+frmantmultigamma::frmantmultigamma()
+    : TrapDipoleWindow(Kind::OnDemand, QStringLiteral("ANTENNA MULTIGAMMA TRAPPOLATA"), {9000, 7050})
+{
+    Frame1 = frame("Frame1", QStringLiteral("Dati conosciuti"));
+    Option1 = &options("Option1", {QStringLiteral("E' NOTA LA CAPACITA'"), QStringLiteral("E' NOTA L' INDUTTANZA")},
+                       Frame1, [this](int i) { optionClick(i); });
+    declareFrequencies();
+    lbldato = label("lbldato");
+    reserve(lbldato, kKnownPrompt);
+    txtdato = field("txtdato");
+    QLabel *Label6 = note("Label6", QStringLiteral("OLTRE ALLE DUE FREQUENZE DI LAVORO OCCORRE CONOSCERE IL VALORE "
+                                                   "DELL' INDUTTANZA DELLA BOBINA OPPURE QUELLO DELLA CAPACITA' IN "
+                                                   "PARALLELO: ENTRAMBI DIPENDONO DALLA FREQUENZA PIU' ALTA"));
+    Drawing *drwbraccio = declareArm();
+    QLabel *Label1 = oneArmNote("Label1");
+    declareResults(QStringLiteral("PER UN RENDIMENTO OTTIMALE DELLA BOBINA LE REATTANZE DEVONO AVERE VALORI "
+                                  "COMPRESI TRA 200 e 300 Ohm"));
+    lbloutput = result("lbloutput");
+    reserve(lbloutput, {QStringLiteral("La capacità del condensatore è pF : 99.999,99")});
+    declareButtons();
+
+    Frame1->setLayout(column({(*Option1)[0], (*Option1)[1]}));
+    QGridLayout *inputs = frequencyRows();
+    inputs->addWidget(lbldato, 2, 0);
+    inputs->addWidget(txtdato, 2, 1);
+    setBody(column({row({Frame1, column({inputs, nullptr}), column({Label6, nullptr})}),
+                    row({drwbraccio, column({Label1, nullptr})}),
+                    grid({{lblA, lblxl}, {lblB, lblxc}, {lbloutput}}), lblreattanze, noteArea(), nullptr}),
+            {nullptr, {cmdcalcola, cmdchiamabobine, cmdavviso, cmdesci}});
+    hide({lblA, lblB, lbloutput, noteArea()});
+
+    // No field has a clearing handler: results stay until the next calculation.
+    results({lblA, lblB, lbloutput, lblxl, lblxc, lblnota}, {txtF1, txtF2, txtdato}, OnEdit::Keep);
+    onClick(cmdcalcola, [this] { calculate(); });
+}
+
+void frmantmultigamma::optionClick(int index)
+{
+    lbldato->setText(kKnownPrompt[index]);
+    txtdato->clear();
+    hide({lblA, lblB, lblreattanze, lbloutput, lblxc, lblxl});
+}
+
+void frmantmultigamma::calculate()
+{
+    const double f1 = read(txtF1), f2 = read(txtF2), v = read(txtdato);
+    if (!dataPresent({v, f2, f1}, MissingRule::Zero, txtF1))
+        return;
+    if (!bandsApart(f1, f2, txtF1))
+        return;
+    // Two negative inputs pass the checks, but no length, coil or capacitor is negative.
+    for (double x : {f1, f2, v})
+        positive(x);
+    const QString A = formatFixed(71.3 / f1, 3), B = formatFixed(0.87 * 72 / f2, 3);
+    const double other = 25300 / (v * f1 * f1);
+    const QString w = formatFixed(other, 2);
+    const bool capacitanceKnown = Option1->isSelected(0);
+    const double L = capacitanceKnown ? roundedFixed(other, 2) : v;
+    const double C = capacitanceKnown ? v : roundedFixed(other, 2);
+    const Reactances x = reactances(L, C, f1);
+
+    show({lblA, lblB, lbloutput, lblreattanze});
+    showLengths(A, B);
+    put(lbloutput, capacitanceKnown ? QStringLiteral("L'induttanza della bobina è microH : ") + w
+                                    : QStringLiteral("La capacità del condensatore è pF : ") + w);
+    showReactances(x);
+    showNote(QStringLiteral("La lunghezza reale dipende dalla costruzione (filo o tubo) e dal tipo di trappola usata "
+                            "(classica, toroidale, in cavo ) in quanto differenti sono le reattanze induttive che, "
+                            "sommandosi alla reattanza propria del radiatore, determinano sempre una variazione IN "
+                            "MENO rispetto la lunghezza teorica"));
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmantmultigamma)

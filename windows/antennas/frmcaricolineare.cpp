@@ -1,0 +1,133 @@
+#include "windows/antennas/frmcaricolineare.h"
+
+#include "calc/drawing.h"
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/schematic.h"
+#include "calc/windowregistry.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace zf {
+
+namespace {
+
+const QString kTooLongOrShort = QStringLiteral("BRACCIO TROPPO LUNGO O TROPPO CORTO");
+
+// One arm, in twips: the feed on the left, the load wire folded back under the end.
+const QSize kPicture(6700, 2300);
+const double kWireY = 900, kFeedX = 600, kArmEnd = 5500, kSpacing = 500, kLoad = 2200, kArmY = 450, kSpacingX = 5800;
+
+void paintArm(QPainter &p)
+{
+    namespace s = schematic;
+    s::feedPointCoax(p, {kFeedX, kWireY}, 1000);
+    s::antennaConductor(p, {kFeedX + 110, kWireY}, {kArmEnd, kWireY});
+    s::linearLoadingStub(p, {kArmEnd, kWireY}, {kFeedX, kWireY}, kLoad, kSpacing);
+    p.save();
+    p.setPen(QPen(Qt::darkBlue, 15));
+    s::dimension(p, {kFeedX, kArmY}, {kArmEnd, kArmY});
+    s::dimension(p, {kSpacingX, kWireY}, {kSpacingX, kWireY + kSpacing});
+    p.setPen(QPen(Qt::darkBlue, 10, Qt::DotLine));
+    p.drawLine(QPointF(kFeedX, kWireY - 180), QPointF(kFeedX, kArmY - 80));
+    p.drawLine(QPointF(kArmEnd, kWireY - 60), QPointF(kArmEnd, kArmY - 80));
+    for (double y : {kWireY, kWireY + kSpacing})
+        p.drawLine(QPointF(kArmEnd + 60, y), QPointF(kSpacingX + 80, y));
+    p.restore();
+}
+
+} // namespace
+
+frmcaricolineare::frmcaricolineare()
+    : DipoleArmWindow(Kind::OnDemand, QStringLiteral("ANTENNA ACCORCIATA CON ELEMENTI A CARICO LINEARE"), {9000, 6000})
+{
+    QLabel *lbllunghezza = label("lbllunghezza", QStringLiteral("LUNGHEZZA DEL BRACCIO A DISPOSIZIONE in mt."));
+    txtlunghezzabraccio = field("txtlunghezzabraccio");
+    QLabel *lblfrequenza = label("lblfrequenza", QStringLiteral("FREQUENZA IN MHz"));
+    txtfrequenza = field("txtfrequenza");
+
+    Drawing *drwbraccio = drawing("drwbraccio", kPicture, paintArm);
+    lbll = label("lbll", QStringLiteral("braccio"), {}, drwbraccio);
+    drwbraccio->place(lbll, QRect(int(kFeedX), int(kArmY) - 300, int(kArmEnd - kFeedX), 260));
+    lbllc = label("lbllc", QStringLiteral("carico"), {}, drwbraccio);
+    drwbraccio->place(lbllc, QRect(int(kArmEnd - kLoad), int(kWireY + kSpacing) + 100, int(kLoad), 260));
+    lbld = label("lbld", {}, {}, drwbraccio);
+    drwbraccio->place(lbld, QRect(int(kSpacingX) + 80, int(kWireY + kSpacing / 2) - 130, 820, 260),
+                      Qt::AlignLeft | Qt::AlignVCenter);
+
+    lblplung = result("lblplung");
+    reserve(lblplung, {QStringLiteral("IL BRACCO RISULTA RIDOTTO DA 99,99 mt A 99,99 mt PARI AL 99,9 % - "
+                                      "CORRISPONDE A 99,9 GRADI")});
+    lblaccorciamento = result("lblaccorciamento");
+    reserve(lblaccorciamento, {QStringLiteral("L'ACCORCIAMENTO E'  DI 99,99 mt. PARI AL 99,9 %")});
+    lblcarico = result("lblcarico");
+    reserve(lblcarico, {QStringLiteral("IL CARICO LINEARE E' LUNGO mt. 99,99 CIRCA - LA DISTANZA DAL RADIATORE NON "
+                                       "E' CRITICA")});
+    QLabel *lblavviso = note("lblavviso", QStringLiteral("LE RISULTANZE SONO DA INTENDERSI INDICATIVE"));
+    QLabel *Label1 = oneArmNote("Label1");
+    QLabel *Label2 = hint("Label2", QStringLiteral("PER SEPARARE  I DECIMALI USARE IL PUNTO DEL TASTIERINO NUMERICO"));
+    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+    cmdavviso = button("cmdavviso", QStringLiteral("AVVISO"));
+    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+
+    setBody(column({row({grid({{lbllunghezza, txtlunghezzabraccio}, {lblfrequenza, txtfrequenza}}), nullptr}),
+                    row({drwbraccio, column({Label1, lblavviso, nullptr})}), lblplung, lblaccorciamento, lblcarico,
+                    nullptr}),
+            {Label2, {cmdcalcola, cmdavviso, cmdesci}});
+
+    // Editing either field hides the results, the legends on the drawing too.
+    results({lbll, lbllc, lbld, lblplung, lblaccorciamento, lblcarico}, {txtlunghezzabraccio, txtfrequenza},
+            OnEdit::Hide);
+    onClick(cmdcalcola, [this] { calculate(); });
+    noticeButton(cmdavviso);
+    exitButton(cmdesci);
+}
+
+void frmcaricolineare::calculate()
+{
+    const double L = read(txtlunghezzabraccio), f = read(txtfrequenza);
+    if (!dataPresent({f, L}, MissingRule::NonPositive, txtlunghezzabraccio))
+        return;
+    const double quarter = 72 / f;
+    const double degrees = roundedFixed(1.2 * L * f, 1);
+    if (degrees < 55 || degrees > 90) {
+        message(invalidDataMessage(kTooLongOrShort), txtlunghezzabraccio);
+        return;
+    }
+    // Two negative inputs pass the checks, but no arm has a negative length.
+    positive(L);
+    positive(f);
+    // An arm at or beyond the quarter wave has nothing to load.
+    const double shortening = quarter - L;
+    if (shortening <= 0) {
+        message(invalidDataMessage(kTooLongOrShort), txtlunghezzabraccio);
+        return;
+    }
+    const QString shortPercent = formatFixed(100 * shortening / quarter, 1);
+    const QString armPercent = formatFixed(100 * L / quarter, 1);
+    const QString load = formatFixed(1.2 * shortening, 2);
+    const QString s = formatFixed(shortening, 2), q = formatFixed(quarter, 2);
+    const QString arm = formatGeneral(L), angle = formatGeneral(degrees);
+
+    put(lblplung, QStringLiteral("IL BRACCO RISULTA RIDOTTO DA ") + q + QStringLiteral(" mt A ") + arm
+                      + QStringLiteral(" mt PARI AL ") + armPercent + QStringLiteral(" % - CORRISPONDE A ") + angle
+                      + QStringLiteral(" GRADI"));
+    put(lblaccorciamento, QStringLiteral("L'ACCORCIAMENTO E'  DI ") + s + QStringLiteral(" mt. PARI AL ") + shortPercent
+                              + QStringLiteral(" %"));
+    put(lblcarico, QStringLiteral("IL CARICO LINEARE E' LUNGO mt. ") + load
+                       + QStringLiteral(" CIRCA - LA DISTANZA DAL RADIATORE NON E' CRITICA"));
+    put(lbll, arm + QStringLiteral(" mt"));
+    put(lbllc, load + QStringLiteral(" mt"));
+    // The spacing of the load wire, in whole centimetres.
+    put(lbld, formatGeneral(intPart(600 / degrees)) + QStringLiteral(" cm."));
+    show({lbll, lbllc, lbld, lblplung, lblaccorciamento, lblcarico});
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmcaricolineare)

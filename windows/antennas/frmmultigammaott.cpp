@@ -1,0 +1,77 @@
+#include "windows/antennas/frmmultigammaott.h"
+
+#include "calc/drawing.h"
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/windowregistry.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace zf {
+
+frmmultigammaott::frmmultigammaott()
+    : TrapDipoleWindow(Kind::OnDemand,
+                       QStringLiteral("ANTENNA MULTIGAMMA TRAPPOLATA   -   CALCOLO AUTOMATICO DI INDUTTANZA E CAPACITA'"),
+                       {9000, 7050})
+{
+    declareFrequencies();
+    QLabel *Label6 = note("Label6", QStringLiteral("CON IL SEMPLICE INSERIMENTO DELLE FREQUENZE IL PROGRAMMA CALCOLA I "
+                                                   "VALORI OTTIMALI DI CAPACITA'  E INDUTTANZA"));
+    lblavviso = note("lblavviso", QStringLiteral("QUESTA SCELTA DEL MENU CALCOLA AUTOMATICAMENTE I VALORI OTTIMIZZATI DI "
+                                                 "INDUTTANZA E CAPACITA'; PER CALCOLARE CON VALORI ARBITRARI "
+                                                 "UTILIZZARE L'OPZIONE \"DIPOLO MULTIGAMMA\""));
+    Drawing *drwbraccio = declareArm();
+    QLabel *Label1 = oneArmNote("Label1");
+    declareResults(QStringLiteral("PER UN RENDIMENTO OTTIMALE DELLA TRAPPOLA LE REATTANZE CAPACITIVE E INDUTTIVE "
+                                  "DEVONO AVERE VALORI COMPRESI TRA 200 e 300 Ohm"));
+    lblcapacita = result("lblcapacita");
+    reserve(lblcapacita, {QStringLiteral("LA CAPACITA'  E'  pF  99.999,9")});
+    lblinduttanza = result("lblinduttanza");
+    reserve(lblinduttanza, {QStringLiteral("L' INDUTTANZA  E'  µH 99.999,9")});
+    declareButtons();
+
+    setBody(column({row({column({frequencyRows(), nullptr}), column({Label6, lblavviso, nullptr})}),
+                    row({drwbraccio, column({Label1, nullptr})}),
+                    grid({{lblA, lblxl}, {lblB, lblxc}, {lblcapacita, lblinduttanza}}), lblreattanze, noteArea(),
+                    nullptr}),
+            {nullptr, {cmdcalcola, cmdchiamabobine, cmdavviso, cmdesci}});
+    hide({lblxl, lblxc, lblreattanze, noteArea()});
+
+    // No field has a clearing handler: results stay until the next calculation.
+    results({lblA, lblB, lblcapacita, lblinduttanza, lblxl, lblxc, lblnota}, {txtF1, txtF2}, OnEdit::Keep);
+    onClick(cmdcalcola, [this] { calculate(); });
+}
+
+void frmmultigammaott::calculate()
+{
+    hide({lblavviso});
+    const double f1 = read(txtF1), f2 = read(txtF2);
+    if (!dataPresent({f2, f1}, MissingRule::Zero, txtF1))
+        return;
+    if (!bandsApart(f1, f2, txtF1))
+        return;
+    // Two negative frequencies pass the checks, but give no length.
+    for (double x : {f1, f2})
+        positive(x);
+    const QString A = formatFixed(71.3 / f1, 2), B = formatFixed(0.87 * 71.15 / f2, 2);
+    // A trap of 250 Ohm at the higher frequency.
+    const QString C = formatFixed(159000 / (f1 * 250), 1), L = formatFixed(250 / (f1 * 6.28), 1);
+    const Reactances x = reactances(readBack(L), readBack(C), f1);
+
+    showLengths(A, B);
+    show({lblreattanze});
+    put(lblcapacita, QStringLiteral("LA CAPACITA'  E'  pF  ") + C);
+    put(lblinduttanza, QStringLiteral("L' INDUTTANZA  E'  µH ") + L);
+    showReactances(x);
+    showNote(QStringLiteral("La lunghezza reale dipende dal tipo di costruzione (filo o tubo) e dal tipo di trappola "
+                            "usata (classica, toroidale, in cavo ) in quanto differenti sono le reattanze induttive "
+                            "che, sommandosi alla reattanza propria del radiatore, determinano sempre una variazone IN "
+                            "MENO rispetto la lunghezza teorica"));
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmmultigammaott)

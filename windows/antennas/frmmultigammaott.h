@@ -1,0 +1,21 @@
+#pragma once
+
+#include "windows/antennas/trapdipole.h"
+
+namespace zf {
+
+// A two-band trap dipole from its two frequencies alone: the trap is chosen
+// for a reactance of 250 Ohm at the higher frequency.
+class frmmultigammaott : public TrapDipoleWindow
+{
+public:
+    frmmultigammaott();
+
+private:
+    void calculate();
+
+    QLabel *lblavviso;
+    QLabel *lblcapacita, *lblinduttanza;
+};
+
+} // namespace zf

@@ -1,0 +1,135 @@
+#include "windows/antennas/trapdipole.h"
+
+#include "calc/drawing.h"
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/schematic.h"
+#include "calc/twips.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+namespace zf {
+
+namespace {
+
+// One arm, in twips: the feed on the left, the trap, the outer part.
+const QSize kPicture(6300, 2400);
+const double kWireY = 1300, kFeedX = 600, kTrapIn = 3000, kTrapOut = 3640, kArmEnd = 5700;
+const double kTrapY = kWireY - 380;  // the capacitor across the trap's coil
+const double kToTrapY = 650, kWholeY = 250;
+
+void paintArm(QPainter &p)
+{
+    namespace s = schematic;
+    s::feedPointCoax(p, {kFeedX, kWireY}, 1000);
+    s::antennaConductor(p, {kFeedX + 110, kWireY}, {kTrapIn, kWireY});
+    s::trapLC(p, {kTrapIn, kWireY}, {kTrapOut, kWireY});
+    s::antennaConductor(p, {kTrapOut, kWireY}, {kArmEnd, kWireY});
+    s::insulatorEgg(p, {kArmEnd, kWireY}, {kArmEnd + 300, kWireY});
+    p.save();
+    p.setPen(QPen(Qt::darkBlue, 15));
+    s::dimension(p, {kFeedX, kToTrapY}, {kTrapIn, kToTrapY});
+    s::dimension(p, {kFeedX, kWholeY}, {kArmEnd, kWholeY});
+    p.setPen(QPen(Qt::darkBlue, 10, Qt::DotLine));
+    p.drawLine(QPointF(kFeedX, kWireY - 180), QPointF(kFeedX, kWholeY - 80));
+    p.drawLine(QPointF(kTrapIn, kTrapY - 60), QPointF(kTrapIn, kToTrapY - 80));
+    p.drawLine(QPointF(kArmEnd, kWireY - 100), QPointF(kArmEnd, kWholeY - 80));
+    p.restore();
+}
+
+} // namespace
+
+void TrapDipoleWindow::declareFrequencies()
+{
+    lblf1 = label("lblf1", QStringLiteral("FREQUENZA PIU' ALTA in MHz"));
+    txtF1 = field("txtF1");
+    lblf2 = label("lblf2", QStringLiteral("FREQUENZA PIU' BASSA in MHz"));
+    txtF2 = field("txtF2");
+}
+
+QGridLayout *TrapDipoleWindow::frequencyRows() { return grid({{lblf1, txtF1}, {lblf2, txtF2}}); }
+
+Drawing *TrapDipoleWindow::declareArm()
+{
+    Drawing *drw = drawing("drwbraccio", kPicture, paintArm);
+    auto legend = [&](Id name, const QString &caption, QRectF at, Qt::Alignment align = Qt::AlignCenter) {
+        drw->place(label(std::move(name), caption, {}, drw), at.toRect(), align);
+    };
+    const double trapMiddle = (kTrapIn + kTrapOut) / 2;
+    legend("Label2", QStringLiteral("L"), {trapMiddle - 200, kWireY + 110, 400, 260});
+    legend("Label3", QStringLiteral("C"), {trapMiddle - 200, kTrapY - 440, 400, 260});
+    legend("Label4", QStringLiteral("  A"), {(kFeedX + kTrapIn) / 2 - 400, kToTrapY + 20, 800, 260});
+    legend("Label5", QStringLiteral("  B"), {(kTrapOut + kArmEnd) / 2 - 400, kWholeY + 20, 800, 260});
+    legend("Label7", QStringLiteral("coax"), {kFeedX + 180, kWireY + 450, 800, 260}, Qt::AlignLeft | Qt::AlignVCenter);
+    legend("Label8", QStringLiteral("punto di alimentazione radiatore"), {kFeedX + 180, kWireY + 800, 4500, 260},
+           Qt::AlignLeft | Qt::AlignVCenter);
+    return drw;
+}
+
+void TrapDipoleWindow::declareResults(const QString &advice)
+{
+    lblA = result("lblA");
+    reserve(lblA, {QStringLiteral("La lunghezza del tratto A è di mt. : 9.999,999")});
+    lblB = result("lblB");
+    reserve(lblB, {QStringLiteral("La lunghezza totale B è di mt. : 9.999,999")});
+    lblxl = result("lblxl");
+    reserve(lblxl, {QStringLiteral("LA REATTANZA INDUTTIVA E'  99999,9 Ohm")});
+    lblxc = result("lblxc");
+    reserve(lblxc, {QStringLiteral("LA REATTANZA CAPACITIVA E'  99.999,9 Ohm")});
+    lblreattanze = note("lblreattanze", advice);
+    m_noteArea = new QWidget(this);
+    lblnota = note("lblnota", {}, m_noteArea);
+    QBoxLayout *area = column({lblnota});
+    area->setContentsMargins(0, 0, 0, 0);
+    m_noteArea->setLayout(area);
+}
+
+void TrapDipoleWindow::declareButtons()
+{
+    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+    cmdchiamabobine = button("cmdchiamabobine", QStringLiteral("costruzione della bobina"));
+    cmdavviso = button("cmdavviso", QStringLiteral("AVVISO"));
+    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+    onClick(cmdchiamabobine, [this] {
+        openCompanion(QStringLiteral("frmbobine"), OpenMode::Modeless, QPoint(180, 180), QPoint(4100, 2800));
+    });
+    noticeButton(cmdavviso);
+    exitButton(cmdesci);
+}
+
+TrapDipoleWindow::Reactances TrapDipoleWindow::reactances(double inductance, double capacitance, double higher)
+{
+    const double xl = roundedFixed(inductance * higher * 6.28, 1);
+    // A capacitance shown as 0 leaves no reactance to give.
+    const double xc = 159000 / (positive(capacitance) * higher);
+    return {QStringLiteral("LA REATTANZA INDUTTIVA E'  ") + formatGeneral(xl) + QStringLiteral(" Ohm"),
+            QStringLiteral("LA REATTANZA CAPACITIVA E'  ") + formatFixed(xc, 1) + QStringLiteral(" Ohm")};
+}
+
+void TrapDipoleWindow::showReactances(const Reactances &x)
+{
+    put(lblxl, x.inductive);
+    put(lblxc, x.capacitive);
+    show({lblxl, lblxc});
+}
+
+void TrapDipoleWindow::showLengths(const QString &a, const QString &b)
+{
+    put(lblA, QStringLiteral("La lunghezza del tratto A è di mt. : ") + a);
+    put(lblB, QStringLiteral("La lunghezza totale B è di mt. : ") + b);
+}
+
+void TrapDipoleWindow::showNote(const QString &text)
+{
+    put(lblnota, text);
+    m_noteArea->show();
+    // The window grows downwards where it stands, by what the note needs.
+    const QPoint at = positionTwips();
+    placeTwips(at.x(), at.y(), pixelsToTwips(frameGeometry().width()), 0);
+}
+
+} // namespace zf

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "windows/antennas/dipolearm.h"
+
+class QGridLayout;
+
+namespace zf {
+
+// The two-band trap dipole windows: the two frequencies, the arm drawn with
+// its trap, the two lengths, the trap's reactances, and the note that the
+// window grows to show after a calculation.
+class TrapDipoleWindow : public DipoleArmWindow
+{
+protected:
+    using DipoleArmWindow::DipoleArmWindow;
+
+    // The controls both windows have, declared in the order the user meets them.
+    void declareFrequencies();
+    Drawing *declareArm();
+    void declareResults(const QString &advice);
+    void declareButtons();
+    // The frequency rows, for a grid of inputs.
+    QGridLayout *frequencyRows();
+    // The note below everything, out of sight until the window grows.
+    QWidget *noteArea() const { return m_noteArea; }
+
+    // The reactances of the trap at the higher frequency, from the rounded L
+    // (µH) and C (pF) the window shows, as their labels read.
+    struct Reactances {
+        QString inductive, capacitive;
+    };
+    static Reactances reactances(double inductance, double capacitance, double higher);
+    void showReactances(const Reactances &x);
+    // The lengths A (feed to trap) and B (whole arm), already rounded as shown.
+    void showLengths(const QString &a, const QString &b);
+    // The window grows to show its note.
+    void showNote(const QString &text);
+
+    QLabel *lblf1 = nullptr, *lblf2 = nullptr;
+    QLineEdit *txtF1 = nullptr, *txtF2 = nullptr;
+    QLabel *lblA = nullptr, *lblB = nullptr, *lblxl = nullptr, *lblxc = nullptr;
+    QLabel *lblreattanze = nullptr, *lblnota = nullptr;
+    QPushButton *cmdcalcola = nullptr, *cmdchiamabobine = nullptr, *cmdavviso = nullptr, *cmdesci = nullptr;
+
+private:
+    QWidget *m_noteArea = nullptr;
+};
+
+} // namespace zf
