@@ -363,4 +363,77 @@ void linearTrap(QPainter &p, QPointF a, QPointF b, double spacing, double reach)
     dot(p, QPointF(right, 0));
 }
 
+void dipoleArm(QPainter &p, QPointF from, QPointF to)
+{
+    p.save();
+    p.setPen(QPen(kCopper, 45, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawLine(from, to);
+    p.restore();
+}
+
+QPointF dipoleFeedPoint(QPainter &p, QPointF left, QPointF right)
+{
+    const double y = (left.y() + right.y()) / 2;
+    const QRectF body(left.x() - 60, y - 90, right.x() - left.x() + 120, 180);
+    p.save();
+    p.setBrush(QColor(225, 225, 225));
+    p.drawRoundedRect(body, 40, 40);
+    p.restore();
+    dot(p, left);
+    dot(p, right);
+    return {body.center().x(), body.bottom()};
+}
+
+void insulatorEnd(QPainter &p, QPointF end, QPointF support)
+{
+    const QLineF line(end, support);
+    const double length = 240, thickness = 130;
+    p.save();
+    p.translate(end);
+    p.rotate(-line.angle());
+    // The rope: thin and brown, from the insulator's far end to the support.
+    p.save();
+    p.setPen(QPen(QColor(130, 100, 70), 14));
+    p.drawLine(QPointF(length, 0), QPointF(std::max(line.length(), length), 0));
+    p.restore();
+    p.setBrush(QColor(245, 240, 225));
+    p.drawEllipse(QRectF(0, -thickness / 2, length, thickness));
+    p.drawLine(QPointF(length / 2, -thickness / 2), QPointF(length / 2, thickness / 2));
+    p.restore();
+}
+
+void ladderLine(QPainter &p, QPointF a, QPointF b, double gap)
+{
+    const QLineF line(a, b);
+    const double length = line.length();
+    p.save();
+    p.translate(a);
+    p.rotate(-line.angle());
+    p.save();
+    p.setPen(QPen(QColor(110, 110, 110), 50, Qt::SolidLine, Qt::FlatCap));
+    for (double x = 120; x < length - 60; x += 240)
+        p.drawLine(QPointF(x, -gap / 2 - 40), QPointF(x, gap / 2 + 40));
+    p.restore();
+    p.setPen(QPen(kCopper, 25, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(0, -gap / 2), QPointF(length, -gap / 2));
+    p.drawLine(QPointF(0, gap / 2), QPointF(length, gap / 2));
+    p.restore();
+}
+
+void balunBox(QPainter &p, const QRectF &body)
+{
+    p.save();
+    p.setBrush(Qt::white);
+    p.drawRect(body);
+    const double top = body.top() + body.height() * 0.2, bottom = body.bottom() - body.height() * 0.2;
+    const int turns = std::max(1, int((bottom - top) / 160));
+    const double mid = body.center().x();
+    // The windings face each other across the core.
+    coil(p, QPointF(mid - 150, top), QPointF(mid - 150, bottom), turns);
+    coil(p, QPointF(mid + 150, bottom), QPointF(mid + 150, top), turns);
+    p.drawLine(QPointF(mid - 25, top), QPointF(mid - 25, bottom));
+    p.drawLine(QPointF(mid + 25, top), QPointF(mid + 25, bottom));
+    p.restore();
+}
+
 } // namespace zf::schematic

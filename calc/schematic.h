@@ -80,4 +80,19 @@ void linearLoadingStub(QPainter &p, QPointF end, QPointF towardsFeed, double len
 // b, with a capacitor in its middle.
 void linearTrap(QPainter &p, QPointF a, QPointF b, double spacing, double reach);
 
+// Wire antennas seen from the front, in the drawing's twips.
+
+// A radiating wire: copper, thicker than a circuit's wire.
+void dipoleArm(QPainter &p, QPointF from, QPointF to);
+// The centre insulator joining the inner ends `left` and `right` of two arms
+// that lie along one line, with the clamps of the arms and of the feed line;
+// returns the point below its middle where the feed line leaves.
+QPointF dipoleFeedPoint(QPainter &p, QPointF left, QPointF right);
+// An egg insulator at the end `end` of a wire, held by its rope from `support`.
+void insulatorEnd(QPainter &p, QPointF end, QPointF support);
+// An open-wire (ladder) line from a to b, its two wires `gap` apart, with spacers.
+void ladderLine(QPainter &p, QPointF a, QPointF b, double gap = 140);
+// A box holding a transformer, as a balun or an antenna tuner is drawn.
+void balunBox(QPainter &p, const QRectF &body);
+
 } // namespace zf::schematic

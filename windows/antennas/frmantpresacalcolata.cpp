@@ -1,0 +1,107 @@
+#include "windows/antennas/frmantpresacalcolata.h"
+#include "windows/antennas/wiredipole.h"
+
+#include "calc/drawing.h"
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/schematic.h"
+#include "calc/windowregistry.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+namespace zf {
+
+namespace {
+
+// The radiator, in twips, fed a third of the way from its left end.
+constexpr double kLeft = 700, kRight = 6900, kWire = 900, kGround = 2650;
+constexpr double kFeed = kLeft + 0.33 * (kRight - kLeft);
+const QRectF kBalun(kFeed - 300, 1600, 600, 560);
+
+void paintWindom(QPainter &p)
+{
+    namespace s = schematic;
+    p.save();
+    p.setPen(QPen(QColor(120, 120, 120), 15));
+    p.drawLine(QPointF(0, kGround), QPointF(7600, kGround));
+    p.restore();
+    const QPointF feed = wiredipole::paintWire(p, {kLeft, kWire}, {kRight, kWire}, kFeed, kGround);
+    wiredipole::paintLength(p, kLeft, kRight, kWire - 400, kWire - 60, kWire - 60);
+    wiredipole::paintLength(p, kLeft, kFeed, kWire + 350, kWire + 60, kWire + 100);
+    s::wire(p, {feed, {kFeed, kBalun.top()}});
+    s::balunBox(p, kBalun);
+    s::coax(p, {kFeed, kBalun.bottom()}, {kFeed, kGround - 250});
+    s::terminal(p, {kFeed, kGround - 200});
+}
+
+} // namespace
+
+frmantpresacalcolata::frmantpresacalcolata()
+    : CalculatorWindow(Kind::Live, QStringLiteral("ANTENNA A PRESA CALCOLATA   -   WINDOM"), {8200, 7000})
+{
+    // The radiator comes first in the tab order, so the window opens on the half wave.
+    Frame1 = frame("Frame1", QStringLiteral("LUNGHEZZA RADIATORE"));
+    Option1 = &options("Option1", {QStringLiteral("A MEZZO LAMBDA"), QStringLiteral("A LAMBDA INTERO")}, Frame1,
+                       [this](int i) { optionClick(i); });
+    QLabel *prompt = label({}, QStringLiteral("FREQUENZA IN MHz :"));
+    txtfrequenza = field("txtfrequenza");
+
+    Drawing *drwwindom = drawing("drwwindom", {7600, 2750}, paintWindom);
+    lblm = result("lblm", {}, {}, drwwindom);
+    drwwindom->place(lblm, QRect(int(kLeft), int(kWire) - 780, int(kRight - kLeft), 300));
+    lblpresa = result("lblpresa", {}, {}, drwwindom);
+    drwwindom->place(lblpresa, QRect(int(kLeft), int(kWire) + 400, int(kFeed - kLeft), 300));
+    QLabel *Label3 = label("Label3", QStringLiteral("BALUN"), {}, drwwindom);
+    drwwindom->place(Label3, QRect(int(kBalun.right()) + 150, int(kBalun.center().y()) - 150, 1500, 300),
+                     Qt::AlignLeft | Qt::AlignVCenter);
+    QLabel *lbldiscesa = label("lbldiscesa", QStringLiteral("DISCESA  AL RxTx"), {}, drwwindom);
+    drwwindom->place(lbldiscesa, QRect(int(kFeed) + 250, int(kBalun.bottom()) + 90, 2500, 300), Qt::AlignLeft | Qt::AlignVCenter);
+
+    QLabel *Label2 = note("Label2", QStringLiteral(
+        "NELLA SUA PRIMA VERSIONE L'ANTENNA ERA ALIMENTATA DA UN SOLO FILO, PERCORSO DA UNA TENSIONE ELEVATA; "
+        "CON UN BALUN DI RAPPORTO ADATTO SI PUO' USARE UN NORMALE CAVO COASSIALE."));
+    QLabel *Label4 = note("Label4", QStringLiteral(
+        "SE REALIZZATA ORIZZONTALMENTE L'IMPEDENZA E' CIRCA 300 OHM E RICHIEDE UN BALUN 6:1, NELLA CONFIGURAZIONE A "
+        "INVERTED V DIMINUISCE L'IMPEDENZA E PUO' ESSERE CONVENIENTE UN RAPPORTO 4:1. LA LUNGHEZZA DEI SEMIBRACCI "
+        "RISENTE MOLTO DELL'ALTEZZA DAL SUOLO E SOLITAMENTE OCCORRE ACCORCIARE. QUINDI LE MISURE SONO INDICATIVE"));
+    cmdchiudi = button("cmdchiudi", QStringLiteral("C H I U D I"));
+
+    Frame1->setLayout(column({(*Option1)[0], (*Option1)[1]}));
+    setBody(column({row({Frame1, column({nullptr, row({prompt, txtfrequenza}), nullptr}), nullptr}), drwwindom, Label2,
+                    Label4}),
+            {nullptr, {cmdchiudi}});
+
+    // Every keystroke hides the lengths first: a frequency that cannot be used shows none.
+    results({lblm, lblpresa}, {txtfrequenza}, OnEdit::Hide);
+    onChange(txtfrequenza, [this] { recompute(); });
+    exitButton(cmdchiudi);
+}
+
+void frmantpresacalcolata::optionClick(int index)
+{
+    hide({lblm, lblpresa});
+    txtfrequenza->clear();
+    m_k = index == 0 ? 144 : 288;
+}
+
+void frmantpresacalcolata::recompute()
+{
+    const double f = read(txtfrequenza);
+    if (f <= 0) {
+        hide({lblm, lblpresa});
+        return;
+    }
+    const double L = m_k / f;
+    const double P = roundedFixed(0.33 * L, 2);
+    put(lblm, formatFixed(L, 2) + QStringLiteral(" mt."));
+    put(lblpresa, formatGeneral(P) + QStringLiteral(" mt."));
+    show({lblm, lblpresa});
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmantpresacalcolata)

@@ -1,0 +1,188 @@
+#include "windows/antennas/frmdipoloripiegato.h"
+#include "windows/antennas/wiredipole.h"
+
+#include "calc/checked.h"
+#include "calc/drawing.h"
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/schematic.h"
+#include "calc/windowregistry.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace zf {
+
+namespace {
+
+// The folded dipole from the front, in twips: the upper arm whole, the lower
+// one cut at the feed point, joined at both ends.
+constexpr double kLeft = 900, kRight = 6700, kUpper = 800, kLower = 1100, kGround = 2300;
+constexpr double kFeed = (kLeft + kRight) / 2, kBend = (kLower - kUpper) / 2;
+
+void paintFolded(QPainter &p)
+{
+    namespace s = schematic;
+    p.save();
+    p.setPen(QPen(QColor(120, 120, 120), 15));
+    p.drawLine(QPointF(0, kGround), QPointF(7600, kGround));
+    p.restore();
+    const double middle = (kUpper + kLower) / 2;
+    const QPointF outerLeft(kLeft - kBend, middle), outerRight(kRight + kBend, middle);
+    wiredipole::paintSupport(p, outerLeft - QPointF(400, 0), {outerLeft.x() - 400, kGround});
+    wiredipole::paintSupport(p, outerRight + QPointF(400, 0), {outerRight.x() + 400, kGround});
+    s::insulatorEnd(p, outerLeft, outerLeft - QPointF(400, 0));
+    s::insulatorEnd(p, outerRight, outerRight + QPointF(400, 0));
+
+    QPainterPath conductor(QPointF(kFeed - 110, kLower));
+    conductor.lineTo(kLeft, kLower);
+    conductor.arcTo(QRectF(kLeft - kBend, kUpper, 2 * kBend, 2 * kBend), 270, -180);
+    conductor.lineTo(kRight, kUpper);
+    conductor.arcTo(QRectF(kRight - kBend, kUpper, 2 * kBend, 2 * kBend), 90, -180);
+    conductor.lineTo(kFeed + 110, kLower);
+    p.save();
+    p.setPen(QPen(s::kCopper, 45, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(conductor);
+    p.restore();
+    const QPointF feed = s::dipoleFeedPoint(p, {kFeed - 110, kLower}, {kFeed + 110, kLower});
+    s::ladderLine(p, feed, {kFeed, kGround - 150});
+    wiredipole::paintLength(p, outerLeft.x(), outerRight.x(), kUpper - 420, middle - 120, middle - 120);
+}
+
+// The two tubes in section: d1 above, the thicker d2 below, S between their centres.
+constexpr double kTubeX = 1200, kUpperTube = 600, kLowerTube = 1700, kD1 = 200, kD2 = 300, kSpacingX = 2000;
+
+void paintSection(QPainter &p)
+{
+    p.save();
+    p.setBrush(schematic::kCopper);
+    p.drawEllipse(QPointF(kTubeX, kUpperTube), kD1, kD1);
+    p.drawEllipse(QPointF(kTubeX, kLowerTube), kD2, kD2);
+    p.setPen(QPen(Qt::darkBlue, 15));
+    schematic::dimension(p, {kTubeX - kD1, kUpperTube - kD1 - 150}, {kTubeX + kD1, kUpperTube - kD1 - 150});
+    schematic::dimension(p, {kTubeX - kD2, kLowerTube + kD2 + 150}, {kTubeX + kD2, kLowerTube + kD2 + 150});
+    schematic::dimension(p, {kSpacingX, kUpperTube}, {kSpacingX, kLowerTube});
+    p.setPen(QPen(Qt::darkBlue, 10, Qt::DotLine));
+    for (double sign : {-1.0, 1.0}) {
+        p.drawLine(QPointF(kTubeX + sign * kD1, kUpperTube), QPointF(kTubeX + sign * kD1, kUpperTube - kD1 - 230));
+        p.drawLine(QPointF(kTubeX + sign * kD2, kLowerTube), QPointF(kTubeX + sign * kD2, kLowerTube + kD2 + 230));
+    }
+    // The spacing is measured between the centres.
+    for (double y : {kUpperTube, kLowerTube}) {
+        p.drawLine(QPointF(kTubeX - 120, y), QPointF(kSpacingX + 80, y));
+        p.drawLine(QPointF(kTubeX, y - 120), QPointF(kTubeX, y + 120));
+    }
+    p.restore();
+}
+
+const QString kRatio = QStringLiteral("RAPPORTO DI TRASFORMAZIONE = ");
+const QString kImpedance = QStringLiteral("IMPEDENZA RISULTANTE OHM : ");
+
+} // namespace
+
+frmdipoloripiegato::frmdipoloripiegato()
+    : CalculatorWindow(Kind::OnDemand, QStringLiteral("DIPOLO RIPIEGATO MEZZO LAMBDA   -   FOLDED DIPOLE"), {8200, 8400})
+{
+    QLabel *Label5 = label("Label5", QStringLiteral("CALCOLO LUNGHEZZA DIPOLO"));
+    setBold(Label5);
+    QLabel *Label1 = label("Label1", wiredipole::kFrequencyPrompt);
+    txtfrequenza = field("txtfrequenza");
+    QLabel *Label6 = note("Label6", wiredipole::kFrequencyRange);
+
+    Drawing *drwripiegato = drawing("drwripiegato", {7600, 2400}, paintFolded);
+    lbllung = result("lbllung", {}, {}, drwripiegato);
+    drwripiegato->place(lbllung, QRect(int(kLeft), int(kUpper) - 780, int(kRight - kLeft), 300));
+    lblimpedenza = result("lblimpedenza", {}, {}, drwripiegato);
+    drwripiegato->place(lblimpedenza, QRect(int(kFeed) + 250, 1550, 2600, 300), Qt::AlignLeft | Qt::AlignVCenter);
+    lbllunghezza = result("lbllunghezza");
+    reserve(lbllunghezza, {QStringLiteral("LUNGHEZZA DEL DIPOLO mt : 9999999")});
+
+    QLabel *Label2 = note("Label2", QStringLiteral(
+        "IL DIPOLO RIPIEGATO HA UNA BANDA PASSANTE PIU' AMPIA DI QUELLA DEL DIPOLO SEMPLICE E NE ELEVA L'IMPEDENZA "
+        "DI ALCUNE VOLTE, IN FUNZIONE DEI DIAMETRI DEI DUE BRACCI E DELLA LORO DISTANZA: IL CALCOLO CHE SEGUE "
+        "DICE DI QUANTE."));
+    QLabel *promptd1 = label({}, QStringLiteral("DIAMETRO BRACCIO SUPERIORE in mm"));
+    txtd1 = field("txtd1");
+    QLabel *promptd2 = label({}, QStringLiteral("DIAMETRO BRACCIO INFERIORE in mm"));
+    txtd2 = field("txtd2");
+    QLabel *prompts = label({}, QStringLiteral("DISTANZA TRA I BRACCI in mm  misurata dal centro dei tubi"));
+    txts = field("txts");
+
+    Drawing *drwsezione = drawing("drwsezione", {3200, 2300}, paintSection);
+    lbld1 = label("lbld1", QStringLiteral("d1"), {}, drwsezione);
+    drwsezione->place(lbld1, QRect(int(kTubeX + kD1) + 150, int(kUpperTube - kD1) - 300, 1600, 300),
+                      Qt::AlignLeft | Qt::AlignVCenter);
+    lbld2 = label("lbld2", QStringLiteral("d2"), {}, drwsezione);
+    drwsezione->place(lbld2, QRect(int(kTubeX + kD2) + 150, int(kLowerTube + kD2), 1500, 300),
+                      Qt::AlignLeft | Qt::AlignVCenter);
+    lbls = label("lbls", QStringLiteral("S"), {}, drwsezione);
+    drwsezione->place(lbls, QRect(int(kSpacingX) + 100, int(kUpperTube + kLowerTube) / 2 - 150, 1100, 300),
+                      Qt::AlignLeft | Qt::AlignVCenter);
+
+    QLabel *Label3 = note("Label3", QStringLiteral("SE I TUBI HANNO IL MEDESIMO DIAMETRO L'IMPEDENZA E' SEMPRE 300 OHM "
+                                                   "INDIPENDENTEMENTE DALLA DISTANZA"));
+    lblrapporto = result("lblrapporto");
+    reserve(lblrapporto, {kRatio + QStringLiteral("9.999,9")});
+    lbloutputimpedenza = result("lbloutputimpedenza");
+    reserve(lbloutputimpedenza, {kImpedance + QStringLiteral("999999,9")});
+    QLabel *Label4 = hint("Label4", wiredipole::kDecimalsHint);
+    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+
+    setBody(column({Label5, row({Label1, txtfrequenza, nullptr}), Label6, drwripiegato, lbllunghezza, Label2,
+                    row({grid({{promptd1, txtd1}, {promptd2, txtd2}, {prompts, txts}}), nullptr, drwsezione}), Label3,
+                    lblrapporto, lbloutputimpedenza}),
+            {Label4, {cmdcalcola, cmdesci}});
+
+    results({lbllung, lbllunghezza}, {txtfrequenza}, OnEdit::Recompute);
+    // The sizes have no Change handler: ratio and impedance stay until the next calculation.
+    results({lblrapporto, lbloutputimpedenza, lblimpedenza}, {txtd1, txtd2, txts}, OnEdit::Keep);
+    onChange(txtfrequenza, [this] { recomputeLength(); });
+    onClick(cmdcalcola, [this] { calculate(); });
+    exitButton(cmdesci);
+}
+
+void frmdipoloripiegato::recomputeLength()
+{
+    // Hidden first, so that a length that cannot be shown leaves none.
+    hide({lbllung, lbllunghezza});
+    const double f = read(txtfrequenza);
+    if (f <= 0)
+        return;
+    const Single length = roundedFixed(142.5 / f, 2);
+    const QString value = formatGeneral(length.value());
+    put(lbllung, value + QStringLiteral(" mt."));
+    put(lbllunghezza, QStringLiteral("LUNGHEZZA DEL DIPOLO mt : ") + value);
+    show({lbllung, lbllunghezza});
+}
+
+void frmdipoloripiegato::calculate()
+{
+    const double d1 = read(txtd1), d2 = read(txtd2), S = read(txts);
+    // The marks show what was typed even when the calculation stops.
+    lbld1->setText(formatGeneral(d1));
+    lbld2->setText(formatGeneral(d2));
+    lbls->setText(formatGeneral(S));
+    if (!dataPresent({S, d2, d1}, MissingRule::Zero, txtd2,
+                     {QStringLiteral("mancano dati"), QStringLiteral("messaggio di errore")}))
+        return;
+    // Two negative diameters pass the other tests too, and no tube has one.
+    if (d2 < d1 || S < d2 || d1 < 0 || d2 < 0) {
+        message({QStringLiteral("MISURE NON COMPATIBILI"), kErrorTitle}, txtd2);
+        return;
+    }
+    const double R = roundedFixed(checkFinite(std::pow(1 + std::log(2 * S / d1) / std::log(2 * S / d2), 2)), 1);
+    const double Z = R * 75;
+    put(lblrapporto, kRatio + formatFixed(R, 1));
+    put(lbloutputimpedenza, kImpedance + formatGeneral(Z));
+    put(lblimpedenza, QStringLiteral("Ohm ") + formatGeneral(Z));
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmdipoloripiegato)

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "calc/calculatorwindow.h"
+
+namespace zf {
+
+// The length of a wire resonant on a number of half waves.
+class frmlungharmonica : public CalculatorWindow
+{
+public:
+    frmlungharmonica();
+
+private:
+    void calculate();
+
+    QLineEdit *txtf, *txtn;
+    QLabel *lbllunghezza;
+    QPushButton *cmdcalcola, *cmdesci;
+};
+
+} // namespace zf

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QPointF>
+#include <QString>
+
+class QPainter;
+
+namespace zf::wiredipole {
+
+// The frequency prompt and notes of the half-wave dipole windows.
+inline const QString kFrequencyPrompt = QStringLiteral("FREQUENZA DI CENTRO BANDA IN MHz  :");
+inline const QString kFrequencyRange = QStringLiteral(" FREQUENZE AMMISSIBILI : da 0,1 a 500 MHz");
+inline const QString kDecimalsHint = QStringLiteral("separare i decimali con il punto del tastierino numerico");
+
+// A horizontal wire from `left` to `right` (the ends of its arms, at one
+// height), with an egg insulator and a rope to a pole at each end, the poles
+// standing on `groundY`, split at `feedX` by the insulator of the feed point.
+// Returns where the feed line leaves.
+QPointF paintWire(QPainter &p, QPointF left, QPointF right, double feedX, double groundY);
+
+// A support (a pole or a mast) standing from `top` down to `foot`.
+void paintSupport(QPainter &p, QPointF top, QPointF foot);
+
+// A dimension of a length along `y`, with the thin lines down (or up) to the
+// points it measures at heights `fromY` and `toY`.
+void paintLength(QPainter &p, double left, double right, double y, double fromY, double toY);
+
+} // namespace zf::wiredipole
