@@ -55,3 +55,10 @@ namespace zf::schematic {
 void solenoid(QPainter &p, const QRectF &winding, int turns, double wire = 60);
 
 } // namespace zf::schematic
+
+namespace zf::schematic {
+
+// A moving-coil meter: a circle crossed by its needle.
+void meter(QPainter &p, QPointF a, QPointF b);
+
+} // namespace zf::schematic
