@@ -436,4 +436,21 @@ void balunBox(QPainter &p, const QRectF &body)
     p.restore();
 }
 
+void meter(QPainter &p, QPointF a, QPointF b)
+{
+    twoTerminal(p, a, b, 420, [&](double body) {
+        p.drawEllipse(QRectF(0, -body / 2, body, body));
+        // The needle, an arrow across the dial.
+        const QPointF from(body * 0.3, body * 0.28), to(body * 0.7, -body * 0.28);
+        p.drawLine(from, to);
+        QLineF head(to, from);
+        head.setLength(body * 0.2);
+        const double angle = head.angle();
+        for (double turn : {25.0, -25.0}) {
+            head.setAngle(angle + turn);
+            p.drawLine(head);
+        }
+    });
+}
+
 } // namespace zf::schematic

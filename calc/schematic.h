@@ -95,4 +95,7 @@ void ladderLine(QPainter &p, QPointF a, QPointF b, double gap = 140);
 // A box holding a transformer, as a balun or an antenna tuner is drawn.
 void balunBox(QPainter &p, const QRectF &body);
 
+// A moving-coil meter: a circle crossed by its needle.
+void meter(QPainter &p, QPointF a, QPointF b);
+
 } // namespace zf::schematic

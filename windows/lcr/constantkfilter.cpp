@@ -1,0 +1,119 @@
+#include "windows/lcr/constantkfilter.h"
+
+#include "calc/checked.h"
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/twips.h"
+#include "windows/lcr/coilwindow.h"
+
+#include <QGridLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+namespace zf {
+
+namespace {
+
+const QString kClickMe = QStringLiteral("clicca su di me");
+// The pictures are drawn smaller than the sections with values on them.
+const QSize kPictureTwips(4000, 2200);
+
+} // namespace
+
+ConstantKFilterWindow::ConstantKFilterWindow(const Design &design)
+    : CalculatorWindow(Kind::OnDemand, design.caption, {8500, 5000}), m_design(design)
+{
+    const ladder::Section pi{ladder::Form::Pi, design.series, design.shunt};
+    const ladder::Section t{ladder::Form::T, design.series, design.shunt};
+    auto picture = [this](Id name, ladder::Section section) {
+        auto *d = declare(new ClickableDrawing(ladder::kSize,
+                                               [section](QPainter &p) {
+                                                   ladder::paint(p, section);
+                                                   ladder::paintLetters(p, section);
+                                               },
+                                               this),
+                          name, Tip(kClickMe));
+        d->setFixedSize(twipsToPixels(kPictureTwips));
+        d->onClicked([this, section] { guarded([this, section] { choose(section.form); }); });
+        return d;
+    };
+    lblpigreco = label("lblpigreco", design.piTitle);
+    Image1 = picture("Image1", pi);
+    lblT = label("lblT", design.tTitle);
+    Image2 = picture("Image2", t);
+    lblistruzione = label("lblistruzione", QStringLiteral("PER I CALCOLI CLICCA SUL TIPO DI FILTRO PRESCELTO"));
+    lblfrequenza = label("lblfrequenza", design.promptF);
+    txtfrequenza = field("txtfrequenza");
+    lblimpedenza = label("lblimpedenza", design.promptZ);
+    txtimpedenza = field("txtimpedenza", Text(QStringLiteral("50")));
+    lblinduttanza = result("lblinduttanza");
+    lblcapacita = result(Id(QStringLiteral("lblcapacità")));
+    lblnota = note("lblnota", design.note);
+    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+    cmdbobine = button("cmdbobine", QStringLiteral("DATI COSTRUZIONE BOBINE"));
+    cmdesci = button("cmdesci", design.exitCaption);
+    if (design.exitCaption.isEmpty()) {
+        cmdesci->setIcon(QIcon(QStringLiteral(":/pictures/exit.png")));
+        cmdesci->setIconSize(QSize(24, 24));
+    }
+    // Room for a long value in either result.
+    reserve(lblinduttanza, {QStringLiteral("INDUTTANZA in microHENRY di L : 999.999,99")});
+    reserve(lblcapacita, {QStringLiteral("CAPACITA' in picoFARAD di C : 9999999")});
+
+    // The instruction stands where the inputs appear once a section is chosen.
+    QGridLayout *inputs = grid({{lblfrequenza, txtfrequenza}, {lblimpedenza, txtimpedenza}});
+    inputs->addWidget(lblistruzione, 0, 0, 1, 2, Qt::AlignLeft | Qt::AlignVCenter);
+    QBoxLayout *piColumn = column({lblpigreco, Image1}), *tColumn = column({lblT, Image2});
+    piColumn->setAlignment(lblpigreco, Qt::AlignHCenter);
+    tColumn->setAlignment(lblT, Qt::AlignHCenter);
+    QBoxLayout *pictures = row({piColumn, tColumn, nullptr});
+    pictures->setSpacing(24);
+    setBody(column({pictures, row({inputs, nullptr}),
+                    hiddenResultRows({lblinduttanza, lblcapacita}), lblnota, nullptr}),
+            {nullptr, {cmdcalcola, cmdbobine, cmdesci}});
+    hide({lblfrequenza, lblimpedenza, txtfrequenza, txtimpedenza, lblinduttanza, lblcapacita, cmdcalcola, cmdbobine,
+          lblnota});
+
+    // Editing an input clears nothing: the results stay until the next calculation.
+    results({lblinduttanza, lblcapacita}, {txtfrequenza, txtimpedenza}, OnEdit::Keep);
+    onClick(cmdcalcola, [this] { calculate(); });
+    onClick(cmdbobine, [this] {
+        openCompanion(QStringLiteral("frmbobine"), OpenMode::Modeless, QPoint(180, 180), QPoint(4100, 2800));
+    });
+    exitButton(cmdesci);
+}
+
+// The chosen section stays: the other picture is gone until the window opens again.
+void ConstantKFilterWindow::choose(ladder::Form form)
+{
+    const bool pi = form == ladder::Form::Pi;
+    show({pi ? Image1 : Image2, pi ? lblpigreco : lblT});
+    hide({pi ? Image2 : Image1, pi ? lblT : lblpigreco, lblistruzione});
+    (pi ? Image1 : Image2)->setToolTip(QString());
+    show({lblfrequenza, lblimpedenza, txtfrequenza, txtimpedenza, cmdcalcola, cmdbobine});
+    focusControl(txtfrequenza);
+}
+
+void ConstantKFilterWindow::calculate()
+{
+    const double f = read(txtfrequenza), Z = read(txtimpedenza);
+    if (!dataPresent({Z, f}, MissingRule::Zero, txtfrequenza))
+        return;
+    // Both negative pass the check, but no line has a negative impedance.
+    if (Z < 0) {
+        message(invalidDataMessage(), txtfrequenza);
+        return;
+    }
+    show({lblinduttanza, lblcapacita});
+    const bool pi = Image1->isVisibleTo(this);
+    const double L = (pi ? m_design.piL : m_design.tL) * Z / f;
+    const Single C = m_design.roundedCapacitance((pi ? m_design.piC : m_design.tC) / (Z * f));
+    put(lblinduttanza, QStringLiteral("INDUTTANZA in microHENRY di L : ") + m_design.inductanceText(L));
+    put(lblcapacita, QStringLiteral("CAPACITA' in picoFARAD di C : ") + formatGeneral(C.value()));
+    show({lblnota});
+}
+
+} // namespace zf

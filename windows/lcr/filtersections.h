@@ -1,0 +1,67 @@
+#pragma once
+
+#include "calc/drawing.h"
+
+#include <QRect>
+#include <QSize>
+
+#include <functional>
+
+class QPainter;
+
+namespace zf {
+
+// A filter section as a ladder between an input and an output: in the pi form
+// a series arm between two shunt arms, in the T form a shunt arm between two
+// series arms. Each arm is a capacitor, a coil, or both in series or in parallel.
+namespace ladder {
+
+enum class Form { Pi, T };
+enum class Arm { Capacitor, Coil, SeriesLC, ParallelLC };
+enum class Element { Capacitor, Coil };
+enum class Place { Series, Shunt };
+
+struct Section {
+    Form form;
+    Arm series, shunt;
+};
+
+// Every section is drawn on this area, in twips.
+inline constexpr QSize kSize(6000, 3300);
+
+void paint(QPainter &p, const Section &section);
+// The element letters "L" and "C" beside each element, for a picture without values.
+void paintLetters(QPainter &p, const Section &section);
+
+// Where the legend of an element goes, with its alignment: `index` 0 is the
+// arm at the input end (pi shunt arms, T series arms), 1 the one at the output.
+struct Legend {
+    QRect rect;
+    Qt::Alignment alignment;
+};
+Legend legend(const Section &section, Place place, int index, Element element);
+// Below the input and the output terminal.
+Legend endLegend(bool output);
+// Puts a label on a section's drawing at a legend's place.
+QLabel *place(Drawing *drawing, QLabel *label, const Legend &at);
+
+} // namespace ladder
+
+// A drawing that the user clicks: a release of the left button inside it,
+// after a press inside it, runs the handler.
+class ClickableDrawing : public Drawing
+{
+public:
+    ClickableDrawing(QSize twips, std::function<void(QPainter &)> paint, QWidget *parent);
+    void onClicked(std::function<void()> handler) { m_clicked = std::move(handler); }
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    std::function<void()> m_clicked;
+    bool m_pressed = false;
+};
+
+} // namespace zf

@@ -1,0 +1,29 @@
+#include "windows/lcr/frmpassaalto.h"
+
+#include "calc/numbers.h"
+#include "calc/windowregistry.h"
+
+namespace zf {
+
+frmpassaalto::frmpassaalto()
+    : ConstantKFilterWindow({
+          QStringLiteral("FILTRI PASSA ALTO"),
+          QStringLiteral("FILTRO a P-GRECO"),
+          QStringLiteral("FILTRO a T"),
+          QStringLiteral("FREQUENZA DI TAGLIO IN MHz"),
+          QStringLiteral("IMPEDENZA (di solito = 50 Ohm)"),
+          QStringLiteral("L'attenuazione teorica è di 18 db x ottava. Qualora l'attenuazione di una singola cella non "
+                         "fosse sufficiente, occorrerà collegare in serie due o più celle."),
+          QString(),
+          ladder::Arm::Capacitor,
+          ladder::Arm::Coil,
+          0.159, 79600, 0.0796, 159000,
+          [](double L) { return formatFixed(L); },
+          [](double C) { return roundedFixed(C, 1); },
+      })
+{
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmpassaalto)

@@ -1,0 +1,151 @@
+#include "windows/lcr/frmpassabandakcostante.h"
+
+#include "calc/drawing.h"
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/windowregistry.h"
+#include "windows/lcr/filtersections.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace zf {
+
+namespace {
+
+using namespace ladder;
+const Section kPi{Form::Pi, Arm::SeriesLC, Arm::ParallelLC};
+const Section kT{Form::T, Arm::SeriesLC, Arm::ParallelLC};
+
+const QString kMicroHenry = QStringLiteral(" µH");
+const QString kTooHighQ =
+    QStringLiteral("Q ECCESSIVO (MAX 10)     BANDA PASSANTE TROPPO STRETTA IN RELAZIONE ALLA FREQUENZA");
+
+} // namespace
+
+frmpassabandakcostante::frmpassabandakcostante()
+    : CalculatorWindow(Kind::OnDemand,
+                       QStringLiteral("FILTRO L C PASSA BANDA  A K COSTANTE   -   3  POLI  BUTTERWORTH"), {12000, 7000})
+{
+    QLabel *lblimpedenza = label("lblimpedenza", QStringLiteral("IMPEDENZA INPUT = OUTPUT in OHM"));
+    txtimpedenza = field("txtimpedenza");
+    QLabel *lblf1 = label("lblf1", QStringLiteral("FREQUENZA DI TAGLIO INFERIORE in MHz"));
+    txtf1 = field("txtf1");
+    QLabel *lblf2 = label("lblf2", QStringLiteral("FREQUENZA DI TAGLIO SUPERIORE in MHz"));
+    txtf2 = field("txtf2");
+
+    Drawing *drwpigreco = drawing("drwpigreco", kSize, [](QPainter &p) { paint(p, kPi); });
+    auto pi = [drwpigreco](QLabel *l, Place place, int index, Element element) {
+        return ladder::place(drwpigreco, l, legend(kPi, place, index, element));
+    };
+    lblzin = place(drwpigreco, label("lblzin", QStringLiteral("INPUT"), {}, drwpigreco), endLegend(false));
+    lblzout = place(drwpigreco, label("lblzout", QStringLiteral("OUTPUT"), {}, drwpigreco), endLegend(true));
+    lblc1 = pi(result("lblc1", {}, {}, drwpigreco), Place::Series, 0, Element::Capacitor);
+    lbll1 = pi(result("lbll1", {}, {}, drwpigreco), Place::Series, 0, Element::Coil);
+    lblc2a = pi(result("lblc2a", {}, {}, drwpigreco), Place::Shunt, 0, Element::Capacitor);
+    lblc2b = pi(result("lblc2b", {}, {}, drwpigreco), Place::Shunt, 1, Element::Capacitor);
+    // One legend for the two shunt coils.
+    lbll2a = pi(result("lbll2a", {}, {}, drwpigreco), Place::Shunt, 0, Element::Coil);
+
+    Drawing *drwT = drawing("drwT", kSize, [](QPainter &p) { paint(p, kT); });
+    auto t = [drwT](QLabel *l, Place place, int index, Element element) {
+        return ladder::place(drwT, l, legend(kT, place, index, element));
+    };
+    lblzin2 = place(drwT, label("lblzin2", QStringLiteral("INPUT"), {}, drwT), endLegend(false));
+    lblzout2 = place(drwT, label("lblzout2", QStringLiteral("OUTPUT"), {}, drwT), endLegend(true));
+    lblc1a = t(result("lblc1a", {}, {}, drwT), Place::Series, 0, Element::Capacitor);
+    lblc1b = t(result("lblc1b", {}, {}, drwT), Place::Series, 1, Element::Capacitor);
+    // One legend for the two series coils.
+    lbll1a = t(result("lbll1a", {}, {}, drwT), Place::Series, 0, Element::Coil);
+    lblc2 = t(result("lblc2", {}, {}, drwT), Place::Shunt, 0, Element::Capacitor);
+    lbll2 = t(result("lbll2", {}, {}, drwT), Place::Shunt, 0, Element::Coil);
+
+    Frame1 = frame("Frame1");
+    lblfc = result("lblfc", QStringLiteral("."), {}, Frame1);
+    lblbw = result("lblbw", QStringLiteral("."), {}, Frame1);
+    lblq = result("lblq", QStringLiteral("."), {}, Frame1);
+    reserve(lblfc, {QStringLiteral("LA FREQUENZA DI CENTRO BANDA E' 9999,99999 MHz")});
+    reserve(lblbw, {QStringLiteral("LA BANDA PASSANTE E' 9.999,999 MHz")});
+    reserve(lblq, {QStringLiteral("IL FATTORE DI MERITO TEORICO E' 9.999,999")});
+    lblfattoreq = result("lblfattoreq");
+    reserve(lblfattoreq, {kTooHighQ});
+
+    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+    cmdchiamabobine = button("cmdchiamabobine", QStringLiteral("COSTRUZIONE BOBINE"));
+    Command1 = button("Command1", QStringLiteral("STAMPA SCHEDA"));
+    cmdchiudi = button("cmdchiudi", QStringLiteral("CHIUDI"));
+
+    Frame1->setLayout(column({lblfc, lblbw, lblq}));
+    QBoxLayout *drawings = row({drwpigreco, drwT});
+    drawings->setSpacing(24);
+    setBody(column({row({grid({{lblimpedenza, txtimpedenza}, {lblf1, txtf1}, {lblf2, txtf2}}), nullptr, Frame1}),
+                    drawings, lblfattoreq}),
+            {nullptr, {cmdcalcola, cmdchiamabobine, Command1, cmdchiudi}});
+    hide({Frame1});
+
+    // Editing an input clears nothing: the values stay until the next calculation.
+    results({lblzin, lblzout, lblc1, lbll1, lblc2a, lblc2b, lbll2a, lblzin2, lblzout2, lblc1a, lblc1b, lbll1a, lblc2,
+             lbll2, lblfc, lblbw, lblq, lblfattoreq},
+            {txtimpedenza, txtf1, txtf2}, OnEdit::Keep);
+    onClick(cmdcalcola, [this] { calculate(); });
+    onClick(cmdchiamabobine, [this] { openCompanion(QStringLiteral("frmbobine"), OpenMode::Modeless); });
+    onClick(Command1, [this] { printImage({cmdcalcola, cmdchiamabobine, Command1, cmdchiudi}); });
+    exitButton(cmdchiudi);
+}
+
+void frmpassabandakcostante::calculate()
+{
+    const double Z = read(txtimpedenza), f1 = read(txtf1), f2 = read(txtf2);
+    if (!dataPresent({f2, f1, Z}, MissingRule::Zero, txtimpedenza))
+        return;
+    // A band with no width, or upside down, has no filter.
+    if (f1 >= f2) {
+        message(invalidDataMessage(QStringLiteral("FREQUENZE INVERTITE")), txtf1);
+        return;
+    }
+    // Two negative inputs pass the checks above, but would give negative elements or Q.
+    if (Z < 0 || f1 < 0) {
+        message(invalidDataMessage(), Z < 0 ? txtimpedenza : txtf1);
+        return;
+    }
+    const double fc = (f2 + f1) / 2, B = f2 - f1, Q = fc / B;
+    // Each element as shown, rounded; the others follow from the rounded values.
+    const QString L1text = formatFixed(Z / (B * 3.14), 1);
+    const QString C1text = formatFixed(1e6 * B / (f2 * f1 * Z * 12.56), 1);
+    const QString L2text = formatFixed(B * Z / (f2 * f1 * 12.56), 3);
+    const QString C2text = formatFixed(1e6 / (B * Z * 3.14), 1);
+    const double L1 = readBack(L1text), C1 = readBack(C1text), L2 = readBack(L2text), C2 = readBack(C2text);
+    const QString ends = formatGeneral(Z) + QStringLiteral(" OHM");
+    const QString halfC2 = formatGeneral(C2 / 2) + QStringLiteral(" pF");
+    const QString twiceC1 = formatGeneral(C1 * 2) + QStringLiteral(" pF");
+    const QString twiceL2 = QStringLiteral("2 x ") + formatGeneral(L2 * 2) + kMicroHenry;
+    const QString halfL1 = QStringLiteral("2 x ") + formatGeneral(L1 / 2) + kMicroHenry;
+    const QString centre = QStringLiteral("LA FREQUENZA DI CENTRO BANDA E' ") + formatGeneral(fc) + QStringLiteral(" MHz");
+    const QString band = QStringLiteral("LA BANDA PASSANTE E' ") + formatFixed(B, 3) + QStringLiteral(" MHz");
+    const QString merit = QStringLiteral("IL FATTORE DI MERITO TEORICO E' ") + formatFixed(Q, 3);
+
+    put(lbll1, L1text + kMicroHenry);
+    put(lblc1, C1text + QStringLiteral(" pF"));
+    put(lblc2a, halfC2);
+    put(lblc2b, lblc2a->text());
+    put(lbll2a, twiceL2);
+    put(lbll2, L2text + kMicroHenry);
+    put(lblc2, C2text + QStringLiteral(" pF"));
+    put(lblc1a, twiceC1);
+    put(lblc1b, lblc1a->text());
+    put(lbll1a, halfL1);
+    put(lblzin, ends);
+    for (QLabel *end : {lblzout, lblzin2, lblzout2})
+        put(end, lblzin->text());
+    put(lblfc, centre);
+    put(lblbw, band);
+    put(lblq, merit);
+    put(lblfattoreq, Q > 10 ? kTooHighQ : QString());
+    show({Frame1});
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmpassabandakcostante)

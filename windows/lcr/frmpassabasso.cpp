@@ -1,0 +1,29 @@
+#include "windows/lcr/frmpassabasso.h"
+
+#include "calc/numbers.h"
+#include "calc/windowregistry.h"
+
+namespace zf {
+
+frmpassabasso::frmpassabasso()
+    : ConstantKFilterWindow({
+          QStringLiteral("FILTRI PASSA BASSO"),
+          QStringLiteral("filtro a PI- GRECO"),
+          QStringLiteral("filtro a T"),
+          QStringLiteral("FREQUENZA DI TAGLIO IN MHz :"),
+          QStringLiteral("IMPEDENZA (di solito = 50 ohm)"),
+          QStringLiteral("L'attenuazione teorica è di 18 dB x ottava.Qualora l'attenuazione di una singola cella non "
+                         "fosse sufficiente, occorrerà collegare in serie due o più celle."),
+          QStringLiteral("E S C I"),
+          ladder::Arm::Coil,
+          ladder::Arm::Capacitor,
+          0.318, 159000, 0.159, 318000,
+          [](double L) { return formatPattern(L, QStringLiteral("#,##0.##")); },
+          [](double C) { return roundedPattern(C, QStringLiteral("#,##0.#")); },
+      })
+{
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmpassabasso)

@@ -1,0 +1,80 @@
+#include "windows/lcr/frmpassabasso2.h"
+
+#include "calc/drawing.h"
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/windowregistry.h"
+#include "windows/lcr/filtersections.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace zf {
+
+namespace {
+
+using namespace ladder;
+const Section kSection{Form::Pi, Arm::ParallelLC, Arm::Capacitor};
+
+} // namespace
+
+frmpassabasso2::frmpassabasso2()
+    : CalculatorWindow(Kind::OnDemand, QStringLiteral("ALTRO FILTRO \"  L C  \" PASSA BASSO"), {7000, 5500})
+{
+    QLabel *lblimpedenza = label("lblimpedenza", QStringLiteral("IMPEDENZA INPUT = OUTPUT in OHM"));
+    txtimpedenza = field("txtimpedenza", Text(QStringLiteral("50")));
+    QLabel *lblfrequenza = label("lblfrequenza", QStringLiteral("FREQUENZA DI TAGLIO in MHz"));
+    txtf = field("txtf");
+
+    Drawing *drwfiltro = drawing("drwfiltro", kSize, [](QPainter &p) { paint(p, kSection); });
+    auto at = [](Place place, int index, Element element) { return legend(kSection, place, index, element); };
+    lblzin = place(drwfiltro, label("lblzin", QStringLiteral("INPUT"), {}, drwfiltro), endLegend(false));
+    lblzout = place(drwfiltro, label("lblzout", QStringLiteral("OUTPUT"), {}, drwfiltro), endLegend(true));
+    lbll = place(drwfiltro, result("lbll", {}, {}, drwfiltro), at(Place::Series, 0, Element::Coil));
+    lblc1 = place(drwfiltro, result("lblc1", {}, {}, drwfiltro), at(Place::Series, 0, Element::Capacitor));
+    lblc2a = place(drwfiltro, result("lblc2a", {}, {}, drwfiltro), at(Place::Shunt, 0, Element::Capacitor));
+    lblc2b = place(drwfiltro, result("lblc2b", {}, {}, drwfiltro), at(Place::Shunt, 1, Element::Capacitor));
+
+    QLabel *lblnota = note("lblnota", QStringLiteral("ARROTONDARE I CONDENSATORI SEMPRE PER DIFETTO"));
+    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+    cmdchiamabobine = button("cmdchiamabobine", QStringLiteral("COSTRUZIONE BOBINE"));
+    cmdstampa = button("cmdstampa", QStringLiteral("STAMPA SCHEDA"));
+    cmdchiudi = button("cmdchiudi", QStringLiteral("CHIUDI"));
+
+    setBody(column({row({grid({{lblimpedenza, txtimpedenza}, {lblfrequenza, txtf}}), nullptr}), drwfiltro, lblnota}),
+            {nullptr, {cmdcalcola, cmdchiamabobine, cmdstampa, cmdchiudi}});
+
+    // Editing an input clears nothing: the values stay until the next calculation.
+    results({lblzin, lblzout, lbll, lblc1, lblc2a, lblc2b}, {txtimpedenza, txtf}, OnEdit::Keep);
+    onClick(cmdcalcola, [this] { calculate(); });
+    onClick(cmdchiamabobine, [this] { openCompanion(QStringLiteral("frmbobine"), OpenMode::Modeless); });
+    onClick(cmdstampa, [this] { printImage({cmdcalcola, cmdchiamabobine, cmdstampa, cmdchiudi}); });
+    exitButton(cmdchiudi);
+}
+
+void frmpassabasso2::calculate()
+{
+    const double Z = read(txtimpedenza), f = read(txtf);
+    if (!dataPresent({f, Z}, MissingRule::Zero, txtimpedenza))
+        return;
+    // Both negative pass the check, but no line has a negative impedance.
+    if (Z < 0) {
+        message(invalidDataMessage(), txtimpedenza);
+        return;
+    }
+    const QString L = formatFixed(0.6 * Z / (f * 6.28), 3);
+    const QString C1 = formatFixed(270000 / (f * Z * 3.14), 1);
+    const QString C2 = formatGeneral(roundedFixed(600000 / (f * Z * 6.28), 1));
+    const QString ends = formatGeneral(Z) + QStringLiteral(" OHM");
+    put(lbll, L + QStringLiteral(" µH"));
+    put(lblc1, C1 + QStringLiteral(" pF"));
+    put(lblc2a, C2 + QStringLiteral(" pF"));
+    put(lblc2b, lblc2a->text());
+    put(lblzin, ends);
+    put(lblzout, lblzin->text());
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmpassabasso2)

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "calc/calculatorwindow.h"
+
+namespace zf {
+
+// A low-pass of a coil bridged by a capacitor between two shunt capacitors,
+// with its own constants, drawn with its values; the sheet can be printed.
+class frmpassabasso2 : public CalculatorWindow
+{
+public:
+    frmpassabasso2();
+
+private:
+    void calculate();
+
+    QLineEdit *txtimpedenza, *txtf;
+    QLabel *lblzin, *lblzout, *lbll, *lblc1, *lblc2a, *lblc2b;
+    QPushButton *cmdcalcola, *cmdchiamabobine, *cmdstampa, *cmdchiudi;
+};
+
+} // namespace zf
