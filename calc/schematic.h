@@ -55,3 +55,18 @@ namespace zf::schematic {
 void solenoid(QPainter &p, const QRectF &winding, int turns, double wire = 60);
 
 } // namespace zf::schematic
+
+namespace zf::schematic {
+
+// A valve in its round envelope of `radius`: the anode plate near the top with
+// its lead ending at the top of the envelope, the cathode near the bottom with
+// its lead ending at the bottom, and `grids` grids (1 to 3) between them; the
+// control grid's lead ends at the left of the envelope, the screen grid's at
+// its right, the suppressor grid is tied inside to the cathode.
+void valve(QPainter &p, QPointF centre, double radius, int grids = 1);
+// A valve heater: a filament between two leads.
+void heater(QPainter &p, QPointF a, QPointF b);
+// The laminated iron core of a transformer or choke: two parallel lines.
+void ironCore(QPainter &p, QPointF a, QPointF b);
+
+} // namespace zf::schematic
