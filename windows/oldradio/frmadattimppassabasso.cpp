@@ -148,7 +148,8 @@ void frmadattimppassabasso::calculate()
         message(invalidDataMessage(QStringLiteral("IMPEDENZA INPUT SEMPRE > IMPEDENZA OUT")), txtinput);
         return;
     }
-    // Two negative resistances pass both checks but leave no minimum Q.
+    // A negative resistance, with another negative input, passes both checks
+    // but leaves no minimum Q.
     const double qmin = std::sqrt(positive(Rin / Rout - 1));
     // At the minimum Q itself the output capacitor's reactance has no finite value.
     if (Q <= qmin) {
