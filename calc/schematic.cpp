@@ -453,4 +453,53 @@ void meter(QPainter &p, QPointF a, QPointF b)
     });
 }
 
+void valve(QPainter &p, QPointF centre, double radius, int grids)
+{
+    grids = std::max(1, std::min(grids, 3));
+    const double r = radius, x = centre.x(), y = centre.y();
+    p.drawEllipse(centre, r, r);
+    // The anode: a plate and its lead up to the envelope.
+    p.drawLine(QPointF(x - 0.4 * r, y - 0.55 * r), QPointF(x + 0.4 * r, y - 0.55 * r));
+    p.drawLine(QPointF(x, y - 0.55 * r), QPointF(x, y - r));
+    // The cathode: a bar bent down at one end, its lead down to the envelope.
+    p.drawLine(QPointF(x - 0.4 * r, y + 0.5 * r), QPointF(x + 0.3 * r, y + 0.5 * r));
+    wire(p, {{x + 0.3 * r, y + 0.5 * r}, {x + 0.3 * r, y + 0.75 * r}, {x, y + 0.75 * r}, {x, y + r}});
+    // The grids, dashed, from the cathode up: the control grid leaves on the
+    // left, the screen grid on the right.
+    const double band = 0.9 * r / (grids + 1);
+    p.save();
+    const QPen solid = p.pen();
+    QPen dashed = solid;
+    dashed.setStyle(Qt::DashLine);
+    for (int g = 0; g < grids; ++g) {
+        const double gy = y + 0.5 * r - band * (g + 1);
+        p.setPen(dashed);
+        p.drawLine(QPointF(x - 0.45 * r, gy), QPointF(x + 0.45 * r, gy));
+        p.setPen(solid);
+        const double edge = std::sqrt(std::max(r * r - (gy - y) * (gy - y), 0.0));
+        if (g == 0)
+            p.drawLine(QPointF(x - 0.45 * r, gy), QPointF(x - edge, gy));
+        else if (g == 1)
+            p.drawLine(QPointF(x + 0.45 * r, gy), QPointF(x + edge, gy));
+        else
+            wire(p, {{x - 0.45 * r, gy}, {x - 0.6 * r, gy}, {x - 0.6 * r, y + 0.5 * r}, {x - 0.4 * r, y + 0.5 * r}});
+    }
+    p.restore();
+}
+
+void heater(QPainter &p, QPointF a, QPointF b)
+{
+    twoTerminal(p, a, b, 240, [&](double body) {
+        wire(p, {{0, 0}, {body / 2, -body * 0.6}, {body, 0}});
+    });
+}
+
+void ironCore(QPainter &p, QPointF a, QPointF b)
+{
+    const QLineF line(a, b);
+    const QPointF across = line.normalVector().unitVector().p2() - a;
+    for (double side : {-30.0, 30.0})
+        p.drawLine(line.translated(across * side));
+}
+
 } // namespace zf::schematic

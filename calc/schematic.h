@@ -98,4 +98,15 @@ void balunBox(QPainter &p, const QRectF &body);
 // A moving-coil meter: a circle crossed by its needle.
 void meter(QPainter &p, QPointF a, QPointF b);
 
+// A valve in its round envelope of `radius`: the anode plate near the top with
+// its lead ending at the top of the envelope, the cathode near the bottom with
+// its lead ending at the bottom, and `grids` grids (1 to 3) between them; the
+// control grid's lead ends at the left of the envelope, the screen grid's at
+// its right, the suppressor grid is tied inside to the cathode.
+void valve(QPainter &p, QPointF centre, double radius, int grids = 1);
+// A valve heater: a filament between two leads.
+void heater(QPainter &p, QPointF a, QPointF b);
+// The laminated iron core of a transformer or choke: two parallel lines.
+void ironCore(QPainter &p, QPointF a, QPointF b);
+
 } // namespace zf::schematic

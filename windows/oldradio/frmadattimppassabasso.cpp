@@ -1,0 +1,202 @@
+#include "windows/oldradio/frmadattimppassabasso.h"
+
+#include "calc/drawing.h"
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/schematic.h"
+#include "calc/windowregistry.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace zf {
+
+namespace {
+
+// The legends on the drawing, which the results overwrite.
+const QString kInput = QStringLiteral("INPUT"), kOutput = QStringLiteral("OUTPUT"), kC1 = QStringLiteral("C1"),
+              kC2 = QStringLiteral("C2"), kInduttanza = QStringLiteral("INDUTTANZA");
+
+// The output stage, in twips: the valve fed through its anode choke, the
+// blocking capacitor, then the tank (C1, the coil, C2) down to the chassis.
+const QSize kSize(7400, 3150);
+const double kTop = 900, kRail = 2750;                 // the anode line and the chassis
+const double kValveX = 1000, kValveY = 1950, kValveR = 430;
+const double kBlockFrom = 1500, kBlockTo = 2100;       // the blocking capacitor
+const double kC1X = 2700, kC2X = 4900, kOutX = 6400;   // the tank and the output
+const double kChokeTop = 250;
+
+void paintStage(QPainter &p)
+{
+    namespace s = schematic;
+    s::valve(p, {kValveX, kValveY}, kValveR, 2);
+    // The anode takes its supply through the choke and feeds the tank.
+    s::wire(p, {{kValveX, kValveY - kValveR}, {kValveX, kTop}, {kBlockFrom, kTop}});
+    s::coil(p, {kValveX, kTop}, {kValveX, kChokeTop + 100}, 4);
+    s::wire(p, {{kValveX, kChokeTop + 100}, {kValveX, kChokeTop}});
+    s::terminal(p, {kValveX, kChokeTop});
+    s::text(p, {kValveX + 120, kChokeTop + 60}, QStringLiteral("+AT"), 170);
+    s::dot(p, {kValveX, kTop});
+    s::capacitor(p, {kBlockFrom, kTop}, {kBlockTo, kTop});
+    s::wire(p, {{kBlockTo, kTop}, {kC1X, kTop}});
+    // The tank.
+    s::variableCapacitor(p, {kC1X, kTop}, {kC1X, kRail});
+    s::coil(p, {kC1X, kTop}, {kC2X, kTop}, 7);
+    s::variableCapacitor(p, {kC2X, kTop}, {kC2X, kRail});
+    s::wire(p, {{kC2X, kTop}, {kOutX, kTop}});
+    for (double x : {kC1X, kC2X})
+        s::dot(p, {x, kTop});
+    // The control grid takes the drive; the cathode and the return go to the chassis.
+    const double gridY = kValveY + 0.5 * kValveR - 0.9 * kValveR / 3;
+    const double gridX = kValveX - std::sqrt(kValveR * kValveR - (gridY - kValveY) * (gridY - kValveY));
+    s::wire(p, {{gridX, gridY}, {250, gridY}});
+    s::terminal(p, {250, gridY});
+    s::wire(p, {{kValveX, kValveY + kValveR}, {kValveX, kRail}, {kOutX, kRail}});
+    for (double x : {kC1X, kC2X})
+        s::dot(p, {x, kRail});
+    s::ground(p, {kValveX, kRail});
+    s::terminal(p, {kOutX, kTop});
+    s::terminal(p, {kOutX, kRail});
+}
+
+} // namespace
+
+frmadattimppassabasso::frmadattimppassabasso()
+    : CalculatorWindow(Kind::OnDemand,
+                       QStringLiteral("RETE PASSA BASSO A PI GRECO COME ADATTATORE D' IMPEDENZA PER STADIO D'USCITA "
+                                      "A VALVOLA"),
+                       {11000, 6300})
+{
+    QLabel *lblentrata = label("lblentrata", QStringLiteral("IMPEDENZA IN ENTRATA in OHM"));
+    txtinput = field("txtinput", {}, Tip(QStringLiteral("Zin > Zout  e < 6000")));
+    QLabel *lbluscita = label("lbluscita", QStringLiteral(" IMPEDENZA D'USCITA  in OHM"));
+    txtout = field("txtout", Text(QStringLiteral("50")), Tip(QStringLiteral("Zin > Zout")));
+    QLabel *lblfrequenza = label("lblfrequenza", QStringLiteral("FREQUENZA DI LAVORO in MHz"));
+    txtfrequenza = field("txtfrequenza");
+    QLabel *lblq = label("lblq", QStringLiteral("FATTORE DI MERITO  \" Q \" da 12 a 14"));
+    txtq = field("txtq", Text(QStringLiteral("12.3")), Tip(QStringLiteral("12.3")));
+
+    Drawing *drwstadio = drawing("drwstadio", kSize, paintStage);
+    lblzin = label("lblzin", kInput, {}, drwstadio);
+    lblzout = label("lblzout", kOutput, {}, drwstadio);
+    lblc1 = label("lblc1", kC1, {}, drwstadio);
+    lblc2 = label("lblc2", kC2, {}, drwstadio);
+    lbll = label("lbll", kInduttanza, {}, drwstadio);
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+    const int middle = int(kTop + kRail) / 2 - 150;
+    drwstadio->place(lblzin, QRect(int(kC1X) - 800, int(kTop) - 520, 1600, 300));
+    drwstadio->place(lblzout, QRect(int(kOutX) - 1000, int(kTop) - 520, 2000, 300));
+    drwstadio->place(lblc1, QRect(int(kC1X) + 280, middle, 1500, 300), left);
+    drwstadio->place(lblc2, QRect(int(kC2X) + 280, middle, 1300, 300), left);
+    drwstadio->place(lbll, QRect(int(kC1X + kC2X) / 2 - 900, int(kTop) + 200, 1800, 300));
+
+    QLabel *lblnotaq = note("lblnotaq",
+                            QStringLiteral("IL FATTORE DI MERITO Q DEVE ESSERE DI CIRCA 12 PER I 28 MHz E CRESCERE IN "
+                                           "PROPORZIONE FINO A 12,5 PER I 7 MHz; 14 SOLO PER GLI 80 METRI"));
+    QLabel *lblnotaanodo = note("lblnotaanodo",
+                                QStringLiteral("L'IMPEDENZA DEL CIRCUITO ANODICO E' DECINE DI VOLTE SUPERIORE A QUELLA "
+                                               "DEL CARICO ( ANT.)"));
+
+    Frame1 = frame("Frame1");
+    lblprimoc = result("lblprimoc", {}, {}, Frame1);
+    lblsecondoc = result("lblsecondoc", {}, {}, Frame1);
+    lblbobina = result("lblbobina", {}, {}, Frame1);
+    Frame1->setLayout(column({lblprimoc, lblsecondoc, lblbobina}));
+
+    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+    cmdchiamaimpanodica = button("cmdchiamaimpanodica", QStringLiteral("CALCOLO IMPEDENZA CIRCUITO ANODICO DELLA VALVOLA"));
+    cmdchiamabobine = button("cmdchiamabobine", QStringLiteral("COSTRUZIONE BOBINA"));
+    cmdchiudi = button("cmdchiudi", QStringLiteral("CHIUDI"));
+
+    setBody(column({row({column({grid({{lblentrata, txtinput}, {lbluscita, txtout}, {lblfrequenza, txtfrequenza},
+                                       {lblq, txtq}}),
+                                 lblnotaq, nullptr}),
+                         drwstadio}),
+                    lblnotaanodo, Frame1}),
+            {nullptr, {cmdcalcola, cmdchiamaimpanodica, cmdchiamabobine, cmdchiudi}});
+    hide({Frame1});
+
+    // No field has a Change handler: the results stay until the next calculation.
+    results({lblprimoc, lblsecondoc, lblbobina, lblzin, lblzout, lblc1, lblc2, lbll},
+            {txtinput, txtout, txtfrequenza, txtq}, OnEdit::Keep);
+    onClick(cmdcalcola, [this] {
+        try {
+            calculate();
+        } catch (const ArithmeticFault &) {
+            invalidData();
+        }
+    });
+    onClick(cmdchiamaimpanodica, [this] {
+        openCompanion(QStringLiteral("frmimpanodica"), OpenMode::Modeless, QPoint(180, 180));
+    });
+    onClick(cmdchiamabobine,
+            [this] { openCompanion(QStringLiteral("frmbobine"), OpenMode::Modeless, QPoint(180, 180)); });
+    exitButton(cmdchiudi);
+}
+
+void frmadattimppassabasso::calculate()
+{
+    const double Rin = read(txtinput), Rout = read(txtout), Q = read(txtq), f = read(txtfrequenza);
+    if (!dataPresent({f, Q, Rout, Rin}, MissingRule::NonPositive, txtinput))
+        return;
+    if (Rin <= Rout) {
+        message(invalidDataMessage(QStringLiteral("IMPEDENZA INPUT SEMPRE > IMPEDENZA OUT")), txtinput);
+        return;
+    }
+    // A negative resistance, with another negative input, passes both checks
+    // but leaves no minimum Q.
+    const double qmin = std::sqrt(positive(Rin / Rout - 1));
+    // At the minimum Q itself the output capacitor's reactance has no finite value.
+    if (Q <= qmin) {
+        message(invalidDataMessage(QStringLiteral("FATTORE DI MERITO Q TROPPO BASSO")), txtq);
+        return;
+    }
+    const double X1 = Rin / Q;
+    const double X2 = Rout / std::sqrt(positive(Rout * (Q * Q + 1) / Rin - 1));
+    const double XL = Rin * (Q + Rout / X2) / (Q * Q + 1);
+    const QString C1 = formatFixed(159000 / (X1 * f), 2);
+    const double C2 = roundedFixed(159000 / (X2 * f), 2);
+    const QString L = formatFixed(XL / (6.28318 * f), 1);
+
+    // A coil under 1 µH, as rounded, is given in nanohenry.
+    QString coil, legend;
+    if (readBack(L) < 1) {
+        const QString nH = formatGeneral(1000 * readBack(L));
+        coil = nH + QStringLiteral(" nanoHENRY");
+        legend = nH + QStringLiteral(" nanoH");
+    } else {
+        coil = L + QStringLiteral("  µHENRY");
+        legend = L + QStringLiteral("µH");
+    }
+    show({Frame1});
+    put(lblprimoc, QStringLiteral("IL PRIMO CONDENSATORE E' pF ") + C1);
+    put(lblsecondoc, QStringLiteral("IL SECONDO CONDENSATORE E' pF ") + formatGeneral(C2));
+    put(lblbobina, QStringLiteral("L'INDUTTANZA E' ") + coil);
+    put(lbll, legend);
+    put(lblc1, C1 + QStringLiteral(" pF"));
+    put(lblc2, formatGeneral(C2) + QStringLiteral(" pF"));
+    put(lblzin, formatGeneral(Rin) + QStringLiteral(" OHM"));
+    put(lblzout, formatGeneral(Rout) + QStringLiteral(" OHM"));
+}
+
+// Inputs that pass the checks but give no network: no result of them stays on
+// screen, and the drawing names its elements again.
+void frmadattimppassabasso::invalidData()
+{
+    clear({lblprimoc, lblsecondoc, lblbobina});
+    lblzin->setText(kInput);
+    lblzout->setText(kOutput);
+    lblc1->setText(kC1);
+    lblc2->setText(kC2);
+    lbll->setText(kInduttanza);
+    message(invalidDataMessage(), txtinput);
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmadattimppassabasso)

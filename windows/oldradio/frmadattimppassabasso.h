@@ -1,0 +1,25 @@
+#pragma once
+
+#include "calc/calculatorwindow.h"
+
+namespace zf {
+
+// The π network (tank circuit) between the anode of a valve output stage and
+// its load: the two capacitors and the coil for a frequency and a loaded Q.
+class frmadattimppassabasso : public CalculatorWindow
+{
+public:
+    frmadattimppassabasso();
+
+private:
+    void calculate();
+    void invalidData();
+
+    QLineEdit *txtinput, *txtout, *txtfrequenza, *txtq;
+    QPushButton *cmdcalcola, *cmdchiamaimpanodica, *cmdchiamabobine, *cmdchiudi;
+    QGroupBox *Frame1;
+    QLabel *lblprimoc, *lblsecondoc, *lblbobina;
+    QLabel *lblzin, *lblzout, *lblc1, *lblc2, *lbll;
+};
+
+} // namespace zf

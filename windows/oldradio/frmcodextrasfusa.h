@@ -1,0 +1,15 @@
+#pragma once
+
+#include "calc/calculatorwindow.h"
+
+namespace zf {
+
+// The standard lead colours of American transformers (power, intermediate
+// frequency, interstage and output), each drawn with its coloured leads.
+class frmcodextrasfusa : public CalculatorWindow
+{
+public:
+    frmcodextrasfusa();
+};
+
+} // namespace zf
