@@ -212,15 +212,13 @@ void settleControls(QLayout *layout)
             const QSize size = l->sizeHint().expandedTo(l->minimumSize()).expandedTo(reserved).expandedTo(
                 QSize(0, l->fontMetrics().height()));
             // A result takes the room its place gives it and never widens the
-            // window: a value too long for it is cut. Any other label keeps its size.
+            // window: a value too long for it is cut. Any other label keeps at
+            // least its size and fills its cell, as a table's do.
             const bool isResult = l->property(kResult).toBool();
-            QSizePolicy policy(isResult ? QSizePolicy::Ignored : QSizePolicy::Fixed, QSizePolicy::Fixed);
+            QSizePolicy policy(isResult ? QSizePolicy::Ignored : QSizePolicy::Minimum, QSizePolicy::Fixed);
             policy.setRetainSizeWhenHidden(l->sizePolicy().retainSizeWhenHidden());
             l->setSizePolicy(policy);
-            if (isResult)
-                l->setMinimumSize(size);
-            else
-                l->setFixedWidth(size.width());
+            l->setMinimumWidth(size.width());
             l->setFixedHeight(size.height());
         } else if (qobject_cast<QAbstractButton *>(w) || qobject_cast<QComboBox *>(w)) {
             w->setFixedSize(w->sizeHint().expandedTo(w->minimumSize()).expandedTo(reserved));
@@ -608,6 +606,11 @@ void CalculatorWindow::guarded(const std::function<void()> &handler, Trigger tri
 void CalculatorWindow::onClick(QAbstractButton *button, std::function<void()> handler)
 {
     connect(button, &QAbstractButton::clicked, this, [this, handler] { guarded(handler); });
+}
+
+void CalculatorWindow::onClick(Drawing *picture, std::function<void()> handler)
+{
+    picture->setClickHandler([this, handler] { guarded(handler); });
 }
 
 void CalculatorWindow::onChange(QLineEdit *field, std::function<void()> handler)

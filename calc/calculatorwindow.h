@@ -126,6 +126,9 @@ public:
     void centreOnScreen();
     // Moves and sizes the outer window in twips, never smaller than its content needs.
     void placeTwips(int left, int top, int width, int height);
+    // A window opens centred unless it is placed; this one opens where the
+    // window system puts it.
+    void openWhereTheSystemPlaces() { m_centred = false; }
     // True for a window that sets its own size while in use: its controls may move.
     bool resizesItself() const { return m_resizesItself; }
 
@@ -190,6 +193,7 @@ protected:
 
     // Handlers; each runs guarded.
     void onClick(QAbstractButton *button, std::function<void()> handler);
+    void onClick(Drawing *picture, std::function<void()> handler);  // a picture the user clicks to choose
     void onChange(QLineEdit *field, std::function<void()> handler);
     void onChoose(QComboBox *list, std::function<void(int)> handler);
     void exitButton(QPushButton *button);

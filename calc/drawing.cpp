@@ -3,6 +3,7 @@
 #include "calc/twips.h"
 
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace zf {
@@ -41,6 +42,31 @@ void Drawing::layoutLabels()
 }
 
 void Drawing::resizeEvent(QResizeEvent *) { layoutLabels(); }
+
+void Drawing::setClickHandler(std::function<void()> handler)
+{
+    m_clicked = std::move(handler);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void Drawing::mousePressEvent(QMouseEvent *event)
+{
+    if (!m_clicked)
+        return QWidget::mousePressEvent(event);
+    m_pressed = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void Drawing::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (!m_clicked)
+        return QWidget::mouseReleaseEvent(event);
+    const bool clicked = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    m_pressed = false;
+    event->accept();
+    if (clicked)
+        m_clicked();
+}
 
 void Drawing::paintEvent(QPaintEvent *)
 {

@@ -20,15 +20,24 @@ public:
     void place(QLabel *label, QRect twips, Qt::Alignment alignment = Qt::AlignCenter);
     QSize sizeHint() const override;
 
+    // A picture the user clicks to choose something: a press and a release
+    // inside it run the handler (windows set it through onClick, guarded).
+    void setClickHandler(std::function<void()> handler);
+    bool isClickable() const { return bool(m_clicked); }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     void layoutLabels();
     QSize m_twips;
     std::function<void(QPainter &)> m_paint;
     std::vector<std::pair<QLabel *, QRect>> m_placed;
+    std::function<void()> m_clicked;
+    bool m_pressed = false;
 };
 
 } // namespace zf

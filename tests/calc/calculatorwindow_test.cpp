@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -593,4 +594,25 @@ TEST_F(Conventions, ResultsCopyAsTheTextShown)
     QTest::keyClick(w.lblresult, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("4,00"));
     EXPECT_FALSE(w.lblresult->focusPolicy() & Qt::TabFocus);
+}
+
+TEST_F(Conventions, AWindowOpensCentredUnlessItAsksForTheSystemsPlace)
+{
+    struct Sheet : CalculatorWindow {
+        explicit Sheet(bool systemPlace) : CalculatorWindow(Kind::Reference, QStringLiteral("S"), {1000, 1000})
+        {
+            setBody(column({label("lbl", QStringLiteral("A sheet"))}));
+            if (systemPlace)
+                openWhereTheSystemPlaces();
+        }
+    };
+    const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    Sheet centred(false), placed(true);
+    const QPoint before = placed.pos();
+    for (Sheet *w : {&centred, &placed}) {
+        w->settleLayout();
+        w->show();
+    }
+    EXPECT_LE((centred.frameGeometry().center() - centre).manhattanLength(), 2);
+    EXPECT_EQ(placed.pos(), before);
 }

@@ -460,6 +460,17 @@ private:
         return groups;
     }
 
+    // Pictures the user clicks to choose (a filter section ...).
+    std::vector<Drawing *> clickablePictures() const
+    {
+        std::vector<Drawing *> found;
+        if (m_window)
+            for (QWidget *w : m_window->findChildren<QWidget *>())
+                if (auto *d = dynamic_cast<Drawing *>(w); d && d->isClickable() && isNamed(d) && usable(d))
+                    found.push_back(d);
+        return found;
+    }
+
     std::vector<QPushButton *> calculateButtons() const
     {
         std::vector<QPushButton *> found;
@@ -491,6 +502,8 @@ private:
         for (const auto &group : optionGroups())
             for (QRadioButton *option : group)
                 options << option->objectName();
+        for (Drawing *picture : clickablePictures())
+            options << picture->objectName();
         if (options.isEmpty())
             options << QString();
         for (const QString &option : options) {
@@ -522,6 +535,9 @@ private:
         for (QCheckBox *box : controls<QCheckBox>())
             if (m_values.chance(5))
                 actions.push_back({QStringLiteral("click"), box->objectName()});
+        for (Drawing *picture : clickablePictures())
+            if (m_values.chance(3))
+                actions.push_back({QStringLiteral("click"), picture->objectName()});
         for (QComboBox *list : controls<QComboBox>())
             if (list->count() > 0) {
                 const int i = int(m_values.below(std::size_t(list->count())));
@@ -626,7 +642,7 @@ private:
             list->setCurrentIndex(index);
             return {};
         }
-        if (qobject_cast<QAbstractButton *>(c)) {
+        if (qobject_cast<QAbstractButton *>(c) || dynamic_cast<Drawing *>(c)) {
             input::click(c);
             return {};
         }

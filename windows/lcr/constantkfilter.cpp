@@ -29,15 +29,13 @@ ConstantKFilterWindow::ConstantKFilterWindow(const Design &design)
     const ladder::Section pi{ladder::Form::Pi, design.series, design.shunt};
     const ladder::Section t{ladder::Form::T, design.series, design.shunt};
     auto picture = [this](Id name, ladder::Section section) {
-        auto *d = declare(new ClickableDrawing(ladder::kSize,
-                                               [section](QPainter &p) {
-                                                   ladder::paint(p, section);
-                                                   ladder::paintLetters(p, section);
-                                               },
-                                               this),
-                          name, Tip(kClickMe));
+        Drawing *d = drawing(std::move(name), ladder::kSize, [section](QPainter &p) {
+            ladder::paint(p, section);
+            ladder::paintLetters(p, section);
+        });
+        d->setToolTip(kClickMe);
         d->setFixedSize(twipsToPixels(kPictureTwips));
-        d->onClicked([this, section] { guarded([this, section] { choose(section.form); }); });
+        onClick(d, [this, section] { choose(section.form); });
         return d;
     };
     lblpigreco = label("lblpigreco", design.piTitle);

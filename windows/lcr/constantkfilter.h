@@ -28,7 +28,7 @@ private:
     void calculate();
 
     const Design m_design;
-    ClickableDrawing *Image1, *Image2;
+    Drawing *Image1, *Image2;
     QLabel *lblpigreco, *lblT, *lblistruzione, *lblfrequenza, *lblimpedenza;
     QLineEdit *txtfrequenza, *txtimpedenza;
     QPushButton *cmdcalcola, *cmdbobine, *cmdesci;

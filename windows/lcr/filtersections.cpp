@@ -223,25 +223,4 @@ QLabel *place(Drawing *drawing, QLabel *label, const Legend &at)
 
 } // namespace ladder
 
-ClickableDrawing::ClickableDrawing(QSize twips, std::function<void(QPainter &)> paint, QWidget *parent)
-    : Drawing(twips, std::move(paint), parent)
-{
-    setCursor(Qt::PointingHandCursor);
-}
-
-void ClickableDrawing::mousePressEvent(QMouseEvent *event)
-{
-    m_pressed = event->button() == Qt::LeftButton;
-    event->accept();
-}
-
-void ClickableDrawing::mouseReleaseEvent(QMouseEvent *event)
-{
-    const bool clicked = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    m_pressed = false;
-    event->accept();
-    if (clicked && m_clicked)
-        m_clicked();
-}
-
 } // namespace zf

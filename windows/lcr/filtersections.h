@@ -47,21 +47,5 @@ QLabel *place(Drawing *drawing, QLabel *label, const Legend &at);
 
 } // namespace ladder
 
-// A drawing that the user clicks: a release of the left button inside it,
-// after a press inside it, runs the handler.
-class ClickableDrawing : public Drawing
-{
-public:
-    ClickableDrawing(QSize twips, std::function<void(QPainter &)> paint, QWidget *parent);
-    void onClicked(std::function<void()> handler) { m_clicked = std::move(handler); }
-
-protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-
-private:
-    std::function<void()> m_clicked;
-    bool m_pressed = false;
-};
 
 } // namespace zf

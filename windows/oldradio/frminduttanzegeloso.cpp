@@ -53,6 +53,7 @@ private:
 frminduttanzegeloso::frminduttanzegeloso()
     : CalculatorWindow(Kind::Reference, QStringLiteral("INDUTTANZE RF PRODOTTE DALLA GELOSO"), {8000, 4500})
 {
+    openWhereTheSystemPlaces();  // not centred, unlike the other sheets
     QLabel *lbltitolo = label("lbltitolo", QStringLiteral("CARATTERISTICHE PRINCIPALI DELLE PIU' COMUNI INDUTTANZE RF "
                                                           "PRODOTTE DALLA \"NOTA CASA\""));
     setBold(lbltitolo);
