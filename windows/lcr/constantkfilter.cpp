@@ -19,7 +19,7 @@ namespace {
 
 const QString kClickMe = QStringLiteral("clicca su di me");
 // The pictures are drawn smaller than the sections with values on them.
-const QSize kPictureTwips(4000, 2200);
+const QSize kPictureTwips = ladder::kSize * 2 / 3;
 
 } // namespace
 

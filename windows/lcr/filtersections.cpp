@@ -6,8 +6,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include <algorithm>
-
 namespace zf {
 
 namespace ladder {
@@ -16,12 +14,13 @@ namespace {
 
 namespace sc = schematic;
 
-// The top line, the common line, the two terminals, in twips.
+// The top line, the common line, the two terminals, in twips. The margins
+// left and right of the terminals hold the legends of the pi form's shunt arms.
 constexpr double kRail = 1150, kGround = 2750;
-constexpr double kIn = 400, kOut = 5600;
+constexpr double kIn = 900, kOut = 6100;
 // Pi: the two shunt arms; T: the one shunt arm between the two series arms.
-constexpr double kPiShunt[2] = {1800, 4200};
-constexpr double kTShunt = 3000;
+constexpr double kPiShunt[2] = {2300, 4700};
+constexpr double kTShunt = 3500;
 // A capacitor in parallel with a series coil is drawn on a bridge this far above it.
 constexpr double kBridge = 550;
 // Two elements in parallel across a shunt arm stand this far either side of it.
@@ -197,22 +196,22 @@ Legend legend(const Section &s, Place place, int index, Element e)
         x = e == Element::Capacitor ? capacitorBranch(s, index) : coilBranch(s, index);
         towards = e == Element::Capacitor ? side : -side;
     }
-    // As wide as the room up to the terminals (pi) or the picture's edge (T).
-    const double width = 1500;
+    // Rightwards a fixed room, clear of the next arm; leftwards all the room
+    // up to the picture's edge, where a value with its "x 2" is longest.
     if (towards > 0)
-        return {QRect(int(x + 250), int(y - kLegendHeight / 2), int(width), kLegendHeight),
+        return {QRect(int(x + 250), int(y - kLegendHeight / 2), 1500, kLegendHeight),
                 Qt::AlignLeft | Qt::AlignVCenter};
-    const double right = x - 250, left = std::max(0.0, right - width);
-    return {QRect(int(left), int(y - kLegendHeight / 2), int(right - left), kLegendHeight),
-            Qt::AlignRight | Qt::AlignVCenter};
+    const double right = x - 250;
+    return {QRect(0, int(y - kLegendHeight / 2), int(right), kLegendHeight), Qt::AlignRight | Qt::AlignVCenter};
 }
 
 Legend endLegend(bool output)
 {
-    const int top = int(kGround) + 130, width = 1500;
+    // From a little outside the terminal, towards the middle.
+    const int top = int(kGround) + 130, width = 2000, outside = 400;
     if (output)
-        return {QRect(kSize.width() - width, top, width, kLegendHeight), Qt::AlignRight | Qt::AlignVCenter};
-    return {QRect(0, top, width, kLegendHeight), Qt::AlignLeft | Qt::AlignVCenter};
+        return {QRect(int(kOut) + outside - width, top, width, kLegendHeight), Qt::AlignRight | Qt::AlignVCenter};
+    return {QRect(int(kIn) - outside, top, width, kLegendHeight), Qt::AlignLeft | Qt::AlignVCenter};
 }
 
 QLabel *place(Drawing *drawing, QLabel *label, const Legend &at)

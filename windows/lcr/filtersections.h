@@ -27,7 +27,7 @@ struct Section {
 };
 
 // Every section is drawn on this area, in twips.
-inline constexpr QSize kSize(6000, 3300);
+inline constexpr QSize kSize(7000, 3300);
 
 void paint(QPainter &p, const Section &section);
 // The element letters "L" and "C" beside each element, for a picture without values.
