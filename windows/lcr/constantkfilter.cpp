@@ -100,11 +100,8 @@ void ConstantKFilterWindow::calculate()
     const double f = read(txtfrequenza), Z = read(txtimpedenza);
     if (!dataPresent({Z, f}, MissingRule::Zero, txtfrequenza))
         return;
-    // Both negative pass the check, but no line has a negative impedance.
-    if (Z < 0) {
-        message(invalidDataMessage(), txtfrequenza);
-        return;
-    }
+    // Both negative pass the check and give the same positive values as their
+    // opposites: nothing impossible is shown.
     show({lblinduttanza, lblcapacita});
     const bool pi = Image1->isVisibleTo(this);
     const double L = (pi ? m_design.piL : m_design.tL) * Z / f;
