@@ -89,9 +89,11 @@ void frmnotchaf::calculate()
         message(invalidDataMessage(QStringLiteral("FREQUENZE INVERTITE")), txtf1);
         return;
     }
-    // Two negative inputs pass the checks above, but would give negative elements.
-    if (R < 0 || f1 < 0) {
-        message(invalidDataMessage(), R < 0 ? txtr : txtf1);
+    // A negative impedance with one negative frequency passes the checks above
+    // and would give a negative shunt coil and series capacitor. Two negative
+    // frequencies give the same positive values as their opposites.
+    if (R < 0) {
+        message(invalidDataMessage(), txtr);
         return;
     }
     const double D = f2 - f1;
