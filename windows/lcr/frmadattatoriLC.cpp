@@ -60,7 +60,9 @@ void paintNetwork(QPainter &p, Element series, Element shunt, bool stepUp)
     p.restore();
 }
 
+// The end legends open capitalised; an edit (or a fault) writes them in small letters.
 const QString kZin = QStringLiteral("Zin"), kZout = QStringLiteral("Zout");
+const QString kZinEdited = QStringLiteral("zin"), kZoutEdited = QStringLiteral("zout");
 // The two networks' titles, over the left and the right picture.
 const QString kStepUp = QStringLiteral("  PASSA ALTO IN SALITA                             PASSA BASSO IN SALITA"),
               kStepDown = QStringLiteral("  PASSA ALTO IN DISCESA                           PASSA BASSO IN DISCESA");
@@ -93,13 +95,13 @@ frmadattatoriLC::frmadattatoriLC()
     hide({Image3, Image4});
     const QRect inputEnd(0, int(kTop) - 500, 1300, 300), outputEnd(int(kPicture.width()) - 1300, int(kTop) - 500, 1300, 300);
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter, right = Qt::AlignRight | Qt::AlignVCenter;
-    lblzin = label("lblzin", kZin, {}, drwpassaalto);
+    lblzin = label("lblzin", kZinEdited, {}, drwpassaalto);
     drwpassaalto->place(lblzin, inputEnd, left);
-    lblzout = label("lblzout", kZout, {}, drwpassaalto);
+    lblzout = label("lblzout", kZoutEdited, {}, drwpassaalto);
     drwpassaalto->place(lblzout, outputEnd, right);
-    lblzin1 = label("lblzin1", kZin, {}, drwpassabasso);
+    lblzin1 = label("lblzin1", kZinEdited, {}, drwpassabasso);
     drwpassabasso->place(lblzin1, inputEnd, left);
-    lblzout1 = label("lblzout1", kZout, {}, drwpassabasso);
+    lblzout1 = label("lblzout1", kZoutEdited, {}, drwpassabasso);
     drwpassabasso->place(lblzout1, outputEnd, right);
 
     Frame1 = frame("Frame1");
@@ -149,28 +151,23 @@ frmadattatoriLC::frmadattatoriLC()
                     pictures, resultPlace, lblteoria, nullptr}),
             {nullptr, {cmdcalcola, cmdchiamabobine, cmdesci}});
 
-    // An edit hides the results and puts the note back; the end legends read
-    // "zin" and "zout" again.
+    // An edit hides the results and puts the note back. The end legends are
+    // declared in small letters, which an edit or a fault puts back; they open
+    // capitalised.
     results({Frame1}, {txtfrequenza, txtinput, txtoutput}, OnEdit::Hide);
     results({lbldescrizione, lblc1, lbll1, lblc2, lbll2}, {txtfrequenza, txtinput, txtoutput}, OnEdit::Keep);
-    results({lblzin, lblzout, lblzin1, lblzout1}, {txtfrequenza, txtinput, txtoutput}, OnEdit::Recompute);
+    results({lblzin, lblzout, lblzin1, lblzout1}, {txtfrequenza, txtinput, txtoutput}, OnEdit::Restore);
+    for (QLabel *zin : {lblzin, lblzin1})
+        zin->setText(kZin);
+    for (QLabel *zout : {lblzout, lblzout1})
+        zout->setText(kZout);
     for (QLineEdit *f : {txtfrequenza, txtinput, txtoutput})
-        onChange(f, [this] { inputEdited(); });
+        onChange(f, [this] { show({Label1}); });
     onClick(cmdcalcola, [this] { calculate(); });
     onClick(cmdchiamabobine, [this] {
         openCompanion(QStringLiteral("frmbobine"), OpenMode::Modeless, QPoint(180, 180), QPoint(4100, 3000));
     });
     exitButton(cmdesci);
-}
-
-void frmadattatoriLC::inputEdited()
-{
-    show({Label1});
-    hide({Frame1});
-    lblzin->setText(QStringLiteral("zin"));
-    lblzin1->setText(QStringLiteral("zin"));
-    lblzout->setText(QStringLiteral("zout"));
-    lblzout1->setText(QStringLiteral("zout"));
 }
 
 void frmadattatoriLC::calculate()
@@ -186,22 +183,6 @@ void frmadattatoriLC::calculate()
         message(invalidDataMessage(), txtfrequenza);
         return;
     }
-    // The elements are found before anything is shown, so that values too
-    // large to show leave the window as it was.
-    QString C1, L1, C2, L2;
-    if (Zin != Zout) {
-        try {
-            const double Rs = std::min(Zin, Zout), Rl = std::max(Zin, Zout);
-            const double Xs = std::sqrt((Rl - Rs) * Rs);
-            C1 = formatFixed(159150 / (Xs * f), 1);
-            L1 = formatFixed(std::sqrt(Rs / (Rl - Rs)) * Rl / (6.28 * f), 2);
-            C2 = formatFixed(std::sqrt((Rl - Rs) / Rs) * 159155 / (Rl * f), 1);
-            L2 = formatFixed(Single(Xs / (6.28 * f)).value(), 2);
-        } catch (const ArithmeticFault &) {
-            message(invalidDataMessage(), txtfrequenza);
-            return;
-        }
-    }
     put(lblzin, formatGeneral(Zin));
     put(lblzin1, formatGeneral(Zin));
     put(lblzout, formatGeneral(Zout));
@@ -211,6 +192,13 @@ void frmadattatoriLC::calculate()
         hide({Frame1});
         return;
     }
+    // Values too large to show are a fault, found before the frame is shown.
+    const double Rs = std::min(Zin, Zout), Rl = std::max(Zin, Zout);
+    const double Xs = std::sqrt((Rl - Rs) * Rs);
+    const QString C1 = formatFixed(159150 / (Xs * f), 1);
+    const QString L1 = formatFixed(std::sqrt(Rs / (Rl - Rs)) * Rl / (6.28 * f), 2);
+    const QString C2 = formatFixed(std::sqrt((Rl - Rs) / Rs) * 159155 / (Rl * f), 1);
+    const QString L2 = formatFixed(Single(Xs / (6.28 * f)).value(), 2);
     const bool stepUp = Zin < Zout;
     lbldescrizione->setText(stepUp ? kStepUp : kStepDown);
     Image1->setVisible(stepUp);

@@ -15,7 +15,6 @@ public:
 
 private:
     void calculate();
-    void inputEdited();
 
     QLineEdit *txtfrequenza, *txtinput, *txtoutput;
     Drawing *Image1, *Image2, *Image3, *Image4;

@@ -3,8 +3,8 @@
 #include "calc/drawing.h"
 #include "calc/layout.h"
 #include "calc/numbers.h"
-#include "calc/schematic.h"
 #include "calc/windowregistry.h"
+#include "windows/lcr/filtersections.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -15,79 +15,34 @@ namespace zf {
 
 namespace {
 
-namespace sc = schematic;
+using namespace ladder;
 
-// Both sections in twips, between the upper line and the return line: the
-// series arms are parallel resonators (coil above, capacitor below), the
-// shunt arms series resonators (coil above, capacitor below).
-const QSize kSection(6000, 3400);
-const double kTop = 900, kBottom = 3200, kInput = 150, kOutput = 5850;
-const double kTankCoil = 600, kTankCapacitor = 1200, kShuntCoil = 1300, kShuntMiddle = 2500;
-// The arms of the T: two resonators in series, one shunt between them.
-const double kTLeft[2] = {600, 2000}, kTRight[2] = {4000, 5400}, kTShunt = 3000;
-// The arms of the pi: one resonator in series, one shunt at each end.
-const double kPiTank[2] = {2300, 3700}, kPiShunt[2] = {1000, 5000};
+// Both sections: the series arms are parallel resonators, the shunt arms
+// series resonators.
+const Section kT{Form::T, Arm::ParallelLC, Arm::SeriesLC};
+const Section kPi{Form::Pi, Arm::ParallelLC, Arm::SeriesLC};
 
-void tank(QPainter &p, double from, double to)
+// At audio frequencies the values run to millions of picofarads: the T's
+// shunt legends reach the picture's right edge, and the pi picture has room
+// on its left for the legends of its shunt arms.
+constexpr int kPiMargin = 600;
+
+Legend tLegend(Place place, int index, Element element)
 {
-    for (double x : {from, to}) {
-        sc::wire(p, {QPointF(x, kTankCoil), QPointF(x, kTankCapacitor)});
-        sc::dot(p, QPointF(x, kTop));
-    }
-    sc::coil(p, QPointF(from, kTankCoil), QPointF(to, kTankCoil));
-    sc::capacitor(p, QPointF(from, kTankCapacitor), QPointF(to, kTankCapacitor));
+    Legend l = legend(kT, place, index, element);
+    if (place == Place::Shunt)
+        l.rect.setRight(kSize.width());
+    return l;
 }
 
-void shunt(QPainter &p, double x)
+Legend piLegend(Place place, int index, Element element)
 {
-    sc::wire(p, {QPointF(x, kTop), QPointF(x, kShuntCoil)});
-    sc::coil(p, QPointF(x, kShuntCoil), QPointF(x, kShuntMiddle));
-    sc::capacitor(p, QPointF(x, kShuntMiddle), QPointF(x, kBottom));
-    sc::dot(p, QPointF(x, kTop));
-    sc::dot(p, QPointF(x, kBottom));
+    Legend l = legend(kPi, place, index, element);
+    l.rect.translate(kPiMargin, 0);
+    if (place == Place::Shunt && index == 0)
+        l.rect.setLeft(0);
+    return l;
 }
-
-void ends(QPainter &p)
-{
-    sc::wire(p, {QPointF(kInput, kBottom), QPointF(kOutput, kBottom)});
-    for (double x : {kInput, kOutput})
-        for (double y : {kTop, kBottom})
-            sc::terminal(p, QPointF(x, y));
-}
-
-void paintT(QPainter &p)
-{
-    sc::wire(p, {QPointF(kInput, kTop), QPointF(kTLeft[0], kTop)});
-    tank(p, kTLeft[0], kTLeft[1]);
-    sc::wire(p, {QPointF(kTLeft[1], kTop), QPointF(kTRight[0], kTop)});
-    tank(p, kTRight[0], kTRight[1]);
-    sc::wire(p, {QPointF(kTRight[1], kTop), QPointF(kOutput, kTop)});
-    shunt(p, kTShunt);
-    ends(p);
-}
-
-void paintPi(QPainter &p)
-{
-    sc::wire(p, {QPointF(kInput, kTop), QPointF(kPiTank[0], kTop)});
-    tank(p, kPiTank[0], kPiTank[1]);
-    sc::wire(p, {QPointF(kPiTank[1], kTop), QPointF(kOutput, kTop)});
-    for (double x : kPiShunt)
-        shunt(p, x);
-    ends(p);
-}
-
-// Where the legends go: above a tank's coil, below its capacitor, beside a
-// shunt arm's coil or capacitor.
-QRect aboveCoil(const double (&tank)[2])
-{
-    return QRect(int(tank[0] + tank[1]) / 2 - 1200, int(kTankCoil) - 450, 2400, 300);
-}
-QRect belowCapacitor(const double (&tank)[2])
-{
-    return QRect(int(tank[0] + tank[1]) / 2 - 900, int(kTankCapacitor) + 220, 1800, 300);
-}
-QRect besideCoil(double x) { return QRect(int(x) + 280, int(kShuntCoil + kShuntMiddle) / 2 - 150, 2000, 300); }
-QRect besideCapacitor(double x) { return QRect(int(x) + 280, int(kShuntMiddle + kBottom) / 2 - 150, 2000, 300); }
 
 const QString kMicroH = QStringLiteral(" µH"), kMicroF = QStringLiteral(" µF");
 
@@ -106,28 +61,23 @@ frmnotchbf::frmnotchbf()
     txtf2 = field("txtf2");
 
     QLabel *lbltipoT = label("lbltipoT", QStringLiteral("FILTRO NOTCH TIPO T"));
-    Drawing *drwT = drawing("drwT", kSection, paintT);
+    Drawing *drwT = drawing("drwT", kSize, [](QPainter &p) { paint(p, kT); });
     QLabel *lbltipopi = label("lbltipopi", QStringLiteral("FILTRO NOTCH TIPO PI GRECO"));
-    Drawing *drwpi = drawing("drwpi", kSection, paintPi);
-    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
-    lbltl1 = result("lbltl1", {}, {}, drwT);
-    drwT->place(lbltl1, aboveCoil(kTLeft));
-    lbltc1[0] = result("lbltc1(0)", {}, {}, drwT);
-    drwT->place(lbltc1[0], belowCapacitor(kTLeft));
-    lbltc1[1] = result("lbltc1(1)", {}, {}, drwT);
-    drwT->place(lbltc1[1], belowCapacitor(kTRight));
-    lbltl2 = result("lbltl2", {}, {}, drwT);
-    drwT->place(lbltl2, besideCoil(kTShunt), left);
-    lbltc2 = result("lbltc2", {}, {}, drwT);
-    drwT->place(lbltc2, besideCapacitor(kTShunt), left);
-    lblpl1 = result("lblpl1", {}, {}, drwpi);
-    drwpi->place(lblpl1, aboveCoil(kPiTank));
-    lblpc1 = result("lblpc1", {}, {}, drwpi);
-    drwpi->place(lblpc1, belowCapacitor(kPiTank));
-    lblpl2 = result("lblpl2", {}, {}, drwpi);
-    drwpi->place(lblpl2, besideCoil(kPiShunt[0]), left);
-    lblpc2 = result("lblpc2", {}, {}, drwpi);
-    drwpi->place(lblpc2, besideCapacitor(kPiShunt[0]), left);
+    Drawing *drwpi = drawing("drwpi", kSize + QSize(kPiMargin, 0), [](QPainter &p) {
+        p.translate(kPiMargin, 0);
+        paint(p, kPi);
+    });
+    // One legend for the two series coils, one for each series capacitor.
+    lbltl1 = ladder::place(drwT, result("lbltl1", {}, {}, drwT), tLegend(Place::Series, 0, Element::Coil));
+    lbltc1[0] = ladder::place(drwT, result("lbltc1(0)", {}, {}, drwT), tLegend(Place::Series, 0, Element::Capacitor));
+    lbltc1[1] = ladder::place(drwT, result("lbltc1(1)", {}, {}, drwT), tLegend(Place::Series, 1, Element::Capacitor));
+    lbltl2 = ladder::place(drwT, result("lbltl2", {}, {}, drwT), tLegend(Place::Shunt, 0, Element::Coil));
+    lbltc2 = ladder::place(drwT, result("lbltc2", {}, {}, drwT), tLegend(Place::Shunt, 0, Element::Capacitor));
+    lblpl1 = ladder::place(drwpi, result("lblpl1", {}, {}, drwpi), piLegend(Place::Series, 0, Element::Coil));
+    lblpc1 = ladder::place(drwpi, result("lblpc1", {}, {}, drwpi), piLegend(Place::Series, 0, Element::Capacitor));
+    // The two shunt arms share their legends.
+    lblpl2 = ladder::place(drwpi, result("lblpl2", {}, {}, drwpi), piLegend(Place::Shunt, 0, Element::Coil));
+    lblpc2 = ladder::place(drwpi, result("lblpc2", {}, {}, drwpi), piLegend(Place::Shunt, 0, Element::Capacitor));
     for (QLabel *title : {lbltipoT, lbltipopi})
         setBold(title);
 

@@ -77,7 +77,8 @@ TappedWindow::TappedWindow(const Design &design)
     Drawing *drwcircuito = drawing("drwcircuito", kCircuit, [coilsTapped](QPainter &p) { paintCircuit(p, coilsTapped); });
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter, right = Qt::AlignRight | Qt::AlignVCenter;
     lblz1 = label("lblz1", {}, {}, drwcircuito);
-    drwcircuito->place(lblz1, QRect(int(kInputX) + 120, int(kTap) - 150, 1150, 300), left);
+    // From the picture's edge up to the tank, for resistances of many digits.
+    drwcircuito->place(lblz1, QRect(0, int(kTap) - 150, int(kTankX) - 250, 300), left);
     lblz2 = label("lblz2", {}, {}, drwcircuito);
     drwcircuito->place(lblz2, QRect(int(kOutputX) - 1450, int(kTap) + 100, 1500, 300), right);
     tankLegend = label(design.tank, {}, {}, drwcircuito);
