@@ -297,30 +297,6 @@ void antennaConductor(QPainter &p, QPointF a, QPointF b)
     p.restore();
 }
 
-void insulatorEgg(QPainter &p, QPointF a, QPointF b)
-{
-    ElementFrame f(p, a, b);
-    const double body = std::min(f.length, 260.0), start = (f.length - body) / 2;
-    p.save();
-    p.setPen(conductorPen(p));
-    p.drawLine(QPointF(0, 0), QPointF(start + 40, 0));
-    p.drawLine(QPointF(start + body - 40, 0), QPointF(f.length, 0));
-    p.restore();
-    p.setBrush(QColor(245, 240, 225));
-    p.drawEllipse(QRectF(start, -85, body, 170));
-}
-
-void feedPointCoax(QPainter &p, QPointF at, double drop)
-{
-    p.save();
-    p.setBrush(QColor(245, 240, 225));
-    const QRectF block(at.x() - 110, at.y() - 130, 220, 260);
-    coax(p, QPointF(at.x(), block.bottom()), QPointF(at.x(), at.y() + drop));
-    p.drawRect(block);
-    dot(p, at);
-    p.restore();
-}
-
 void trapLC(QPainter &p, QPointF a, QPointF b)
 {
     coil(p, a, b, 4);
@@ -348,7 +324,14 @@ void linearLoadingStub(QPainter &p, QPointF end, QPointF towardsFeed, double len
 
 void linearTrap(QPainter &p, QPointF a, QPointF b, double spacing, double reach)
 {
-    insulatorEgg(p, a, b);
+    // The break: an egg insulator in its middle, the conductor running into it from both sides.
+    {
+        ElementFrame f(p, a, b);
+        const double egg = 240, from = (f.length - egg) / 2;
+        antennaConductor(p, QPointF(0, 0), QPointF(from + 40, 0));
+        antennaConductor(p, QPointF(from + egg - 40, 0), QPointF(f.length, 0));
+        insulatorEnd(p, QPointF(from, 0), QPointF(from + egg, 0));
+    }
     ElementFrame f(p, a, b);
     const double left = -reach, right = f.length + reach, mid = f.length / 2;
     p.save();
@@ -361,14 +344,6 @@ void linearTrap(QPainter &p, QPointF a, QPointF b, double spacing, double reach)
     capacitor(p, QPointF(mid - 40, -spacing), QPointF(mid + 40, -spacing));
     dot(p, QPointF(left, 0));
     dot(p, QPointF(right, 0));
-}
-
-void dipoleArm(QPainter &p, QPointF from, QPointF to)
-{
-    p.save();
-    p.setPen(QPen(kCopper, 45, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawLine(from, to);
-    p.restore();
 }
 
 QPointF dipoleFeedPoint(QPainter &p, QPointF left, QPointF right)

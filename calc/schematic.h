@@ -63,11 +63,6 @@ namespace zf::schematic {
 
 // A length of antenna conductor: thicker than a circuit wire, in copper.
 void antennaConductor(QPainter &p, QPointF a, QPointF b);
-// An egg (strain) insulator joining the conductor ends at a and b.
-void insulatorEgg(QPainter &p, QPointF a, QPointF b);
-// The feed point of a wire antenna: a small insulating block centred at `at`,
-// the coaxial line leaving it downwards for `drop` twips.
-void feedPointCoax(QPainter &p, QPointF at, double drop);
 // A trap in line with an element: its coil from a to b, its capacitor across
 // the coil on the other side from "below".
 void trapLC(QPainter &p, QPointF a, QPointF b);
@@ -82,8 +77,6 @@ void linearTrap(QPainter &p, QPointF a, QPointF b, double spacing, double reach)
 
 // Wire antennas seen from the front, in the drawing's twips.
 
-// A radiating wire: copper, thicker than a circuit's wire.
-void dipoleArm(QPainter &p, QPointF from, QPointF to);
 // The centre insulator joining the inner ends `left` and `right` of two arms
 // that lie along one line, with the clamps of the arms and of the feed line;
 // returns the point below its middle where the feed line leaves.

@@ -26,8 +26,8 @@ const double kWireY = 900, kFeedX = 600, kArmEnd = 5500, kSpacing = 500, kLoad =
 void paintArm(QPainter &p)
 {
     namespace s = schematic;
-    s::feedPointCoax(p, {kFeedX, kWireY}, 1000);
     s::antennaConductor(p, {kFeedX + 110, kWireY}, {kArmEnd, kWireY});
+    s::coax(p, s::dipoleFeedPoint(p, {kFeedX - 110, kWireY}, {kFeedX + 110, kWireY}), {kFeedX, kWireY + 1000});
     s::linearLoadingStub(p, {kArmEnd, kWireY}, {kFeedX, kWireY}, kLoad, kSpacing);
     p.save();
     p.setPen(QPen(Qt::darkBlue, 15));

@@ -50,8 +50,8 @@ void paintInvertedV(QPainter &p)
     const QPointF leftEnd(kMast - kSpread, kArmFoot), rightEnd(kMast + kSpread, kArmFoot);
     s::insulatorEnd(p, leftEnd, {leftEnd.x() - 250, kVGround});
     s::insulatorEnd(p, rightEnd, {rightEnd.x() + 250, kVGround});
-    s::dipoleArm(p, left, leftEnd);
-    s::dipoleArm(p, right, rightEnd);
+    s::antennaConductor(p, left, leftEnd);
+    s::antennaConductor(p, right, rightEnd);
     const QPointF feed = s::dipoleFeedPoint(p, left, right);
     s::coax(p, feed + QPointF(180, 0), {kMast + 180, kVGround - 250});
     s::wire(p, {feed, feed + QPointF(180, 0)});

@@ -24,11 +24,11 @@ const double kSpacing = 500, kReach = 400, kSectionsY = 1700, kTrapY = 420, kSpa
 void paintArm(QPainter &p)
 {
     namespace s = schematic;
-    s::feedPointCoax(p, {kFeedX, kWireY}, 1000);
     s::antennaConductor(p, {kFeedX + 110, kWireY}, {kBreakIn, kWireY});
+    s::coax(p, s::dipoleFeedPoint(p, {kFeedX - 110, kWireY}, {kFeedX + 110, kWireY}), {kFeedX, kWireY + 1000});
     s::linearTrap(p, {kBreakIn, kWireY}, {kBreakOut, kWireY}, kSpacing, kReach);
     s::antennaConductor(p, {kBreakOut, kWireY}, {kArmEnd, kWireY});
-    s::insulatorEgg(p, {kArmEnd, kWireY}, {kArmEnd + 300, kWireY});
+    s::insulatorEnd(p, {kArmEnd, kWireY}, {kArmEnd + 300, kWireY});
     const double trapLeft = kBreakIn - kReach, trapRight = kBreakOut + kReach, hairpinY = kWireY - kSpacing;
     p.save();
     p.setPen(QPen(Qt::darkBlue, 15));

@@ -26,14 +26,14 @@ const double kDistanceY = 1250, kTotalY = 2050;
 void paintDipole(QPainter &p)
 {
     namespace s = schematic;
-    s::feedPointCoax(p, {kCentre, kWireY}, 1000);
     for (double side : {-1.0, 1.0}) {
         auto at = [&](double fromCentre) { return QPointF(kCentre + side * fromCentre, kWireY); };
         s::antennaConductor(p, at(110), at(kCoilIn));
         s::coil(p, at(kCoilIn), at(kCoilOut), 4);
         s::antennaConductor(p, at(kCoilOut), at(kArmEnd));
-        s::insulatorEgg(p, at(kArmEnd), at(kArmEnd + 300));
+        s::insulatorEnd(p, at(kArmEnd), at(kArmEnd + 300));
     }
+    s::coax(p, s::dipoleFeedPoint(p, {kCentre - 110, kWireY}, {kCentre + 110, kWireY}), {kCentre, kWireY + 1000});
     p.save();
     p.setPen(QPen(Qt::darkBlue, 15));
     const double coilMiddle = kCentre + (kCoilIn + kCoilOut) / 2, left = kCentre - kArmEnd, right = kCentre + kArmEnd;

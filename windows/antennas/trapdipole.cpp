@@ -25,11 +25,11 @@ const double kToTrapY = 650, kWholeY = 250;
 void paintArm(QPainter &p)
 {
     namespace s = schematic;
-    s::feedPointCoax(p, {kFeedX, kWireY}, 1000);
     s::antennaConductor(p, {kFeedX + 110, kWireY}, {kTrapIn, kWireY});
+    s::coax(p, s::dipoleFeedPoint(p, {kFeedX - 110, kWireY}, {kFeedX + 110, kWireY}), {kFeedX, kWireY + 1000});
     s::trapLC(p, {kTrapIn, kWireY}, {kTrapOut, kWireY});
     s::antennaConductor(p, {kTrapOut, kWireY}, {kArmEnd, kWireY});
-    s::insulatorEgg(p, {kArmEnd, kWireY}, {kArmEnd + 300, kWireY});
+    s::insulatorEnd(p, {kArmEnd, kWireY}, {kArmEnd + 300, kWireY});
     p.save();
     p.setPen(QPen(Qt::darkBlue, 15));
     s::dimension(p, {kFeedX, kToTrapY}, {kTrapIn, kToTrapY});

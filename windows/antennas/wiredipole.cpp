@@ -23,8 +23,8 @@ QPointF paintWire(QPainter &p, QPointF left, QPointF right, double feedX, double
     s::insulatorEnd(p, left, left - QPointF(kRope, 0));
     s::insulatorEnd(p, right, right + QPointF(kRope, 0));
     const QPointF inLeft(feedX - kFeedHalf, left.y()), inRight(feedX + kFeedHalf, right.y());
-    s::dipoleArm(p, left, inLeft);
-    s::dipoleArm(p, inRight, right);
+    s::antennaConductor(p, left, inLeft);
+    s::antennaConductor(p, inRight, right);
     return s::dipoleFeedPoint(p, inLeft, inRight);
 }
 
