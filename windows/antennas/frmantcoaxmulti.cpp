@@ -110,7 +110,7 @@ frmantcoaxmulti::frmantcoaxmulti()
     lbllunghezzab = result("lbllunghezzab");
     reserve(lbllunghezzab, {QStringLiteral(" LA LUNGHEZZA DEL BRACCIO 'B' E' MT: 9.999,99")});
     lbllunghezzacavo = result("lbllunghezzacavo");
-    reserve(lbllunghezzacavo, {QStringLiteral(" OCCORRONO cm. 9999999 DI CAVO COASSIALE")});
+    reserve(lbllunghezzacavo, {QStringLiteral(" OCCORRONO cm. 32767 DI CAVO COASSIALE")});
     lblcalza = label("lblcalza", QStringLiteral("LA CALZA DEL CAVO COAX DEVE ESSERE COLLEGATA AL BRACCIO \"A\" DEL DIPOLO"));
     cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
     cmdavviso = button("cmdavviso", QStringLiteral("AVVISO"));
@@ -157,7 +157,8 @@ void frmantcoaxmulti::calculate()
     const QString resonance = formatFixed(159.155 / std::sqrt(L * C), 3);
     const QString ratio = formatPattern((D + 2 * r) / (2 * n * r), QStringLiteral("#0.##"));
     const QString armA = formatFixed(72 / f1, 2), armB = formatFixed(0.9 * 72 / f2, 2);
-    const QString cableLength = formatGeneral(roundHalfEven(cable.value(), 0));
+    // A whole number is a 16-bit one: a longer cable is out of its range.
+    const QString cableLength = formatGeneral(int(Int16(cable.value())));
 
     put(lblcap, QStringLiteral("la capacità è pF: ") + formatFixed(C, 2));
     put(lblimpedenza, QStringLiteral("L'impedenza è uH : ") + formatFixed(L, 2));
