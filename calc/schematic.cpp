@@ -478,3 +478,32 @@ void ironCore(QPainter &p, QPointF a, QPointF b)
 }
 
 } // namespace zf::schematic
+
+namespace zf::schematic {
+
+void radials(QPainter &p, QPointF base, double reach, double droop)
+{
+    // The one away from the viewer goes behind the mast, thinner.
+    p.save();
+    QPen far = conductorPen(p);
+    far.setWidthF(far.widthF() * 0.6);
+    p.setPen(far);
+    p.drawLine(base, base + QPointF(reach * 0.4, -droop * 0.35));
+    p.restore();
+    antennaConductor(p, base, base + QPointF(-reach, droop));
+    antennaConductor(p, base, base + QPointF(reach, droop));
+    antennaConductor(p, base, base + QPointF(-reach * 0.4, droop * 1.9));
+    dot(p, base);
+}
+
+void coaxCrossover(QPainter &p, QPointF from, QPointF to)
+{
+    const double braid = 70;  // as far from the inner conductor as coax() draws the braid
+    ElementFrame f(p, from, to);
+    wire(p, {QPointF(0, 0), QPointF(f.length, braid)});
+    wire(p, {QPointF(0, braid), QPointF(f.length, 0)});
+    for (const QPointF &end : {QPointF(0, 0), QPointF(0, braid), QPointF(f.length, 0), QPointF(f.length, braid)})
+        dot(p, end);
+}
+
+} // namespace zf::schematic

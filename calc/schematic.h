@@ -103,3 +103,18 @@ void heater(QPainter &p, QPointF a, QPointF b);
 void ironCore(QPainter &p, QPointF a, QPointF b);
 
 } // namespace zf::schematic
+
+namespace zf::schematic {
+
+// Vertical antennas seen from the side.
+
+// The four radials of a ground plane leaving `base`: two in the plane of the
+// picture, reaching `reach` twips to either side and sloping `droop` twips
+// down, and two towards and away from the viewer, drawn foreshortened.
+void radials(QPainter &p, QPointF base, double reach, double droop);
+// Where one section of a coaxial collinear meets the next, from the end `from`
+// of the one to the start `to` of the other: the inner conductor of each is
+// joined to the braid of the other, so the two leads cross.
+void coaxCrossover(QPainter &p, QPointF from, QPointF to);
+
+} // namespace zf::schematic
