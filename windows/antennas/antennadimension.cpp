@@ -1,0 +1,38 @@
+#include "windows/antennas/antennadimension.h"
+
+#include "calc/schematic.h"
+
+#include <QPainter>
+
+namespace zf::antennadimension {
+
+namespace {
+
+// The dotted line runs a little past the dimension, away from what it measures.
+double past(double from, double to) { return to + (to < from ? -80 : 80); }
+
+} // namespace
+
+void height(QPainter &p, double x, double top, double bottom, double topFrom, double bottomFrom)
+{
+    p.save();
+    p.setPen(QPen(Qt::darkBlue, 15));
+    schematic::dimension(p, {x, top}, {x, bottom});
+    p.setPen(QPen(Qt::darkBlue, 10, Qt::DotLine));
+    p.drawLine(QPointF(topFrom, top), QPointF(past(topFrom, x), top));
+    p.drawLine(QPointF(bottomFrom, bottom), QPointF(past(bottomFrom, x), bottom));
+    p.restore();
+}
+
+void width(QPainter &p, double y, double left, double right, double from)
+{
+    p.save();
+    p.setPen(QPen(Qt::darkBlue, 15));
+    schematic::dimension(p, {left, y}, {right, y});
+    p.setPen(QPen(Qt::darkBlue, 10, Qt::DotLine));
+    p.drawLine(QPointF(left, from), QPointF(left, past(from, y)));
+    p.drawLine(QPointF(right, from), QPointF(right, past(from, y)));
+    p.restore();
+}
+
+} // namespace zf::antennadimension

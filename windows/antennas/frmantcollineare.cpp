@@ -1,0 +1,137 @@
+#include "windows/antennas/frmantcollineare.h"
+#include "windows/antennas/antennadimension.h"
+
+#include "calc/drawing.h"
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/schematic.h"
+#include "calc/windowregistry.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+namespace zf {
+
+namespace {
+
+// Per option: the cable's impedance as shown and its velocity factor.
+struct Cable {
+    const char *caption, *impedance;
+    double velocity;
+};
+const Cable kCables[2] = {{"IMPEDENZA 50 OHM", " 50 OHM", 0.66}, {"IMPEDENZA 75 OHM", " 75 OHM", 0.8}};
+
+// The collinear, in twips, from the top: a quarter wave in air (a), the
+// cable sections b, c and d joined crosswise, the feed point with its balun
+// and down lead, and the lower quarter wave in air (e).
+const QSize kCollinear(5300, 7200);
+constexpr double kAxis = 2700, kDimension = 2300;
+// Where each section starts and ends.
+constexpr double kA[2] = {400, 1500}, kB[2] = {1500, 2300}, kC[2] = {2600, 4100}, kD[2] = {4400, 5100},
+                 kE[2] = {5300, 6400};
+const QRectF kBalun(3300, 4925, 600, 550);
+constexpr double kDownLead = 3600, kDownLeadEnd = 7000;
+
+void paintCollinear(QPainter &p)
+{
+    namespace s = schematic;
+    s::antennaConductor(p, {kAxis, kA[0]}, {kAxis, kA[1]});
+    s::dot(p, {kAxis, kA[1]});
+    s::coax(p, {kAxis, kB[0]}, {kAxis, kB[1]});
+    s::coaxCrossover(p, {kAxis, kB[1]}, {kAxis, kC[0]});
+    s::coax(p, {kAxis, kC[0]}, {kAxis, kC[1]});
+    s::coaxCrossover(p, {kAxis, kC[1]}, {kAxis, kD[0]});
+    s::coax(p, {kAxis, kD[0]}, {kAxis, kD[1]});
+    s::antennaConductor(p, {kAxis, kE[0]}, {kAxis, kE[1]});
+    // The feed point: the cable above and the lower quarter wave, each to the balun.
+    s::wire(p, {{kAxis, kD[1]}, {kBalun.left(), kD[1]}});
+    s::wire(p, {{kAxis, kE[0]}, {kBalun.left(), kE[0]}});
+    s::dot(p, {kAxis, kD[1]});
+    s::dot(p, {kAxis, kE[0]});
+    s::balunBox(p, kBalun);
+    s::coax(p, {kDownLead, kBalun.bottom()}, {kDownLead, kDownLeadEnd});
+    for (const double *section : {kA, kB, kC, kD, kE})
+        antennadimension::height(p, kDimension, section[0], section[1], kAxis - 100, kAxis - 100);
+}
+
+QRect legendBeside(const double section[2])
+{
+    return QRectF(100, (section[0] + section[1]) / 2 - 150, kDimension - 220, 300).toRect();
+}
+
+} // namespace
+
+frmantcollineare::frmantcollineare()
+    : CalculatorWindow(Kind::Live, QStringLiteral("ANTENNA VERTICALE COLLINEARE IN CAVO COASSIALE"), {8000, 7800})
+{
+    // The 50 Ohm cable comes first in the tab order, so the window opens with it.
+    Frame1 = frame("Frame1", QStringLiteral("  IMPEDENZA CAVO "));
+    Option1 = &options("Option1", {QString::fromUtf8(kCables[0].caption), QString::fromUtf8(kCables[1].caption)},
+                       Frame1, [this](int i) { optionClick(i); });
+    QLabel *lblfrequenza = label("lblfrequenza", QStringLiteral("FREQUENZA IN MHz :"));
+    txtfrequenza = field("txtfrequenza", {}, Tip(QStringLiteral("SEPARARE I DECIMALI CON IL PUNTO")));
+
+    Drawing *drwantenna = drawing("drwantenna", kCollinear, paintCollinear);
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter, right = Qt::AlignRight | Qt::AlignVCenter;
+    auto legend = [&](Id name, const double section[2]) {
+        QLabel *l = result(std::move(name), {}, {}, drwantenna);
+        drwantenna->place(l, legendBeside(section), right);
+        return l;
+    };
+    lbla = legend("lbla", kA);
+    lblb = legend("lblb", kB);
+    lblc = legend("lblc", kC);
+    lbld = legend("lbld", kD);
+    lble = legend("lble", kE);
+    QLabel *Label2 = label("Label2", QStringLiteral("BALUN"), {}, drwantenna);
+    drwantenna->place(Label2, QRectF(kBalun.right() + 120, kBalun.center().y() - 150, 1200, 300).toRect(), left);
+    QLabel *Label3 = label("Label3", QStringLiteral("DISCESA"), {}, drwantenna);
+    drwantenna->place(Label3, QRect(int(kDownLead) + 180, 5950, 1500, 300), left);
+    lbldiscesa = result("lbldiscesa", {}, {}, drwantenna);
+    drwantenna->place(lbldiscesa, QRect(int(kDownLead) + 180, 6250, 1500, 300), left);
+
+    lblhelp = note("lblhelp", QStringLiteral("I TERMINALI DELLE CONNESSIONI DEVONO ESSERE TENUTI  ESTREMAMENTE CORTI"));
+    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+
+    Frame1->setLayout(column({(*Option1)[0], (*Option1)[1]}));
+    setBody(row({column({row({lblfrequenza, txtfrequenza, nullptr}), Frame1, lblhelp, nullptr}), drwantenna}),
+            {nullptr, {cmdesci}});
+    hide({lbla, lblb, lblc, lbld, lble, lblhelp});
+
+    // Every keystroke hides the lengths first: a frequency that cannot be used shows none.
+    results({lbla, lblb, lblc, lbld, lble}, {txtfrequenza}, OnEdit::Hide);
+    onChange(txtfrequenza, [this] { recompute(); });
+    exitButton(cmdesci);
+}
+
+void frmantcollineare::optionClick(int index)
+{
+    txtfrequenza->clear();
+    hide({lbla, lblb, lblc, lbld, lble});
+    m_velocity = toSingle(kCables[index].velocity);
+    lbldiscesa->setText(QString::fromUtf8(kCables[index].impedance));
+}
+
+void frmantcollineare::recompute()
+{
+    const double f = read(txtfrequenza);
+    if (f <= 0) {
+        hide({lbla, lblb, lblc, lbld, lble});
+        return;
+    }
+    const double V = m_velocity;
+    const QString cm = QStringLiteral(" cm.");
+    put(lbla, formatFixed(7500 / f, 1) + cm);
+    put(lblb, formatFixed(7500 / f * V, 1) + cm);
+    put(lblc, formatFixed(15000 / f * V, 1) + cm);
+    put(lbld, formatFixed(7500 / f * V, 1) + cm);
+    put(lble, formatFixed(7500 / f, 1) + cm);
+    show({lbla, lblb, lblc, lbld, lble, lblhelp});
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmantcollineare)
