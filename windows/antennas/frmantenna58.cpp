@@ -1,0 +1,111 @@
+#include "windows/antennas/frmantenna58.h"
+#include "windows/antennas/antennadimension.h"
+
+#include "calc/drawing.h"
+#include "calc/layout.h"
+#include "calc/schematic.h"
+#include "calc/windowregistry.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+namespace zf {
+
+namespace {
+
+// Per band: the option's caption and the six texts it shows.
+struct Band {
+    const char *caption, *radiator, *radial, *radiatorText, *radialsText, *coilText, *coil;
+};
+const Band kBands[3] = {
+    {"50 Mcs", "340 cm.", "143 cm.", "RADIATORE cm. 340     DIAMETRO 20 mm.", "N. 4 RADIALI cm. 143     DIAMETRO 5 mm.",
+     "BOBINA n.9 spire 2 mm. su diametro 3 cm. lunga 3 cm.", "9 sp."},
+    {"145 Mcs", "120 cm.", "50 cm.", "RADIATORE cm. 120     DIAMETRO 10 mm.", "N. 4 RADIALI cm. 50     DIAMETRO 5 mm.",
+     "BOBINA n.5 spire 2 mm. su diametro 2 cm. lunga 2 cm.", "5 sp."},
+    {"433 Mcs", "42 cm.", "17 cm.", "RADIATORE cm. 42     DIAMETRO 6 mm.", "N. 4 RADIALI cm. 17     DIAMETRO 5 mm.",
+     "BOBINA n.2 spire 2 mm. su diametro 1.5 cm. lunga 2 cm.", "2 sp."},
+};
+
+// The vertical, in twips: the radiator over its base coil, the radials
+// leaving the base, the feed line going down from it.
+const QSize kVertical(5600, 6300);
+constexpr double kAxis = 2700, kTop = 400, kCoilTop = 3900, kBase = 4600, kHub = 4750;
+constexpr double kReach = 2100, kDroop = 450;
+
+void paintVertical(QPainter &p)
+{
+    namespace s = schematic;
+    s::antennaConductor(p, {kAxis, kTop}, {kAxis, kCoilTop});
+    p.save();
+    p.setPen(QPen(s::kCopper, 30));
+    s::coil(p, {kAxis, kCoilTop}, {kAxis, kBase}, 5);
+    p.restore();
+    s::wire(p, {{kAxis, kBase}, {kAxis, kHub}});
+    s::radials(p, {kAxis, kHub}, kReach, kDroop);
+    s::coax(p, {kAxis, kHub + 100}, {kAxis, 6200});
+    antennadimension::height(p, kAxis - 600, kTop, kCoilTop, kAxis - 100, kAxis - 100);
+}
+
+} // namespace
+
+frmantenna58::frmantenna58()
+    : CalculatorWindow(Kind::Reference, QStringLiteral("  ANTENNA VERTICALE 5/8 LAMBDA"), {8000, 7000})
+{
+    // The 50 Mcs band comes first in the tab order, so the sheet opens on it.
+    Frame1 = frame("Frame1", QStringLiteral("Banda"));
+    QStringList captions, radiators, radials, radiatorTexts, radialsTexts, coilTexts, coils;
+    for (const Band &b : kBands) {
+        captions << QString::fromUtf8(b.caption);
+        radiators << QString::fromUtf8(b.radiator);
+        radials << QString::fromUtf8(b.radial);
+        radiatorTexts << QString::fromUtf8(b.radiatorText);
+        radialsTexts << QString::fromUtf8(b.radialsText);
+        coilTexts << QString::fromUtf8(b.coilText);
+        coils << QString::fromUtf8(b.coil);
+    }
+    Option1 = &options("Option1", captions, Frame1, [this](int i) { optionClick(i); });
+
+    Drawing *drwantenna = drawing("drwantenna", kVertical, paintVertical);
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter, right = Qt::AlignRight | Qt::AlignVCenter;
+    lblaltezza = label("lblaltezza", QStringLiteral("radiatore"), {}, drwantenna);
+    drwantenna->place(lblaltezza, QRect(0, int(kTop + kCoilTop) / 2 - 150, int(kAxis) - 720, 300), right);
+    lblcarico = label("lblcarico", QStringLiteral("bobina"), {}, drwantenna);
+    drwantenna->place(lblcarico, QRect(int(kAxis) + 300, int(kCoilTop + kBase) / 2 - 150, 1800, 300), left);
+    lblradiale = label("lblradiale", QStringLiteral("radiali"), {}, drwantenna);
+    drwantenna->place(lblradiale, QRect(int(kAxis + kReach / 2) - 200, int(kHub + kDroop / 2) + 150, 1800, 300), left);
+    reserve(lblaltezza, radiators);
+    reserve(lblradiale, radials);
+    reserve(lblcarico, coils);
+
+    lblradiatore = result("lblradiatore");
+    reserve(lblradiatore, radiatorTexts);
+    lblradiali = result("lblradiali");
+    reserve(lblradiali, radialsTexts);
+    lblbobina = result("lblbobina");
+    reserve(lblbobina, coilTexts);
+    QLabel *Label1 = note("Label1", QStringLiteral("IN  FASE  DI  REALIZZAZIONE  AGIRE SULLA LUNGHEZZA DEL RADIATORE PER "
+                                                   " IL  MIGLIOR  ADATTAMENTO"));
+    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+
+    Frame1->setLayout(column({(*Option1)[0], (*Option1)[1], (*Option1)[2]}));
+    setBody(row({column({Frame1, lblradiatore, lblradiali, lblbobina, Label1, nullptr}), drwantenna}),
+            {nullptr, {cmdesci}});
+    exitButton(cmdesci);
+}
+
+void frmantenna58::optionClick(int index)
+{
+    const Band &b = kBands[index];
+    lblaltezza->setText(QString::fromUtf8(b.radiator));
+    lblradiale->setText(QString::fromUtf8(b.radial));
+    lblcarico->setText(QString::fromUtf8(b.coil));
+    lblradiatore->setText(QString::fromUtf8(b.radiatorText));
+    lblradiali->setText(QString::fromUtf8(b.radialsText));
+    lblbobina->setText(QString::fromUtf8(b.coilText));
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmantenna58)
