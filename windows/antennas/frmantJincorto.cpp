@@ -1,0 +1,12 @@
+#include "windows/antennas/frmantJincorto.h"
+
+#include "calc/windowregistry.h"
+
+namespace zf {
+
+frmantJincorto::frmantJincorto()
+    : JPoleWindow(QStringLiteral("ANTENNA VERTICALE J  CON BASE IN CORTO CIRCUITO"), Base::Shorted) {}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmantJincorto)

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "windows/antennas/jantenna.h"
+
+namespace zf {
+
+// The J antenna shorted at its base: radiator, matching line, spacing and the height of the feed point.
+class frmantJincorto : public JPoleWindow
+{
+public:
+    frmantJincorto();
+};
+
+} // namespace zf

@@ -1,0 +1,11 @@
+#include "windows/antennas/frmantennaJ.h"
+
+#include "calc/windowregistry.h"
+
+namespace zf {
+
+frmantennaJ::frmantennaJ() : JPoleWindow(QStringLiteral("ANTENNA VERTICALE J  CON BASE APERTA"), Base::Open) {}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmantennaJ)

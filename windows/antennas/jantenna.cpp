@@ -1,0 +1,170 @@
+#include "windows/antennas/jantenna.h"
+#include "windows/antennas/antennadimension.h"
+
+#include "calc/checked.h"
+#include "calc/drawing.h"
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/schematic.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+namespace zf {
+
+namespace {
+
+const QString kTooHigh = QStringLiteral("FREQUENZA TROPPO ALTA PER QUESTO TIPO D'ANTENNA");
+const QString k10 = QStringLiteral("IL DIAMETRO MEDIO DEGLI ELEMENTI PUO' ESSERE 10 mm.");
+const QString k10to15 = QStringLiteral("IL DIAMETRO MEDIO DEGLI ELEMENTI PUO' ESSERE 10/15 mm.");
+const QString k25 = QStringLiteral("IL DIAMETRO MEDIO DEGLI ELEMENTI PUO' ESSERE 25 mm.");
+const QString kTooLow = QStringLiteral("FREQUENZA TROPPO BASSA PER QUESTO TIPO D'ANTENNA");
+
+// The J, in twips: the radiator on the left, the matching line on its right,
+// their feet on the base line; the shorted J is fed at a tap above its base,
+// the open one across its feet.
+const QSize kJ(5800, 6700);
+constexpr double kRadiator = 2200, kLine = 3400, kTop = 400, kLineTop = 3900, kBase = 5700, kTap = 5100;
+constexpr double kSpacingY = 3600, kTapHeightX = 2500;
+constexpr double kTapCoax = 3650, kFootCoax = (kRadiator + kLine) / 2, kCoaxEnd = 6550, kFootCoaxTop = kBase + 300;
+
+void paintJ(QPainter &p, bool shorted)
+{
+    namespace s = schematic;
+    namespace d = antennadimension;
+    s::antennaConductor(p, {kRadiator, kTop}, {kRadiator, kBase});
+    s::antennaConductor(p, {kLine, kLineTop}, {kLine, kBase});
+    if (shorted) {
+        s::antennaConductor(p, {kRadiator, kBase}, {kLine, kBase});
+        // The braid to the line, the inner conductor across it to the radiator.
+        s::coax(p, {kTapCoax, kCoaxEnd}, {kTapCoax, kTap + 150});
+        s::wire(p, {{kTapCoax - 70, kTap + 150}, {kLine, kTap + 150}});
+        s::wire(p, {{kTapCoax, kTap + 150}, {kTapCoax, kTap}, {kRadiator, kTap}});
+        s::dot(p, {kLine, kTap + 150});
+        s::dot(p, {kRadiator, kTap});
+        d::height(p, kTapHeightX, kTap, kBase, kRadiator, kRadiator);
+    } else {
+        s::coax(p, {kFootCoax, kCoaxEnd}, {kFootCoax, kFootCoaxTop});
+        s::wire(p, {{kFootCoax, kFootCoaxTop}, {kRadiator, kFootCoaxTop}, {kRadiator, kBase}});
+        s::wire(p, {{kFootCoax + 70, kFootCoaxTop}, {kLine, kFootCoaxTop}, {kLine, kBase}});
+        s::dot(p, {kRadiator, kBase});
+        s::dot(p, {kLine, kBase});
+    }
+    d::height(p, 1600, kTop, kBase, kRadiator, kRadiator);
+    d::height(p, 4050, kLineTop, kBase, kLine, kLine);
+    d::width(p, kSpacingY, kRadiator, kLine, kLineTop);
+}
+
+} // namespace
+
+bool JAntennaWindow::frequencyGiven(double f, std::initializer_list<QLabel *> lengths, QLabel *advice,
+                                    QLineEdit *field)
+{
+    if (f > 0)
+        return true;
+    if (f == 0) {
+        for (QLabel *length : lengths) {
+            put(length, formatGeneral(0));
+            show({length});
+        }
+        return false;
+    }
+    // No antenna has negative lengths.
+    for (QLabel *length : lengths)
+        length->clear();
+    advice->clear();
+    message(invalidDataMessage(QStringLiteral("DATO NON CONGRUO")), field);
+    return false;
+}
+
+void JAntennaWindow::putLength(QLabel *label, const std::function<QString()> &text)
+{
+    // Far below the antenna's range a length no longer fits its whole number:
+    // it is hidden, as no length is shown without a frequency.
+    try {
+        put(label, text());
+        show({label});
+    } catch (const ArithmeticFault &) {
+        label->clear();
+        hide({label});
+    }
+}
+
+QString JAntennaWindow::diameterAdvice(double f, double lowest)
+{
+    if (f > 435)
+        return kTooHigh;
+    if (f > 300)
+        return k10;
+    if (f > 90)
+        return k10to15;
+    if (f >= lowest)
+        return k25;
+    return kTooLow;
+}
+
+QStringList JAntennaWindow::diameterAdvices() { return {kTooHigh, k10, k10to15, k25, kTooLow}; }
+
+JPoleWindow::JPoleWindow(const QString &caption, Base base)
+    : JAntennaWindow(Kind::Live, caption, {7000, 7400}), m_base(base)
+{
+    const bool shorted = base == Base::Shorted;
+    QLabel *lblfrequenza = label("lblfrequenza", QStringLiteral("INSERISCI LA FREQUENZA IN MHz."));
+    txtfrequenza = field("txtfrequenza");
+
+    Drawing *drwantenna = drawing("drwantenna", kJ, [shorted](QPainter &p) { paintJ(p, shorted); });
+    auto legend = [&](Id name, const QString &caption, QRectF at, Qt::Alignment align) {
+        QLabel *l = result(std::move(name), caption, {}, drwantenna);
+        drwantenna->place(l, at.toRect(), align);
+        return l;
+    };
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter, right = Qt::AlignRight | Qt::AlignVCenter;
+    lblaltezza = legend("lblaltezza", QStringLiteral("radiatore"), {0, 1900, 1500, 300}, right);
+    lbllinea = legend("lbllinea", QStringLiteral("linea"), {4150, 4650, 1650, 300}, left);
+    lbldist = legend("lbldist", {}, {kRadiator, kSpacingY - 350, kLine - kRadiator, 300}, Qt::AlignCenter);
+    if (shorted)
+        lbld1 = legend("lbld1", {}, {kTapHeightX + 100, kTap + 150, kLine - kTapHeightX - 150, 300}, left);
+    const double coaxX = shorted ? kTapCoax : kFootCoax;
+    QLabel *lblcoax = label("lblcoax", QStringLiteral("coax 50 ohm"), {}, drwantenna);
+    drwantenna->place(lblcoax, QRect(int(coaxX) + 180, 6150, 2000, 300), left);
+
+    lbldiametro = result("lbldiametro");
+    reserve(lbldiametro, diameterAdvices());
+    QLabel *Label1 = note("Label1", QStringLiteral("LE MISURE SONO OVVIAMENTE INDICATIVE (IN ECCESSO) PER IL MINIMO ROS "
+                                                   "SPOSTARE IL PUNTO DI ALIMENTAZIONE E AGIRE SULLA LUNGHEZZA DEGLI "
+                                                   "ELEMENTI"));
+    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+
+    setBody(row({column({row({lblfrequenza, txtfrequenza, nullptr}), lbldiametro, Label1, nullptr}), drwantenna}),
+            {nullptr, {cmdesci}});
+
+    if (shorted)
+        results({lblaltezza, lbllinea, lbldist, lbld1, lbldiametro}, {txtfrequenza}, OnEdit::Recompute);
+    else
+        results({lblaltezza, lbllinea, lbldist, lbldiametro}, {txtfrequenza}, OnEdit::Recompute);
+    onChange(txtfrequenza, [this] { recompute(); });
+    exitButton(cmdesci);
+}
+
+void JPoleWindow::recompute()
+{
+    const double f = read(txtfrequenza);
+    const bool shorted = m_base == Base::Shorted;
+    const bool given = shorted ? frequencyGiven(f, {lblaltezza, lbllinea, lbldist, lbld1}, lbldiametro, txtfrequenza)
+                               : frequencyGiven(f, {lblaltezza, lbllinea, lbldist}, lbldiametro, txtfrequenza);
+    if (!given)
+        return;
+    putLength(lblaltezza, [f] { return formatGeneral(int(Int16(22000 / f))) + QStringLiteral(" cm."); });
+    putLength(lbllinea, [f] { return formatGeneral(int(Int16(7490 / f))) + QStringLiteral("cm. "); });
+    if (shorted) {
+        putLength(lbldist, [f] { return formatFixed(460 / f, 1) + QStringLiteral(" cm."); });
+        putLength(lbld1, [f] { return formatGeneral(roundedFixed(740 / f, 1)); });
+    } else {
+        putLength(lbldist, [f] { return formatGeneral(roundedFixed(460 / f, 1)) + QStringLiteral(" cm."); });
+    }
+    put(lbldiametro, diameterAdvice(f, 30));
+}
+
+} // namespace zf

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "calc/calculatorwindow.h"
+
+#include <functional>
+#include <initializer_list>
+
+namespace zf {
+
+// What the J and Slim Jim windows share: the frequency that shows 0 in every
+// length or is refused, the lengths that a frequency far too low would make
+// too long to hold, and the advice on the elements' diameter.
+class JAntennaWindow : public CalculatorWindow
+{
+protected:
+    using CalculatorWindow::CalculatorWindow;
+
+    // True for a positive frequency. No frequency shows 0 in every length and
+    // leaves the advice as it is; a negative one clears lengths and advice
+    // after the invalid-data message, the focus back in `field`.
+    bool frequencyGiven(double f, std::initializer_list<QLabel *> lengths, QLabel *advice, QLineEdit *field);
+    // Writes a length and shows it, or hides it when its value cannot be held.
+    void putLength(QLabel *label, const std::function<QString()> &text);
+    // Elements 25 mm thick from `lowest` MHz up, thinner higher up, and a
+    // warning outside the range of the antenna.
+    static QString diameterAdvice(double f, double lowest);
+    static QStringList diameterAdvices();
+};
+
+// The J antenna, its matching line open or shorted at the base: one layout,
+// one calculation.
+class JPoleWindow : public JAntennaWindow
+{
+protected:
+    enum class Base { Open, Shorted };
+    JPoleWindow(const QString &caption, Base base);
+
+private:
+    void recompute();
+
+    Base m_base;
+    QLineEdit *txtfrequenza;
+    QLabel *lblaltezza, *lbllinea, *lbldist, *lbld1 = nullptr, *lbldiametro;
+    QPushButton *cmdesci;
+};
+
+} // namespace zf
