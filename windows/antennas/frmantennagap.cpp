@@ -1,0 +1,107 @@
+#include "windows/antennas/frmantennagap.h"
+#include "windows/antennas/antennadimension.h"
+
+#include "calc/checked.h"
+#include "calc/drawing.h"
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/schematic.h"
+#include "calc/windowregistry.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+namespace zf {
+
+namespace {
+
+// The Slim Jim, in twips: the radiator side on the left, continuous; the side
+// on the right broken by the gap at the top of the matching line; both joined
+// at the top and at the base, and fed at a tap above the base.
+const QSize kSlimJim(5800, 6700);
+constexpr double kLeft = 2200, kRight = 3400, kTop = 400, kGap = 3900, kBase = 5700, kTap = 5100;
+constexpr double kGapHalf = 80, kSpacingY = 1000, kTapHeightX = 2500, kCoax = 3650, kCoaxEnd = 6550;
+
+void paintSlimJim(QPainter &p)
+{
+    namespace s = schematic;
+    namespace d = antennadimension;
+    s::antennaConductor(p, {kLeft, kBase}, {kLeft, kTop});
+    s::antennaConductor(p, {kLeft, kTop}, {kRight, kTop});
+    s::antennaConductor(p, {kRight, kTop}, {kRight, kGap - kGapHalf});
+    s::antennaConductor(p, {kRight, kGap + kGapHalf}, {kRight, kBase});
+    s::antennaConductor(p, {kRight, kBase}, {kLeft, kBase});
+    // The braid to the matching line, the inner conductor across it to the radiator.
+    s::coax(p, {kCoax, kCoaxEnd}, {kCoax, kTap + 150});
+    s::wire(p, {{kCoax - 70, kTap + 150}, {kRight, kTap + 150}});
+    s::wire(p, {{kCoax, kTap + 150}, {kCoax, kTap}, {kLeft, kTap}});
+    s::dot(p, {kRight, kTap + 150});
+    s::dot(p, {kLeft, kTap});
+    d::height(p, 1600, kTop, kBase, kLeft, kLeft);
+    d::height(p, 4050, kGap, kBase, kRight, kRight);
+    d::height(p, kTapHeightX, kTap, kBase, kLeft, kLeft);
+    d::width(p, kSpacingY, kLeft, kRight, kTop);
+}
+
+} // namespace
+
+frmantennagap::frmantennagap()
+    : JAntennaWindow(Kind::Live,
+                     QStringLiteral("ANTENNA VERTICALE  TIPO GAP   CHIAMATA ANCHE \" SLIM JIM \""), {9000, 7400})
+{
+    QLabel *lblfrequenza = label("lblfrequenza", QStringLiteral("FREQUENZA IN MHz."));
+    txtfrequenza = field("txtfrequenza");
+
+    Drawing *drwantenna = drawing("drwantenna", kSlimJim, paintSlimJim);
+    auto legend = [&](Id name, const QString &caption, QRectF at, Qt::Alignment align) {
+        QLabel *l = result(std::move(name), caption, {}, drwantenna);
+        drwantenna->place(l, at.toRect(), align);
+        return l;
+    };
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter, right = Qt::AlignRight | Qt::AlignVCenter;
+    lblaltezza = legend("lblaltezza", QStringLiteral("radiatore"), {0, 1900, 1500, 300}, right);
+    lbllinea = legend("lbllinea", QStringLiteral("linea"), {4150, 4650, 1650, 300}, left);
+    lbldist = legend("lbldist", {}, {kLeft, kSpacingY + 60, kRight - kLeft, 300}, Qt::AlignCenter);
+    lblalim = legend("lblalim", QStringLiteral("alim"), {kTapHeightX + 100, kTap + 150, kRight - kTapHeightX - 150, 300},
+                     left);
+    lblgap = legend("lblgap", QStringLiteral("fessura"), {kRight + 150, kGap - 420, 2200, 300}, left);
+
+    lbldiametro = result("lbldiametro");
+    reserve(lbldiametro, diameterAdvices());
+    QLabel *Label5 = note("Label5", QStringLiteral("ANTENNA PER VHF SIMILE ALLA J, CON UN BASSO ANGOLO DI RADIAZIONE; "
+                                                   "NON RICHIEDE RADIALI NE' COLLEGAMENTO A TERRA."));
+    QLabel *Label6 = note("Label6", QStringLiteral("LA SPAZIATURA NON E' CRITICA. SPAZIATURA E FESSURA INTERAGISCONO E "
+                                                   "DETERMINANO IL PUNTO DI ALIMENTAZIONE, DA TROVARE PER TENTATIVI "
+                                                   "PER IL MINIMO ROS."));
+    QLabel *Label1 = note("Label1", QStringLiteral("COLLEGARE IL CENTRALE DEL CAVO DA 50 OHM AL RADIATORE E LA CALZA "
+                                                   "ALLO STUB. OCCORRE ATTORNO UNO SPAZIO LIBERO DI ALMENO 1/4 LAMBDA."));
+    QLabel *Label2 = hint("Label2", QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
+    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+
+    setBody(row({column({row({lblfrequenza, txtfrequenza, nullptr}), lbldiametro, Label5, Label6, Label1, nullptr}),
+                 drwantenna}),
+            {Label2, {cmdesci}});
+
+    results({lblaltezza, lbllinea, lbldist, lblalim, lblgap, lbldiametro}, {txtfrequenza}, OnEdit::Recompute);
+    onChange(txtfrequenza, [this] { recompute(); });
+    exitButton(cmdesci);
+}
+
+void frmantennagap::recompute()
+{
+    const double f = read(txtfrequenza);
+    if (!frequencyGiven(f, {lblaltezza, lbllinea, lbldist, lblalim, lblgap}, lbldiametro, txtfrequenza))
+        return;
+    putLength(lblaltezza, [f] { return formatGeneral(int(Int16(21800 / f))) + QStringLiteral(" cm."); });
+    putLength(lbllinea, [f] { return formatGeneral(int(Int16(7200 / f))) + QStringLiteral("cm. "); });
+    putLength(lbldist, [f] { return formatFixed(650 / f, 1) + QStringLiteral(" cm."); });
+    putLength(lblalim, [f] { return formatFixed(1500 / f, 1); });
+    putLength(lblgap, [f] { return formatGeneral(roundedFixed(300 / f, 1)) + QStringLiteral(" cm."); });
+    put(lbldiametro, diameterAdvice(f, 27));
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmantennagap)
