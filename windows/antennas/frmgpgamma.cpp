@@ -1,0 +1,126 @@
+#include "windows/antennas/frmgpgamma.h"
+
+#include "calc/drawing.h"
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/schematic.h"
+#include "calc/windowregistry.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+namespace zf {
+
+namespace {
+
+const QString kStilo = QStringLiteral("LO STILO VERTICALE E' LUNGO cm. : ");
+const QString kRadiali = QStringLiteral("OGNI RADIALE E' LUNGO cm. : ");
+const QString kGamma = QStringLiteral("IL GAMMA-MATCH E' LUNGO cm. : ");
+const QString kDistanza = QStringLiteral("IL GAMMA - MATCH E'  DISTANTE cm. : ");
+const QString kVariabile = QStringLiteral("IL CONDENSATORE VARIABILE E ' pF : ");
+
+// The ground plane, in twips: the radiator standing on the radials' hub, the
+// gamma rod beside it joined by the strap at its top, the variable capacitor
+// at its foot, and the feed line whose braid goes to the hub.
+const QSize kGroundPlane(4900, 6300);
+constexpr double kAxis = 2000, kTop = 400, kHub = 4600, kRod = 2500, kStrap = 2600, kRodFoot = 3500;
+constexpr double kCapacitorFoot = 3950, kFeed = 4150, kCoaxStart = 2900, kReach = 1700, kDroop = 400;
+constexpr double kEarth = 5500;
+
+void paintGroundPlane(QPainter &p)
+{
+    namespace s = schematic;
+    s::antennaConductor(p, {kAxis, kTop}, {kAxis, kHub});
+    s::antennaConductor(p, {kAxis, kStrap}, {kRod, kStrap});
+    s::antennaConductor(p, {kRod, kStrap}, {kRod, kRodFoot});
+    s::dot(p, {kAxis, kStrap});
+    s::variableCapacitor(p, {kRod, kRodFoot}, {kRod, kCapacitorFoot});
+    s::wire(p, {{kRod, kCapacitorFoot}, {kRod, kFeed}, {kCoaxStart, kFeed}});
+    s::coax(p, {kCoaxStart, kFeed}, {kGroundPlane.width() - 100.0, kFeed});
+    // The braid to the hub, which is grounded with the radiator's base.
+    s::wire(p, {{kCoaxStart, kFeed + 70}, {kCoaxStart, kHub}, {kAxis, kHub}});
+    s::radials(p, {kAxis, kHub}, kReach, kDroop);
+    s::wire(p, {{kAxis, kHub}, {kAxis, kEarth}});
+    s::ground(p, {kAxis, kEarth});
+}
+
+} // namespace
+
+frmgpgamma::frmgpgamma()
+    : CalculatorWindow(Kind::Live, QStringLiteral("GROUD PLANE CON GAMMA MATCH E BASE A TERRA"), {9500, 6800})
+{
+    QLabel *lblfrequenza = label("lblfrequenza", QStringLiteral("FREQUENZA in MHz :"));
+    txtf = field("txtf");
+
+    Drawing *drwantenna = drawing("drwantenna", kGroundPlane, paintGroundPlane);
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter, right = Qt::AlignRight | Qt::AlignVCenter;
+    auto legend = [&](Id name, const QString &caption, QRect at, Qt::Alignment align) {
+        drwantenna->place(label(std::move(name), caption, {}, drwantenna), at, align);
+    };
+    legend("Label1", QStringLiteral("radiatore"), QRect(0, 1350, int(kAxis) - 150, 300), right);
+    legend("Label2", QStringLiteral("ponticello"), QRect(int(kRod) + 150, int(kStrap) - 330, 2000, 300), left);
+    legend("Label3", QStringLiteral("gamma"), QRect(int(kRod) + 150, 2900, 2000, 300), left);
+    legend("Label4", QStringLiteral("cond.  variabile"), QRect(int(kRod) + 250, 3570, 2100, 300), left);
+    legend("Label5", QStringLiteral("radiali"), QRect(int(kAxis + kReach / 2), int(kHub + kDroop / 2) + 120, 1800, 300),
+           left);
+    legend("Label6", QStringLiteral("massa"), QRect(int(kAxis) + 300, int(kEarth) + 60, 1500, 300), left);
+
+    lblstilo = result("lblstilo");
+    reserve(lblstilo, {kStilo + QStringLiteral("7209")});
+    lblradiali = result("lblradiali");
+    reserve(lblradiali, {kRadiali + QStringLiteral("7299")});
+    lblgamma = result("lblgamma");
+    reserve(lblgamma, {kGamma + QStringLiteral("3449")});
+    lbldistanza = result("lbldistanza");
+    reserve(lbldistanza, {kDistanza + QStringLiteral("15")});
+    lblvariabile = result("lblvariabile");
+    reserve(lblvariabile, {kVariabile + QStringLiteral("100")});
+    lbletichetta = note("lbletichetta",
+                        QStringLiteral("IL GAMMA E' COSTITUITO DA UN TUBO DI 12 mm   IL VARIABILE PUO' ESSERE REALIZZATO "
+                                       "CON CAVO COASSIALE SENZA CALZA INSERITO NEL TUBO PER UNA LUNGHEZZA OPPORTUNA"));
+    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+
+    setBody(row({drwantenna, column({row({lblfrequenza, txtf, nullptr}), lblstilo, lblradiali, lblgamma, lbldistanza,
+                                     lblvariabile, lbletichetta, nullptr})}),
+            {nullptr, {cmdesci}});
+    hide({lbletichetta});
+
+    results({lblstilo, lblradiali, lblgamma, lbldistanza, lblvariabile}, {txtf}, OnEdit::Recompute);
+    onChange(txtf, [this] { recompute(); });
+    exitButton(cmdesci);
+}
+
+void frmgpgamma::recompute()
+{
+    const double f = read(txtf);
+    if (f <= 1 || f > 1000) {
+        focusControl(txtf);
+        clear({lblstilo, lblradiali, lblgamma, lbldistanza, lblvariabile});
+        return;
+    }
+    // Within 1 to 1000 MHz the lengths stay below 7300 cm.
+    const double radiator = intPart(7210 / f), rod = intPart(3450 / f), radial = intPart(7300 / f);
+    int spacing = 15, capacitance = 100;
+    if (f > 140) {
+        spacing = 5;
+        capacitance = 30;
+    } else if (f > 50) {
+        spacing = 8;
+        capacitance = 35;
+    } else if (f > 20) {
+        spacing = 10;
+        capacitance = 50;
+    }
+    put(lblstilo, kStilo + formatGeneral(radiator));
+    put(lblradiali, kRadiali + formatGeneral(radial));
+    put(lblgamma, kGamma + formatGeneral(rod));
+    put(lbldistanza, kDistanza + formatGeneral(spacing));
+    put(lblvariabile, kVariabile + formatGeneral(capacitance));
+    show({lbletichetta});
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmgpgamma)
