@@ -103,3 +103,16 @@ void heater(QPainter &p, QPointF a, QPointF b);
 void ironCore(QPainter &p, QPointF a, QPointF b);
 
 } // namespace zf::schematic
+
+namespace zf::schematic {
+
+// Beams seen from above, in the drawing's twips.
+
+// An aluminium tube from a to b, `diameter` twips thick: a boom, an element, a gamma rod.
+void tube(QPainter &p, QPointF a, QPointF b, double diameter = 70);
+// The plate that clamps an element across the boom at `centre`, with its four bolts.
+void boomClamp(QPainter &p, QPointF centre, double side = 200);
+// A rod of insulating material holding two conductors `a` and `b` apart.
+void insulatorRod(QPainter &p, QPointF a, QPointF b, double thickness = 90);
+
+} // namespace zf::schematic
