@@ -19,15 +19,16 @@ namespace zf {
 
 namespace {
 
-// The beam from above, in twips: a wavelength is kPerWavelength long, the
-// reflector (half a wavelength) and the radiator cross the boom at kBoomY.
+// The beam from above, in twips: a wavelength of element is kPerWavelength
+// long, the reflector (half a wavelength) and the radiator cross the boom at
+// kBoomY; their distance is drawn wider than it is, to leave room for the legends.
 constexpr double kPerWavelength = 7200, kBoomY = 2150;
-constexpr double kReflectorX = 1900, kRadiatorX = kReflectorX + 0.125 * kPerWavelength;
+constexpr double kReflectorX = 1900, kRadiatorX = kReflectorX + 1700;
 constexpr double kReflector = 0.5 * kPerWavelength, kRadiator = 139.0 / 300 * kPerWavelength;
 constexpr double kPhasingTap = 0.076 * kPerWavelength, kFeedTap = 0.072 * kPerWavelength;
 constexpr double kDistanceY = 4150;
 // The feed: the capacitor from the radiator's lower tap, then the coaxial line.
-constexpr double kFeedY = kBoomY + kFeedTap, kCoaxX = 5550, kCoaxEnd = 6900;
+constexpr double kFeedY = kBoomY + kFeedTap, kCoaxX = 5800, kCoaxEnd = 7100;
 constexpr int kLegend = 260;
 
 void paintHb9cv(QPainter &p)
