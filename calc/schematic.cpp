@@ -506,4 +506,47 @@ void coaxCrossover(QPainter &p, QPointF from, QPointF to)
         dot(p, end);
 }
 
+void tube(QPainter &p, QPointF a, QPointF b, double diameter)
+{
+    const QLineF line(a, b);
+    p.save();
+    p.translate(a);
+    p.rotate(-line.angle());
+    p.setPen(QPen(QColor(95, 100, 110), 12));
+    p.setBrush(QColor(200, 205, 212));
+    p.drawRect(QRectF(0, -diameter / 2, line.length(), diameter));
+    // The light catches the top of the tube.
+    p.setPen(QPen(QColor(240, 242, 245), std::max(diameter / 6, 8.0)));
+    p.drawLine(QPointF(diameter / 4, -diameter / 5), QPointF(line.length() - diameter / 4, -diameter / 5));
+    p.restore();
+}
+
+void boomClamp(QPainter &p, QPointF centre, double side)
+{
+    p.save();
+    p.setPen(QPen(QColor(80, 80, 85), 12));
+    p.setBrush(QColor(165, 168, 175));
+    p.drawRect(QRectF(centre.x() - side / 2, centre.y() - side / 2, side, side));
+    p.setBrush(QColor(80, 80, 85));
+    const double bolt = side * 0.32;
+    for (double dx : {-bolt, bolt})
+        for (double dy : {-bolt, bolt})
+            p.drawEllipse(centre + QPointF(dx, dy), side * 0.07, side * 0.07);
+    p.restore();
+}
+
+void insulatorRod(QPainter &p, QPointF a, QPointF b, double thickness)
+{
+    const QLineF line(a, b);
+    p.save();
+    p.translate(a);
+    p.rotate(-line.angle());
+    p.setPen(QPen(QColor(120, 110, 90), 12));
+    p.setBrush(QColor(245, 240, 225));
+    const double over = thickness / 3;  // it grips each conductor
+    p.drawRoundedRect(QRectF(-over, -thickness / 2, line.length() + 2 * over, thickness), thickness / 3,
+                      thickness / 3);
+    p.restore();
+}
+
 } // namespace zf::schematic

@@ -117,4 +117,13 @@ void radials(QPainter &p, QPointF base, double reach, double droop);
 // joined to the braid of the other, so the two leads cross.
 void coaxCrossover(QPainter &p, QPointF from, QPointF to);
 
+// Beams seen from above, in the drawing's twips.
+
+// An aluminium tube from a to b, `diameter` twips thick: a boom, an element, a gamma rod.
+void tube(QPainter &p, QPointF a, QPointF b, double diameter = 70);
+// The plate that clamps an element across the boom at `centre`, with its four bolts.
+void boomClamp(QPainter &p, QPointF centre, double side = 200);
+// A rod of insulating material holding two conductors `a` and `b` apart.
+void insulatorRod(QPainter &p, QPointF a, QPointF b, double thickness = 90);
+
 } // namespace zf::schematic

@@ -1,0 +1,138 @@
+#include "windows/antennas/frmgammamatch.h"
+#include "windows/antennas/wiredipole.h"
+
+#include "calc/checked.h"
+#include "calc/drawing.h"
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/schematic.h"
+#include "calc/windowregistry.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+namespace zf {
+
+namespace {
+
+// The radiator's middle from above, in twips: the rod runs below it from
+// beside the centre to the strap; the coaxial line comes up to the centre.
+constexpr double kRadiatorY = 750, kRodY = 1450, kCentreX = 1500, kRodStart = 2300, kStrapX = 6000;
+constexpr double kInsulatorX = 2600, kLengthY = 1220, kSpacingX = 6600;
+constexpr double kCoaxTop = 1900, kCoaxBottom = 2750, kCapacitorLeft = 1800;
+constexpr int kLegend = 260;
+
+void paintGamma(QPainter &p)
+{
+    namespace s = schematic;
+    // The radiator goes on beyond both sides of the picture.
+    p.save();
+    p.setPen(QPen(QColor(95, 100, 110), 12, Qt::DashLine));
+    p.drawLine(QPointF(0, kRadiatorY), QPointF(200, kRadiatorY));
+    p.drawLine(QPointF(8400, kRadiatorY), QPointF(8600, kRadiatorY));
+    p.restore();
+    s::tube(p, {200, kRadiatorY}, {8400, kRadiatorY}, 90);
+    s::boomClamp(p, {kCentreX, kRadiatorY}, 180);
+
+    s::tube(p, {kRodStart, kRodY}, {kStrapX + 200, kRodY}, 45);
+    s::insulatorRod(p, {kInsulatorX, kRadiatorY}, {kInsulatorX, kRodY}, 80);
+    // The strap slides along the rod and the radiator.
+    s::tube(p, {kStrapX, kRadiatorY - 80}, {kStrapX, kRodY + 60}, 70);
+    s::dot(p, {kStrapX, kRadiatorY});
+    s::dot(p, {kStrapX, kRodY});
+
+    // The line: its braid to the centre, its inner conductor through the capacitor to the rod.
+    s::coax(p, {kCentreX, kCoaxBottom}, {kCentreX, kCoaxTop});
+    s::wire(p, {{kCentreX - 70, kCoaxTop}, {kCentreX - 70, kRadiatorY + 45}});
+    s::wire(p, {{kCentreX, kCoaxTop}, {kCapacitorLeft, kCoaxTop}});
+    s::capacitor(p, {kCapacitorLeft, kCoaxTop}, {kRodStart, kCoaxTop});
+    s::wire(p, {{kRodStart, kCoaxTop}, {kRodStart, kRodY}});
+    s::dot(p, {kRodStart, kRodY});
+
+    wiredipole::paintLength(p, kRodStart, kStrapX, kLengthY, kRodY, kRodY);
+    p.save();
+    p.setPen(QPen(Qt::darkBlue, 15));
+    s::dimension(p, {kSpacingX, kRadiatorY}, {kSpacingX, kRodY});
+    p.restore();
+}
+
+} // namespace
+
+frmgammamatch::frmgammamatch()
+    : CalculatorWindow(Kind::OnDemand, QStringLiteral("ADATTATORE A GAMMA MATCH"), {9000, 6600})
+{
+    QLabel *Label1 = label("Label1", QStringLiteral("FREQUENZA in MHz"));
+    txtfrequenza = field("txtfrequenza");
+
+    Drawing *drwgamma = drawing("drwgamma", {8600, 2850}, paintGamma);
+    auto caption = [&](Id name, const QString &text, QRect at, Qt::Alignment alignment = Qt::AlignCenter) {
+        drwgamma->place(label(std::move(name), text, {}, drwgamma), at, alignment);
+    };
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+    caption("Label2", QStringLiteral("centro radiatore"), QRect(int(kCentreX) - 1200, 280, 2400, kLegend));
+    caption("Label3", QStringLiteral("ponticello regolabile"), QRect(int(kStrapX) - 1400, 280, 2800, kLegend));
+    caption("Label4", QStringLiteral("isolatore"), QRect(int(kInsulatorX) - 100, int(kRodY) + 90, 1500, kLegend), left);
+    caption("Label5", QStringLiteral("discesa coax"), QRect(int(kCentreX) + 180, 2450, 2000, kLegend), left);
+    lbllunghezza = result("lbllunghezza", QStringLiteral("STUB"), {}, drwgamma);
+    drwgamma->place(lbllunghezza, QRect(int(kRodStart), int(kLengthY) - kLegend - 40, int(kStrapX - kRodStart), kLegend));
+    lbldistanza = result("lbldistanza", {}, {}, drwgamma);
+    drwgamma->place(lbldistanza, QRect(int(kSpacingX) + 120, int(kRadiatorY + kRodY) / 2 - kLegend / 2, 1900, kLegend),
+                    left);
+    lblc = result("lblc", {}, {}, drwgamma);
+    drwgamma->place(lblc, QRect(int(kCapacitorLeft) - 300, int(kCoaxTop) + 200, 1100, kLegend));
+
+    lbllambda = result("lbllambda");
+    reserve(lbllambda, {QStringLiteral("VALORE DI LAMBDA = mt. 99.999,9")});
+    lblpf = result("lblpf");
+    reserve(lblpf, {QStringLiteral("CONDENSATORE = pF  32767")});
+    lblcavo = result("lblcavo");
+    reserve(lblcavo, {QStringLiteral("USANDO L'RG 8/213 COME CONDENSATORE LA LUNGHEZZA E' cm. 32767")});
+    lbldiametri = result("lbldiametri");
+    reserve(lbldiametri, {QStringLiteral("IL DIAMETRO DELLO STUB E' 1/2 - 1/4 IL DIAMETRO DEL RADIATORE")});
+    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+
+    setBody(column({row({Label1, txtfrequenza, nullptr}), row({nullptr, drwgamma, nullptr}), lbllambda, lblpf, lblcavo,
+                    lbldiametri, nullptr}),
+            {nullptr, {cmdcalcola, cmdesci}});
+
+    // The field has no clearing handler: the results stay until the next calculation.
+    results({lbllambda, lbllunghezza, lbldistanza, lblpf, lblcavo, lbldiametri, lblc}, {txtfrequenza}, OnEdit::Keep);
+    onClick(cmdcalcola, [this] { calculate(); });
+    exitButton(cmdesci);
+}
+
+void frmgammamatch::calculate()
+{
+    const double f = read(txtfrequenza);
+    if (f <= 0) {
+        message(invalidDataMessage(QStringLiteral("MANCA INPUT")), txtfrequenza);
+        return;
+    }
+    // The capacitor and the cable are whole numbers held in 16 bits: below
+    // about 66 kHz they do not fit, and nothing is computed.
+    Int16 picofarads, cable;
+    try {
+        picofarads = Int16(double(Single(2100 / f).value()));
+        cable = Int16(picofarads.value() / 0.97 + 1);
+    } catch (const ArithmeticFault &) {
+        message(invalidDataMessage(), txtfrequenza);
+        return;
+    }
+    const double lambda = 299.793 / f;
+    const QString decimal = QStringLiteral("##0.#");
+    put(lbllunghezza, QStringLiteral("cm. ") + formatPattern(6.25 * lambda, decimal));
+    put(lbldistanza, QStringLiteral("spaziatura cm ") + formatPattern(0.7 * lambda, decimal));
+    put(lbllambda, QStringLiteral("VALORE DI LAMBDA = mt. ") + formatPattern(lambda, decimal));
+    put(lblpf, QStringLiteral("CONDENSATORE = pF  ") + formatGeneral(int(picofarads.value())));
+    put(lblcavo, QStringLiteral("USANDO L'RG 8/213 COME CONDENSATORE LA LUNGHEZZA E' cm. ")
+                     + formatGeneral(int(cable.value())));
+    put(lbldiametri, QStringLiteral("IL DIAMETRO DELLO STUB E' 1/2 - 1/4 IL DIAMETRO DEL RADIATORE"));
+    put(lblc, formatGeneral(int(picofarads.value())) + QStringLiteral(" pF"));
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmgammamatch)

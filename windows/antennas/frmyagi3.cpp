@@ -1,0 +1,25 @@
+#include "windows/antennas/frmyagi3.h"
+
+#include "calc/windowregistry.h"
+
+namespace zf {
+
+frmyagi3::frmyagi3()
+    : YagiWindow(QStringLiteral("YAGI  3 ELEMENTI    DA  27 A 50 MHz         guadagno 6 - 7 dB rispetto al dipolo"),
+                 {8400, 7200},
+                 {{"lblriflettore", "IL RIFLETTORE E' LUNGO  ", "RIFLETTORE", 14850, false},
+                  {"lblradiatore", "IL RADIATORE E' LUNGO  ", "RADIATORE", 14100, false},
+                  {"lbldirettore", "IL DIRETTORE E' LUNGO  ", "DIRETTORE", 13400, false}},
+                 {{"lblspazriflettore", 0.2, false}, {"lblspazdirettore", 0.1, true}},
+                 QStringLiteral("TUTTI GLI ELEMENTI SONO COLLEGATI A MASSA AL CENTRO. LE SPAZIATURE USATE SONO DI "
+                                "0,2 E 0,1 LAMBDA. L'IMPEDENZA E' DI CIRCA 15 OHM, PERCIO' OCCORRE UN ADATTATORE "
+                                "GAMMA MATCH. PER ALIMENTARE L'ANTENNA CON UN BALUN 4:1 E UN HAIRPIN IL RADIATORE "
+                                "DEVE ESSERE FORMATO DA DUE MEZZI ELEMENTI ISOLATI DAL BOOM E LEGGERMENTE "
+                                "ACCORCIATI."),
+                 QPoint(350, 350))
+{
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmyagi3)

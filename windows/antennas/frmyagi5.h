@@ -1,0 +1,14 @@
+#pragma once
+
+#include "windows/antennas/yagiwindow.h"
+
+namespace zf {
+
+// The 5-element Yagi: element lengths and spacings from the frequency.
+class frmyagi5 : public YagiWindow
+{
+public:
+    frmyagi5();
+};
+
+} // namespace zf

@@ -1,0 +1,163 @@
+#include "windows/antennas/yagiwindow.h"
+#include "windows/antennas/beam.h"
+#include "windows/antennas/wiredipole.h"
+
+#include "calc/drawing.h"
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/schematic.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+#include <optional>
+
+namespace zf {
+
+namespace {
+
+// The drawing, in twips: a wavelength of boom, the room beside the first and
+// last element, the element length per centimetre-MHz of the design.
+constexpr double kPerWavelength = 10000, kMargin = 900, kElementScale = 0.2;
+// From the top: the spacing legends, their dimension line, the boom, and two
+// rows of element names below the longest element.
+constexpr double kDimensionY = 450, kBoomY = 2150, kNameRows[2] = {3720, 3990}, kHeight = 4300;
+constexpr int kLegendHeight = 260;
+
+// A whole number held in 16 bits, halves to even, or none when the value does
+// not fit: such a result is not shown, as none is for no frequency.
+std::optional<qint16> wholeOrNone(double x)
+{
+    try {
+        return toInt16(x);
+    } catch (const ArithmeticFault &) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+YagiWindow::YagiWindow(const QString &caption, QSize clientTwips, std::vector<Element> elements,
+                       std::vector<Spacing> spacings, const QString &remarks, QPoint placeForGamma)
+    : CalculatorWindow(Kind::Live, caption, clientTwips), m_elements(std::move(elements)),
+      m_spacings(std::move(spacings))
+{
+    QLabel *Label1 = label("Label1", QStringLiteral("FREQUENZA in MHz"));
+    txtfrequenza = field("txtfrequenza");
+
+    Frame1 = frame("Frame1");
+    for (const Element &e : m_elements) {
+        QLabel *length = result(Id(QString::fromLatin1(e.label)));
+        reserve(length, {QString::fromUtf8(e.prompt) + QStringLiteral("999.999 cm.")});
+        m_lengths.push_back(length);
+    }
+    QLabel *Label5 = note("Label5", remarks);
+
+    const double width = elementX(m_elements.size() - 1) + kMargin;
+    Drawing *drwyagi = drawing("drwyagi", QSize(int(width), int(kHeight)), [this](QPainter &p) { paintBeam(p); });
+    for (std::size_t i = 0; i < m_spacings.size(); ++i) {
+        QLabel *spacing = result(Id(QString::fromLatin1(m_spacings[i].label)), {}, {}, drwyagi);
+        const double from = elementX(i), to = elementX(i + 1);
+        drwyagi->place(spacing, QRect(int(from), int(kDimensionY) - kLegendHeight - 90, int(to - from), kLegendHeight));
+        m_spacingLabels.push_back(spacing);
+    }
+    for (std::size_t i = 0; i < m_elements.size(); ++i) {
+        QLabel *name = label(Id(QStringLiteral("lblnome(%1)").arg(i)), QString::fromUtf8(m_elements[i].caption), {},
+                             drwyagi);
+        const double x = elementX(i);
+        drwyagi->place(name, QRect(int(x) - 900, int(kNameRows[i % 2]), 1800, kLegendHeight));
+    }
+
+    cmdgamma = button("cmdgamma", QStringLiteral("GAMMA MATCH"));
+    cmdesci = button("cmdesci", QStringLiteral("C H I U D I"));
+
+    auto *lengths = new QVBoxLayout;
+    for (QLabel *l : m_lengths)
+        lengths->addWidget(l);
+    Frame1->setLayout(lengths);
+    setBody(column({row({Label1, txtfrequenza, nullptr}), row({Frame1, Label5}), row({nullptr, drwyagi, nullptr})}),
+            {nullptr, {cmdgamma, cmdesci}});
+
+    hide({Frame1});
+    for (QLabel *l : m_spacingLabels)
+        hide({l});
+
+    // Every keystroke hides the results first; the frequency then shows those it can give.
+    results({Frame1}, {txtfrequenza}, OnEdit::Hide);
+    for (QLabel *l : m_lengths)
+        results({l}, {txtfrequenza}, OnEdit::Hide);
+    for (QLabel *l : m_spacingLabels)
+        results({l}, {txtfrequenza}, OnEdit::Hide);
+    onChange(txtfrequenza, [this] { recompute(); });
+    onClick(cmdgamma, [this, placeForGamma] {
+        openCompanion(QStringLiteral("frmgammamatch"), OpenMode::Modeless, placeForGamma, QPoint(8000, 8000));
+    });
+    exitButton(cmdesci);
+}
+
+void YagiWindow::recompute()
+{
+    const double f = read(txtfrequenza);
+    if (f <= 0) {
+        hide({Frame1});
+        for (QLabel *l : m_spacingLabels)
+            hide({l});
+        return;
+    }
+    for (std::size_t i = 0; i < m_elements.size(); ++i) {
+        const Element &e = m_elements[i];
+        showCentimetres(m_lengths[i], QString::fromUtf8(e.prompt), e.constant / f, e.whole);
+    }
+    for (std::size_t i = 0; i < m_spacings.size(); ++i) {
+        const Spacing &s = m_spacings[i];
+        showCentimetres(m_spacingLabels[i], QString(), s.wavelengths * 30000 / f, s.whole);
+    }
+    show({Frame1});
+}
+
+void YagiWindow::showCentimetres(QLabel *label, const QString &before, double cm, bool whole)
+{
+    QString value;
+    if (whole) {
+        const std::optional<qint16> n = wholeOrNone(cm);
+        if (!n)
+            return;  // stays hidden
+        value = formatGeneral(int(*n));
+    } else {
+        value = formatFixed(cm, 0);
+    }
+    put(label, before + value + QStringLiteral(" cm."));
+    show({label});
+}
+
+double YagiWindow::elementX(std::size_t i) const
+{
+    double x = kMargin;
+    for (std::size_t k = 0; k < i; ++k)
+        x += m_spacings[k].wavelengths * kPerWavelength;
+    return x;
+}
+
+double YagiWindow::elementLength(std::size_t i) const { return m_elements[i].constant * kElementScale; }
+
+void YagiWindow::paintBeam(QPainter &p) const
+{
+    const std::size_t last = m_elements.size() - 1;
+    beam::paintBoom(p, elementX(0) - 350, elementX(last) + 350, kBoomY);
+    for (std::size_t i = 0; i <= last; ++i)
+        beam::paintElement(p, elementX(i), kBoomY, elementLength(i));
+
+    // The gamma rod beside the radiator, strapped to it.
+    const double radiator = elementX(1), rod = radiator + 150;
+    schematic::tube(p, {rod, kBoomY - 170}, {rod, kBoomY - 750}, 30);
+    schematic::tube(p, {radiator, kBoomY - 700}, {rod + 40, kBoomY - 700}, 40);
+
+    for (std::size_t i = 0; i < last; ++i)
+        wiredipole::paintLength(p, elementX(i), elementX(i + 1), kDimensionY, kBoomY - elementLength(i) / 2,
+                                kBoomY - elementLength(i + 1) / 2);
+}
+
+} // namespace zf
