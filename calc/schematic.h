@@ -103,3 +103,14 @@ void heater(QPainter &p, QPointF a, QPointF b);
 void ironCore(QPainter &p, QPointF a, QPointF b);
 
 } // namespace zf::schematic
+
+namespace zf::schematic {
+
+// A piece of coaxial cable seen from the side, from a to b: its jacket
+// `width` twips wide, filled with the painter's brush, the braid showing at
+// both ends, and the inner conductor jutting out `bare` twips beyond a and b.
+// Leads join the inner conductor at its tips and the braid at the jacket's
+// corners, `width` / 2 either side of a and b.
+void coaxCable(QPainter &p, QPointF a, QPointF b, double width = 160, double bare = 120);
+
+} // namespace zf::schematic
