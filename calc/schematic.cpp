@@ -546,6 +546,24 @@ void insulatorRod(QPainter &p, QPointF a, QPointF b, double thickness)
     const double over = thickness / 3;  // it grips each conductor
     p.drawRoundedRect(QRectF(-over, -thickness / 2, line.length() + 2 * over, thickness), thickness / 3,
                       thickness / 3);
+}
+
+void coaxCable(QPainter &p, QPointF a, QPointF b, double width, double bare)
+{
+    const QLineF line(a, b);
+    const double length = line.length(), braid = std::min(80.0, length / 4);
+    p.save();
+    p.translate(a);
+    p.rotate(-line.angle());
+    p.save();
+    p.setPen(QPen(kCopper, std::max(p.pen().widthF() * 2, 25.0), Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QPointF(-bare, 0), QPointF(0, 0));
+    p.drawLine(QPointF(length, 0), QPointF(length + bare, 0));
+    p.restore();
+    p.drawRect(QRectF(braid, -width / 2, length - 2 * braid, width));
+    p.setBrush(QBrush(QColor(150, 150, 150), Qt::DiagCrossPattern));
+    p.drawRect(QRectF(0, -width / 2, braid, width));
+    p.drawRect(QRectF(length - braid, -width / 2, braid, width));
     p.restore();
 }
 

@@ -126,4 +126,11 @@ void boomClamp(QPainter &p, QPointF centre, double side = 200);
 // A rod of insulating material holding two conductors `a` and `b` apart.
 void insulatorRod(QPainter &p, QPointF a, QPointF b, double thickness = 90);
 
+// A piece of coaxial cable seen from the side, from a to b: its jacket
+// `width` twips wide, filled with the painter's brush, the braid showing at
+// both ends, and the inner conductor jutting out `bare` twips beyond a and b.
+// Leads join the inner conductor at its tips and the braid at the jacket's
+// corners, `width` / 2 either side of a and b.
+void coaxCable(QPainter &p, QPointF a, QPointF b, double width = 160, double bare = 120);
+
 } // namespace zf::schematic

@@ -1,0 +1,149 @@
+#include "windows/lines/frmadattatori.h"
+
+#include "calc/drawing.h"
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/schematic.h"
+#include "calc/windowregistry.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace zf {
+
+namespace {
+
+// The dipole on top, the quarter-wave section hanging from its feed point,
+// the downlead below the joint; in twips.
+constexpr double kWidth = 4400, kHeight = 4700;
+constexpr double kWireY = 500, kFeedX = 2000, kArmLeft = 350, kArmRight = 3650;
+constexpr double kJointY = 2750, kBottomY = 4400;
+constexpr double kDimensionX = 1500;
+
+void paintAdapter(QPainter &p)
+{
+    namespace s = schematic;
+    s::insulatorEnd(p, {kArmLeft, kWireY}, {kArmLeft - 300, kWireY});
+    s::insulatorEnd(p, {kArmRight, kWireY}, {kArmRight + 300, kWireY});
+    s::antennaConductor(p, {kArmLeft, kWireY}, {kFeedX - 110, kWireY});
+    s::antennaConductor(p, {kFeedX + 110, kWireY}, {kArmRight, kWireY});
+    const QPointF feed = s::dipoleFeedPoint(p, {kFeedX - 110, kWireY}, {kFeedX + 110, kWireY});
+
+    // The section in the colour of its own cable, the downlead in black,
+    // joined by a connector.
+    constexpr double bare = 120;
+    p.save();
+    p.setBrush(QColor(170, 60, 50));
+    s::coaxCable(p, {kFeedX, feed.y() + bare}, {kFeedX, kJointY - 90 - bare}, 160, bare);
+    p.setBrush(QColor(60, 60, 60));
+    s::coaxCable(p, {kFeedX, kJointY + 90 + bare}, {kFeedX, kBottomY - 45 - bare}, 160, bare);
+    p.setBrush(QColor(200, 200, 200));
+    p.drawRoundedRect(QRectF(kFeedX - 130, kJointY - 90, 260, 180), 30, 30);
+    p.restore();
+    s::terminal(p, {kFeedX, kBottomY});
+
+    p.save();
+    p.setPen(QPen(Qt::darkBlue, 15));
+    s::dimension(p, {kDimensionX, feed.y()}, {kDimensionX, kJointY});
+    p.setPen(QPen(Qt::darkBlue, 10, Qt::DotLine));
+    p.drawLine(QPointF(kFeedX - 160, feed.y()), QPointF(kDimensionX - 80, feed.y()));
+    p.drawLine(QPointF(kFeedX - 160, kJointY), QPointF(kDimensionX - 80, kJointY));
+    p.restore();
+}
+
+} // namespace
+
+frmadattatori::frmadattatori()
+    : CalculatorWindow(Kind::OnDemand,
+                       QStringLiteral("ADATTAMENTO D' IMPEDENZA           TRASFORMATORI A 1/4 D'ONDA"), {9600, 6800})
+{
+    Frame1 = frame("Frame1", QStringLiteral(" IMPEDENZA CAVO DI DISCESA "));
+    Option1 = &options("Option1", {QStringLiteral("IMPEDENZA  52 Ohm"), QStringLiteral("IMPEDENZA  75 Ohm")}, Frame1,
+                       [this](int) { optionClick(); });
+    QLabel *lblf = label("lblf", QStringLiteral("FREQUENZA DI UTILIZZO IN  MHz  : "));
+    txtf = field("txtf");
+    QLabel *lblzant = label("lblzant", QStringLiteral("IMPEDENZA ANTENNA IN OHM : "));
+    txtimpantenna = field("txtimpantenna");
+    lblimpadattatore = result("lblimpadattatore");
+    reserve(lblimpadattatore, {QStringLiteral("IMPEDENZA DELL'ADATTATORE : OHM  99.999,9")});
+    lbllunghezza = result("lbllunghezza");
+    reserve(lbllunghezza, {QStringLiteral("LUNGHEZZA DELLO SPEZZONE : mt.  9999,99")});
+    QLabel *lbltesto = note("lbltesto", QStringLiteral(
+        "UN ADATTATORE D' IMPEDENZA CONSENTE DI UTILIZZARE UNA LINEA DI ALIMENTAZIONE CON IMPEDENZA CARATTERISTICA "
+        "DIVERSA DA QUELLA DELL'ANTENNA NEL PUNTO DI COLLEGAMENTO."));
+    QLabel *Label2 = note("Label2", QStringLiteral(
+        "UN POSSIBILE ADATTATORE E' QUELLO CON LINEA AD UN QUARTO D' ONDA,  COSTITUITO DA UN TRATTO DI LINEA DI "
+        "LUNGHEZZA PARI ALLA QUARTA PARTE DELLA LUNGHEZZA D'ONDA DI TRASMISSIONE."));
+    QLabel *Label3 = note("Label3", QStringLiteral(
+        "IL TRATTO AGGIUNTIVO PUO' CONSISTERE IN UNA LINEA BIFILARE O PIU' COMODAMENTE IN UNO SPEZZONE DI CAVO "
+        "COASSIALE, DI IMPEDENZA CARATTERISTICA NOTA E SEMPRE DI LUNGHEZZA PARI AD UN QUARTO D' ONDA."));
+
+    Drawing *drwadattatore = drawing("drwadattatore", QSize(int(kWidth), int(kHeight)), paintAdapter);
+    auto legend = [&](QLabel *l, QRectF at, Qt::Alignment align) { drwadattatore->place(l, at.toRect(), align); };
+    lbllung = result("lbllung", QStringLiteral("1/4 LAMBDA"), {}, drwadattatore);
+    legend(lbllung, {0, (kWireY + kJointY) / 2 - 150, kDimensionX - 100, 300}, Qt::AlignRight | Qt::AlignVCenter);
+    lblimpantenna = result("lblimpantenna", {}, {}, drwadattatore);
+    legend(lblimpantenna, {kFeedX + 250, kWireY + 150, 1900, 300}, Qt::AlignLeft | Qt::AlignVCenter);
+    QLabel *Label1 = label("Label1", QStringLiteral("CAVO DISCESA"), {}, drwadattatore);
+    legend(Label1, {kFeedX + 250, kJointY + 500, 2100, 300}, Qt::AlignLeft | Qt::AlignVCenter);
+    lblimplinea = result("lblimplinea", {}, {}, drwadattatore);
+    legend(lblimplinea, {kFeedX + 250, kJointY + 820, 2100, 300}, Qt::AlignLeft | Qt::AlignVCenter);
+
+    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+    cmdchiamacavi = button("cmdchiamacavi", QStringLiteral("CAVI COASSIALI"));
+    cmdchiamaesempi = button("cmdchiamaesempi", QStringLiteral("ESEMPI IN  PRATICA"));
+    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+
+    Frame1->setLayout(column({(*Option1)[0], (*Option1)[1]}));
+    setBody(row({column({Frame1, grid({{lblf, txtf}, {lblzant, txtimpantenna}}), lblimpadattatore, lbllunghezza,
+                         lbltesto, Label2, Label3, nullptr}),
+                 drwadattatore}),
+            {nullptr, {cmdcalcola, cmdchiamacavi, cmdchiamaesempi, cmdesci}});
+
+    results({lblimpadattatore, lbllunghezza}, {txtf, txtimpantenna});
+    results({lbllung}, {txtf});
+    results({lblimpantenna}, {txtimpantenna});
+    onClick(cmdcalcola, [this] { calculate(); });
+    onClick(cmdchiamacavi, [this] { openCompanion(QStringLiteral("frmcaviRG"), OpenMode::Modeless); });
+    onClick(cmdchiamaesempi, [this] { openCompanion(QStringLiteral("frmesempiadattatori"), OpenMode::Modeless); });
+    exitButton(cmdesci);
+}
+
+void frmadattatori::optionClick()
+{
+    clear({lbllunghezza, lblimpadattatore, lblimpantenna, lblimplinea});
+}
+
+void frmadattatori::calculate()
+{
+    const double f = read(txtf), zant = read(txtimpantenna);
+    const bool line52 = Option1->isSelected(0);
+    const int zline = line52 ? 52 : 75;
+    const double vf = line52 ? 0.66 : 0.8;
+    if (zant == zline) {
+        message(noticeMessage(QStringLiteral("NON OCCORRE ADATTATORE")), txtimpantenna);
+        return;
+    }
+    if (!dataPresent({double(zline), zant, f}, MissingRule::Zero, txtf))
+        return;
+    // Two negatives pass the check, but no antenna has a negative impedance
+    // and no line is cut for a negative frequency.
+    positive(zant);
+    positive(f);
+    const QString zq = formatFixed(std::sqrt(zline * zant), 1);
+    const double length = roundedFixed(vf * 75 / f, 2);
+    put(lblimpadattatore, QStringLiteral("IMPEDENZA DELL'ADATTATORE : OHM  ") + zq);
+    put(lbllunghezza, QStringLiteral("LUNGHEZZA DELLO SPEZZONE : mt.  ") + formatGeneral(length));
+    put(lbllung, formatGeneral(length) + QStringLiteral(" mt."));
+    put(lblimpantenna, formatGeneral(zant) + QStringLiteral(" Ohm"));
+    put(lblimplinea, formatGeneral(zline) + QStringLiteral("  Ohm"));
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmadattatori)

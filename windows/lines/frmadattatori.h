@@ -1,0 +1,26 @@
+#pragma once
+
+#include "calc/calculatorwindow.h"
+
+namespace zf {
+
+// A quarter-wave section that matches an antenna to a 52 or 75 Ohm downlead:
+// the section's impedance and its length in cable.
+class frmadattatori : public CalculatorWindow
+{
+public:
+    frmadattatori();
+
+private:
+    void optionClick();
+    void calculate();
+
+    QGroupBox *Frame1;
+    OptionGroup *Option1;
+    QLineEdit *txtf, *txtimpantenna;
+    QLabel *lblimpadattatore, *lbllunghezza;
+    QLabel *lbllung, *lblimpantenna, *lblimplinea;
+    QPushButton *cmdcalcola, *cmdchiamacavi, *cmdchiamaesempi, *cmdesci;
+};
+
+} // namespace zf

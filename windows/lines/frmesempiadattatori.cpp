@@ -1,0 +1,211 @@
+#include "windows/lines/frmesempiadattatori.h"
+
+#include "calc/checked.h"
+#include "calc/drawing.h"
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/schematic.h"
+#include "calc/windowregistry.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace zf {
+
+namespace {
+
+// How the two quarter-wave sections are joined.
+enum class Arrangement {
+    ParallelUnbalanced,  // side by side, to an unbalanced antenna
+    Series,              // as one balanced line of twice the impedance
+    ParallelBalanced,    // side by side, to a balanced antenna
+};
+
+// One arrangement, in twips: the two sections side by side, their joints at
+// both ends, the antenna's terminals on top and the downlead below.
+constexpr QSize kPicture(3500, 4300);
+constexpr double kLeftX = 800, kRightX = 1400, kMiddleX = (kLeftX + kRightX) / 2;
+constexpr double kCable = 160, kBraid = kCable / 2, kBare = 120;
+constexpr double kSectionTop = 950, kSectionBottom = 2650;
+constexpr double kTerminalY = 600, kFeedTop = 3050, kFeedBottom = 3700;
+constexpr double kDimensionX = 1900;
+const QColor kSectionJacket(170, 60, 50), kFeedJacket(60, 60, 60);
+
+void paintArrangement(QPainter &p, Arrangement how)
+{
+    namespace s = schematic;
+    const double topTip = kSectionTop - kBare, bottomTip = kSectionBottom + kBare;
+    const double feedTip = kFeedTop - kBare, braidJoin = kFeedTop - 60;
+    p.save();
+    p.setBrush(kSectionJacket);
+    s::coaxCable(p, {kLeftX, kSectionTop}, {kLeftX, kSectionBottom}, kCable, kBare);
+    s::coaxCable(p, {kRightX, kSectionTop}, {kRightX, kSectionBottom}, kCable, kBare);
+    p.setBrush(kFeedJacket);
+    s::coaxCable(p, {kMiddleX, kFeedTop}, {kMiddleX, kFeedBottom}, kCable, kBare);
+    p.restore();
+    s::terminal(p, {kMiddleX, kFeedBottom + kBare});
+
+    // The braids of the two sections are bonded at both ends in every arrangement.
+    s::wire(p, {{kLeftX + kBraid, kSectionTop}, {kRightX - kBraid, kSectionTop}});
+    s::wire(p, {{kLeftX + kBraid, kSectionBottom}, {kRightX - kBraid, kSectionBottom}});
+
+    // The antenna's side.
+    if (how == Arrangement::Series) {
+        // The two inner conductors are the balanced pair.
+        s::wire(p, {{kLeftX, topTip}, {kLeftX, kTerminalY}});
+        s::wire(p, {{kRightX, topTip}, {kRightX, kTerminalY}});
+        s::terminal(p, {kRightX, kTerminalY});
+    } else {
+        s::wire(p, {{kRightX, topTip}, {kLeftX, topTip}, {kLeftX, kTerminalY}});
+        if (how == Arrangement::ParallelUnbalanced) {
+            s::wire(p, {{kLeftX - kBraid, kSectionTop}, {kLeftX - 400, kSectionTop}});
+            s::ground(p, {kLeftX - 400, kSectionTop});
+        } else {
+            const double x = kRightX + 400;
+            s::wire(p, {{kRightX + kBraid, kSectionTop}, {x, kSectionTop}, {x, kTerminalY}});
+            s::terminal(p, {x, kTerminalY});
+        }
+    }
+    s::terminal(p, {kLeftX, kTerminalY});
+
+    // The downlead's side.
+    if (how == Arrangement::Series) {
+        // One inner conductor to the downlead's, the other to its braid.
+        s::wire(p, {{kLeftX, bottomTip}, {kMiddleX, bottomTip}, {kMiddleX, feedTip}});
+        s::wire(p, {{kRightX, bottomTip}, {kRightX, braidJoin}, {kMiddleX + kBraid, braidJoin},
+                    {kMiddleX + kBraid, kFeedTop}});
+    } else {
+        s::wire(p, {{kLeftX, bottomTip}, {kRightX, bottomTip}});
+        s::wire(p, {{kMiddleX, bottomTip}, {kMiddleX, feedTip}});
+        s::dot(p, {kMiddleX, bottomTip});
+        s::wire(p, {{kLeftX - kBraid, kSectionBottom}, {kLeftX - kBraid, braidJoin}, {kMiddleX - kBraid, braidJoin},
+                    {kMiddleX - kBraid, kFeedTop}});
+        s::wire(p, {{kRightX + kBraid, kSectionBottom}, {kRightX + kBraid, braidJoin}, {kMiddleX + kBraid, braidJoin},
+                    {kMiddleX + kBraid, kFeedTop}});
+    }
+
+    p.save();
+    p.setPen(QPen(Qt::darkBlue, 15));
+    s::dimension(p, {kDimensionX, kSectionTop}, {kDimensionX, kSectionBottom});
+    p.setPen(QPen(Qt::darkBlue, 10, Qt::DotLine));
+    const double from = kRightX + (how == Arrangement::ParallelBalanced ? 460 : kBraid + 60);
+    p.drawLine(QPointF(from, kSectionTop), QPointF(kDimensionX + 80, kSectionTop));
+    p.drawLine(QPointF(kRightX + kBraid + 60, kSectionBottom), QPointF(kDimensionX + 80, kSectionBottom));
+    p.restore();
+}
+
+} // namespace
+
+frmesempiadattatori::frmesempiadattatori()
+    : CalculatorWindow(Kind::Live,
+                       QStringLiteral("ADATTATORI D'IMPEDENZA IN CAVO COASSIALE DI LUNGHEZZA PARI A 1/4 LAMBDA"),
+                       {11000, 7400})
+{
+    Frame1 = frame("Frame1", QStringLiteral(" TIPO DI SPEZZONE"));
+    Option1 = &options("Option1", {QStringLiteral("52 OHM fatt.vel. 0.66"), QStringLiteral("75 OHM fatt.vel. 0.8")},
+                       Frame1, [this](int i) { optionClick(i); });
+    QLabel *lblfrequenza = label("lblfrequenza", QStringLiteral("FREQUENZA in MHz"));
+    txtfrequenza = field("txtfrequenza");
+
+    Frame2 = frame("Frame2");
+    lblzant1 = result("lblzant1", {}, {}, Frame2);
+    lblzant2 = result("lblzant2", {}, {}, Frame2);
+    lblzant3 = result("lblzant3", {}, {}, Frame2);
+
+    // Each picture with its legends: the antenna's side, the section's length,
+    // the downlead's side and the downlead itself.
+    const Arrangement arrangements[3] = {Arrangement::ParallelUnbalanced, Arrangement::Series,
+                                         Arrangement::ParallelBalanced};
+    const QString antennaSide[3] = {QStringLiteral("SBILANCIATO"), QStringLiteral("BILANCIATO"),
+                                    QStringLiteral("BILANCIATO")};
+    Drawing *pictures[3];
+    QLabel *lengths[3];
+    for (int i = 0; i < 3; ++i) {
+        const Arrangement how = arrangements[i];
+        Drawing *d = drawing(Id(QStringLiteral("drwesempio%1").arg(i + 1)), kPicture,
+                             [how](QPainter &p) { paintArrangement(p, how); });
+        auto legend = [&](const QString &name, const QString &caption, QRectF at, Qt::Alignment align) {
+            QLabel *l = label(Id(name.arg(i + 1)), caption, {}, d);
+            d->place(l, at.toRect(), align);
+            return l;
+        };
+        const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+        legend(QStringLiteral("lbllatoantenna%1"), antennaSide[i], {0, 150, 2300, 300}, Qt::AlignCenter);
+        lengths[i] = result(Id(QStringLiteral("lbllunghezza%1").arg(i + 1)), QStringLiteral("1/4 LAMBDA"), {}, d);
+        d->place(lengths[i], QRect(int(kDimensionX) + 100, int(kSectionTop + kSectionBottom) / 2 - 150, 1500, 300), left);
+        legend(QStringLiteral("lbllatodiscesa%1"), QStringLiteral("SBILANCIATO"), {kMiddleX + 250, 3200, 2150, 300},
+               left);
+        legend(QStringLiteral("lbldiscesa%1"), QStringLiteral("CAVO DISCESA 52 OHM"), {kMiddleX + 250, 3520, 2150, 300},
+               left);
+        pictures[i] = d;
+    }
+    lbllunghezza1 = lengths[0];
+    lbllunghezza2 = lengths[1];
+    lbllunghezza3 = lengths[2];
+
+    QLabel *Label7 = hint("Label7", QStringLiteral("USARE IL PUNTO PER SEPARARE I DECIMALI"));
+    cmdchiamacavi = button("cmdchiamacavi", QStringLiteral("CAVI COASSIALI"));
+    cdmesci = button("cdmesci", QStringLiteral("C H I U D I"));
+
+    Frame1->setLayout(column({(*Option1)[0], (*Option1)[1]}));
+    // The impedances stand over the middle of their pictures.
+    auto *impedances = grid({{lblzant1, lblzant2, lblzant3}});
+    for (int c = 0; c < 3; ++c) {
+        impedances->setColumnStretch(c, 1);
+        impedances->itemAtPosition(0, c)->setAlignment(Qt::AlignCenter);
+    }
+    Frame2->setLayout(impedances);
+    for (QLabel *l : {lblzant1, lblzant2, lblzant3})
+        l->setAlignment(Qt::AlignCenter);
+    setBody(column({row({Frame1, lblfrequenza, txtfrequenza, nullptr}), Frame2,
+                    row({pictures[0], pictures[1], pictures[2]})}),
+            {Label7, {cmdchiamacavi, cdmesci}});
+    hide({Frame2});
+
+    results({Frame2, lbllunghezza1, lbllunghezza2, lbllunghezza3}, {txtfrequenza}, OnEdit::Hide);
+    onChange(txtfrequenza, [this] { recompute(); });
+    onClick(cmdchiamacavi, [this] { openCompanion(QStringLiteral("frmcaviRG"), OpenMode::Modeless); });
+    exitButton(cdmesci);
+}
+
+void frmesempiadattatori::optionClick(int index)
+{
+    txtfrequenza->clear();  // its Change hides the results at once
+    hide({Frame2});
+    m_vf = index == 0 ? 0.66 : 0.8;
+    m_zsec = Single(index == 0 ? 52 : 75);
+}
+
+void frmesempiadattatori::recompute()
+{
+    const double f = read(txtfrequenza);
+    if (f <= 0) {
+        hide({Frame2, lbllunghezza1, lbllunghezza2, lbllunghezza3});
+        return;
+    }
+    const double length = roundedFixed(m_vf * 75 / f, 2);
+    // The feed is 52 Ohm; two sections side by side halve the cable's
+    // impedance, two in series double it. The third arrangement shows the
+    // first one's value.
+    const double zsec = m_zsec;
+    const int z1 = int(std::floor((zsec / 2) * (zsec / 2) / 52));
+    const int z2 = int(std::floor((2 * zsec) * (2 * zsec) / 52));
+    const int z3 = int(std::floor((zsec / 2) * (zsec / 2) / 52));
+    put(lbllunghezza1, formatGeneral(length) + QStringLiteral(" mt."));
+    put(lbllunghezza2, lbllunghezza1->text());
+    put(lbllunghezza3, lbllunghezza1->text());
+    show({lbllunghezza1, lbllunghezza2, lbllunghezza3, Frame2});
+    put(lblzant1, formatGeneral(z1) + QStringLiteral(" OHM"));
+    put(lblzant2, formatGeneral(z2) + QStringLiteral(" OHM"));
+    put(lblzant3, formatGeneral(z3) + QStringLiteral(" OHM"));
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmesempiadattatori)

@@ -1,0 +1,191 @@
+#include "windows/lines/frmtrasformatubi.h"
+
+#include "calc/drawing.h"
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/schematic.h"
+#include "calc/windowregistry.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace zf {
+
+namespace {
+
+// The tubes seen from the side, cut open along their axis, with the line on
+// the left and the antenna on the right; beside them, the tubes seen end on
+// with their two diameters. In twips.
+constexpr QSize kPicture(7500, 2700);
+constexpr double kAxisY = 1450, kTubesLeft = 2600, kTubesRight = 5400;
+constexpr double kOuterWall = 90, kOuterBore = 410, kInnerRadius = 150;  // half the bore is d1 / 2
+constexpr double kLengthY = 500;
+constexpr double kEndX = 6800;
+constexpr double kD1Y = kAxisY + 650, kD2Y = kAxisY - 650;
+const QColor kMetal(170, 170, 175), kInnerMetal(205, 205, 210);
+
+void paintTubes(QPainter &p)
+{
+    namespace s = schematic;
+    const double boreTop = kAxisY - kOuterBore, boreBottom = kAxisY + kOuterBore;
+    const double outerTop = boreTop - kOuterWall, outerBottom = boreBottom + kOuterWall;
+    const double tubesLength = kTubesRight - kTubesLeft;
+    p.save();
+    p.setBrush(kMetal);
+    p.drawRect(QRectF(kTubesLeft, outerTop, tubesLength, kOuterWall));
+    p.drawRect(QRectF(kTubesLeft, boreBottom, tubesLength, kOuterWall));
+    p.setBrush(kInnerMetal);
+    p.drawRect(QRectF(kTubesLeft - 100, kAxisY - kInnerRadius, tubesLength + 200, 2 * kInnerRadius));
+    p.restore();
+
+    // The line: its inner conductor to the inner tube, its braid to the outer one.
+    const double lineEnd = kTubesLeft - 400, braid = 80;
+    p.save();
+    p.setBrush(QColor(60, 60, 60));
+    s::coaxCable(p, {200, kAxisY}, {lineEnd, kAxisY}, 2 * braid, 120);
+    p.restore();
+    s::wire(p, {{lineEnd + 120, kAxisY}, {kTubesLeft - 100, kAxisY}});
+    s::wire(p, {{lineEnd, kAxisY - braid}, {lineEnd, outerTop + kOuterWall / 2}, {kTubesLeft, outerTop + kOuterWall / 2}});
+    s::wire(p, {{lineEnd, kAxisY + braid}, {lineEnd, outerBottom - kOuterWall / 2},
+                {kTubesLeft, outerBottom - kOuterWall / 2}});
+
+    // The antenna: on the inner tube, against the outer one at ground.
+    const double antennaX = kTubesRight + 450;
+    s::wire(p, {{kTubesRight + 100, kAxisY}, {antennaX, kAxisY}});
+    p.save();
+    p.setPen(QPen(schematic::kCopper, 40, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(antennaX, kAxisY), QPointF(antennaX, 350));
+    p.restore();
+    s::wire(p, {{kTubesRight, outerBottom - kOuterWall / 2}, {antennaX - 250, outerBottom - kOuterWall / 2},
+                {antennaX - 250, outerBottom + 200}});
+    s::ground(p, {antennaX - 250, outerBottom + 200});
+
+    // The tubes end on.
+    p.save();
+    p.setBrush(kMetal);
+    QPainterPath ring;
+    ring.addEllipse(QPointF(kEndX, kAxisY), kOuterBore + kOuterWall, kOuterBore + kOuterWall);
+    ring.addEllipse(QPointF(kEndX, kAxisY), kOuterBore, kOuterBore);
+    p.drawPath(ring);
+    p.setBrush(kInnerMetal);
+    QPainterPath inner;
+    inner.addEllipse(QPointF(kEndX, kAxisY), kInnerRadius, kInnerRadius);
+    inner.addEllipse(QPointF(kEndX, kAxisY), kInnerRadius - 50, kInnerRadius - 50);
+    p.drawPath(inner);
+    p.restore();
+
+    p.save();
+    p.setPen(QPen(Qt::darkBlue, 15));
+    s::dimension(p, {kTubesLeft, kLengthY}, {kTubesRight, kLengthY});
+    s::dimension(p, {kEndX - kOuterBore, kD1Y}, {kEndX + kOuterBore, kD1Y});
+    s::dimension(p, {kEndX - kInnerRadius, kD2Y}, {kEndX + kInnerRadius, kD2Y});
+    p.setPen(QPen(Qt::darkBlue, 10, Qt::DotLine));
+    for (double x : {kTubesLeft, kTubesRight})
+        p.drawLine(QPointF(x, outerTop - 40), QPointF(x, kLengthY - 80));
+    for (double x : {kEndX - kOuterBore, kEndX + kOuterBore})
+        p.drawLine(QPointF(x, kAxisY), QPointF(x, kD1Y + 80));
+    for (double x : {kEndX - kInnerRadius, kEndX + kInnerRadius})
+        p.drawLine(QPointF(x, kAxisY), QPointF(x, kD2Y - 80));
+    p.restore();
+}
+
+} // namespace
+
+frmtrasformatubi::frmtrasformatubi()
+    : CalculatorWindow(Kind::OnDemand,
+                       QStringLiteral("TRASFORMATORE D'IMPEDENZA A TUBI CONCENTRICI        L' IMPEDENZA DELLA LINEA E'  "
+                                      "FISSATA IN 50 OHM"),
+                       {10300, 8000})
+{
+    QLabel *Label3 = note("Label3", QStringLiteral(
+        "UTILIZZATO IN VHF  E  UHF.  E' UN TRASFORMATORE D'IMPEDENZA FORMATO DA DUE TUBI CONCENTRICI LUNGHI "
+        "ENTRAMBI 1/4 D'ONDA . UN ESTREMO E' COLLEGATO ALL'ANTENNA CHE SI VUOLE ADATTARE, L'ALTRO ALLA LINEA"));
+    QLabel *Label2 = note("Label2", QStringLiteral(
+        "PRIMA SI CALCOLA L'IMPEDENZA RICHIESTA POI PER APPROSSIMAZIONE IL DIAMETRO DEI TUBI"));
+    QLabel *lblzant = label("lblzant", QStringLiteral("IMPEDENZA  ANTENNA in OHM"));
+    txtzant = field("txtzant");
+    QLabel *lblfrequenza = label("lblfrequenza", QStringLiteral("FREQUENZA in MHz"));
+    txtfrequenza = field("txtfrequenza");
+    lblimprichiesta = result("lblimprichiesta");
+    reserve(lblimprichiesta, {QStringLiteral(" L'IMPEDENZA RICHIESTA DAL TRASFORMATORE E' 99.999,9 OHM")});
+    QLabel *Label4 = note("Label4", QStringLiteral(
+        "ASSEGNARE PER APPROSSIMAZIONE DEI VALORI AL DIAMETRO DEI DUE TUBI IN MODO CHE L'IMPEDENZA OTTENUTA SI "
+        "AVVICINI IL PIU'  POSSIBILE  ALL'IMPEDENZA  RICHIESTA"));
+    QLabel *lbldiam1 = label("lbldiam1", QStringLiteral("DIAMETRO INTERNO DEL TUBO ESTERNO in mm (d1)"));
+    txtd1 = field("txtd1");
+    QLabel *lbldiam2 = label("lbldiam2", QStringLiteral("DIAMETRO ESTERNO DEL TUBO INTERNO in mm (d2)"));
+    txtd2 = field("txtd2");
+    lblimpottenuta = result("lblimpottenuta");
+    reserve(lblimpottenuta, {QStringLiteral("L'IMPEDENZA OTTENUTA E' 9.999,9 OHM")});
+    lbllunghezza = result("lbllunghezza");
+    reserve(lbllunghezza, {QStringLiteral("IL TRASFORMATORE E' LUNGO cm. 99999,9")});
+
+    Drawing *drwtubi = drawing("drwtubi", kPicture, paintTubes);
+    auto legend = [&](Id name, const QString &caption, QRectF at, Qt::Alignment align) {
+        QLabel *l = label(std::move(name), caption, {}, drwtubi);
+        drwtubi->place(l, at.toRect(), align);
+        return l;
+    };
+    lbllung = legend("lbllung", QStringLiteral("lunghezza"), {kTubesLeft, kLengthY - 380, kTubesRight - kTubesLeft, 300},
+                     Qt::AlignCenter);
+    lbld1 = legend("lbld1", QStringLiteral("d1"), {kEndX - 700, kD1Y + 80, 1400, 300}, Qt::AlignCenter);
+    lbld2 = legend("lbld2", QStringLiteral("d2"), {kEndX - 700, kD2Y - 380, 1400, 300}, Qt::AlignCenter);
+    legend("Label1", QStringLiteral("AL COASSIALE 50 OHM"), {100, kAxisY + 200, 2300, 300},
+           Qt::AlignLeft | Qt::AlignVCenter);
+
+    QLabel *Label7 = hint("Label7", QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
+    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA IMPEDENZA RICHIESTA"));
+    cmdcalcola1 = button("cmdcalcola1", QStringLiteral("CALCOLA IMPEDENZA OTTENUTA"));
+    cmdesci = button("cmdesci", QStringLiteral("C H I U D I"));
+
+    setBody(column({Label3, Label2, grid({{lblzant, txtzant}, {lblfrequenza, txtfrequenza}}), lblimprichiesta, Label4,
+                    grid({{lbldiam1, txtd1}, {lbldiam2, txtd2}}), lblimpottenuta, lbllunghezza, drwtubi}),
+            {Label7, {cmdcalcola, cmdcalcola1, cmdesci}});
+
+    // No field has a clearing handler: results stay until the next press.
+    results({lblimprichiesta}, {txtzant, txtfrequenza}, OnEdit::Keep);
+    results({lblimpottenuta, lbllunghezza}, {txtd1, txtd2}, OnEdit::Keep);
+    onClick(cmdcalcola, [this] { requiredImpedance(); });
+    onClick(cmdcalcola1, [this] { obtainedImpedance(); });
+    exitButton(cmdesci);
+}
+
+void frmtrasformatubi::requiredImpedance()
+{
+    m_zant = read(txtzant);
+    m_f = read(txtfrequenza);
+    if (!dataPresent({m_zant, m_f}, MissingRule::NonPositive, txtzant))
+        return;
+    // Both negative pass the check; no antenna has a negative impedance.
+    const QString required = formatFixed(std::sqrt(50 * positive(m_zant)), 1);
+    put(lblimprichiesta, QStringLiteral(" L'IMPEDENZA RICHIESTA DAL TRASFORMATORE E' ") + required + QStringLiteral(" OHM"));
+}
+
+void frmtrasformatubi::obtainedImpedance()
+{
+    const double d1 = read(txtd1), d2 = read(txtd2);
+    if (!dataPresent({d2, d1, m_f, m_zant}, MissingRule::NonPositive, txtzant))
+        return;
+    // Two negative diameters can pass both checks above; no tube has one.
+    if (d1 * d2 == 0 || d1 <= d2 || d2 <= 0) {
+        message(invalidDataMessage(QStringLiteral("DIAMETRI NON CORRETTI")), txtd1);
+        return;
+    }
+    const QString obtained = formatFixed(138 * std::log10(d1 / d2), 1);
+    // A first step with two negatives left a negative frequency, which gives no length.
+    const double length = roundedFixed(7490 / positive(m_f), 1);
+    put(lblimpottenuta, QStringLiteral("L'IMPEDENZA OTTENUTA E' ") + obtained + QStringLiteral(" OHM"));
+    put(lbllunghezza, QStringLiteral("IL TRASFORMATORE E' LUNGO cm. ") + formatGeneral(length));
+    put(lbld1, formatGeneral(d1) + QStringLiteral(" mm"));
+    put(lbld2, formatGeneral(d2) + QStringLiteral(" mm"));
+    put(lbllung, formatGeneral(length) + QStringLiteral(" cm"));
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmtrasformatubi)
