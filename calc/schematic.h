@@ -103,3 +103,16 @@ void heater(QPainter &p, QPointF a, QPointF b);
 void ironCore(QPainter &p, QPointF a, QPointF b);
 
 } // namespace zf::schematic
+
+class QPainterPath;
+
+namespace zf::schematic {
+
+// An antenna conductor along any path (a loop, a bent element), drawn as
+// antennaConductor draws a straight one.
+void antennaPath(QPainter &p, const QPainterPath &path);
+// A metal tube standing on its axis, seen from the side: `body` is its
+// outline, its top and bottom ends drawn as ellipses in perspective.
+void cylinder(QPainter &p, const QRectF &body);
+
+} // namespace zf::schematic
