@@ -564,6 +564,38 @@ void coaxCable(QPainter &p, QPointF a, QPointF b, double width, double bare)
     p.setBrush(QBrush(QColor(150, 150, 150), Qt::DiagCrossPattern));
     p.drawRect(QRectF(0, -width / 2, braid, width));
     p.drawRect(QRectF(length - braid, -width / 2, braid, width));
+}
+
+void antennaPath(QPainter &p, const QPainterPath &path)
+{
+    p.save();
+    p.setPen(conductorPen(p));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(path);
+    p.restore();
+}
+
+void cylinder(QPainter &p, const QRectF &body)
+{
+    // The ends seen slightly from above: the top shows whole, the bottom only its front half.
+    const double rim = std::min(body.width() * 0.18, body.height() / 4);
+    const QRectF top(body.left(), body.top() - rim / 2, body.width(), rim);
+    const QRectF bottom(body.left(), body.bottom() - rim / 2, body.width(), rim);
+    QLinearGradient metal(body.left(), 0, body.right(), 0);
+    metal.setColorAt(0, QColor(150, 150, 155));
+    metal.setColorAt(0.35, QColor(235, 235, 240));
+    metal.setColorAt(1, QColor(120, 120, 125));
+    QPainterPath side;
+    side.moveTo(top.left(), top.center().y());
+    side.lineTo(bottom.left(), bottom.center().y());
+    side.arcTo(bottom, 180, 180);
+    side.lineTo(top.right(), top.center().y());
+    side.arcTo(top, 0, -180);
+    p.save();
+    p.setBrush(metal);
+    p.drawPath(side);
+    p.setBrush(QColor(205, 205, 210));
+    p.drawEllipse(top);
     p.restore();
 }
 

@@ -133,4 +133,15 @@ void insulatorRod(QPainter &p, QPointF a, QPointF b, double thickness = 90);
 // corners, `width` / 2 either side of a and b.
 void coaxCable(QPainter &p, QPointF a, QPointF b, double width = 160, double bare = 120);
 
+class QPainterPath;
+
+namespace zf::schematic {
+
+// An antenna conductor along any path (a loop, a bent element), drawn as
+// antennaConductor draws a straight one.
+void antennaPath(QPainter &p, const QPainterPath &path);
+// A metal tube standing on its axis, seen from the side: `body` is its
+// outline, its top and bottom ends drawn as ellipses in perspective.
+void cylinder(QPainter &p, const QRectF &body);
+
 } // namespace zf::schematic

@@ -1,0 +1,209 @@
+#include "windows/antennas/frmEH.h"
+#include "windows/antennas/ehantenna.h"
+
+#include "calc/checked.h"
+#include "calc/drawing.h"
+#include "calc/layout.h"
+#include "calc/messages.h"
+#include "calc/numbers.h"
+#include "calc/schematic.h"
+#include "calc/windowregistry.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace zf {
+
+namespace {
+
+// The fixed design: antenna and line impedance, loss resistance, power.
+constexpr double kAntenna = 2368, kLine = 50, kLoss = 0.2, kPower = 100;
+
+// The antenna, in twips: the cylinders on the left, each fed on its right
+// through its series network, L 1 and C 1 from the line's inner conductor to
+// the upper one, L 2 and C 2 from its braid to the lower one.
+constexpr QSize kPicture(6200, 5500);
+const ehantenna::Cylinders kCylinders = ehantenna::cylindersAt(1900, 750, 700, 1500);
+constexpr double kUpperFeed = 1950, kLowerFeed = 3150;
+constexpr double kCoilFrom = 2950, kCoilTo = 3750, kCapacitorFrom = 4150, kCapacitorTo = 4450;
+constexpr double kLineX = 5200, kLineTop = 4000, kLineBottom = 5300;
+
+void paintStandard(QPainter &p)
+{
+    namespace s = schematic;
+    const ehantenna::Cylinders &c = kCylinders;
+    ehantenna::paintCylinders(p, c);
+    const double braid = kLineX - 70;
+    for (const auto &[y, toLine] : {std::pair{kUpperFeed, kLineX}, std::pair{kLowerFeed, braid - 250}}) {
+        s::dot(p, QPointF(c.upper.right(), y));
+        s::wire(p, {QPointF(c.upper.right(), y), QPointF(kCoilFrom, y)});
+        s::coil(p, QPointF(kCoilFrom, y), QPointF(kCoilTo, y), 4);
+        s::wire(p, {QPointF(kCoilTo, y), QPointF(kCapacitorFrom, y)});
+        s::capacitor(p, QPointF(kCapacitorFrom, y), QPointF(kCapacitorTo, y));
+        s::wire(p, {QPointF(kCapacitorTo, y), QPointF(toLine, y)});
+    }
+    s::wire(p, {QPointF(kLineX, kUpperFeed), QPointF(kLineX, kLineTop)});
+    s::wire(p, {QPointF(braid - 250, kLowerFeed), QPointF(braid - 250, kLineTop + 200), QPointF(braid, kLineTop + 200)});
+    s::coax(p, QPointF(kLineX, kLineTop), QPointF(kLineX, kLineBottom));
+    s::terminal(p, QPointF(kLineX, kLineBottom));
+}
+
+} // namespace
+
+frmEH::frmEH()
+    : CalculatorWindow(Kind::OnDemand,
+                       QStringLiteral(" ANTENNA    E H     versione standard   PROGRAMMA DI CALCOLO TEORICO"), {11000, 8600})
+{
+    QLabel *lblf = label({}, QStringLiteral("FREQUENZA in MHz"));
+    txtfrequenza = field("txtfrequenza");
+    QLabel *lbltubo = label({}, QStringLiteral("DIAMETRO TUBO in cm"));
+    txtdiametro = field("txtdiametro");
+    QLabel *lblcoil = label({}, QStringLiteral("LUNGHEZZA BOBINA in cm"));
+    txtlbobina = field("txtlbobina");
+
+    Drawing *drweh = drawing("drweh", kPicture, paintStandard);
+    lbll = result("lbll", {}, {}, drweh);
+    lbll2 = result("lbll2", {}, {}, drweh);
+    lbld = result("lbld", {}, {}, drweh);
+    lbldd = result("lbldd", {}, {}, drweh);
+    ehantenna::placeLegends(drweh, kCylinders, lbll, lbll2, lbld, lbldd);
+    auto caption = [&](const QString &text, QRectF at) {
+        QLabel *l = label({}, text, {}, drweh);
+        drweh->place(l, at.toRect());
+    };
+    caption(QStringLiteral("cilindro superiore"), QRectF(kCylinders.upper.right() + 100, kCylinders.upper.top() + 100, 2000, 300));
+    caption(QStringLiteral("L 1"), QRectF(kCoilFrom, kUpperFeed - 520, kCoilTo - kCoilFrom, 300));
+    caption(QStringLiteral("C 1"), QRectF(kCapacitorFrom - 200, kUpperFeed - 520, 700, 300));
+    caption(QStringLiteral("L 2"), QRectF(kCoilFrom, kLowerFeed - 520, kCoilTo - kCoilFrom, 300));
+    caption(QStringLiteral("C 2"), QRectF(kCapacitorFrom - 200, kLowerFeed - 520, 700, 300));
+    QLabel *coax = label({}, QStringLiteral("coax"), {}, drweh);
+    drweh->place(coax, QRect(int(kLineX) - 1250, int(kLineBottom) - 450, 1000, 300), Qt::AlignRight | Qt::AlignVCenter);
+
+    lbldiametro = result("lbldiametro");
+    lbllunghezza = result("lbllunghezza");
+    lbldistanza = result("lbldistanza");
+    reserve(lbldiametro, {QStringLiteral("IL DIAMETRO DEL TUBO E' 9999,999 cm.")});
+    reserve(lbllunghezza, {QStringLiteral("LA LUNGHEZZA DI OGNI CILINDRO E' 9999,999 cm.")});
+    reserve(lbldistanza, {QStringLiteral("LA DISTANZA DEI DUE CILINDRI E' 9999,999 cm.")});
+    Label8 = note("Label8", QStringLiteral("LE RETI  L 1/C 1 e L2/C2  NON POSSONO ESSERE RISONANTI ALTRIMENTI LE "
+                                           "REATTANZE UGUALI SI ANNULLEREBBERO  E  IMPEDENZA E  SFASAMENTO SAREBBERO =   "
+                                           "ZERO "));
+    Label10 = note("Label10", QStringLiteral("SI SUPPONE UNA RESISTENZA DI PERDITA DI 0.2 OHM"));
+
+    struct Output {
+        QLabel *&result;
+        const char *name;
+        QString sample;  // the widest text it shows in use
+    };
+    const Output outputs[] = {
+        {lblanticipo, "lblanticipo", QStringLiteral("LA CORRENTE E' IN RITARDO SULLA TENSIONE DI GRADI : -88,44")},
+        {lblimpedenza1, "lblimpedenza1", QStringLiteral("IMPEDENZA TOTALE DELLA RETE  L1/C1:  7,35 Ohm ")},
+        {lbltensione1, "lbltensione1", QStringLiteral("APPLICANDO 100 WATT LA TENSIONE SULLE BOBINE E'  1.256,1 Volt, "
+                                                       "IN OPPOSIZIONE AI 1.283,2 Volt SUI COND.")},
+        {lblcorrente, "lblcorrente", QStringLiteral("APPLICANDO 100 WATT LA CORRENTE E' = 3,69 Amp.")},
+        {lblxl1, "lblxl1", QStringLiteral("REATTANZA INDUTTIVA. di L1: 340,44")},
+        {lblxc1, "lblxc1", QStringLiteral("REATTANZA CAPACITIVA. di C1: 347,78")},
+        {lblhl1, "lblhl1", QStringLiteral("LA BOBINA  L 1  HA UN' INDUTTANZA DI 99.999,9 uH")},
+        {lblc1, "lblc1", QStringLiteral("IL CONDENSATORE  C 1 HA UNA CAPACITA' DI 99.999,9 pF")},
+        {lblhl2, "lblhl2", QStringLiteral("LA BOBINA  L 2  HA UN' INDUTTANZA DI 99.999,9 uH")},
+        {lblc2, "lblc2", QStringLiteral("IL CONDENSATORE  C 2 HA UNA CAPACITA' DI 99.999,9 pF")},
+        {lblspireL1, "lblspireL1", QStringLiteral("LA BOBINA L 1 E' COMPOSTA DA 999,9 SPIRE SU UNA LUNGHEZZA DI mm. "
+                                                   "9999,99 E UN DIAMETRO DI mm 9999,99")},
+        {lblspireL2, "lblspireL2", QStringLiteral("LA BOBINA L 2 E' COMPOSTA DA 999,9 SPIRE SU UNA LUNGHEZZA DI mm. "
+                                                   "9999,99 E UN DIAMETRO DI mm 9999,99")},
+    };
+    auto *table = new QVBoxLayout;
+    for (const Output &o : outputs) {
+        o.result = result(Id(QString::fromLatin1(o.name)));
+        reserve(o.result, {o.sample});
+        table->addWidget(o.result);
+    }
+    QLabel *Label11 = note("Label11", QStringLiteral("LE RISULTANZE SONO  DA CONSIDERARSI TEORICHE E SOGGETTE A "
+                                                     "VARIAZIONI IN FASE DI REALIZZAZIONE PRATICA"));
+
+    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+    cmdstampa = button("cmdstampa", QStringLiteral("S T A M P A"));
+    // The exit button shows a picture and no caption.
+    cmdesci = button("cmdesci", QString());
+    cmdesci->setIcon(QIcon(QStringLiteral(":/pictures/exit.png")));
+    cmdesci->setIconSize(QSize(24, 24));
+
+    setBody(column({row({column({grid({{lblf, txtfrequenza}, {lbltubo, txtdiametro}, {lblcoil, txtlbobina}}), lbldiametro,
+                                 lbllunghezza, lbldistanza, Label8, Label10, nullptr}),
+                         drweh}),
+                    table, Label11}),
+            {nullptr, {cmdcalcola, cmdstampa, cmdesci}});
+    hide({Label8, Label10});
+
+    // No field has a Change handler: the results stay until the next calculation.
+    results({lblanticipo, lbltensione1, lblimpedenza1, lblc1, lblc2, lblhl1, lblhl2, lbldiametro, lbllunghezza,
+             lbldistanza, lblxc1, lblxl1, lblcorrente, lblspireL1, lblspireL2, lbll, lbll2, lbld, lbldd},
+            {txtfrequenza, txtdiametro, txtlbobina}, OnEdit::Keep);
+    onClick(cmdcalcola, [this] { calculate(); });
+    onClick(cmdstampa, [this] { printImage({cmdcalcola, cmdesci, cmdstampa}); });
+    exitButton(cmdesci);
+}
+
+void frmEH::calculate()
+{
+    const double f = read(txtfrequenza), D = read(txtdiametro);
+    const double l = 10 * read(txtlbobina);  // mm
+    if (!dataPresent({l, D, f}, MissingRule::NonPositive, txtfrequenza,
+                     {QStringLiteral("MANCANO DATI"), QStringLiteral("  ATTENZIONE")}))
+        return;
+    // An even number of negative inputs passes the check, but a negative
+    // frequency gives negative coils and capacitors, and no size is negative.
+    for (double x : {f, D, l})
+        positive(x);
+
+    const double r = kAntenna / kLine;
+    const double XL1 = kLine * std::sqrt(r - 1), XC1 = r * kLine / std::sqrt(r - 1);
+    const double L1 = XL1 / (6.283184 * f), C1 = 159154.97 / (XC1 * f);
+    // The second network uses the reactances crosswise.
+    const double L2 = XC1 / (6.283184 * f), C2 = 159154.97 / (XL1 * f);
+    const double phase = std::atan((XL1 - XC1) / kLoss) * 180 / 3.1415;
+    const double Z = std::sqrt((XL1 - XC1) * (XL1 - XC1) + kLoss * kLoss);
+    const double V = std::sqrt(kPower * Z), I = V / Z;
+
+    put(lblanticipo, QStringLiteral("LA CORRENTE E' IN RITARDO SULLA TENSIONE DI GRADI : ") + formatFixed(phase, 2));
+    put(lbltensione1, QStringLiteral("APPLICANDO 100 WATT LA TENSIONE SULLE BOBINE E'  ") + formatFixed(XL1 * I, 1)
+                          + QStringLiteral(" Volt, IN OPPOSIZIONE AI ") + formatFixed(XC1 * I, 1)
+                          + QStringLiteral(" Volt SUI COND."));
+    put(lblimpedenza1, QStringLiteral("IMPEDENZA TOTALE DELLA RETE  L1/C1:  ") + formatFixed(Z, 2) + QStringLiteral(" Ohm "));
+    put(lblcorrente, QStringLiteral("APPLICANDO 100 WATT LA CORRENTE E' = ") + formatFixed(I, 2) + QStringLiteral(" Amp."));
+    put(lblc1, QStringLiteral("IL CONDENSATORE  C 1 HA UNA CAPACITA' DI ") + formatFixed(C1, 1) + QStringLiteral(" pF"));
+    put(lblc2, QStringLiteral("IL CONDENSATORE  C 2 HA UNA CAPACITA' DI ") + formatFixed(C2, 1) + QStringLiteral(" pF"));
+    put(lblhl1, QStringLiteral("LA BOBINA  L 1  HA UN' INDUTTANZA DI ") + formatFixed(L1, 1) + QStringLiteral(" uH"));
+    put(lblhl2, QStringLiteral("LA BOBINA  L 2  HA UN' INDUTTANZA DI ") + formatFixed(L2, 1) + QStringLiteral(" uH"));
+
+    const double length = 3.14 * D;  // cm; the cylinders stand a diameter apart
+    put(lbldiametro, QStringLiteral("IL DIAMETRO DEL TUBO E' ") + formatGeneral(D) + QStringLiteral(" cm."));
+    put(lbllunghezza, QStringLiteral("LA LUNGHEZZA DI OGNI CILINDRO E' ") + formatGeneral(length) + QStringLiteral(" cm."));
+    put(lbldistanza, QStringLiteral("LA DISTANZA DEI DUE CILINDRI E' ") + formatGeneral(D) + QStringLiteral(" cm."));
+    put(lbll, formatGeneral(length));
+    put(lbll2, formatGeneral(length));
+    put(lbld, formatGeneral(D));
+    put(lbldd, formatGeneral(D));
+    put(lblxc1, QStringLiteral("REATTANZA CAPACITIVA. di C1: ") + formatFixed(XC1, 2));
+    put(lblxl1, QStringLiteral("REATTANZA INDUTTIVA. di L1: ") + formatFixed(XL1, 2));
+
+    // The coils are wound on a former as wide as the tube.
+    const double d = 10 * D;  // mm
+    const double N1 = std::sqrt(1010 * L1 * (0.45 + l / d) / d);
+    const Single N2 = std::sqrt(1010 * L2 * (0.45 + l / d) / d);
+    const QString coil = QStringLiteral(" SPIRE SU UNA LUNGHEZZA DI mm. ") + formatGeneral(l)
+                         + QStringLiteral(" E UN DIAMETRO DI mm ") + formatGeneral(d);
+    put(lblspireL1, QStringLiteral("LA BOBINA L 1 E' COMPOSTA DA ") + formatPattern(N1, QStringLiteral("#0.#")) + coil);
+    put(lblspireL2, QStringLiteral("LA BOBINA L 2 E' COMPOSTA DA ")
+                        + formatGeneral(roundedPattern(double(N2), QStringLiteral("#0.#"))) + coil);
+    show({Label8, Label10});
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmEH)

@@ -1,0 +1,254 @@
+#include "windows/antennas/frmEHstar.h"
+#include "windows/antennas/ehantenna.h"
+
+#include "calc/drawing.h"
+#include "calc/layout.h"
+#include "calc/messages.h"
+#include "calc/numbers.h"
+#include "calc/schematic.h"
+#include "calc/windowregistry.h"
+
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+#include <cmath>
+#include <initializer_list>
+#include <iterator>
+#include <tuple>
+
+namespace zf {
+
+namespace {
+
+const QString kMicroHenry = QStringLiteral(" µH");
+
+// The antenna, in twips: the cylinders with the phasing coil between them, the
+// tuning coil across them on the right, the source coil below it feeding the line.
+constexpr QSize kPicture(6000, 5500);
+const ehantenna::Cylinders kCylinders = ehantenna::cylindersAt(1900, 750, 700, 1500);
+constexpr double kTuningX = 3900, kTuningTop = 1750, kTuningBottom = 3250, kCoilDiameter = 600;
+constexpr double kSourceTop = 3950, kSourceBottom = 4250, kLineBottom = 5350;
+
+// A winding standing on its axis at `x`, from `top` to `bottom`.
+void standingCoil(QPainter &p, double x, double top, double bottom, double diameter, int turns)
+{
+    p.save();
+    p.translate(x, top);
+    p.rotate(90);
+    schematic::solenoid(p, QRectF(0, -diameter / 2, bottom - top, diameter), turns, 40);
+    p.restore();
+}
+
+void paintStar(QPainter &p)
+{
+    namespace s = schematic;
+    const ehantenna::Cylinders &c = kCylinders;
+    const double axis = c.upper.center().x();
+    // The phasing coil, close-wound in the gap, its leads hidden in the cylinders.
+    standingCoil(p, axis, c.upper.bottom() + 180, c.lower.top() - 180, c.upper.width(), 4);
+    ehantenna::paintCylinders(p, c);
+
+    // The tuning coil across the two cylinders.
+    standingCoil(p, kTuningX, kTuningTop, kTuningBottom, kCoilDiameter, 8);
+    const double topLead = kTuningTop - 350, bottomLead = kTuningBottom + 350;
+    s::wire(p, {QPointF(c.upper.right(), c.upper.bottom() - 300), QPointF(kTuningX + kCoilDiameter / 2, c.upper.bottom() - 300),
+                QPointF(kTuningX + kCoilDiameter / 2, topLead)});
+    s::wire(p, {QPointF(kTuningX - kCoilDiameter / 2, bottomLead), QPointF(kTuningX - kCoilDiameter / 2, c.lower.top() + 600),
+                QPointF(c.lower.right(), c.lower.top() + 600)});
+    s::dot(p, QPointF(c.upper.right(), c.upper.bottom() - 300));
+    s::dot(p, QPointF(c.lower.right(), c.lower.top() + 600));
+
+    // The source coil below it, on the same axis, feeding the line.
+    standingCoil(p, kTuningX, kSourceTop, kSourceBottom, kCoilDiameter, 2);
+    const double joint = kSourceBottom + 550;
+    s::wire(p, {QPointF(kTuningX + kCoilDiameter / 2, kSourceTop - 350), QPointF(kTuningX + kCoilDiameter / 2 + 250, kSourceTop - 350),
+                QPointF(kTuningX + kCoilDiameter / 2 + 250, joint), QPointF(kTuningX + 70, joint)});
+    s::wire(p, {QPointF(kTuningX - kCoilDiameter / 2, kSourceBottom + 350), QPointF(kTuningX, kSourceBottom + 350),
+                QPointF(kTuningX, joint - 100)});
+    s::coax(p, QPointF(kTuningX, joint - 100), QPointF(kTuningX, kLineBottom));
+    s::terminal(p, QPointF(kTuningX, kLineBottom));
+}
+
+} // namespace
+
+frmEHstar::frmEHstar()
+    : CalculatorWindow(Kind::OnDemand,
+                       QStringLiteral(" ANTENNA    E H     versione STAR     PROGRAMMA DI CALCOLO TEORICO"), {11000, 9000})
+{
+    struct Input {
+        QLineEdit *&field;
+        const char *name;
+        QString prompt;
+    };
+    const Input inputs[] = {
+        {txtfrequenza, "txtfrequenza", QStringLiteral("frequenza in MHz")},
+        {txtdiametro, "txtdiametro", QStringLiteral("diametro dei cilindri in mm")},
+        {txtratio, "txtratio", QStringLiteral("rapporto lunghezza diametro")},
+        {txtsezfilo, "txtsezfilo", QStringLiteral("diametro filo tuning in mm")},
+        {txtspaziatura, "txtspaziatura", QStringLiteral("passo delle spire tuning coil in mm.")},
+        {txtdiametrobobina, "txtdiametrobobina", QStringLiteral("diametro della tuning c. in mm")},
+    };
+    auto *fields = new QGridLayout;
+    for (int i = 0; i < int(std::size(inputs)); ++i) {
+        fields->addWidget(label({}, inputs[i].prompt), i, 0);
+        inputs[i].field = field(Id(QString::fromLatin1(inputs[i].name)));
+        fields->addWidget(inputs[i].field, i, 1);
+    }
+    QLabel *Label8 = note("Label8", QStringLiteral("IL PASSO DELLE SPIRE NON PUO' ESSERE INFERIORE  AL  DIAMETRO  DEL  "
+                                                   "FILO  E COINCIDE  QUANDO  SONO  SERRATE"));
+    lblfantasma = note("lblfantasma", QStringLiteral("LE DIMENSIONI DEVONO ESSERE INSERITE IN MILLIMETRI - USARE IL "
+                                                     "PUNTO PER I DECIMALI"));
+    setBold(lblfantasma);
+
+    Drawing *drweh = drawing("drweh", kPicture, paintStar);
+    lbll = result("lbll", {}, {}, drweh);
+    lbll2 = result("lbll2", {}, {}, drweh);
+    lbld = result("lbld", {}, {}, drweh);
+    lbldd = result("lbldd", {}, {}, drweh);
+    ehantenna::placeLegends(drweh, kCylinders, lbll, lbll2, lbld, lbldd);
+    auto caption = [&](const QString &text, QRectF at) {
+        QLabel *l = label({}, text, {}, drweh);
+        drweh->place(l, at.toRect(), Qt::AlignLeft | Qt::AlignVCenter);
+    };
+    const QRectF &upper = kCylinders.upper;
+    caption(QStringLiteral("cilindro superiore"), QRectF(upper.right() + 150, upper.top() + 200, 1900, 300));
+    QLabel *phasing = label({}, QStringLiteral("phasing coil"), {}, drweh);
+    drweh->place(phasing, QRectF(upper.left() - 1850, upper.bottom() + 200, 1600, 300).toRect(),
+                 Qt::AlignRight | Qt::AlignVCenter);
+    caption(QStringLiteral("tuning coil"), QRectF(kTuningX + kCoilDiameter / 2 + 200, (kTuningTop + kTuningBottom) / 2 - 150, 1500, 300));
+    caption(QStringLiteral("source coil"), QRectF(kTuningX + kCoilDiameter / 2 + 400, (kSourceTop + kSourceBottom) / 2 - 150, 1300, 300));
+    caption(QStringLiteral("coax"), QRectF(kTuningX + 200, kLineBottom - 450, 1000, 300));
+
+    // Each result with the widest text it shows in use.
+    auto frameOf = [&](const char *name, const QString &title,
+                       std::initializer_list<std::tuple<QLabel **, const char *, QString>> outputs) {
+        QGroupBox *box = frame(Id(QString::fromLatin1(name)), title);
+        auto *content = new QVBoxLayout;
+        for (const auto &[l, id, sample] : outputs) {
+            *l = result(Id(QString::fromLatin1(id)), {}, {}, box);
+            reserve(*l, {sample});
+            content->addWidget(*l);
+        }
+        content->addStretch();
+        box->setLayout(content);
+        return box;
+    };
+    Frame1 = frameOf("Frame1", QStringLiteral("PARAMETRI CILINDRI"),
+                     {{&lbllunghezza, "lbllunghezza", QStringLiteral("LA LUNGHEZZA DI OGNI CILINDRO E' 99.999,9 cm.")},
+                      {&lbldistanza, "lbldistanza", QStringLiteral("LA DISTANZA TRA I CILINDRI E' UGUALE AL DIAMETRO")},
+                      {&lblxc, "lblxc", QStringLiteral("LA REATTANZA CAPACITIVA DEI CILINDRI E'  999.999,9 Ohms")},
+                      {&lblc, "lblc", QStringLiteral("LA CAPACITA' TRA I CILINDRI E'  99.999,9 pF")},
+                      {&lblctot, "lblctot", QStringLiteral("LA CAPACITA' TOTALE E'  99.999,9 pF")}});
+    Frame2 = frameOf("Frame2", QStringLiteral("PARAMETRI TUNING COIL  -  SINTONIA "),
+                     {{&lbluHtuning, "lbluHtuning", QStringLiteral("L'INDUTTANZA DELLA TUNING COIL E'  99.999,9 µH")},
+                      {&lblspiretuning, "lblspiretuning", QStringLiteral("LA TUNING COIL E' FORMATA DA  99.999,9 SPIRE")},
+                      {&lbllungbobina, "lbllungbobina", QStringLiteral("LA TUNING COIL E' LUNGA 99.999,9 mm")},
+                      {&lbllungfilo, "lbllungfilo", QStringLiteral("OCCORRONO 99.999,99 mt DI FILO")},
+                      {&lblresperdita, "lblresperdita", QStringLiteral("LA RESISTENZA DI PERDITA E' 99.999,99  Ohms")}});
+    Frame3 = frameOf("Frame3", QStringLiteral("PARAMETRI PHASING COIL  -  DISACCOPPIAMENTO "),
+                     {{&lblphasingcoil, "lblphasingcoil",
+                       QStringLiteral("OCCORRONO 9.999,9 cm DI FILO PER 999,9 SPIRE SERRATE")}});
+    Frame4 = frameOf("Frame4", QStringLiteral("PARAMETRI GENERALI"),
+                     {{&lblefficienza, "lblefficienza", QStringLiteral("IL RENDIMENTO E' CIRCA DEL 99,99  % PARI A -99,999 dB")},
+                      {&lbllarghbanda, "lbllarghbanda", QStringLiteral("BANDWIDTH  +/- 3 dB 99.999,9 KHz con un Q = 9.999,9")}});
+    Frame5 = frame("Frame5", QStringLiteral("PARAMETRI SOURCE COIL  -  ALIMENTAZIONE "));
+    Label5 = note("Label5", QStringLiteral(
+        "L'INDUTTANZA DELLA SOURCE COIL DIPENDE SOPRATTUTTO DALLE CAPACITA' PARASSITE: PARTIRE DA CIRCA 5 SPIRE "
+        "A MEZZO DIAMETRO DALLA TUNING COIL E TROVARE IL NUMERO ESATTO PER TENTATIVI"), Frame5);
+    Frame5->setLayout(column({Label5}));
+    Label11 = note("Label11", QStringLiteral(
+        "A COSTRUZIONE ULTIMATA CONTROLLARE CHE LA TUNING COIL ABBIA LA LUNGHEZZA CALCOLATA. LE RISULTANZE SONO "
+        "TEORICHE E SOGGETTE A VARIAZIONI IN FASE DI TARATURA"));
+
+    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+    cmdstampa = button("cmdstampa", QStringLiteral("S T A M P A"));
+    cmdawg = button("cmdawg", QStringLiteral("Conversioni AWG"));
+    // The exit button shows a picture and no caption.
+    cmdesci = button("cmdesci", QString());
+    cmdesci->setIcon(QIcon(QStringLiteral(":/pictures/exit.png")));
+    cmdesci->setIconSize(QSize(24, 24));
+
+    setBody(column({row({column({fields, Label8, lblfantasma, nullptr}), drweh}),
+                    grid({{Frame1, Frame2}, {Frame3, Frame4}}), Frame5, Label11}),
+            {nullptr, {cmdcalcola, cmdstampa, cmdawg, cmdesci}});
+    hide({Frame1, Frame2, Frame3, Frame4, Frame5, Label5, Label11});
+
+    // No field has a Change handler: the results stay until the next calculation.
+    results({lbllunghezza, lbldistanza, lblxc, lblc, lblctot, lbluHtuning, lblspiretuning, lbllungbobina, lbllungfilo,
+             lblresperdita, lblphasingcoil, lblefficienza, lbllarghbanda, lbll, lbll2, lbld, lbldd},
+            {txtfrequenza, txtdiametro, txtratio, txtsezfilo, txtspaziatura, txtdiametrobobina}, OnEdit::Keep);
+    onClick(cmdcalcola, [this] { calculate(); });
+    onClick(cmdstampa, [this] { printImage({cmdcalcola, cmdesci, cmdstampa}); });
+    onClick(cmdawg, [this] {
+        openCompanion(QStringLiteral("frmawg"), OpenMode::Modeless, QPoint(180, 180), QPoint(4100, 2800));
+    });
+    exitButton(cmdesci);
+}
+
+void frmEHstar::calculate()
+{
+    hide({lblfantasma});
+    show({Frame1, Frame2, Frame3, Frame4, Frame5});
+    const double f = read(txtfrequenza), Dm = read(txtdiametro), k = read(txtratio), w = read(txtsezfilo),
+                 p = read(txtspaziatura), dc = read(txtdiametrobobina);
+    if (!dataPresent({dc, p, w, k, Dm, f}, MissingRule::NonPositive, txtfrequenza,
+                     {QStringLiteral("MANCANO DATI"), QStringLiteral("  ATTENZIONE")}))
+        return;
+    // An even number of negative inputs passes the check, but no frequency,
+    // size or ratio here can be negative.
+    for (double x : {f, Dm, k, w, p, dc})
+        positive(x);
+    // Inches.
+    const double D = Dm / 25.4, wi = w / 25.4, pi = p / 25.4, di = dc / 25.4;
+
+    const double C = 2.06 * D + 0.546 * k * D;  // pF
+    const double Xc = 1 / (1e-6 * C * 6.28 * f);
+    // The radiation resistance is taken as 120 Ohm.
+    const double B = (1e6 * f) * (1e6 * f) * 6.28e-12 * C * 120 / 1000;  // kHz
+    const double Q = 1000 * f / B;
+    const double Rr = B * Xc / (1000 * f);
+    const double length = k * D;  // inches
+    // A wire as thick as the cylinders leaves no stray capacitance between them.
+    const double Cs = positive(length * 0.614 / std::log10(D / wi));
+    const double Ct = C / 2 + Cs + C;
+    const double L = 1e6 / ((1e6 * f * 6.28) * (1e6 * f * 6.28) * 1e-12 * Ct);  // µH
+    const double N = 2 * (10 * L * pi + std::sqrt(4.5 * L * di * di * di + (10 * L * pi) * (10 * L * pi))) / (di * di);
+    const double coilLength = p * N;          // mm
+    const double W = N * 3.14159 * dc / 1000;  // m
+    const double Rl = W * 9.96e-5 * std::sqrt(1e6 * f) / wi / 30.48;
+    const double efficiency = roundedFixed(100 * Rr / (Rl + Rr), 2);
+    const double decibels = 10 * std::log10(efficiency / 100);
+    const double Wp = 500.38 / f;  // cm
+    const double turns = roundedFixed(Wp / (0.314 * Dm), 1);
+
+    const QString cylinder = formatFixed(2.54 * length, 1);
+    put(lbll, cylinder);
+    put(lbll2, cylinder);
+    put(lbld, formatGeneral(roundedFixed(Dm, 1) / 10));
+    put(lbldd, lbld->text() + QStringLiteral(" cm"));
+    put(lbllunghezza, QStringLiteral("LA LUNGHEZZA DI OGNI CILINDRO E' ") + cylinder + QStringLiteral(" cm."));
+    put(lbldistanza, QStringLiteral("LA DISTANZA TRA I CILINDRI E' UGUALE AL DIAMETRO"));
+    put(lblxc, QStringLiteral("LA REATTANZA CAPACITIVA DEI CILINDRI E'  ") + formatFixed(Xc, 1) + QStringLiteral(" Ohms"));
+    put(lblc, QStringLiteral("LA CAPACITA' TRA I CILINDRI E'  ") + formatFixed(C, 1) + QStringLiteral(" pF"));
+    put(lblctot, QStringLiteral("LA CAPACITA' TOTALE E'  ") + formatFixed(Ct, 1) + QStringLiteral(" pF"));
+    put(lbllarghbanda, QStringLiteral("BANDWIDTH  +/- 3 dB ") + formatFixed(B, 1) + QStringLiteral(" KHz")
+                           + QStringLiteral(" con un Q = ") + formatFixed(Q, 1));
+    put(lbluHtuning, QStringLiteral("L'INDUTTANZA DELLA TUNING COIL E'  ") + formatFixed(L, 1) + kMicroHenry);
+    put(lblspiretuning, QStringLiteral("LA TUNING COIL E' FORMATA DA  ") + formatFixed(N, 1) + QStringLiteral(" SPIRE"));
+    put(lbllungbobina, QStringLiteral("LA TUNING COIL E' LUNGA ") + formatFixed(coilLength, 1) + QStringLiteral(" mm"));
+    put(lbllungfilo, QStringLiteral("OCCORRONO ") + formatFixed(W, -1) + QStringLiteral(" mt DI FILO"));
+    put(lblresperdita, QStringLiteral("LA RESISTENZA DI PERDITA E' ") + formatFixed(Rl, 2) + QStringLiteral("  Ohms"));
+    put(lblphasingcoil, QStringLiteral("OCCORRONO ") + formatFixed(Wp, 1) + QStringLiteral(" cm DI FILO PER ")
+                            + formatGeneral(turns) + QStringLiteral(" SPIRE SERRATE"));
+    put(lblefficienza, QStringLiteral("IL RENDIMENTO E' CIRCA DEL ") + formatFixed(efficiency, 2) + QStringLiteral("  % PARI A ")
+                           + formatFixed(decibels, 3) + QStringLiteral(" dB"));
+    show({Label5, Label11});
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmEHstar)

@@ -1,0 +1,43 @@
+#include "windows/antennas/frminfoloop.h"
+#include "windows/antennas/magneticloop.h"
+
+#include "calc/drawing.h"
+#include "calc/layout.h"
+#include "calc/windowregistry.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+namespace zf {
+
+namespace {
+
+constexpr QSize kPicture(2600, 2900);
+const QPointF kCentre(1300, 1200);
+constexpr double kRadius = 1000;
+
+void paintPicture(QPainter &p)
+{
+    magneticloop::paintLoop(p, magneticloop::Shape::Circle, kCentre, kRadius);
+    magneticloop::paintCouplingLoop(p, kCentre, kRadius, kPicture.height() - 150);
+}
+
+} // namespace
+
+frminfoloop::frminfoloop() : CalculatorWindow(Kind::Reference, QStringLiteral("Informazioni"), {6000, 3400})
+{
+    Drawing *Image1 = drawing("Image1", kPicture, paintPicture);
+    QLabel *Label1 = note("Label1", QStringLiteral(
+        "I calcoli si basano sugli articoli dedicati all'argomento pubblicati nel corso degli anni "
+        "da una rivista per radioamatori."));
+    Label1->setMinimumWidth(260);
+    QPushButton *cdmchiudi = button("cdmchiudi", QStringLiteral("Chiudi"));
+
+    setBody(row({Image1, column({nullptr, Label1, nullptr})}), {nullptr, {cdmchiudi}});
+    exitButton(cdmchiudi);
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frminfoloop)

@@ -1,0 +1,251 @@
+#include "windows/antennas/frmloop.h"
+#include "windows/antennas/magneticloop.h"
+
+#include "calc/checked.h"
+#include "calc/drawing.h"
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/schematic.h"
+#include "calc/windowregistry.h"
+
+#include <QDate>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <cmath>
+#include <iterator>
+
+namespace zf {
+
+namespace {
+
+const QString kTitle = QStringLiteral("ANTENNA LOOP DI FORMA "), kTitleEnd = QStringLiteral(" di area mq.: ");
+const QString kPrinted = QStringLiteral("STAMPA DEL ");
+
+// The loop, in twips: its size dimensioned on the left, the coupling loop and
+// the line at the bottom.
+constexpr QSize kPicture(4300, 4300);
+const QPointF kCentre(2500, 1850);
+constexpr double kRadius = 1450, kDimensionX = 2500 - 1450 - 330, kLineBottom = 4150;
+
+QString printDate(const QDate &date) { return kPrinted + QLocale::system().toString(date, QLocale::ShortFormat); }
+
+} // namespace
+
+frmloop::frmloop()
+    : CalculatorWindow(Kind::OnDemand, QStringLiteral("ANTENNE MAGNETICHE A LOOP DI PICCOLA DIMENSIONE"), {9600, 7800})
+{
+    QLabel *Label1 = label("Label1", QStringLiteral(" ANTENNE MAGNETICHE A LOOP   parametri   principali "));
+    setBold(Label1);
+    // The shape comes first in the tab order: the window opens with the circle chosen.
+    fraforma = frame("fraforma", QStringLiteral("Forma del loop"), Tip(QStringLiteral("scegli la forma")));
+    // The group has no Click of its own; the picture follows the choice.
+    Option1 = &options("Option1", {QStringLiteral("Circolare"), QStringLiteral("Ottagonale"), QStringLiteral("Quadrata")},
+                       fraforma, [this](int) { drwloop->update(); });
+
+    fraInserimento = frame("fraInserimento", QStringLiteral("Inserimento dati"));
+    lbldiametro = label("lbldiametro", QStringLiteral("diametro o lato in cm."), {}, fraInserimento);
+    reserve(lbldiametro, {QStringLiteral("diametro in cm."), QStringLiteral("lato in cm.")});
+    txtdiametro = field("txtdiametro", {}, {}, fraInserimento);
+    QLabel *lblsezione = label("lblsezione", QStringLiteral("sezione in mm"), {}, fraInserimento);
+    txtsezione = field("txtsezione", {}, Tip(QStringLiteral("sezione del tubo del loop")), fraInserimento);
+    QLabel *lblmhz = label("lblmhz", QStringLiteral("MHz"), {}, fraInserimento);
+    txtmhz = field("txtmhz", {}, Tip(QStringLiteral("frequenza di lavoro prevista")), fraInserimento);
+    QLabel *lblwatt = label("lblwatt", QStringLiteral("potenza in Watt"), {}, fraInserimento);
+    txtwatt = field("txtwatt", {}, Tip(QStringLiteral("massima potenza prevista")), fraInserimento);
+
+    drwloop = drawing("drwloop", kPicture, [this](QPainter &p) { paintLoop(p); });
+    QLabel *size = label({}, QStringLiteral("d"), {}, drwloop);
+    drwloop->place(size, QRect(int(kDimensionX) - 330, int(kCentre.y()) - 150, 260, 300), Qt::AlignRight | Qt::AlignVCenter);
+
+    // The shape's title takes the frame's place after the first calculation,
+    // the area reading on right after it.
+    lblfantasma = label("lblfantasma");
+    QStringList titles;
+    for (int i = 0; i < Option1->size(); ++i)
+        titles << kTitle + (*Option1)[i]->text().toUpper() + kTitleEnd;
+    reserve(lblfantasma, titles);
+    lblfantasma->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setBold(lblfantasma);
+    lblarea = result("lblarea");
+
+    struct Row {
+        QLabel *&result;
+        const char *name;
+        QString prompt;
+    };
+    const Row rows[] = {
+        {lbllunghezza, "lbllunghezza", QStringLiteral("Lunghezza del loop in cm.")},
+        {lblRR, "lblRR", QStringLiteral("Resistenza di radiazione in Ohm")},
+        {lblRL, "lblRL", QStringLiteral("Perdita del conduttore ( rame ) in Ohm")},
+        {lblE, "lblE", QStringLiteral("Percentuale di efficienza")},
+        {lblL, "lblL", QStringLiteral("Induttanza del loop in microHenry")},
+        {lblXL, "lblXL", QStringLiteral("Reattanza in ohm     Xl=Xc")},
+        {lblCT, "lblCT", QStringLiteral("Condensatore di sintonia in pF")},
+        {lblCC, "lblCC", QStringLiteral("Condensatore d'accoppiamento pF")},
+        {lblQ, "lblQ", QStringLiteral("fattore di merito Q")},
+        {lblDF, "lblDF", QStringLiteral("Banda passante in Khz")},
+        {lblVC, "lblVC", QStringLiteral("d.d.p.  al condensatore in Volt.")},
+        {lblDB, "lblDB", QStringLiteral("Efficienza in dB")},
+        {lblCD, "lblCD", QStringLiteral("Capacità distribuita del Loop in pF")},
+    };
+    auto *table = new QGridLayout;
+    constexpr int kLeftRows = 7;
+    for (int i = 0; i < int(std::size(rows)); ++i) {
+        QLabel *prompt = label({}, rows[i].prompt);
+        rows[i].result = result(Id(QString::fromLatin1(rows[i].name)));
+        const int r = i % kLeftRows, c = i < kLeftRows ? 0 : 3;
+        table->addWidget(prompt, r, c);
+        table->addWidget(rows[i].result, r, c + 1);
+    }
+    table->setColumnMinimumWidth(2, 24);
+    // The sizes in inches and feet close the second column.
+    lblpiedi = label("lblpiedi", QStringLiteral("lung. in piedi : "));
+    Label3 = result("Label3");
+    lblpollici = label("lblpollici", QStringLiteral("Sez.in pollici :"));
+    Label5 = result("Label5");
+    table->addWidget(lblpiedi, kLeftRows - 1, 3);
+    table->addWidget(Label3, kLeftRows - 1, 4);
+    table->addWidget(lblpollici, kLeftRows, 3);
+    table->addWidget(Label5, kLeftRows, 4);
+    lbldata = label("lbldata");
+    reserve(lbldata, {printDate(QDate(2000, 12, 30))});
+
+    cmdcalcola = button("cmdcalcola", QStringLiteral("&CALCOLA"));
+    cmdinfo = button("cmdinfo", QStringLiteral("I N F O"));
+    cmdcondensatore = button("cmdcondensatore", QStringLiteral("Info condens. accoppiamento"));
+    cmdstampa = button("cmdstampa", QStringLiteral("Stampa"), Tip(QStringLiteral("stampa dei dati ottenuti")));
+    // The exit button shows a picture and no caption.
+    cmdExit = button("cmdExit", QString());
+    cmdExit->setIcon(QIcon(QStringLiteral(":/pictures/exit.png")));
+    cmdExit->setIconSize(QSize(24, 24));
+
+    fraforma->setLayout(row({(*Option1)[0], (*Option1)[1], (*Option1)[2], nullptr}));
+    fraInserimento->setLayout(
+        grid({{lbldiametro, txtdiametro}, {lblsezione, txtsezione}, {lblmhz, txtmhz}, {lblwatt, txtwatt}}));
+    QGridLayout *shape = grid({{fraforma}});
+    shape->addLayout(row({lblfantasma, lblarea, nullptr}), 0, 0);
+    setBody(column({Label1, row({column({fraInserimento, shape, nullptr}), drwloop}), table, row({nullptr, lbldata})}),
+            {nullptr, {cmdcalcola, cmdinfo, cmdcondensatore, cmdstampa, cmdExit}});
+    hide({lblfantasma, lblpiedi, lblpollici, lbldata});
+
+    // No field has a Change handler: the results stay until the next calculation.
+    results({lblarea, lbllunghezza, Label3, Label5, lblRR, lblRL, lblE, lblL, lblXL, lblCT, lblCC, lblQ, lblDF, lblVC,
+             lblDB, lblCD},
+            {txtdiametro, txtsezione, txtmhz, txtwatt}, OnEdit::Keep);
+    onClick(cmdcalcola, [this] { calculate(); });
+    onClick(cmdinfo, [this] { openCompanion(QStringLiteral("frminfoloop"), OpenMode::Modal); });
+    onClick(cmdcondensatore, [this] { openCompanion(QStringLiteral("frmhelpcondensatore"), OpenMode::Modal); });
+    onClick(cmdstampa, [this] { print(); });
+    exitButton(cmdExit);
+}
+
+void frmloop::paintLoop(QPainter &p) const
+{
+    namespace s = schematic;
+    using magneticloop::Shape;
+    const Shape shape = Option1->isSelected(1) ? Shape::Octagon : Option1->isSelected(2) ? Shape::Square : Shape::Circle;
+    magneticloop::paintLoop(p, shape, kCentre, kRadius);
+    magneticloop::paintCouplingLoop(p, kCentre, kRadius, kLineBottom);
+    // The typed size: the diameter, or a side.
+    const double half = magneticloop::halfSide(shape, kRadius);
+    p.save();
+    p.setPen(QPen(Qt::darkBlue, 15));
+    s::dimension(p, {kDimensionX, kCentre.y() - half}, {kDimensionX, kCentre.y() + half});
+    p.setPen(QPen(Qt::darkBlue, 8, Qt::DotLine));
+    for (double y : {kCentre.y() - half, kCentre.y() + half})
+        p.drawLine(QPointF(kDimensionX - 60, y), QPointF(kCentre.x() - (shape == Shape::Circle ? 0 : kRadius), y));
+    p.restore();
+}
+
+void frmloop::calculate()
+{
+    hide({fraforma});
+    show({lblfantasma});
+    const int chosen = Option1->selected();
+    if (chosen < 0)
+        return;
+    lblfantasma->setText(kTitle + (*Option1)[chosen]->text().toUpper() + kTitleEnd);
+    show({lblpiedi, lblpollici});
+
+    const double d = read(txtdiametro), s = read(txtsezione), f = read(txtmhz), P = read(txtwatt);
+    if (!dataPresent({P, f, s, d}, MissingRule::Zero, txtdiametro))
+        return;
+    // An even number of negative inputs passes the check, but no size,
+    // frequency or power can be negative.
+    for (double x : {d, s, f, P})
+        positive(x);
+
+    double perimeter = 0, area = 0;  // cm, m²
+    switch (chosen) {
+    case 0:
+        lbldiametro->setText(QStringLiteral("diametro in cm."));
+        perimeter = Int16(3.14 * d);
+        area = 3.1415 * (d / 200) * (d / 200);
+        break;
+    case 1:
+        lbldiametro->setText(QStringLiteral("lato in cm."));
+        perimeter = 8 * d;
+        // The regular octagon of side d.
+        area = 2 * (1 + std::sqrt(2.0)) * (d / 100) * (d / 100);
+        break;
+    default:
+        lbldiametro->setText(QStringLiteral("lato in cm."));
+        perimeter = 4 * d;
+        area = (d / 100) * (d / 100);
+        break;
+    }
+    put(lblarea, formatFixed(area, 3));
+    put(lbllunghezza, formatGeneral(perimeter));
+
+    const double S = 0.0328083 * perimeter;  // feet
+    const double c = s * 0.03937;            // inches
+    put(Label3, formatGeneral(S));
+    put(Label5, formatGeneral(c));
+    const Single lambda = 300 / f;
+    const double Rr = 31200 * area * area / std::pow(double(lambda), 4);
+    const double RL = 9.96e-4 * std::sqrt(f) * S / c;
+    const double efficiency = 100 * Rr / (RL + Rr);
+    // A conductor too thick for the loop's length leaves no inductance.
+    const double L = positive(1.9e-2 * S * (7.353 * std::log10(96 * S / (3.1415 * c)) - 6.386));
+    const double X = L * f * 6.28;
+    const double CT = 1e6 / (X * 6.28 * f);
+    const double CC = 1e6 * std::sqrt(RL + Rr) / (X * 6.28 * f);
+    const double Q = X / (2 * (RL + Rr));
+    const double bandwidth = 1000 * f * 2 * (RL + Rr) / X;
+    const double V = std::sqrt(P * X * Q);
+    const double dB = 10 * std::log10(efficiency / 100);
+    const double distributed = 0.82 * S;
+
+    put(lblRR, formatPattern(Rr, QStringLiteral("#0.###")));
+    put(lblRL, formatPattern(RL, QStringLiteral("#0.###")));
+    put(lblE, formatPattern(efficiency, QStringLiteral("#,##0.##")) + QStringLiteral("  %"));
+    put(lblL, formatPattern(L, QStringLiteral("##0.###")));
+    put(lblXL, formatPattern(X, QStringLiteral("#,##0.##")));
+    put(lblCT, formatPattern(CT, QStringLiteral("#,##0.##")));
+    put(lblCC, formatPattern(CC, QStringLiteral("#,##0.##")));
+    put(lblQ, formatPattern(Q, QStringLiteral("##,##0.##")));
+    put(lblDF, formatPattern(bandwidth, QStringLiteral("##,##0.###")));
+    put(lblVC, formatPattern(V, QStringLiteral("##,##0.##")));
+    put(lblDB, formatPattern(dB, QStringLiteral("#,##0.##")) + QStringLiteral("  dB"));
+    put(lblCD, formatPattern(distributed, QStringLiteral("#,##0.##")));
+}
+
+void frmloop::print()
+{
+    // The date shows on the printed sheet only.
+    lbldata->setText(printDate(QDate::currentDate()));
+    show({lbldata});
+    printImage({cmdcalcola, cmdinfo, cmdExit, cmdstampa, cmdcondensatore});
+    hide({lbldata});
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmloop)
