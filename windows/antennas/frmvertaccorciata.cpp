@@ -138,13 +138,14 @@ void frmvertaccorciata::compute()
     for (double x : {Lt, double(B), d, f})
         positive(x);
 
-    // Feet and inches; l is the whip above the coil, in feet.
+    // Feet and inches; l is the whip above the coil, rest what a quarter wave
+    // would have above it.
     const double b = double(B) / 0.3048, h = H / 0.3048, D = d / 25.4;
     const double l = h / 2 - b;
-    const double below = 234 / f - b;
+    const double rest = 234 / f - b;
     const double K = 1e6 / (68 * 3.14 * 3.14 * f * f);
     const double microhenry =
-        K * ((std::pow(1 - b * f / 234, 2) - 1) * (std::log(24 * below / D) - 1) / below
+        K * ((std::pow(1 - b * f / 234, 2) - 1) * (std::log(24 * rest / D) - 1) / rest
              - (std::pow(f * l / 234, 2) - 1) * (std::log(24 * l / D) - 1) / l);
     // A radiator too thick for the whip above the coil gives no inductance.
     positive(microhenry);

@@ -13,8 +13,8 @@ namespace zf::shortvertical {
 double degrees(double metres, double mhz);
 // Impedance of the radiator, in Ohm, from its length and radius in one unit.
 double impedance(double length, double radius);
-// The reactance that makes up for `missingDegrees` short of a quarter wave
-// seen from the other end: Z0 / tan of the angle.
+// Z0 / tan of an angle in degrees: for the radiator's own length, the coil
+// that brings it to a quarter wave; for the angle it lacks, the hat that does.
 double reactance(double impedance, double angleDegrees);
 // The inductance, µH, of a reactance in Ohm at `mhz`.
 double inductance(double reactance, double mhz);
