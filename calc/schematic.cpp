@@ -596,6 +596,103 @@ void cylinder(QPainter &p, const QRectF &body)
     p.drawPath(side);
     p.setBrush(QColor(205, 205, 210));
     p.drawEllipse(top);
+}
+
+void loadingCoil(QPainter &p, QPointF a, QPointF b, double diameter, int turns)
+{
+    turns = std::max(turns, 1);
+    ElementFrame f(p, a, b);
+    const double half = diameter / 2, pitch = f.length / turns;
+    const QColor copper(176, 100, 40);
+    p.save();
+    p.setBrush(QColor(235, 225, 200));
+    p.drawRect(QRectF(0, -half + 20, f.length, diameter - 40));
+    p.setBrush(Qt::NoBrush);
+    // The back of each turn shows through, thin and dashed.
+    p.setPen(QPen(copper, 10, Qt::DashLine));
+    for (int i = 0; i + 1 < turns; ++i)
+        p.drawLine(QPointF(pitch * (i + 0.75), half), QPointF(pitch * (i + 1.25), -half));
+    QPen front = conductorPen(p);
+    front.setWidthF(std::min(front.widthF(), pitch * 0.45));
+    p.setPen(front);
+    for (int i = 0; i < turns; ++i)
+        p.drawLine(QPointF(pitch * (i + 0.25), -half), QPointF(pitch * (i + 0.75), half));
+    p.drawLine(QPointF(0, 0), QPointF(pitch * 0.25, -half));
+    p.drawLine(QPointF(pitch * (turns - 0.25), half), QPointF(f.length, 0));
+    p.restore();
+}
+
+void capacityHat(QPainter &p, QPointF top, double radius, int spokes)
+{
+    spokes = std::max(spokes, 3);
+    const double flat = 0.28;  // how much of the ring's depth the view shows
+    p.save();
+    QPen spoke = conductorPen(p);
+    spoke.setWidthF(spoke.widthF() * 0.6);
+    p.setPen(spoke);
+    for (int i = 0; i < spokes; ++i) {
+        const double angle = 2 * M_PI * (i + 0.5) / spokes;
+        p.drawLine(top, top + QPointF(radius * std::cos(angle), radius * flat * std::sin(angle)));
+    }
+    p.setPen(conductorPen(p));
+    p.drawEllipse(top, radius, radius * flat);
+    p.restore();
+    dot(p, top);
+}
+
+void groundRadials(QPainter &p, QPointF base, double reach, double droop)
+{
+    p.save();
+    QPen radial = conductorPen(p);
+    radial.setWidthF(radial.widthF() * 0.6);
+    p.setPen(radial);
+    for (double side : {-1.0, 1.0}) {
+        p.drawLine(base, base + QPointF(side * reach, droop));
+        // The pair running towards and away from the viewer looks shorter.
+        p.drawLine(base, base + QPointF(side * reach * 0.45, droop * (side < 0 ? 1.5 : 0.55)));
+    }
+    p.restore();
+}
+
+QPointF baseInsulator(QPainter &p, QPointF top, double height)
+{
+    const double width = 170;
+    p.save();
+    p.setBrush(QColor(245, 240, 225));
+    p.drawRoundedRect(QRectF(top.x() - width / 2, top.y(), width, height), 30, 30);
+    for (int rib = 1; rib <= 2; ++rib) {
+        const double y = top.y() + height * rib / 3;
+        p.drawLine(QPointF(top.x() - width / 2 - 30, y), QPointF(top.x() + width / 2 + 30, y));
+    }
+    p.restore();
+    return {top.x(), top.y() + height};
+}
+
+void earth(QPainter &p, QPointF left, QPointF right)
+{
+    p.save();
+    p.setPen(QPen(QColor(110, 90, 60), 25));
+    p.drawLine(left, right);
+    p.setPen(QPen(QColor(110, 90, 60), 12));
+    const QLineF surface(left, right);
+    for (double along = 60; along < surface.length(); along += 160) {
+        const QPointF at = surface.pointAt(along / surface.length());
+        p.drawLine(at, at + QPointF(-90, 110));
+    }
+    p.restore();
+}
+
+void coaxChoke(QPainter &p, QPointF a, QPointF b, int turns)
+{
+    turns = std::max(turns, 1);
+    ElementFrame f(p, a, b);
+    const double pitch = f.length / (turns + 1), loop = 380;
+    p.save();
+    p.setPen(QPen(QColor(60, 60, 60), 45, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    // Each loop overlaps the next, as cable wound on a former is seen.
+    for (int i = 0; i < turns; ++i)
+        p.drawEllipse(QRectF(pitch * i, -loop / 2, pitch * 2, loop));
     p.restore();
 }
 

@@ -144,4 +144,24 @@ void antennaPath(QPainter &p, const QPainterPath &path);
 // outline, its top and bottom ends drawn as ellipses in perspective.
 void cylinder(QPainter &p, const QRectF &body);
 
+// Verticals and their loading, seen from the side, in the drawing's twips.
+
+// A loading coil in line with an antenna element from a to b: `turns` turns
+// of copper on a former `diameter` across, the leads on the element's axis.
+void loadingCoil(QPainter &p, QPointF a, QPointF b, double diameter = 280, int turns = 6);
+// A capacitive hat on top of a vertical at `top`: `spokes` spokes joined by a
+// ring of `radius`, seen a little from above.
+void capacityHat(QPainter &p, QPointF top, double radius, int spokes = 8);
+// The radials of a vertical leaving its base `base`, sloping down `droop`
+// over `reach` on either side, one pair seen square and one in perspective.
+void groundRadials(QPainter &p, QPointF base, double reach, double droop);
+// The insulator a vertical stands on, its top at `top`, `height` tall;
+// returns the middle of its foot.
+QPointF baseInsulator(QPainter &p, QPointF top, double height = 240);
+// The surface of the earth from left to right, hatched below.
+void earth(QPainter &p, QPointF left, QPointF right);
+// A length of coaxial cable from a to b wound into `turns` loops: a choke
+// that stops current on the outside of the braid.
+void coaxChoke(QPainter &p, QPointF a, QPointF b, int turns = 3);
+
 } // namespace zf::schematic

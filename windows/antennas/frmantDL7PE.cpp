@@ -1,0 +1,143 @@
+#include "windows/antennas/frmantDL7PE.h"
+
+#include "calc/drawing.h"
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/schematic.h"
+#include "calc/windowregistry.h"
+#include "windows/antennas/shortvertical.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace zf {
+
+namespace {
+
+// In twips: the radiator on top of the coil, the feed below it, the coaxial
+// counterpoise running down and across to the choke and on to the transceiver.
+constexpr double kX = 1700, kTop = 200, kCoilTop = 1500, kCoilBottom = 2200, kFeed = 2400, kLineY = 2950;
+constexpr double kChokeLeft = 3000, kChokeRight = 4200, kRig = 5500;
+constexpr double kRadiatorX = 1300, kCoilX = 2450;
+const QSize kPicture(6100, 3500);
+
+void paintMicroVert(QPainter &p)
+{
+    namespace s = schematic;
+    s::antennaConductor(p, {kX, kTop}, {kX, kCoilTop});
+    s::loadingCoil(p, {kX, kCoilTop}, {kX, kCoilBottom}, 420, 8);
+    s::antennaConductor(p, {kX, kCoilBottom}, {kX, kFeed});
+    s::coax(p, {kX, kFeed}, {kX, kLineY});
+    s::coax(p, {kX, kLineY}, {kChokeLeft, kLineY});
+    s::coaxChoke(p, {kChokeLeft, kLineY}, {kChokeRight, kLineY}, 3);
+    s::coax(p, {kChokeRight, kLineY}, {kRig, kLineY});
+    s::terminal(p, {kRig, kLineY});
+    s::dot(p, {kX, kFeed});
+    shortvertical::paintHeight(p, kRadiatorX, kTop, kCoilTop, kX - 80);
+    shortvertical::paintHeight(p, kCoilX, kCoilTop, kCoilBottom, kX + 280);
+}
+
+} // namespace
+
+frmantDL7PE::frmantDL7PE()
+    : CalculatorWindow(Kind::OnDemand, QStringLiteral("ANTENNA TIPO DL7PE   Micro Vert"), {9500, 6500})
+{
+    QLabel *Label1 = label("Label1", QStringLiteral("FREQUENZA IN MHz"));
+    txtfrequenza = field("txtfrequenza");
+    QLabel *lbldiametro = label("lbldiametro", QStringLiteral("DIAMETRO DEL RADIATORE IN mm"));
+    txtd = field("txtd");
+    QLabel *Label2 = label("Label2", QStringLiteral("DIAMETRO DELLA BOBINA IN mm"));
+    txtdiambobina = field("txtdiambobina");
+    QLabel *Label3 = label("Label3", QStringLiteral("LUNGHEZZA DELLA BOBINA IN mm"));
+    txtlungbobina = field("txtlungbobina");
+
+    Drawing *drwantenna = drawing("drwantenna", kPicture, paintMicroVert);
+    lbllung1 = label("lbllung1", QStringLiteral("radiatore"), {}, drwantenna);
+    drwantenna->place(lbllung1, QRect(0, int(kTop + kCoilTop) / 2 - 140, int(kRadiatorX) - 80, 280),
+                      Qt::AlignRight | Qt::AlignVCenter);
+    lbldd = label("lbldd", QStringLiteral("bobina"), {}, drwantenna);
+    drwantenna->place(lbldd, QRect(int(kCoilX) + 80, int(kCoilTop + kCoilBottom) / 2 - 140, 1500, 280),
+                      Qt::AlignLeft | Qt::AlignVCenter);
+    auto legend = [&](Id name, const QString &caption, QRect at) {
+        drwantenna->place(label(std::move(name), caption, {}, drwantenna), at);
+    };
+    legend("Label4", QStringLiteral("COAX CONTRAPPESO"), QRect(int(kX) + 100, int(kLineY) + 150, 2400, 280));
+    legend("Label5", QStringLiteral("CHOKE"), QRect(int(kChokeLeft), int(kLineY) - 520, int(kChokeRight - kChokeLeft), 280));
+    legend("Label6", QStringLiteral("al  RXTX"), QRect(int(kRig) - 700, int(kLineY) + 150, 1400, 280));
+
+    Frame1 = frame("Frame1");
+    lbllung = result("lbllung", {}, {}, Frame1);
+    reserve(lbllung, {QStringLiteral("LA LUNGHEZZA DEL RADIATORE E' 99.999,9 cm")});
+    lblc = result("lblc", {}, {}, Frame1);
+    reserve(lblc, {QStringLiteral("LA CAPACITA' DEL RADIATORE E'  99.999,99 pF")});
+    lbll = result("lbll", {}, {}, Frame1);
+    reserve(lbll, {QStringLiteral("L'INDUTTANZA RICHIESTA E' 99.999,99 microHenry")});
+    lbllungcontrapp = result("lbllungcontrapp", {}, {}, Frame1);
+    reserve(lbllungcontrapp, {QStringLiteral("LA LUNGHEZZA DEL COAX USATO COME CONTRAPPESO E' mt  999,99 E DEVE "
+                                             "ESSERE TERMINATO CON UN BALUN CHOKE")});
+    lblspire = result("lblspire", {}, {}, Frame1);
+    reserve(lblspire, {QStringLiteral("LA BOBINA E' DI n. 9.999,9 SPIRE - MASSIMA SEZIONE FILO mm. 999,99")});
+    lbllunghezzafilo = result("lbllunghezzafilo", {}, {}, Frame1);
+    reserve(lbllunghezzafilo, {QStringLiteral("PER LA BOBINA OCCORRONO 9999999 cm. DI FILO")});
+    Frame1->setLayout(column({lbllung, lblc, lbll, lbllungcontrapp, lblspire, lbllunghezzafilo}));
+    hide({Frame1});
+    QLabel *Label7 = hint("Label7", QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
+    cmccalcola = button("cmccalcola", QStringLiteral("CALCOLA"));
+    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+
+    setBody(column({row({column({grid({{Label1, txtfrequenza}, {lbldiametro, txtd}, {Label2, txtdiambobina},
+                                       {Label3, txtlungbobina}}),
+                                 nullptr}),
+                         nullptr, drwantenna}),
+                    Frame1, nullptr}),
+            {Label7, {cmccalcola, cmdesci}});
+
+    // Any edit hides the results; the legends on the drawing go back to theirs.
+    results({Frame1}, {txtfrequenza, txtd, txtdiambobina, txtlungbobina}, OnEdit::Hide);
+    results({lbllung1, lbldd}, {txtfrequenza, txtd, txtdiambobina, txtlungbobina}, OnEdit::Restore);
+    onClick(cmccalcola, [this] { calculate(); });
+    exitButton(cmdesci);
+}
+
+void frmantDL7PE::calculate()
+{
+    const double f = read(txtfrequenza), d = read(txtd), D = read(txtdiambobina), l = read(txtlungbobina);
+    if (!dataPresent({l, D, f, d}, MissingRule::NonPositive, txtfrequenza))
+        return;
+    // Two negative inputs pass the check, but no length or diameter is negative.
+    for (double x : {l, D, f, d})
+        positive(x);
+    const double h = 4700 / f / 1000, dm = d / 1000;
+    // A radiator this thick for its length has no capacitance by this rule.
+    const double ratio = 0.575 * h / dm;
+    if (ratio <= 1)
+        throw ArithmeticFault{};
+    const QString Ctext = formatFixed(19.1 * h / std::log10(ratio), 2);
+    const QString Ltext = formatFixed(checkFinite(25330 / (readBack(Ctext) * f * f)), 2);
+    const QString coax = formatFixed(58 / f, 2), cm = formatFixed(100 * h, 1);
+    const QString Ntext = formatFixed(shortvertical::turnsMm(readBack(Ltext), l, D), 1);
+    const double N = readBack(Ntext);
+    const QString wireSize = formatFixed(checkFinite(l / N), -1);
+    const double wire = std::floor(N * 3.14 * D / 10);
+
+    put(lbllung, QStringLiteral("LA LUNGHEZZA DEL RADIATORE E' ") + cm + QStringLiteral(" cm"));
+    put(lblc, QStringLiteral("LA CAPACITA' DEL RADIATORE E'  ") + Ctext + QStringLiteral(" pF"));
+    put(lbll, QStringLiteral("L'INDUTTANZA RICHIESTA E' ") + Ltext + QStringLiteral(" microHenry"));
+    put(lbllungcontrapp, QStringLiteral("LA LUNGHEZZA DEL COAX USATO COME CONTRAPPESO E' mt  ") + coax
+                             + QStringLiteral(" E DEVE ESSERE TERMINATO CON UN BALUN CHOKE"));
+    put(lblspire, QStringLiteral("LA BOBINA E' DI n. ") + Ntext + QStringLiteral(" SPIRE - MASSIMA SEZIONE FILO mm. ")
+                      + wireSize);
+    put(lbllunghezzafilo, QStringLiteral("PER LA BOBINA OCCORRONO ") + formatGeneral(wire) + QStringLiteral(" cm. DI FILO"));
+    put(lbllung1, cm + QStringLiteral(" cm"));
+    put(lbldd, formatGeneral(l) + QStringLiteral(" mm"));
+    show({Frame1});
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmantDL7PE)

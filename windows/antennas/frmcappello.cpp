@@ -1,0 +1,123 @@
+#include "windows/antennas/frmcappello.h"
+
+#include "calc/checked.h"
+#include "calc/drawing.h"
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/schematic.h"
+#include "calc/windowregistry.h"
+#include "windows/antennas/shortvertical.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+namespace zf {
+
+namespace {
+
+// In twips: the hat on top of the radiator, the radiator on its insulator.
+constexpr double kX = 1900, kTop = 700, kHatRadius = 1300, kBase = 3600;
+const QSize kPicture(4300, 4900);
+
+void paintHat(QPainter &p)
+{
+    namespace s = schematic;
+    s::antennaConductor(p, {kX, kTop}, {kX, kBase});
+    s::capacityHat(p, {kX, kTop}, kHatRadius);
+    const QPointF foot = s::baseInsulator(p, {kX, kBase});
+    s::groundRadials(p, foot, 1500, 420);
+    shortvertical::paintFeed(p, foot, {kX, kPicture.height() - 200.0});
+}
+
+} // namespace
+
+frmcappello::frmcappello()
+    : CalculatorWindow(Kind::OnDemand, QStringLiteral("CALCOLO DEL CAPPELLO CAPACITVO IN UN RADIATORE VERTICALE"),
+                       {9000, 6000})
+{
+    QGroupBox *Frame1 = frame("Frame1", QStringLiteral("Inserimento dati"));
+    QLabel *Label2 = label("Label2", QStringLiteral("FREQUENZA DI LAVORO in Mhz"), {}, Frame1);
+    txtfrequenza = field("txtfrequenza", {}, {}, Frame1);
+    QLabel *Label3 = label("Label3", QStringLiteral("DIAMETRO MEDIO DEL RADIATORE in cm."), {}, Frame1);
+    txtdiametro = field("txtdiametro", {}, {}, Frame1);
+    QLabel *Label4 = label("Label4", QStringLiteral("LUNGHEZZA DEL RADIATORE VERT.in mt."), {}, Frame1);
+    txtlunghezza = field("txtlunghezza", {}, {}, Frame1);
+    Frame1->setLayout(grid({{Label2, txtfrequenza}, {Label3, txtdiametro}, {Label4, txtlunghezza}}));
+
+    Drawing *drwcappello = drawing("drwcappello", kPicture, paintHat);
+    lblc = label("lblc", {}, {}, drwcappello);
+    drwcappello->place(lblc, QRect(int(kX) - 1000, 80, 2000, 280));
+
+    lblgradi = result("lblgradi");
+    reserve(lblgradi, {QStringLiteral("CORRISPONDE A GRADI ELETTRICI : -99999")});
+    lblresradiazione = result("lblresradiazione");
+    reserve(lblresradiazione, {QStringLiteral("RESISTENZA DI RADIAZIONE Ohm : -99999")});
+    lblimpedenza = result("lblimpedenza");
+    reserve(lblimpedenza, {QStringLiteral("IMPEDENZA DEL RADIATORE Ohm : -99999")});
+    lblreattanza = result("lblreattanza");
+    reserve(lblreattanza, {QStringLiteral("REATTANZA CAPACITIVA Ohm : -99999")});
+    lblcapacita = result("lblcapacita");
+    reserve(lblcapacita, {QStringLiteral("CAPACITA' RICHIESTA in pF : -99999")});
+    lbldiamcappello = result("lbldiamcappello");
+    reserve(lbldiamcappello, {QStringLiteral("DIAMETRO DEL CAPPELLO in cm. : -99999")});
+    QLabel *Label1 = note("Label1", QStringLiteral(
+        "le antenne dotate di carico capacitivo sono generalmente più efficienti rispetto a quelle con carico "
+        "induttivo ed inoltre risentono meno della diminuzione dell'impedenza di alimentazione"));
+    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+    cmdavviso = button("cmdavviso", QStringLiteral("AVVISO"));
+    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+
+    setBody(column({row({column({Frame1, lblgradi, lblresradiazione, lblimpedenza, lblreattanza, lblcapacita,
+                                 lbldiamcappello, nullptr}),
+                         drwcappello}),
+                    Label1}),
+            {nullptr, {cmdcalcola, cmdavviso, cmdesci}});
+
+    // No field has a Change handler: the results stay until the next calculation.
+    results({lblgradi, lblresradiazione, lblimpedenza, lblreattanza, lblcapacita, lbldiamcappello, lblc},
+            {txtfrequenza, txtdiametro, txtlunghezza}, OnEdit::Keep);
+    onClick(cmdcalcola, [this] { calculate(); });
+    onClick(cmdavviso, [this] { openCompanion(QStringLiteral("frmavvertenza"), OpenMode::Modal); });
+    exitButton(cmdesci);
+}
+
+void frmcappello::calculate()
+{
+    const double L = read(txtlunghezza), D = read(txtdiametro), f = read(txtfrequenza);
+    if (!dataPresent({f, D, L}, MissingRule::NonPositive, txtlunghezza))
+        return;
+    if (L >= 72 / f) {
+        message(noticeMessage(QStringLiteral("L'ANTENNA NON RICHIEDE CARICO")), txtlunghezza);
+        return;
+    }
+    // Two negative inputs pass the checks, but no length or diameter is negative.
+    for (double x : {L, D, f})
+        positive(x);
+    namespace v = shortvertical;
+    const double theta = v::degrees(L, f);
+    // The length in centimetres against the radius; a radiator too thick for
+    // its length has no impedance.
+    const double Z0 = positive(v::impedance(100 * L, D / 2));
+    // The hat makes up the angle missing to a quarter wave.
+    const double Xc = v::reactance(Z0, 90 - theta);
+    const double C = 1e6 / (f * Xc * 6.28);
+    const double diameter = C / 0.9 * 2.54;
+    const Single Rr = theta * theta / 312;
+
+    // Whole numbers as they are stored; one beyond 16 bits is no result.
+    const Int16 gradi = theta, rr = double(Rr), z0 = Z0, xc = Xc, pF = C, cm = diameter;
+    put(lblgradi, QStringLiteral("CORRISPONDE A GRADI ELETTRICI : ") + formatGeneral(int(gradi)));
+    put(lblresradiazione, QStringLiteral("RESISTENZA DI RADIAZIONE Ohm : ") + formatGeneral(int(rr)));
+    put(lblimpedenza, QStringLiteral("IMPEDENZA DEL RADIATORE Ohm : ") + formatGeneral(int(z0)));
+    put(lblreattanza, QStringLiteral("REATTANZA CAPACITIVA Ohm : ") + formatGeneral(int(xc)));
+    put(lblcapacita, QStringLiteral("CAPACITA' RICHIESTA in pF : ") + formatGeneral(int(pF)));
+    put(lbldiamcappello, QStringLiteral("DIAMETRO DEL CAPPELLO in cm. : ") + formatGeneral(int(cm)));
+    put(lblc, formatGeneral(int(pF)) + QStringLiteral(" pF"));
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmcappello)

@@ -1,0 +1,149 @@
+#include "windows/antennas/frmcaricoauto.h"
+
+#include "calc/drawing.h"
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/schematic.h"
+#include "calc/windowregistry.h"
+#include "windows/antennas/shortvertical.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+namespace zf {
+
+namespace {
+
+// In twips: the antenna on top of the coil, L2 above the tap, L1 from the tap
+// down to the ground, the line coming in at the tap from the left.
+constexpr double kX = 2600, kTop = 250, kL2Top = 1500, kTap = 2700, kL1Bottom = 3500, kGround = 3700;
+constexpr double kLineX = 500;
+const QSize kPicture(5200, 4300);
+
+void paintMatchedCoil(QPainter &p)
+{
+    namespace s = schematic;
+    s::antennaConductor(p, {kX, kTop}, {kX, kL2Top});
+    s::dot(p, {kX, kL2Top});
+    s::loadingCoil(p, {kX, kL2Top}, {kX, kTap}, 420, 8);
+    s::loadingCoil(p, {kX, kTap}, {kX, kL1Bottom}, 420, 5);
+    s::wire(p, {{kX, kL1Bottom}, {kX, kGround}});
+    s::ground(p, {kX, kGround});
+    // The line's inner conductor goes to the tap, its braid to the ground.
+    s::coax(p, {kLineX, kTap}, {kX - 700, kTap});
+    s::wire(p, {{kX - 700, kTap}, {kX, kTap}});
+    s::dot(p, {kX, kTap});
+    s::wire(p, {{kX - 700, kTap + 70}, {kX - 700, kGround}, {kX, kGround}});
+    s::dot(p, {kX, kGround});
+    s::terminal(p, {kLineX, kTap});
+}
+
+} // namespace
+
+frmcaricoauto::frmcaricoauto()
+    : CalculatorWindow(Kind::OnDemand, QStringLiteral("BOBINA DI CARICO CON ADATTAMENTO DI IMPEDENZA ALLA BASE"),
+                       {10000, 7000})
+{
+    QLabel *lblf = label("lblf", QStringLiteral("FREQUENZA IN MHz :"));
+    txtf = field("txtf");
+    QLabel *lbll = label("lbll", QStringLiteral("LUNGHEZZA ANTENNA in mt. :"));
+    txtlungantenna = field("txtlungantenna");
+    QLabel *lbldiamant = label("lbldiamant", QStringLiteral("DIAMETRO MEDIO ANTENNA in mm. :"));
+    txtdiamant = field("txtdiamant");
+    QLabel *lbldiambobina = label("lbldiambobina", QStringLiteral("DIAMETRO INTERNO BOBINA in mm."));
+    txtdiambobina = field("txtdiambobina");
+    QLabel *lbllungL1 = label("lbllungL1", QStringLiteral("LUNGHEZZA TRATTO L1 in mm."));
+    txtlungL1 = field("txtlungL1");
+    QLabel *lbllungL2 = label("lbllungL2", QStringLiteral("LUNGHEZZA TRATTO L2 in mm."));
+    txtlungL2 = field("txtlungL2");
+
+    Drawing *drwbobina = drawing("drwbobina", kPicture, paintMatchedCoil);
+    const int l2Middle = int(kL2Top + kTap) / 2, l1Middle = int(kTap + kL1Bottom) / 2;
+    auto legend = [&](Id name, const QString &caption, QRect at, Qt::Alignment alignment) {
+        drwbobina->place(label(std::move(name), caption, {}, drwbobina), at, alignment | Qt::AlignVCenter);
+    };
+    legend("Label6", QStringLiteral("Antenna"), QRect(int(kX) + 150, 500, 2000, 280), Qt::AlignLeft);
+    legend("Label7", QStringLiteral("L 2"), QRect(int(kX) - 1200, l2Middle - 140, 900, 280), Qt::AlignRight);
+    legend("Label8", QStringLiteral("bobina di compens."), QRect(int(kX) + 330, l2Middle - 140, 2300, 280),
+           Qt::AlignLeft);
+    legend("Label9", QStringLiteral("L 1"), QRect(int(kX) - 1200, l1Middle - 140, 900, 280), Qt::AlignRight);
+    legend("Label10", QStringLiteral("bobina di adattam ."), QRect(int(kX) + 330, l1Middle - 140, 2300, 280),
+           Qt::AlignLeft);
+    legend("Label11", QStringLiteral("linea 50 ohm"), QRect(int(kLineX) - 200, int(kTap) - 470, 2000, 280),
+           Qt::AlignLeft);
+
+    QLabel *Label5 = note("Label5", QStringLiteral(
+        "IN PRATICA L1 ED L2 FORMANO UN' UNICA BOBINA: L' INTERA BOBINA PORTA IL SISTEMA IN RISONANZA, MENTRE IL "
+        "SOLO TRATTO L1, FUNZIONANDO DA AUTOTRASFORMATORE, ABBASSA L' IMPEDENZA AL VALORE DI QUELLA DEL CAVO "
+        "COASSIALE. CONVIENE AVVOLGERE L2 CON QUALCHE SPIRA IN PIU' E TROVARE PER TENTATIVI IL PUNTO DI "
+        "ALIMENTAZIONE"));
+    lblspireL1 = result("lblspireL1");
+    reserve(lblspireL1, {QStringLiteral("LA BOBINA L 1 E' FORMATA DA :   9.999,9 SPIRE IN ARIA")});
+    lblspire2 = result("lblspire2");
+    reserve(lblspire2, {QStringLiteral("LA BOBINA L2  E' FORMATA DA : 9.999,9 SPIRE IN ARIA")});
+    lblnotaspire = note("lblnotaspire", QStringLiteral("IL NUMERO DELLE SPIRE E' SOGGETTO A VARIAZIONI IN RELAZIONE "
+                                                       "ALLA NATURA DEL SUPPORTO DELLA BOBINA ED ALLA COSTRUZIONE "
+                                                       "DELLA STESSA"));
+    hide({lblnotaspire});
+    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+    cmdavvertenza = button("cmdavvertenza", QStringLiteral("Avvertenza"));
+    // The exit button shows a picture and no caption.
+    cmdesci = button("cmdesci", QString());
+    cmdesci->setIcon(QIcon(QStringLiteral(":/pictures/exit.png")));
+    cmdesci->setIconSize(QSize(24, 24));
+
+    setBody(column({row({column({row({grid({{lblf, txtf},
+                                            {lbll, txtlungantenna},
+                                            {lbldiamant, txtdiamant},
+                                            {lbldiambobina, txtdiambobina},
+                                            {lbllungL1, txtlungL1},
+                                            {lbllungL2, txtlungL2}}),
+                                      nullptr}),
+                                 Label5, nullptr}),
+                         drwbobina}),
+                    lblspireL1, lblspire2, lblnotaspire}),
+            {nullptr, {cmdcalcola, cmdavvertenza, cmdesci}});
+
+    // No field has a Change handler: the results stay until the next calculation.
+    results({lblspireL1, lblspire2}, {txtf, txtlungantenna, txtdiamant, txtdiambobina, txtlungL1, txtlungL2},
+            OnEdit::Keep);
+    onClick(cmdcalcola, [this] { calculate(); });
+    onClick(cmdavvertenza, [this] { openCompanion(QStringLiteral("frmavvertenza"), OpenMode::Modal); });
+    exitButton(cmdesci);
+}
+
+void frmcaricoauto::calculate()
+{
+    const double f = read(txtf), D = read(txtdiambobina), La = read(txtlungantenna);
+    const double r = read(txtdiamant) / 2000, l1 = read(txtlungL1), l2 = read(txtlungL2);
+    // Every input divides or sits under a logarithm: each must be there and positive.
+    for (double x : {f, D, La, r, l1, l2})
+        if (x <= 0) {
+            message(missingDataMessage(), txtf);
+            return;
+        }
+    namespace v = shortvertical;
+    const double L1 = 50 / (6.28 * f);
+    if (La >= 72 / f) {
+        message(noticeMessage(QStringLiteral("RADIATORE TROPPO LUNGO")), txtlungantenna);
+        return;
+    }
+    const QString pattern = QStringLiteral("#,##0.#");
+    const double N1 = roundedPattern(v::turnsMm(L1, l1, D), pattern);
+    put(lblspireL1, QStringLiteral("LA BOBINA L 1 E' FORMATA DA :   ") + formatGeneral(N1)
+                        + QStringLiteral(" SPIRE IN ARIA"));
+    const double theta = v::degrees(La, f);
+    // A radiator too thick for its length has no impedance.
+    const double Z0 = positive(v::impedance(La, r));
+    const double total = v::inductance(v::reactance(Z0, theta), f);
+    put(lblspire2, QStringLiteral("LA BOBINA L2  E' FORMATA DA : ") + formatPattern(v::turnsMm(total, l2, D), pattern)
+                       + QStringLiteral(" SPIRE IN ARIA"));
+    show({lblnotaspire});
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmcaricoauto)

@@ -1,0 +1,169 @@
+#include "windows/antennas/frmvertaccorciata.h"
+
+#include "calc/checked.h"
+#include "calc/drawing.h"
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/schematic.h"
+#include "calc/windowregistry.h"
+#include "windows/antennas/shortvertical.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace zf {
+
+namespace {
+
+const QString kDist = QStringLiteral("dist."), kLung = QStringLiteral("lung.");
+
+// The radiator, in twips: its top, the coil, its base on the insulator.
+constexpr double kX = 2100, kTop = 450, kCoilTop = 2450, kCoilBottom = 3150, kBase = 4100;
+constexpr double kCoilMiddle = (kCoilTop + kCoilBottom) / 2;
+constexpr double kDistX = 1450, kLungX = 3500, kRadialReach = 1500, kRadialDroop = 450;
+const QSize kPicture(4800, 5500);
+
+void paintVertical(QPainter &p)
+{
+    namespace s = schematic;
+    s::antennaConductor(p, {kX, kTop}, {kX, kCoilTop});
+    s::loadingCoil(p, {kX, kCoilTop}, {kX, kCoilBottom}, 380, 7);
+    s::antennaConductor(p, {kX, kCoilBottom}, {kX, kBase});
+    const QPointF foot = s::baseInsulator(p, {kX, kBase});
+    s::groundRadials(p, foot, kRadialReach, kRadialDroop);
+    shortvertical::paintFeed(p, foot, {kX, kPicture.height() - 250.0});
+    shortvertical::paintHeight(p, kDistX, kCoilMiddle, kBase, kX - 200);
+    shortvertical::paintHeight(p, kLungX, kTop, kBase, kX + 100);
+}
+
+} // namespace
+
+frmvertaccorciata::frmvertaccorciata()
+    : CalculatorWindow(Kind::OnDemand, QStringLiteral("ANTENNA VERTICALE ACCORCIATA"), {9500, 6500})
+{
+    QLabel *Label7 = label("Label7", QStringLiteral("CALCOLO INDUTTANZA DELLA BOBINA IN ARIA"));
+    setBold(Label7);
+    QLabel *Label3 = label("Label3", QStringLiteral("LUNGHEZZA TOTALE RADIATORE in mt."));
+    txtlunghezza = field("txtlunghezza");
+    QLabel *Label4 = label("Label4", QStringLiteral("DISTANZA BOBINA DALLA BASE in mt."));
+    txtdistanza = field("txtdistanza");
+    QLabel *Label5 = label("Label5", QStringLiteral("DIAMETRO DEL RADIATORE in mm"));
+    txtdiametro = field("txtdiametro");
+    QLabel *Label6 = label("Label6", QStringLiteral("FREQUENZA  in MHz"));
+    txtfrequenza = field("txtfrequenza");
+
+    Drawing *drwantenna = drawing("drwantenna", kPicture, paintVertical);
+    QLabel *Label8 = label("Label8", QStringLiteral("non in scala"), {}, drwantenna);
+    drwantenna->place(Label8, QRect(100, 80, 1700, 280), Qt::AlignLeft | Qt::AlignVCenter);
+    lblind = label("lblind", {}, {}, drwantenna);
+    drwantenna->place(lblind, QRect(int(kX) + 280, int(kCoilMiddle) - 140, int(kLungX - kX) - 360, 280),
+                      Qt::AlignLeft | Qt::AlignVCenter);
+    lbldist = label("lbldist", kDist, {}, drwantenna);
+    drwantenna->place(lbldist, QRect(0, int(kCoilMiddle + kBase) / 2 - 140, int(kDistX) - 80, 280),
+                      Qt::AlignRight | Qt::AlignVCenter);
+    lbllung = label("lbllung", kLung, {}, drwantenna);
+    drwantenna->place(lbllung, QRect(int(kLungX) + 80, int(kTop + kBase) / 2 - 140, kPicture.width() - int(kLungX) - 80, 280),
+                      Qt::AlignLeft | Qt::AlignVCenter);
+    lblradiali = label("lblradiali", {}, {}, drwantenna);
+    drwantenna->place(lblradiali, QRect(int(kX + 200), int(kBase + 240 + kRadialDroop) + 60, 2500, 280),
+                      Qt::AlignLeft | Qt::AlignVCenter);
+
+    lblinduttanza = result("lblinduttanza");
+    reserve(lblinduttanza, {QStringLiteral("INDUTTANZA in micro HENRY : 999.999,99")});
+    lblgradi = result("lblgradi");
+    reserve(lblgradi, {QStringLiteral("LUNGHEZZA ANTENNA IN GRADI  :  999,99")});
+    lblRR = result("lblRR");
+    reserve(lblRR, {QStringLiteral("RESISTENZA DI RADIAZIONE CIRCA ohm = 999,99")});
+    QLabel *Label2 = hint("Label2", QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
+    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+    cmdchiamabobine = button("cmdchiamabobine", QStringLiteral("COSTRUZIONE BOBINA"));
+    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+
+    setBody(row({column({Label7,
+                         grid({{Label3, txtlunghezza}, {Label4, txtdistanza}, {Label5, txtdiametro},
+                               {Label6, txtfrequenza}}),
+                         lblinduttanza, lblgradi, lblRR, nullptr}),
+                 drwantenna}),
+            {Label2, {cmdcalcola, cmdchiamabobine, cmdesci}});
+
+    // No field has a Change handler: the results stay until the next calculation.
+    results({lblinduttanza, lblgradi, lblRR, lblind, lbldist, lbllung, lblradiali},
+            {txtlunghezza, txtdistanza, txtdiametro, txtfrequenza}, OnEdit::Keep);
+    onClick(cmdcalcola, [this] { calculate(); });
+    onClick(cmdchiamabobine, [this] {
+        openCompanion(QStringLiteral("frmbobine"), OpenMode::Modeless, QPoint(180, 180), QPoint(4100, 2800));
+    });
+    exitButton(cmdesci);
+}
+
+void frmvertaccorciata::calculate()
+{
+    // Values that cannot exist show no result; the drawing keeps its legends.
+    try {
+        compute();
+    } catch (const ArithmeticFault &) {
+        reject();
+    }
+}
+
+void frmvertaccorciata::reject()
+{
+    clear({lblinduttanza, lblgradi, lblRR, lblind, lblradiali});
+    lbldist->setText(kDist);
+    lbllung->setText(kLung);
+    message(invalidDataMessage());
+}
+
+void frmvertaccorciata::compute()
+{
+    const double Lt = read(txtlunghezza);
+    const Single B = read(txtdistanza);
+    const double d = read(txtdiametro), f = read(txtfrequenza);
+    const double H = 2 * Lt;
+    if (!dataPresent({f, d, H, double(B)}, MissingRule::NonPositive, txtlunghezza))
+        return;
+    if (H >= 142 / f) {
+        message(noticeMessage(QStringLiteral("RADIATORE PIU' LUNGO DI 1/2 LAMBDA")), txtlunghezza);
+        return;
+    }
+    if (double(B) >= Lt) {
+        message(noticeMessage(QStringLiteral("DISTANZA ECCESSIVA")), txtdistanza);
+        return;
+    }
+    // Two negative inputs pass the checks, but no length or diameter is negative.
+    for (double x : {Lt, double(B), d, f})
+        positive(x);
+
+    // Feet and inches; l is the whip above the coil, rest what a quarter wave
+    // would have above it.
+    const double b = double(B) / 0.3048, h = H / 0.3048, D = d / 25.4;
+    const double l = h / 2 - b;
+    const double rest = 234 / f - b;
+    const double K = 1e6 / (68 * 3.14 * 3.14 * f * f);
+    const double microhenry =
+        K * ((std::pow(1 - b * f / 234, 2) - 1) * (std::log(24 * rest / D) - 1) / rest
+             - (std::pow(f * l / 234, 2) - 1) * (std::log(24 * l / D) - 1) / l);
+    // A radiator too thick for the whip above the coil gives no inductance.
+    positive(microhenry);
+    const double degrees = shortvertical::degrees(Lt, f);
+    const Single lambda = 300 / f;
+    const double Rr = checkFinite(std::pow(24 * Lt / double(lambda), 2));
+
+    const QString L = formatFixed(microhenry, 2);
+    const QString gradi = formatFixed(degrees, 2), rr = formatFixed(Rr, 2), radials = shortvertical::radialMetres(f);
+    put(lblinduttanza, QStringLiteral("INDUTTANZA in micro HENRY : ") + L);
+    put(lblind, L);
+    put(lblgradi, QStringLiteral("LUNGHEZZA ANTENNA IN GRADI  :  ") + gradi);
+    put(lblRR, QStringLiteral("RESISTENZA DI RADIAZIONE CIRCA ohm = ") + rr);
+    put(lbldist, formatGeneral(B.value()) + QStringLiteral(" mt"));
+    put(lbllung, formatGeneral(Lt) + QStringLiteral(" mt"));
+    put(lblradiali, QStringLiteral("radiali mt ") + radials);
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmvertaccorciata)
