@@ -8,6 +8,7 @@
 #include <utility>
 
 class QPainter;
+class QPainterPath;
 class QRectF;
 
 // Shared schematic symbols, drawn in the drawing's units (twips) with the
@@ -132,10 +133,6 @@ void insulatorRod(QPainter &p, QPointF a, QPointF b, double thickness = 90);
 // Leads join the inner conductor at its tips and the braid at the jacket's
 // corners, `width` / 2 either side of a and b.
 void coaxCable(QPainter &p, QPointF a, QPointF b, double width = 160, double bare = 120);
-
-class QPainterPath;
-
-namespace zf::schematic {
 
 // An antenna conductor along any path (a loop, a bent element), drawn as
 // antennaConductor draws a straight one.
