@@ -767,20 +767,28 @@ CalculatorWindow *CalculatorWindow::openCompanion(const QString &form, OpenMode 
     return companion;
 }
 
-void CalculatorWindow::printImage(std::initializer_list<QWidget *> hiddenWhilePrinting)
+void CalculatorWindow::printImage(std::initializer_list<QWidget *> hiddenWhilePrinting,
+                                  std::initializer_list<QWidget *> shownWhilePrinting)
 {
     QPrinter printer(QPrinter::HighResolution);
     if (!choosePrinter(printer, this))
         return;
-    std::vector<QWidget *> hidden;
+    std::vector<QWidget *> hidden, shown;
     for (QWidget *w : hiddenWhilePrinting)
         if (w->isVisibleTo(this)) {
             w->hide();
             hidden.push_back(w);
         }
+    for (QWidget *w : shownWhilePrinting)
+        if (!w->isVisibleTo(this)) {
+            w->show();
+            shown.push_back(w);
+        }
     const bool printed = printWidgetImage(printer, this);
     for (QWidget *w : hidden)
         w->show();
+    for (QWidget *w : shown)
+        w->hide();
     if (!printed)
         message(printFailedMessage());
 }

@@ -224,8 +224,10 @@ protected:
                                     std::optional<QPoint> self = std::nullopt,
                                     std::optional<QPoint> at = std::nullopt);
 
-    // Prints the window's image with these controls hidden meanwhile.
-    void printImage(std::initializer_list<QWidget *> hiddenWhilePrinting = {});
+    // Prints the window's image with these controls hidden, and those shown,
+    // only while the page is drawn (after the printer is chosen).
+    void printImage(std::initializer_list<QWidget *> hiddenWhilePrinting = {},
+                    std::initializer_list<QWidget *> shownWhilePrinting = {});
 
     enum class Trigger { Click, Change };
     // Runs a handler so that no fault leaves it: an arithmetic fault empties
