@@ -140,10 +140,11 @@ CoaxBalunWindow::CoaxBalunWindow(const QString &caption, const QString &remark, 
     setBody(row({column({row({Label1, txtfrequenza, nullptr}), Frame1, Label2, nullptr}), Picture1}),
             {nullptr, {cmdchiamacavi, cdmesci}});
 
+    // Every keystroke hides the lengths first: a frequency that cannot be used shows none.
     if (lbllunghezza1)
-        results({lbllunghezza, lbllunghezza1}, {txtfrequenza}, OnEdit::Recompute);
+        results({lbllunghezza, lbllunghezza1}, {txtfrequenza}, OnEdit::Hide);
     else
-        results({lbllunghezza}, {txtfrequenza}, OnEdit::Recompute);
+        results({lbllunghezza}, {txtfrequenza}, OnEdit::Hide);
     onChange(txtfrequenza, [this] { recompute(); });
     onClick(cmdchiamacavi, [this] { openCompanion(QStringLiteral("frmcaviRG"), OpenMode::Modeless); });
     exitButton(cdmesci);
@@ -158,12 +159,8 @@ void CoaxBalunWindow::optionClick(int index)
 void CoaxBalunWindow::recompute()
 {
     const double f = read(txtfrequenza);
-    if (f <= 0) {
-        hide({lbllunghezza});
-        if (lbllunghezza1)
-            hide({lbllunghezza1});
+    if (f <= 0)
         return;
-    }
     const double quarter = roundedFixed(m_velocityFactor * 75 / f, 2);
     put(lbllunghezza, formatGeneral(quarter) + QStringLiteral(" mt."));
     show({lbllunghezza});
