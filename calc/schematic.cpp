@@ -4,6 +4,8 @@
 #include <QPainterPath>
 #include <QtMath>
 
+#include <vector>
+
 namespace zf::schematic {
 
 namespace {
@@ -694,6 +696,96 @@ void coaxChoke(QPainter &p, QPointF a, QPointF b, int turns)
     for (int i = 0; i < turns; ++i)
         p.drawEllipse(QRectF(pitch * i, -loop / 2, pitch * 2, loop));
     p.restore();
+}
+
+namespace {
+
+QPointF unitVector(QPointF from, QPointF to)
+{
+    const double length = QLineF(from, to).length();
+    return length > 0 ? (to - from) / length : QPointF(1, 0);
+}
+
+} // namespace
+
+std::pair<QPointF, QPointF> coaxLineCable(QPainter &p, std::initializer_list<QPointF> path, double thickness, double jut,
+                                          CoaxLineEnds stripped)
+{
+    const QPolygonF line(QList<QPointF>(path.begin(), path.end()));
+    if (line.size() < 2)
+        return {};
+    const qsizetype last = line.size() - 1;
+    const bool start = stripped == CoaxLineEnds::Both || stripped == CoaxLineEnds::Start;
+    const bool end = stripped == CoaxLineEnds::Both || stripped == CoaxLineEnds::End;
+    const QPointF outStart = unitVector(line[1], line[0]), outEnd = unitVector(line[last - 1], line[last]);
+    const std::pair<QPointF, QPointF> tips(start ? line[0] + outStart * jut : line[0],
+                                           end ? line[last] + outEnd * jut : line[last]);
+    const QColor outline = p.pen().color();
+    const double rim = std::max(p.pen().widthF(), 10.0);
+    p.save();
+    p.setBrush(Qt::NoBrush);
+    // The inner conductor first: the cable covers its roots.
+    p.setPen(QPen(kCopper, std::max(thickness * 0.25, 20.0), Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(line[0], tips.first);
+    p.drawLine(line[last], tips.second);
+    p.setPen(QPen(outline, thickness + 2 * rim, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+    p.drawPolyline(line);
+    p.setPen(QPen(QColor(60, 60, 60), thickness, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+    p.drawPolyline(line);
+    // The bared braid: a woven grey over the end stretches.
+    const double bare = 160;
+    std::vector<QLineF> bared;
+    if (start)
+        bared.emplace_back(line[0], line[0] - outStart * std::min(bare, QLineF(line[0], line[1]).length()));
+    if (end)
+        bared.emplace_back(line[last], line[last] - outEnd * std::min(bare, QLineF(line[last - 1], line[last]).length()));
+    for (const QBrush &weave : {QBrush(QColor(200, 200, 200)), QBrush(QColor(110, 110, 110), Qt::DiagCrossPattern)}) {
+        p.setPen(QPen(weave, thickness, Qt::SolidLine, Qt::FlatCap));
+        for (const QLineF &stretch : bared)
+            p.drawLine(stretch);
+    }
+    p.restore();
+    return tips;
+}
+
+std::array<QPointF, 4> bifilarSolenoid(QPainter &p, const QRectF &winding, int turns, double wire)
+{
+    turns = std::max(turns, 1);
+    const double pitch = winding.width() / turns;
+    const double left = winding.left(), right = winding.right(), top = winding.top(), bottom = winding.bottom();
+    const double rise = 250;  // the second start and the first end leave a little apart
+    const QColor copper(176, 100, 40), tinned(150, 150, 160);
+    p.save();
+
+    // Each wire's turn i starts at `offset` of the pitch: the two alternate.
+    auto backs = [&](const QColor &colour, double offset) {
+        p.setPen(QPen(colour, std::max(p.pen().widthF(), 10.0), Qt::DashLine));
+        for (int i = 0; i + 1 < turns; ++i)
+            p.drawLine(QPointF(left + pitch * (i + offset + 0.3), bottom), QPointF(left + pitch * (i + 1 + offset), top));
+    };
+    auto fronts = [&](const QColor &colour, double offset) {
+        p.setPen(QPen(colour, wire, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        for (int i = 0; i < turns; ++i)
+            p.drawLine(QPointF(left + pitch * (i + offset), top), QPointF(left + pitch * (i + offset + 0.3), bottom));
+    };
+    p.setBrush(Qt::NoBrush);
+    backs(copper, 0.1);
+    backs(tinned, 0.6);
+    fronts(copper, 0.1);
+    fronts(tinned, 0.6);
+
+    const std::array<QPointF, 4> leads = {QPointF(left - 350, top), QPointF(left - 350, top - rise),
+                                          QPointF(right + 350, bottom + rise), QPointF(right + 350, bottom)};
+    p.setPen(QPen(copper, wire, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(QPolygonF({QPointF(left + pitch * 0.1, top), leads[0]}));
+    const double firstEnd = left + pitch * (turns - 1 + 0.4);
+    p.drawPolyline(QPolygonF({QPointF(firstEnd, bottom), QPointF(firstEnd, bottom + rise), leads[2]}));
+    p.setPen(QPen(tinned, wire, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const double secondStart = left + pitch * 0.6;
+    p.drawPolyline(QPolygonF({QPointF(secondStart, top), QPointF(secondStart, top - rise), leads[1]}));
+    p.drawPolyline(QPolygonF({QPointF(left + pitch * (turns - 1 + 0.9), bottom), leads[3]}));
+    p.restore();
+    return leads;
 }
 
 } // namespace zf::schematic

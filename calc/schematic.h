@@ -4,6 +4,7 @@
 #include <QPointF>
 #include <QString>
 
+#include <array>
 #include <initializer_list>
 #include <utility>
 
@@ -160,5 +161,25 @@ void earth(QPainter &p, QPointF left, QPointF right);
 // A length of coaxial cable from a to b wound into `turns` loops: a choke
 // that stops current on the outside of the braid.
 void coaxChoke(QPainter &p, QPointF a, QPointF b, int turns = 3);
+
+// Which ends of a length of coaxial cable are stripped to be joined.
+enum class CoaxLineEnds { Both, Start, End, Neither };
+
+// A length of coaxial cable seen from the side, laid along `path` (bent at its
+// corners): the jacket `thickness` twips wide; at a stripped end the braid is
+// bared over the last 160 twips (where it is joined, on either edge of the
+// cable) and the inner conductor juts `jut` twips beyond the end, along the
+// end's own direction; an end not stripped is cut square (the cable goes on
+// out of the drawing, or into a coil). Returns the tips of the inner conductor
+// at the start and at the end of the path (the end points where not stripped).
+std::pair<QPointF, QPointF> coaxLineCable(QPainter &p, std::initializer_list<QPointF> path, double thickness = 140,
+                                          double jut = 180, CoaxLineEnds stripped = CoaxLineEnds::Both);
+
+// Two wires wound side by side over `winding` (as `solenoid` winds one), on a
+// former that the caller draws: `turns` turns of each, the first wire in
+// copper, the second in tinned copper. The leads run 350 twips beyond the winding; returns
+// them as {first wire's start, second wire's start, first wire's end, second
+// wire's end}, the starts on the left, the ends on the right.
+std::array<QPointF, 4> bifilarSolenoid(QPainter &p, const QRectF &winding, int turns, double wire = 50);
 
 } // namespace zf::schematic

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "calc/calculatorwindow.h"
+
+namespace zf {
+
+// The choke balun: a few turns of the downlead at the feed point, with the
+// lengths and turns recommended for each band.
+class frmbalunchoke : public CalculatorWindow
+{
+public:
+    frmbalunchoke();
+};
+
+} // namespace zf

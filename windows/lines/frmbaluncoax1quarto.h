@@ -1,0 +1,14 @@
+#pragma once
+
+#include "windows/lines/coaxbalun.h"
+
+namespace zf {
+
+// The 1:1 balun of two quarter-wave sections of coaxial cable.
+class frmbaluncoax1quarto : public CoaxBalunWindow
+{
+public:
+    frmbaluncoax1quarto();
+};
+
+} // namespace zf

@@ -1,0 +1,113 @@
+#include "windows/lines/frmgradi.h"
+
+#include "calc/checked.h"
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/windowregistry.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace zf {
+
+namespace {
+
+const QString kMetres = QStringLiteral("LUNGHEZZA IN METRI"), kDegrees = QStringLiteral("GRADI");
+
+} // namespace
+
+frmgradi::frmgradi()
+    : CalculatorWindow(Kind::OnDemand,
+                       QStringLiteral("CONVERSIONE TRA LUNGHEZZA FISICA DELL'ANTENNA E GRADI ELETTRICI"), {7500, 5000})
+{
+    QGroupBox *Frame1 = frame("Frame1", QStringLiteral(" CONVERSIONE "));
+    Option1 = &options("Option1", {QStringLiteral("DA METRI A GRADI"), QStringLiteral("DA GRADI A METRI")}, Frame1,
+                       [this](int i) { optionClick(i); });
+    lblinput = label("lblinput");
+    reserve(lblinput, {kMetres, kDegrees});
+    txtinput = field("txtinput");
+    QLabel *Label1 = label("Label1", QStringLiteral("FREQUENZA IN MHz"));
+    txtfrequenza = field("txtfrequenza");
+
+    Frame2 = frame("Frame2");
+    lbloutput = result("lbloutput", {}, {}, Frame2);
+    lblradianti = result("lblradianti", {}, {}, Frame2);
+    reserve(lbloutput, {QStringLiteral("CORRISPONDE A METRI  :  999.999.999,99")});
+    reserve(lblradianti, {QStringLiteral("CORRISPONDE A RADIANTI : 9999999")});
+    hide({Frame2});
+
+    QLabel *Label2 = note("Label2", QStringLiteral(
+        "IN FASE DI DIMENSIONAMENTO DI UN' ANTENNA ACCORCIATA, PER MANTENERE UNA RESA SODDISFACENTE,  NON E' "
+        "CONSIGLIABILE SCENDERE AL DI SOTTO DI 60 GRADI ELETTRICI"));
+    QPushButton *cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+    QPushButton *cmdchiudi = button("cmdchiudi", QStringLiteral("C H I U D I"));
+
+    Frame1->setLayout(column({(*Option1)[0], (*Option1)[1]}));
+    Frame2->setLayout(column({lbloutput, lblradianti}));
+    setBody(column({row({Frame1, grid({{lblinput, txtinput}, {Label1, txtfrequenza}}), nullptr}), Frame2, Label2}),
+            {nullptr, {cmdcalcola, cmdchiudi}});
+
+    // No field clears anything: the results stay until the next calculation.
+    results({Frame2, lbloutput, lblradianti}, {txtinput, txtfrequenza}, OnEdit::Keep);
+    onClick(cmdcalcola, [this] {
+        try {
+            calculate();
+        } catch (const ArithmeticFault &) {
+            // Metres beyond any number shown: no result.
+            hide({Frame2});
+            message(invalidDataMessage(), txtinput);
+        }
+    });
+    exitButton(cmdchiudi);
+}
+
+void frmgradi::optionClick(int index)
+{
+    hide({Frame2});
+    txtinput->clear();
+    lblinput->setText(index == 0 ? kMetres : kDegrees);
+}
+
+void frmgradi::calculate()
+{
+    double x = read(txtinput);
+    const double f = read(txtfrequenza);
+    if (!dataPresent({f, x}, MissingRule::Zero, txtinput))
+        return;
+    // Two negatives pass the check, but neither a length nor a frequency is negative.
+    if (x < 0 && f < 0) {
+        hide({Frame2});
+        message(invalidDataMessage(), txtinput);
+        return;
+    }
+    double degrees = 0;
+    if (Option1->isSelected(0)) {
+        if (x > 300 / f) {
+            // What the frame held belongs to earlier inputs: it stays hidden.
+            hide({Frame2});
+            message(invalidDataMessage(QStringLiteral("I METRI ECCEDONO LA LUNGHEZZA D'ONDA")), txtinput);
+            return;
+        }
+        const QString text = formatFixed(1.2 * x * f, 1);
+        put(lbloutput, QStringLiteral("CORRISPONDE A GRADI  :  ") + text);
+        degrees = readBack(text);
+    } else if (Option1->isSelected(1)) {
+        if (x > 360) {
+            x = 360;
+            txtinput->setText(QStringLiteral("360"));
+        }
+        put(lbloutput, QStringLiteral("CORRISPONDE A METRI  :  ") + formatFixed(x / (1.2 * f), 2));
+        degrees = x;
+    } else {
+        return;
+    }
+    const Single radians = roundedFixed(double(Single(3.14159 * degrees / 180).value()), 2);
+    put(lblradianti, QStringLiteral("CORRISPONDE A RADIANTI : ") + formatGeneral(radians.value()));
+    show({Frame2});
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmgradi)

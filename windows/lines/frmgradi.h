@@ -1,0 +1,24 @@
+#pragma once
+
+#include "calc/calculatorwindow.h"
+
+namespace zf {
+
+// A physical length of antenna to electrical degrees (and radians), and back.
+class frmgradi : public CalculatorWindow
+{
+public:
+    frmgradi();
+
+private:
+    void optionClick(int index);
+    void calculate();
+
+    OptionGroup *Option1;
+    QLabel *lblinput;
+    QLineEdit *txtinput, *txtfrequenza;
+    QGroupBox *Frame2;
+    QLabel *lbloutput, *lblradianti;
+};
+
+} // namespace zf

@@ -1,0 +1,190 @@
+#include "windows/lines/frmhairpin.h"
+
+#include "calc/drawing.h"
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/schematic.h"
+#include "calc/windowregistry.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace zf {
+
+namespace {
+
+namespace sc = schematic;
+
+// The driven element seen from above, split at the feed points on an
+// insulating plate across the boom; the hairpin runs from the feed points
+// along the boom to its shorting bar; the balun sits above the feed points.
+const QSize kDrawing(6400, 3600);
+constexpr double kBoom = 3000, kElement = 900, kLeftFeed = 2550, kRightFeed = 3450, kShort = 2950;
+constexpr double kDiameterY = 2250, kSpacingY = 1550, kLengthX = 3900;
+
+void paintHairpin(QPainter &p)
+{
+    p.setPen(QPen(Qt::black, 15));
+    p.save();
+    p.setBrush(QColor(225, 225, 230));
+    p.drawRect(QRectF(kBoom - 100, 100, 200, kDrawing.height() - 200.0));
+    p.setBrush(QColor(245, 240, 225));
+    p.drawRect(QRectF(kLeftFeed - 250, kElement - 150, kRightFeed - kLeftFeed + 500, 300));
+    p.restore();
+    sc::antennaConductor(p, {300, kElement}, {kLeftFeed, kElement});
+    sc::antennaConductor(p, {kRightFeed, kElement}, {kDrawing.width() - 300.0, kElement});
+    p.save();
+    p.setPen(QPen(sc::kCopper, 60, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.drawPolyline(QPolygonF({{kLeftFeed, kElement}, {kLeftFeed, kShort}, {kRightFeed, kShort}, {kRightFeed, kElement}}));
+    p.restore();
+    sc::dot(p, {kBoom, kShort});  // the shorting bar is clamped to the boom
+
+    // The balun and the downlead.
+    const QRectF balun(kLeftFeed - 50, 150, kRightFeed - kLeftFeed + 100, 500);
+    sc::coaxLineCable(p, {{balun.right(), 400}, {kDrawing.width() + 200.0, 400}}, 120, 150, sc::CoaxLineEnds::Start);
+    sc::wire(p, {{kLeftFeed, kElement}, {kLeftFeed, balun.bottom()}});
+    sc::wire(p, {{kRightFeed, kElement}, {kRightFeed, balun.bottom()}});
+    sc::balunBox(p, balun);
+    sc::dot(p, {kLeftFeed, kElement});
+    sc::dot(p, {kRightFeed, kElement});
+
+    // The dimensions: the conductors' diameter, their spacing between centres
+    // and the hairpin's length.
+    p.setPen(QPen(Qt::darkBlue, 15));
+    for (double side : {-1.0, 1.0}) {
+        const QPointF tip(kLeftFeed + side * 35, kDiameterY);
+        const QLineF arrow(tip + QPointF(side * 320, 0), tip);
+        p.drawLine(arrow);
+        QLineF head(tip, arrow.p1());
+        head.setLength(100);
+        const double angle = head.angle();
+        for (double turn : {20.0, -20.0}) {
+            head.setAngle(angle + turn);
+            p.drawLine(head);
+        }
+    }
+    sc::dimension(p, {kLeftFeed, kSpacingY}, {kRightFeed, kSpacingY});
+    sc::dimension(p, {kLengthX, kElement}, {kLengthX, kShort});
+    p.setPen(QPen(Qt::darkBlue, 10, Qt::DotLine));
+    for (double y : {kElement, kShort})
+        p.drawLine(QPointF(kRightFeed + 60, y), QPointF(kLengthX + 100, y));
+}
+
+const QString kDiameter = QStringLiteral("d"), kSpacing = QStringLiteral("dist"), kLength = QStringLiteral("lunghezza");
+
+} // namespace
+
+frmhairpin::frmhairpin()
+    : CalculatorWindow(Kind::OnDemand,
+                       QStringLiteral("CALCOLO DELLE DIMENSIONI DELL'HAIRPIN PER DIPOLI CON ELEMENTI ISOLATI  DAL BOOM"),
+                       {10500, 7000})
+{
+    QLabel *Label1 = label("Label1", QStringLiteral("FREQUENZA DI LAVORO IN MHZ"));
+    txtfrequenza = field("txtfrequenza");
+    QLabel *Label2 = label("Label2", QStringLiteral("RESISTENZA DI RADIAZIONE ANTENNA in OHM"));
+    txtRA = field("txtRA", Text(QStringLiteral("30")), Tip(QStringLiteral("SOLITAMENTE DA 25 A 35 OHM")));
+    QLabel *Label3 = label("Label3", QStringLiteral("IMPEDENZA DELLA LINEA COASSIALE in OHM"));
+    txtRS = field("txtRS");
+    QLabel *Label4 = label("Label4", QStringLiteral("DISTANZA FRA I CONDUTTORI HAIRPIN in mm  (distanza centro-centro)"));
+    txtdistanza = field("txtdistanza", Text(QStringLiteral("37")));
+    QLabel *Label5 = label("Label5", QStringLiteral("DIAMETRO CONDUTTORI DELL' HAIRPIN in mm"));
+    txtdiametro = field("txtdiametro", Text(QStringLiteral("6")));
+
+    Drawing *Picture1 = drawing("Picture1", kDrawing, paintHairpin);
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter, right = Qt::AlignRight | Qt::AlignVCenter;
+    lbld = result("lbld", kDiameter, {}, Picture1);
+    Picture1->place(lbld, QRect(0, int(kDiameterY) - 150, int(kLeftFeed) - 420, 300), right);
+    lbls = result("lbls", kSpacing, {}, Picture1);
+    Picture1->place(lbls, QRect(int(kLeftFeed) - 300, int(kSpacingY) - 360, int(kRightFeed - kLeftFeed) + 600, 300));
+    lbllung = result("lbllung", kLength, {}, Picture1);
+    Picture1->place(lbllung, QRect(int(kLengthX) + 150, int(kElement + kShort) / 2 - 150, 2400, 300), left);
+
+    Frame1 = frame("Frame1");
+    QLabel *Label6 = label("Label6", QStringLiteral("OCCORRE UN BALUN SIMMETRIZZATORE"), {}, Frame1);
+    lblxl = result("lblxl", {}, {}, Frame1);
+    lblz = result("lblz", {}, {}, Frame1);
+    lbllunghezza = result("lbllunghezza", {}, {}, Frame1);
+    reserve(lblxl, {QStringLiteral("L'HAIRPIN DOVRA' AVERE UNA REATTANZA DI OHM 999.999,9")});
+    reserve(lblz, {QStringLiteral("L'HAIRPIN HA UNA IMPEDENZA DI OHM 999.999,9")});
+    reserve(lbllunghezza, {QStringLiteral("L'HAIRPIN DOVRA' AVERE UNA LUNGHEZZA DI cm 999.999,99")});
+    hide({Frame1});
+
+    QLabel *Label7 = hint("Label7", QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
+    QPushButton *cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+    QPushButton *cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+
+    Frame1->setLayout(column({Label6, lblxl, lblz, lbllunghezza}));
+    setBody(column({row({grid({{Label1, txtfrequenza},
+                               {Label2, txtRA},
+                               {Label3, txtRS},
+                               {Label4, txtdistanza},
+                               {Label5, txtdiametro}}),
+                         Picture1}),
+                    Frame1}),
+            {Label7, {cmdcalcola, cmdesci}});
+
+    // No field clears anything: the results stay until the next calculation.
+    results({Frame1, lblxl, lblz, lbllunghezza, lbld, lbls, lbllung},
+            {txtfrequenza, txtRA, txtRS, txtdistanza, txtdiametro}, OnEdit::Keep);
+    onClick(cmdcalcola, [this] {
+        try {
+            calculate();
+        } catch (const ArithmeticFault &) {
+            invalidData(txtfrequenza);
+        }
+    });
+    exitButton(cmdesci);
+}
+
+void frmhairpin::calculate()
+{
+    const double f = read(txtfrequenza), RA = read(txtRA), RS = read(txtRS), s = read(txtdistanza),
+                 d = read(txtdiametro);
+    if (!dataPresent({s, d, RS, RA, f}, MissingRule::NonPositive, txtfrequenza))
+        return;
+    if (RA >= RS) {
+        message(invalidDataMessage(QStringLiteral("RES.RADIAZIONE SEMPRE < IMP.LINEA")), txtRA);
+        return;
+    }
+    // Negative values that pass the product check are no frequency,
+    // resistance or size: the first of them takes the focus.
+    for (const auto &[value, field] : {std::pair{f, txtfrequenza}, std::pair{RA, txtRA}, std::pair{RS, txtRS},
+                                       std::pair{s, txtdistanza}, std::pair{d, txtdiametro}})
+        if (value < 0)
+            return invalidData(field);
+    const double XL = RS / std::sqrt(RS / RA - 1);
+    const double Z0 = 276 * std::log10(2 * s / d);
+    // Conductors no farther apart than their radius have no impedance to speak of.
+    if (Z0 <= 0)
+        return invalidData(txtdistanza);
+    const double theta = 55 * XL / Z0;  // degrees
+    const double Lh = 0.97 * theta / (1.2 * f);
+    // Every text first: a value beyond what can be shown leaves none of them.
+    const QString millimetres = formatFixed(1000 * Lh, 1), centimetres = formatFixed(100 * Lh, 2);
+    const QString reactance = formatFixed(XL, 1), impedance = formatFixed(Z0, 1);
+    put(lblxl, QStringLiteral("L'HAIRPIN DOVRA' AVERE UNA REATTANZA DI OHM ") + reactance);
+    put(lblz, QStringLiteral("L'HAIRPIN HA UNA IMPEDENZA DI OHM ") + impedance);
+    put(lbllunghezza, QStringLiteral("L'HAIRPIN DOVRA' AVERE UNA LUNGHEZZA DI cm ") + centimetres);
+    put(lbld, formatGeneral(d) + QStringLiteral(" mm"));
+    put(lbls, formatGeneral(s));
+    put(lbllung, millimetres + QStringLiteral(" mm"));
+    show({Frame1});
+}
+
+void frmhairpin::invalidData(QWidget *focus)
+{
+    hide({Frame1});
+    lbld->setText(kDiameter);
+    lbls->setText(kSpacing);
+    lbllung->setText(kLength);
+    message(invalidDataMessage(), focus);
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmhairpin)

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "calc/calculatorwindow.h"
+
+namespace zf {
+
+// The hairpin match of a driven element insulated from the boom: the
+// reactance the hairpin needs, its impedance and its length.
+class frmhairpin : public CalculatorWindow
+{
+public:
+    frmhairpin();
+
+private:
+    void calculate();
+    // Inputs that give no hairpin: no result stays, the drawing names its parts again.
+    void invalidData(QWidget *focus);
+
+    QLineEdit *txtfrequenza, *txtRA, *txtRS, *txtdistanza, *txtdiametro;
+    QLabel *lbld, *lbls, *lbllung;
+    QGroupBox *Frame1;
+    QLabel *lblxl, *lblz, *lbllunghezza;
+};
+
+} // namespace zf

@@ -1,0 +1,81 @@
+#include "windows/lines/frmlungelettrica.h"
+
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/windowregistry.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace zf {
+
+frmlungelettrica::frmlungelettrica()
+    : CalculatorWindow(Kind::Live, QStringLiteral("Lunghezza elettrica cavi coassiali"), {7500, 6000})
+{
+    QGroupBox *Frame1 = frame("Frame1", QStringLiteral("TIPO DI CAVO COASSIALE"));
+    Option1 = &options("Option1",
+                       {QStringLiteral("50 Ohm FATTORE VELOCITA' 0.66"), QStringLiteral("75 Ohm FATTORE VELOCITA'  0.8")},
+                       Frame1, [this](int) { optionClick(); });
+    QLabel *Label1 = label("Label1", QStringLiteral("MISURA  EFFETTUATA  A  MHz :"));
+    txtinput = field("txtinput", {}, Tip(QStringLiteral("INSERIRE FREQUENZA DI LAVORO")));
+
+    Frame2 = frame("Frame2");
+    lbllungmetri = result("lbllungmetri", {}, {}, Frame2);
+    lbllungelettrici = result("lbllungelettrici", {}, {}, Frame2);
+    lbltrattidilinea = result("lbltrattidilinea", {}, {}, Frame2);
+    lbltrattidilinea1 = result("lbltrattidilinea1", {}, {}, Frame2);
+    lbltrattidilinea2 = result("lbltrattidilinea2", {}, {}, Frame2);
+    reserve(lbllungmetri, {QStringLiteral("CORRISPONDENTI A mt. : 999.999.999,999")});
+    reserve(lbllungelettrici, {QStringLiteral("PARI A ONDA ELETTRICA  : 999999999,999")});
+    QLabel *lbltesto = note("lbltesto", QStringLiteral(
+        "PER EFFETTUARE MISURAZIONI ATTENDIBILI DI ONDE STAZIONARIE OCCORRE CHE LO STRUMENTO SIA COLLEGATO "
+        "ALL'ESTREMITA'  DI UN CAVO CHE SIA PARI A MEZZ'ONDA ELETTRICA ( O MULTIPLI) . SI INDICANO ALCUNE LUNGHEZZE "
+        "IN CORRISPONDENZA DELLE QUALI SI PRESENTANO CONDIZIONI SIMILI A QUELLE ESISTENTI NEL PUNTO DI "
+        "ALIMENTAZIONE DELL'ANTENNA"),
+        Frame2);
+    hide({Frame2});
+
+    QPushButton *cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+
+    Frame1->setLayout(column({(*Option1)[0], (*Option1)[1]}));
+    Frame2->setLayout(column({lbllungmetri, lbllungelettrici, lbltesto,
+                              row({lbltrattidilinea, lbltrattidilinea1, lbltrattidilinea2})}));
+    setBody(column({row({Frame1, column({Label1, txtinput}), nullptr}), Frame2}), {nullptr, {cmdesci}});
+
+    // Every keystroke hides the lengths first: a frequency that cannot be used shows none.
+    results({Frame2}, {txtinput}, OnEdit::Hide);
+    results({lbllungmetri, lbllungelettrici, lbltrattidilinea, lbltrattidilinea1, lbltrattidilinea2}, {txtinput},
+            OnEdit::Recompute);
+    onChange(txtinput, [this] { recompute(); });
+    exitButton(cmdesci);
+}
+
+void frmlungelettrica::optionClick()
+{
+    txtinput->clear();
+    hide({Frame2});
+}
+
+void frmlungelettrica::recompute()
+{
+    const double f = read(txtinput);
+    if (f <= 0) {
+        hide({Frame2});
+        return;
+    }
+    const double vf = Option1->isSelected(0) ? 0.66 : 0.8;
+    const QString wavelength = formatFixed(300 / f, 3);
+    const double electrical = roundedFixed(vf * readBack(wavelength), 3);
+    put(lbllungmetri, QStringLiteral("CORRISPONDENTI A mt. : ") + wavelength);
+    put(lbllungelettrici, QStringLiteral("PARI A ONDA ELETTRICA  : ") + formatGeneral(electrical));
+    put(lbltrattidilinea, formatGeneral(electrical / 2));
+    put(lbltrattidilinea1, formatGeneral(electrical));
+    put(lbltrattidilinea2, formatGeneral(3 * electrical / 2));
+    show({Frame2});
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmlungelettrica)
