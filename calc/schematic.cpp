@@ -548,6 +548,7 @@ void insulatorRod(QPainter &p, QPointF a, QPointF b, double thickness)
     const double over = thickness / 3;  // it grips each conductor
     p.drawRoundedRect(QRectF(-over, -thickness / 2, line.length() + 2 * over, thickness), thickness / 3,
                       thickness / 3);
+    p.restore();
 }
 
 void coaxCable(QPainter &p, QPointF a, QPointF b, double width, double bare)
@@ -566,6 +567,7 @@ void coaxCable(QPainter &p, QPointF a, QPointF b, double width, double bare)
     p.setBrush(QBrush(QColor(150, 150, 150), Qt::DiagCrossPattern));
     p.drawRect(QRectF(0, -width / 2, braid, width));
     p.drawRect(QRectF(length - braid, -width / 2, braid, width));
+    p.restore();
 }
 
 void antennaPath(QPainter &p, const QPainterPath &path)
@@ -598,6 +600,7 @@ void cylinder(QPainter &p, const QRectF &body)
     p.drawPath(side);
     p.setBrush(QColor(205, 205, 210));
     p.drawEllipse(top);
+    p.restore();
 }
 
 void loadingCoil(QPainter &p, QPointF a, QPointF b, double diameter, int turns)
