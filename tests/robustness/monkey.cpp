@@ -118,6 +118,25 @@ void onFatalSignal(int sig)
     std::raise(sig);
 }
 
+// A drawing that leaves the painter with states it saved and never restored
+// draws whatever follows it out of place; Qt only warns about it.
+QString &painterWarning()
+{
+    static QString warning;
+    return warning;
+}
+
+void watchPainterWarnings()
+{
+    static const QtMessageHandler previous = qInstallMessageHandler(nullptr);
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &text) {
+        if (text.startsWith(QLatin1String("QPainter::")) && painterWarning().isEmpty())
+            painterWarning() = text;
+        if (previous)
+            previous(type, context, text);
+    });
+}
+
 void installCrashReports()
 {
 #ifdef ZF_SANITIZED
@@ -706,6 +725,8 @@ private:
     // What is wrong with the window now, if anything.
     QString check()
     {
+        if (!painterWarning().isEmpty())
+            return QStringLiteral("a drawing left the painter in disorder: %1").arg(std::exchange(painterWarning(), QString()));
         for (const Message &m : m_messages)
             if (QString bad = badNumberIn(m.prompt + ' ' + m.title); !bad.isEmpty())
                 return QStringLiteral("the message \"%1\" shows \"%2\"").arg(m.prompt, bad);
@@ -1054,5 +1075,6 @@ int main(int argc, char **argv)
                                 [form]() -> ::testing::Test * { return new zf::MonkeyTest(form); });
     }
     zf::installCrashReports();
+    zf::watchPainterWarnings();
     return RUN_ALL_TESTS();
 }

@@ -5,7 +5,6 @@
 #include "calc/numbers.h"
 #include "calc/schematic.h"
 #include "calc/windowregistry.h"
-#include "windows/lines/coaxcabledrawing.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -40,9 +39,9 @@ void paintAdapter(QPainter &p)
     constexpr double bare = 120;
     p.save();
     p.setBrush(QColor(170, 60, 50));
-    drawCoaxCable(p, {kFeedX, feed.y() + bare}, {kFeedX, kJointY - 90 - bare}, 160, bare);
+    schematic::coaxCable(p, {kFeedX, feed.y() + bare}, {kFeedX, kJointY - 90 - bare}, 160, bare);
     p.setBrush(QColor(60, 60, 60));
-    drawCoaxCable(p, {kFeedX, kJointY + 90 + bare}, {kFeedX, kBottomY - 45 - bare}, 160, bare);
+    schematic::coaxCable(p, {kFeedX, kJointY + 90 + bare}, {kFeedX, kBottomY - 45 - bare}, 160, bare);
     p.setBrush(QColor(200, 200, 200));
     p.drawRoundedRect(QRectF(kFeedX - 130, kJointY - 90, 260, 180), 30, 30);
     p.restore();

@@ -6,7 +6,6 @@
 #include "calc/numbers.h"
 #include "calc/schematic.h"
 #include "calc/windowregistry.h"
-#include "windows/lines/coaxcabledrawing.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -45,10 +44,10 @@ void paintArrangement(QPainter &p, Arrangement how)
     const double feedTip = kFeedTop - kBare, braidJoin = kFeedTop - 60;
     p.save();
     p.setBrush(kSectionJacket);
-    drawCoaxCable(p, {kLeftX, kSectionTop}, {kLeftX, kSectionBottom}, kCable, kBare);
-    drawCoaxCable(p, {kRightX, kSectionTop}, {kRightX, kSectionBottom}, kCable, kBare);
+    schematic::coaxCable(p, {kLeftX, kSectionTop}, {kLeftX, kSectionBottom}, kCable, kBare);
+    schematic::coaxCable(p, {kRightX, kSectionTop}, {kRightX, kSectionBottom}, kCable, kBare);
     p.setBrush(kFeedJacket);
-    drawCoaxCable(p, {kMiddleX, kFeedTop}, {kMiddleX, kFeedBottom}, kCable, kBare);
+    schematic::coaxCable(p, {kMiddleX, kFeedTop}, {kMiddleX, kFeedBottom}, kCable, kBare);
     p.restore();
     s::terminal(p, {kMiddleX, kFeedBottom + kBare});
 

@@ -5,7 +5,6 @@
 #include "calc/numbers.h"
 #include "calc/schematic.h"
 #include "calc/windowregistry.h"
-#include "windows/lines/coaxcabledrawing.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -48,7 +47,7 @@ void paintTubes(QPainter &p)
     const double lineEnd = kTubesLeft - 400, braid = 80;
     p.save();
     p.setBrush(QColor(60, 60, 60));
-    drawCoaxCable(p, {200, kAxisY}, {lineEnd, kAxisY}, 2 * braid, 120);
+    schematic::coaxCable(p, {200, kAxisY}, {lineEnd, kAxisY}, 2 * braid, 120);
     p.restore();
     s::wire(p, {{lineEnd + 120, kAxisY}, {kTubesLeft - 100, kAxisY}});
     s::wire(p, {{lineEnd, kAxisY - braid}, {lineEnd, outerTop + kOuterWall / 2}, {kTubesLeft, outerTop + kOuterWall / 2}});
