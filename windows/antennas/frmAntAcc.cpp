@@ -30,7 +30,7 @@ void paintBaseLoaded(QPainter &p)
     s::antennaConductor(p, {kX, kTop}, {kX, kCoilTop});
     s::loadingCoil(p, {kX, kCoilTop}, {kX, kCoilBottom}, 380, 6);
     const QPointF foot = s::baseInsulator(p, {kX, kCoilBottom});
-    s::groundRadials(p, foot, 1450, 420);
+    s::radials(p, foot, 1450, 420);
     shortvertical::paintFeed(p, foot, {kX, kPicture.height() - 200.0});
 }
 

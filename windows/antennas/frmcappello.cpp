@@ -28,7 +28,7 @@ void paintHat(QPainter &p)
     s::antennaConductor(p, {kX, kTop}, {kX, kBase});
     s::capacityHat(p, {kX, kTop}, kHatRadius);
     const QPointF foot = s::baseInsulator(p, {kX, kBase});
-    s::groundRadials(p, foot, 1500, 420);
+    s::radials(p, foot, 1500, 420);
     shortvertical::paintFeed(p, foot, {kX, kPicture.height() - 200.0});
 }
 

@@ -34,7 +34,7 @@ void paintVertical(QPainter &p)
     s::loadingCoil(p, {kX, kCoilTop}, {kX, kCoilBottom}, 380, 7);
     s::antennaConductor(p, {kX, kCoilBottom}, {kX, kBase});
     const QPointF foot = s::baseInsulator(p, {kX, kBase});
-    s::groundRadials(p, foot, kRadialReach, kRadialDroop);
+    s::radials(p, foot, kRadialReach, kRadialDroop);
     shortvertical::paintFeed(p, foot, {kX, kPicture.height() - 250.0});
     shortvertical::paintHeight(p, kDistX, kCoilMiddle, kBase, kX - 200);
     shortvertical::paintHeight(p, kLungX, kTop, kBase, kX + 100);
