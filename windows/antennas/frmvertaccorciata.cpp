@@ -126,6 +126,10 @@ void frmvertaccorciata::compute()
     const double H = 2 * Lt;
     if (!dataPresent({f, d, H, double(B)}, MissingRule::NonPositive, txtlunghezza))
         return;
+    // Two negative inputs pass the check, but no length or diameter is negative:
+    // nor can they be measured against half a wave.
+    for (double x : {Lt, double(B), d, f})
+        positive(x);
     if (H >= 142 / f) {
         message(noticeMessage(QStringLiteral("RADIATORE PIU' LUNGO DI 1/2 LAMBDA")), txtlunghezza);
         return;
@@ -134,9 +138,6 @@ void frmvertaccorciata::compute()
         message(noticeMessage(QStringLiteral("DISTANZA ECCESSIVA")), txtdistanza);
         return;
     }
-    // Two negative inputs pass the checks, but no length or diameter is negative.
-    for (double x : {Lt, double(B), d, f})
-        positive(x);
 
     // Feet and inches; l is the whip above the coil, rest what a quarter wave
     // would have above it.
