@@ -645,20 +645,6 @@ void capacityHat(QPainter &p, QPointF top, double radius, int spokes)
     dot(p, top);
 }
 
-void groundRadials(QPainter &p, QPointF base, double reach, double droop)
-{
-    p.save();
-    QPen radial = conductorPen(p);
-    radial.setWidthF(radial.widthF() * 0.6);
-    p.setPen(radial);
-    for (double side : {-1.0, 1.0}) {
-        p.drawLine(base, base + QPointF(side * reach, droop));
-        // The pair running towards and away from the viewer looks shorter.
-        p.drawLine(base, base + QPointF(side * reach * 0.45, droop * (side < 0 ? 1.5 : 0.55)));
-    }
-    p.restore();
-}
-
 QPointF baseInsulator(QPainter &p, QPointF top, double height)
 {
     const double width = 170;

@@ -150,9 +150,6 @@ void loadingCoil(QPainter &p, QPointF a, QPointF b, double diameter = 280, int t
 // A capacitive hat on top of a vertical at `top`: `spokes` spokes joined by a
 // ring of `radius`, seen a little from above.
 void capacityHat(QPainter &p, QPointF top, double radius, int spokes = 8);
-// The radials of a vertical leaving its base `base`, sloping down `droop`
-// over `reach` on either side, one pair seen square and one in perspective.
-void groundRadials(QPainter &p, QPointF base, double reach, double droop);
 // The insulator a vertical stands on, its top at `top`, `height` tall;
 // returns the middle of its foot.
 QPointF baseInsulator(QPainter &p, QPointF top, double height = 240);

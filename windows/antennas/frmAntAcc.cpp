@@ -30,7 +30,7 @@ void paintBaseLoaded(QPainter &p)
     s::antennaConductor(p, {kX, kTop}, {kX, kCoilTop});
     s::loadingCoil(p, {kX, kCoilTop}, {kX, kCoilBottom}, 380, 6);
     const QPointF foot = s::baseInsulator(p, {kX, kCoilBottom});
-    s::groundRadials(p, foot, 1450, 420);
+    s::radials(p, foot, 1450, 420);
     shortvertical::paintFeed(p, foot, {kX, kPicture.height() - 200.0});
 }
 
@@ -103,16 +103,17 @@ void frmAntAcc::calculate()
     const double r = diameter / 2 / 100;
     if (!dataPresent({l, D, L, r, f}, MissingRule::Zero, txtlunghezzarad))
         return;
+    // Two negative inputs pass the check, but no length or diameter is negative:
+    // nor can they be measured against a quarter wave.
+    for (double x : {l, D, L, r, f})
+        positive(x);
     if (L >= 72 / f) {
         message(noticeMessage(QStringLiteral("L'ANTENNA NON RICHIEDE BOBINA")), txtlunghezzarad);
         return;
     }
-    // Two negative inputs pass the checks, but no length or diameter is negative;
-    // a radiator too thick for its length has no impedance.
-    for (double x : {l, D, L, r, f})
-        positive(x);
     namespace v = shortvertical;
     const double theta = v::degrees(L, f);
+    // A radiator too thick for its length has no impedance.
     const double Z0 = positive(v::impedance(L, r));
     const double X = v::reactance(Z0, theta);
     const double microhenry = v::inductance(X, f);

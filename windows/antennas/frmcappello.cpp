@@ -28,7 +28,7 @@ void paintHat(QPainter &p)
     s::antennaConductor(p, {kX, kTop}, {kX, kBase});
     s::capacityHat(p, {kX, kTop}, kHatRadius);
     const QPointF foot = s::baseInsulator(p, {kX, kBase});
-    s::groundRadials(p, foot, 1500, 420);
+    s::radials(p, foot, 1500, 420);
     shortvertical::paintFeed(p, foot, {kX, kPicture.height() - 200.0});
 }
 
@@ -89,13 +89,14 @@ void frmcappello::calculate()
     const double L = read(txtlunghezza), D = read(txtdiametro), f = read(txtfrequenza);
     if (!dataPresent({f, D, L}, MissingRule::NonPositive, txtlunghezza))
         return;
+    // Two negative inputs pass the check, but no length or diameter is negative:
+    // nor can they be measured against a quarter wave.
+    for (double x : {L, D, f})
+        positive(x);
     if (L >= 72 / f) {
         message(noticeMessage(QStringLiteral("L'ANTENNA NON RICHIEDE CARICO")), txtlunghezza);
         return;
     }
-    // Two negative inputs pass the checks, but no length or diameter is negative.
-    for (double x : {L, D, f})
-        positive(x);
     namespace v = shortvertical;
     const double theta = v::degrees(L, f);
     // The length in centimetres against the radius; a radiator too thick for

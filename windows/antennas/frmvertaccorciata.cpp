@@ -34,7 +34,7 @@ void paintVertical(QPainter &p)
     s::loadingCoil(p, {kX, kCoilTop}, {kX, kCoilBottom}, 380, 7);
     s::antennaConductor(p, {kX, kCoilBottom}, {kX, kBase});
     const QPointF foot = s::baseInsulator(p, {kX, kBase});
-    s::groundRadials(p, foot, kRadialReach, kRadialDroop);
+    s::radials(p, foot, kRadialReach, kRadialDroop);
     shortvertical::paintFeed(p, foot, {kX, kPicture.height() - 250.0});
     shortvertical::paintHeight(p, kDistX, kCoilMiddle, kBase, kX - 200);
     shortvertical::paintHeight(p, kLungX, kTop, kBase, kX + 100);
@@ -126,6 +126,10 @@ void frmvertaccorciata::compute()
     const double H = 2 * Lt;
     if (!dataPresent({f, d, H, double(B)}, MissingRule::NonPositive, txtlunghezza))
         return;
+    // Two negative inputs pass the check, but no length or diameter is negative:
+    // nor can they be measured against half a wave.
+    for (double x : {Lt, double(B), d, f})
+        positive(x);
     if (H >= 142 / f) {
         message(noticeMessage(QStringLiteral("RADIATORE PIU' LUNGO DI 1/2 LAMBDA")), txtlunghezza);
         return;
@@ -134,9 +138,6 @@ void frmvertaccorciata::compute()
         message(noticeMessage(QStringLiteral("DISTANZA ECCESSIVA")), txtdistanza);
         return;
     }
-    // Two negative inputs pass the checks, but no length or diameter is negative.
-    for (double x : {Lt, double(B), d, f})
-        positive(x);
 
     // Feet and inches; l is the whip above the coil, rest what a quarter wave
     // would have above it.
