@@ -241,9 +241,7 @@ void frmloop::print()
 {
     // The date shows on the printed sheet only.
     lbldata->setText(printDate(QDate::currentDate()));
-    show({lbldata});
-    printImage({cmdcalcola, cmdinfo, cmdExit, cmdstampa, cmdcondensatore});
-    hide({lbldata});
+    printImage({cmdcalcola, cmdinfo, cmdExit, cmdstampa, cmdcondensatore}, {lbldata});
 }
 
 } // namespace zf
