@@ -616,3 +616,34 @@ TEST_F(Conventions, AWindowOpensCentredUnlessItAsksForTheSystemsPlace)
     EXPECT_LE((centred.frameGeometry().center() - centre).manhattanLength(), 2);
     EXPECT_EQ(placed.pos(), before);
 }
+
+TEST_F(Conventions, ControlsShownOnlyWhileThePageIsDrawn)
+{
+    struct Stamped : CalculatorWindow {
+        Stamped() : CalculatorWindow(Kind::Reference, QStringLiteral("S"), {1000, 1000})
+        {
+            stamp = label("lbldata", QStringLiteral("13/12/2026"));
+            cmd = button("cmdstampa", QStringLiteral("STAMPA"));
+            setBody(column({stamp, drawing("d", {500, 500}, [this](QPainter &) {
+                                seen << QStringLiteral("%1 %2").arg(stamp->isVisible()).arg(cmd->isVisible());
+                            })}),
+                    {nullptr, {cmd}});
+            hide({stamp});
+        }
+        using CalculatorWindow::printImage;
+        QLabel *stamp;
+        QPushButton *cmd;
+        QStringList seen;
+    } w;
+    QTemporaryDir dir;
+    w.settleLayout();
+    w.show();
+    QApplication::processEvents();
+    w.seen.clear();
+    setPrintToFile(dir.filePath(QStringLiteral("page.pdf")));
+    w.printImage({w.cmd}, {w.stamp});
+    setPrintToFile(QString());
+    EXPECT_EQ(w.seen, QStringList({"1 0"}));  // on the page: the date, no button
+    EXPECT_FALSE(w.stamp->isVisible());
+    EXPECT_TRUE(w.cmd->isVisible());
+}
