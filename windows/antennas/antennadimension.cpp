@@ -2,6 +2,7 @@
 
 #include "calc/schematic.h"
 
+#include <QLabel>
 #include <QPainter>
 
 namespace zf::antennadimension {
@@ -33,6 +34,11 @@ void width(QPainter &p, double y, double left, double right, double from)
     p.drawLine(QPointF(left, from), QPointF(left, past(from, y)));
     p.drawLine(QPointF(right, from), QPointF(right, past(from, y)));
     p.restore();
+}
+
+bool fits(const QLabel *legend, const QString &text)
+{
+    return legend->fontMetrics().horizontalAdvance(text) <= legend->contentsRect().width();
 }
 
 } // namespace zf::antennadimension

@@ -1,6 +1,8 @@
 #pragma once
 
+class QLabel;
 class QPainter;
+class QString;
 
 namespace zf::antennadimension {
 
@@ -11,5 +13,9 @@ void height(QPainter &p, double x, double top, double bottom, double topFrom, do
 // A dimension of a horizontal length, drawn along y = `y` from `left` to
 // `right`, with dotted lines to the points it measures, at y = `from`.
 void width(QPainter &p, double y, double left, double right, double from);
+
+// True when `text` fits the place of `legend` on its drawing: a number wider
+// than its place would show cut, as another number.
+bool fits(const QLabel *legend, const QString &text);
 
 } // namespace zf::antennadimension

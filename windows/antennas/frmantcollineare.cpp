@@ -124,12 +124,17 @@ void frmantcollineare::recompute()
     }
     const double V = m_velocity;
     const QString cm = QStringLiteral(" cm.");
-    put(lbla, formatFixed(7500 / f, 1) + cm);
-    put(lblb, formatFixed(7500 / f * V, 1) + cm);
-    put(lblc, formatFixed(15000 / f * V, 1) + cm);
-    put(lbld, formatFixed(7500 / f * V, 1) + cm);
-    put(lble, formatFixed(7500 / f, 1) + cm);
-    show({lbla, lblb, lblc, lbld, lble, lblhelp});
+    const std::pair<QLabel *, double> lengths[] = {
+        {lbla, 7500 / f}, {lblb, 7500 / f * V}, {lblc, 15000 / f * V}, {lbld, 7500 / f * V}, {lble, 7500 / f}};
+    for (const auto &[legend, length] : lengths) {
+        const QString text = formatFixed(length, 1) + cm;
+        // Far below any use a length no longer fits its place: hidden, not cut.
+        if (antennadimension::fits(legend, text)) {
+            put(legend, text);
+            show({legend});
+        }
+    }
+    show({lblhelp});
 }
 
 } // namespace zf

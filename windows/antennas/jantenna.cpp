@@ -83,13 +83,18 @@ void JAntennaWindow::putLength(QLabel *label, const std::function<QString()> &te
 {
     // Far below the antenna's range a length no longer fits its whole number:
     // it is hidden, as no length is shown without a frequency.
+    // A length too long for its place on the drawing is hidden too.
     try {
-        put(label, text());
-        show({label});
+        const QString t = text();
+        if (antennadimension::fits(label, t)) {
+            put(label, t);
+            show({label});
+            return;
+        }
     } catch (const ArithmeticFault &) {
-        label->clear();
-        hide({label});
     }
+    label->clear();
+    hide({label});
 }
 
 QString JAntennaWindow::diameterAdvice(double f, double lowest)

@@ -19,7 +19,8 @@ protected:
     // leaves the advice as it is; a negative one clears lengths and advice
     // after the invalid-data message, the focus back in `field`.
     bool frequencyGiven(double f, std::initializer_list<QLabel *> lengths, QLabel *advice, QLineEdit *field);
-    // Writes a length and shows it, or hides it when its value cannot be held.
+    // Writes a length and shows it, or hides it when its value cannot be held
+    // or is too long for its place on the drawing.
     void putLength(QLabel *label, const std::function<QString()> &text);
     // Elements 25 mm thick from `lowest` MHz up, thinner higher up, and a
     // warning outside the range of the antenna.
