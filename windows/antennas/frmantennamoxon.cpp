@@ -1,4 +1,5 @@
 #include "windows/antennas/frmantennamoxon.h"
+#include "windows/antennas/beam.h"
 #include "windows/antennas/wiredipole.h"
 
 #include "calc/drawing.h"
@@ -38,7 +39,7 @@ void paintMoxon(QPainter &p)
     for (double x : {kLeft, kRight}) {
         s::antennaConductor(p, {x, kTop}, {x, kGapTop});
         s::antennaConductor(p, {x, kGapBottom}, {x, kBottom});
-        s::insulatorRod(p, {x, kGapTop}, {x, kGapBottom}, 100);
+        beam::insulator(p, {x, kGapTop}, {x, kGapBottom}, 100);
     }
     s::antennaConductor(p, {kLeft, kBottom}, {kRight, kBottom});
     s::dipoleFeedPoint(p, {kMid - 110, kTop}, {kMid + 110, kTop});

@@ -1,4 +1,5 @@
 #include "windows/antennas/frmgammamatch.h"
+#include "windows/antennas/beam.h"
 #include "windows/antennas/wiredipole.h"
 
 #include "calc/checked.h"
@@ -37,7 +38,7 @@ void paintGamma(QPainter &p)
     s::boomClamp(p, {kCentreX, kRadiatorY}, 180);
 
     s::tube(p, {kRodStart, kRodY}, {kStrapX + 200, kRodY}, 45);
-    s::insulatorRod(p, {kInsulatorX, kRadiatorY}, {kInsulatorX, kRodY}, 80);
+    beam::insulator(p, {kInsulatorX, kRadiatorY}, {kInsulatorX, kRodY}, 80);
     // The strap slides along the rod and the radiator.
     s::tube(p, {kStrapX, kRadiatorY - 80}, {kStrapX, kRodY + 60}, 70);
     s::dot(p, {kStrapX, kRadiatorY});

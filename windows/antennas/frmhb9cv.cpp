@@ -13,8 +13,6 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include <cmath>
-
 namespace zf {
 
 namespace {
@@ -126,11 +124,15 @@ void frmhb9cv::recompute()
     put(lblfeedpoint, formatFixed(0.072 * lambda, 2) + m);
     put(lblphasingpoint, formatGeneral(roundedFixed(0.076 * lambda, 2)) + m);
 
-    // At a frequency so low that it overflows, the capacitor is not shown.
-    const double picofarads = std::floor(1600 / f);
-    if (!std::isfinite(picofarads))
+    // A whole number of picofarads held in 16 bits: below about 49 kHz it
+    // does not fit and the capacitor stays hidden.
+    qint16 picofarads;
+    try {
+        picofarads = toInt16(intPart(1600 / f));
+    } catch (const ArithmeticFault &) {
         return;
-    put(lblc, formatGeneral(picofarads) + QStringLiteral(" pF"));
+    }
+    put(lblc, formatGeneral(int(picofarads)) + QStringLiteral(" pF"));
     show({lblc});
 }
 
