@@ -17,15 +17,4 @@ void paintElement(QPainter &p, double x, double boomY, double length)
     schematic::boomClamp(p, {x, boomY});
 }
 
-void insulator(QPainter &p, QPointF a, QPointF b, double thickness)
-{
-    const QTransform transform = p.worldTransform();
-    const QPen pen = p.pen();
-    const QBrush brush = p.brush();
-    schematic::insulatorRod(p, a, b, thickness);
-    p.setWorldTransform(transform);
-    p.setPen(pen);
-    p.setBrush(brush);
-}
-
 } // namespace zf::beam

@@ -10,8 +10,5 @@ namespace zf::beam {
 void paintBoom(QPainter &p, double left, double right, double boomY);
 // An element `length` twips long, centred on the boom at `x` and clamped to it.
 void paintElement(QPainter &p, double x, double boomY, double length);
-// An insulating rod from `a` to `b` that leaves the painter as it found it,
-// whatever the shared symbol does with the painter's state.
-void insulator(QPainter &p, QPointF a, QPointF b, double thickness);
 
 } // namespace zf::beam

@@ -39,7 +39,7 @@ void paintMoxon(QPainter &p)
     for (double x : {kLeft, kRight}) {
         s::antennaConductor(p, {x, kTop}, {x, kGapTop});
         s::antennaConductor(p, {x, kGapBottom}, {x, kBottom});
-        beam::insulator(p, {x, kGapTop}, {x, kGapBottom}, 100);
+        schematic::insulatorRod(p, {x, kGapTop}, {x, kGapBottom}, 100);
     }
     s::antennaConductor(p, {kLeft, kBottom}, {kRight, kBottom});
     s::dipoleFeedPoint(p, {kMid - 110, kTop}, {kMid + 110, kTop});

@@ -38,7 +38,7 @@ void paintGamma(QPainter &p)
     s::boomClamp(p, {kCentreX, kRadiatorY}, 180);
 
     s::tube(p, {kRodStart, kRodY}, {kStrapX + 200, kRodY}, 45);
-    beam::insulator(p, {kInsulatorX, kRadiatorY}, {kInsulatorX, kRodY}, 80);
+    schematic::insulatorRod(p, {kInsulatorX, kRadiatorY}, {kInsulatorX, kRodY}, 80);
     // The strap slides along the rod and the radiator.
     s::tube(p, {kStrapX, kRadiatorY - 80}, {kStrapX, kRodY + 60}, 70);
     s::dot(p, {kStrapX, kRadiatorY});
