@@ -15,6 +15,8 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QFrame>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -497,6 +499,19 @@ OptionGroup &CalculatorWindow::options(Id baseName, const QStringList &captions,
 Drawing *CalculatorWindow::drawing(Id name, QSize twips, std::function<void(QPainter &)> paint, QWidget *in)
 {
     return declare(new Drawing(twips, std::move(paint), holder(in, this)), name, {});
+}
+
+QGridLayout *CalculatorWindow::ruledTable(Id name, QWidget *in)
+{
+    auto *table = declare(new QFrame(holder(in, this)), name);
+    table->setAutoFillBackground(true);
+    QPalette rules = table->palette();
+    rules.setColor(QPalette::Window, rules.color(QPalette::Mid));
+    table->setPalette(rules);
+    auto *cells = new QGridLayout(table);
+    cells->setSpacing(1);
+    cells->setContentsMargins(1, 1, 1, 1);
+    return cells;
 }
 
 void CalculatorWindow::reserve(QWidget *control, const QStringList &captions)

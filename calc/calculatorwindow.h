@@ -16,6 +16,7 @@
 class QAbstractButton;
 class QButtonGroup;
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLayout;
@@ -167,6 +168,10 @@ protected:
     OptionGroup &options(Id baseName, const QStringList &captions, QWidget *in, std::function<void(int)> click,
                          const QStringList &tips = {}, int firstIndex = 0);
     Drawing *drawing(Id name, QSize twips, std::function<void(QPainter &)> paint, QWidget *in = nullptr);
+    // A ruled table: its cells, added to the returned grid (their parent is
+    // grid->parentWidget()), sit one pixel apart on a darker ground, which
+    // draws the rules at any font size.
+    QGridLayout *ruledTable(Id name, QWidget *in = nullptr);
     // A control of a class of its own, declared as the others: named, with
     // its tip, keeping its place while hidden.
     template <typename Control>

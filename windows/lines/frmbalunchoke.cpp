@@ -93,16 +93,8 @@ frmbalunchoke::frmbalunchoke() : CalculatorWindow(Kind::Reference, QStringLitera
         "stesso cavo coassiale di discesa; il rimedio è meno efficace sulle bande basse. Si riportano i dati "
         "consigliati dall'ARRL."));
 
-    // The cells sit one pixel apart on a darker ground, which draws the rules.
-    auto *tabella = new QFrame(this);
-    tabella->setObjectName(QStringLiteral("tabella"));
-    tabella->setAutoFillBackground(true);
-    QPalette rules = tabella->palette();
-    rules.setColor(QPalette::Window, rules.color(QPalette::Mid));
-    tabella->setPalette(rules);
-    auto *cells = new QGridLayout(tabella);
-    cells->setSpacing(1);
-    cells->setContentsMargins(1, 1, 1, 1);
+    QGridLayout *cells = ruledTable("tabella");
+    QWidget *tabella = cells->parentWidget();
     // The heading's words stand over their columns.
     const QStringList headings = {QStringLiteral("BANDA"), QStringLiteral("RG 58   mt."), QStringLiteral("spire"),
                                   QStringLiteral("RG 213   mt."), QStringLiteral("spire")};

@@ -58,16 +58,8 @@ frminduttanzegeloso::frminduttanzegeloso()
                                                           "PRODOTTE DALLA \"NOTA CASA\""));
     setBold(lbltitolo);
 
-    // The cells sit one pixel apart on a darker ground, which draws the rules.
-    auto *tabella = new QFrame(this);
-    tabella->setObjectName(QStringLiteral("tabella"));
-    tabella->setAutoFillBackground(true);
-    QPalette rules = tabella->palette();
-    rules.setColor(QPalette::Window, rules.color(QPalette::Mid));
-    tabella->setPalette(rules);
-    auto *cells = new QGridLayout(tabella);
-    cells->setSpacing(1);
-    cells->setContentsMargins(1, 1, 1, 1);
+    QGridLayout *cells = ruledTable("tabella");
+    QWidget *tabella = cells->parentWidget();
 
     const char *const names[] = {"lblnumero(%1)", "lblinduttanza(%1)", "lblcorrente(%1)", "lblresistenza(%1)"};
     const QStringList headings = {QStringLiteral("NUMERO"), QStringLiteral("INDUTT. mH"), QStringLiteral("MAX mA"),

@@ -15,17 +15,8 @@ SMeterSheet::SMeterSheet(const QString &caption, const QString &nota1, const QSt
     QLabel *lblnota1 = note("lblnota1", nota1);
     QLabel *lblnota2 = note("lblnota2", nota2);
 
-    // The cells sit one pixel apart on a darker ground, which draws the rules
-    // of the table at any font size.
-    auto *table = new QFrame(this);
-    table->setObjectName(QStringLiteral("tabella"));
-    table->setAutoFillBackground(true);
-    QPalette rules = table->palette();
-    rules.setColor(QPalette::Window, rules.color(QPalette::Mid));
-    table->setPalette(rules);
-    auto *cells = new QGridLayout(table);
-    cells->setSpacing(1);
-    cells->setContentsMargins(1, 1, 1, 1);
+    QGridLayout *cells = ruledTable("tabella");
+    QWidget *table = cells->parentWidget();
     int number = 0;  // cells are numbered row by row, headings first
     auto addCell = [&](const char *text, int r, int c, bool heading) {
         QLabel *cell = label(Id(QStringLiteral("Label%1").arg(++number)), QString::fromUtf8(text), {}, table);
