@@ -1,0 +1,97 @@
+#include "windows/antennas/frmloopquadrato.h"
+
+#include "calc/drawing.h"
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/schematic.h"
+#include "calc/windowregistry.h"
+#include "windows/antennas/quadloop.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+namespace zf {
+
+namespace {
+
+// In twips: the loop, the side measured above it, the coaxial section hanging
+// from the feed point.
+constexpr double kCentreX = 2700, kCentreY = 2300, kSide = 3000, kDimY = 550, kCoaxEnd = 4900;
+const QSize kPicture(5400, 5200);
+
+void paintQuad(QPainter &p)
+{
+    namespace s = schematic;
+    const QPointF feed = quadloop::paintSquareLoop(p, {kCentreX, kCentreY}, kSide);
+    s::coax(p, feed, {feed.x(), kCoaxEnd});
+    s::terminal(p, {feed.x(), kCoaxEnd});
+    p.save();
+    p.setPen(QPen(Qt::darkBlue, 15));
+    s::dimension(p, {kCentreX - kSide / 2, kDimY}, {kCentreX + kSide / 2, kDimY});
+    p.restore();
+}
+
+} // namespace
+
+frmloopquadrato::frmloopquadrato()
+    : CalculatorWindow(Kind::Live, QStringLiteral("LOOP QUADRO         DIMENSIONAMENTO"), {9000, 6500})
+{
+    QLabel *Label1 = label("Label1", QStringLiteral("FREQUENZA IN MHz"));
+    txtfrequenza = field("txtfrequenza");
+
+    Drawing *drwquad = drawing("drwquad", kPicture, paintQuad);
+    lbllato = result("lbllato", {}, {}, drwquad);
+    drwquad->place(lbllato, QRect(int(kCentreX) - 1000, int(kDimY) - 330, 2000, 280));
+    const int feedY = int(kCentreY + kSide / 2);
+    QLabel *lblbalun = label("lblbalun", QStringLiteral("consigliato balun 1:1"), {}, drwquad);
+    drwquad->place(lblbalun, QRect(int(kCentreX) - 2500, feedY - 420, 2300, 280), Qt::AlignRight | Qt::AlignVCenter);
+    QLabel *lblcoax = label("lblcoax", QStringLiteral("adattatore coax"), {}, drwquad);
+    drwquad->place(lblcoax, QRect(int(kCentreX) + 250, feedY + 500, 2300, 280), Qt::AlignLeft | Qt::AlignVCenter);
+
+    lblperimetro = result("lblperimetro");
+    reserve(lblperimetro, {QStringLiteral("IL PERIMETRO E' DI 99.999.999,999 mt")});
+    Label2 = note("Label2", QStringLiteral(
+        "OCCORRE ADATTARE L'IMPEDENZA DI 50 OHM DEL CAVO CON QUELLA DEL PUNTO DI ALIMENTAZIONE CHE E'  CIRCA 110 - 140 OHM, "
+        "UTILIZZANDO UNO SPEZZONE DI CAVO A UN QUARTO D'ONDA A 75 OHM, SE IL FATTORE DI VELOCITA' E' 0.66 LA SUA "
+        "LUNGHEZZA E' PARI A METRI:"));
+    lblout066 = result("lblout066");
+    Label4 = note("Label4", QStringLiteral("SE IL FATTORE DI VELOCITA'  E'  0.8 LA LUNGHEZZA E'  PARI A METRI :"));
+    lblout08 = result("lblout08");
+    Label3 = note("Label3", QStringLiteral("PUO' ESSERE UTILIZZATO ANCHE UN ADATTATORE A GAMMA MATCH"));
+    cmdadattatori = button("cmdadattatori", QStringLiteral("ADATTATORI"));
+    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+
+    setBody(column({row({Label1, txtfrequenza, nullptr}),
+                    row({drwquad, column({lblperimetro, Label2, lblout066, Label4, lblout08, Label3, nullptr})})}),
+            {nullptr, {cmdadattatori, cmdesci}});
+
+    // The notes belong to the results: hidden with them until a frequency is usable.
+    results({lbllato, lblperimetro, lblout066, lblout08, Label2, Label3, Label4}, {txtfrequenza}, OnEdit::Hide);
+    hide({lbllato, lblperimetro, lblout066, lblout08, Label2, Label3, Label4});
+    onChange(txtfrequenza, [this] { recompute(); });
+    onClick(cmdadattatori, [this] {
+        openCompanion(QStringLiteral("frmadattatori"), OpenMode::Modeless, QPoint(200, 200));
+    });
+    exitButton(cmdesci);
+}
+
+void frmloopquadrato::recompute()
+{
+    const double f = read(txtfrequenza);
+    if (f <= 0)
+        return;
+    // The rounded side is what the perimeter and the sections are made from.
+    const QString side = formatFixed(76.58 / f, 3);
+    const double s = readBack(side);
+    put(lbllato, side + QStringLiteral(" mt"));
+    put(lblperimetro, QStringLiteral("IL PERIMETRO E' DI ") + formatGeneral(4 * s) + QStringLiteral(" mt"));
+    put(lblout066, formatFixed(0.66 * s, 2));
+    put(lblout08, formatFixed(0.8 * s, 2));
+    show({lbllato, lblperimetro, lblout066, lblout08, Label2, Label3, Label4});
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmloopquadrato)
