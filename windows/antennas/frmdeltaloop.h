@@ -1,0 +1,21 @@
+#pragma once
+
+#include "calc/calculatorwindow.h"
+
+namespace zf {
+
+// A full-wave delta loop fed off a corner through a quarter wave of 75 Ohm cable.
+class frmdeltaloop : public CalculatorWindow
+{
+public:
+    frmdeltaloop();
+
+private:
+    void recompute();
+
+    QLineEdit *txtfrequenza;
+    QLabel *lblper, *lbll, *lblalim, *lbladatt;
+    QPushButton *cmdesci;
+};
+
+} // namespace zf
