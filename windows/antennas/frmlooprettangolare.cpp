@@ -23,7 +23,7 @@ namespace {
 // the 50 Ohm line running to the transceiver.
 constexpr double kLeft = 500, kRight = 5300, kTop = 900, kBottom = 2500, kGap = 120;
 constexpr double kMidX = (kLeft + kRight) / 2, kJointY = 3900, kRigX = 5300;
-const QSize kPicture(6200, 4500);
+const QSize kPicture(6900, 4500);
 
 void paintRectangle(QPainter &p)
 {
@@ -64,8 +64,7 @@ frmlooprettangolare::frmlooprettangolare()
     lblh = result("lblh", {}, {}, drwloop);
     drwloop->place(lblh, QRect(int(kMidX) - 1000, int(kTop) - 250 - legend - 30, 2000, legend));
     lbll = result("lbll", {}, {}, drwloop);
-    drwloop->place(lbll, QRect(int(kRight) - 1300, int(kTop + kBottom) / 2 - legend / 2, 1250, legend),
-                   Qt::AlignRight | Qt::AlignVCenter);
+    drwloop->place(lbll, QRect(int(kRight) + 330, int(kTop + kBottom) / 2 - legend / 2, 1250, legend), left);
     lbladatt = result("lbladatt", QStringLiteral("ADATTAMENTO"), {}, drwloop);
     drwloop->place(lbladatt, QRect(int(kMidX) - 2100, int(kBottom + kJointY) / 2 + 40, 1950, legend),
                    Qt::AlignRight | Qt::AlignVCenter);
@@ -73,7 +72,7 @@ frmlooprettangolare::frmlooprettangolare()
         drwloop->place(label(std::move(name), text, {}, drwloop), at, align);
     };
     caption("Label2", QStringLiteral("LA POLARIZZAZIONE E'  ORIZZONTALE"),
-            QRect(int(kLeft), int(kTop + kBottom) / 2 - legend / 2, int(kRight - kLeft) - 1400, legend), Qt::AlignCenter);
+            QRect(int(kLeft) + 60, int(kTop + kBottom) / 2 - legend / 2, int(kRight - kLeft) - 120, legend), Qt::AlignCenter);
     caption("Label3", QStringLiteral("CAVO 75 OHM"), QRect(int(kMidX) - 2100, int(kBottom + kJointY) / 2 - legend - 40, 1950, legend),
             Qt::AlignRight | Qt::AlignVCenter);
     caption("Label4", QStringLiteral("CAVO 50 OHM AL RxTx"), QRect(int(kMidX) + 200, int(kJointY) + 120, 2800, legend), left);
