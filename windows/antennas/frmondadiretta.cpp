@@ -1,0 +1,58 @@
+#include "windows/antennas/frmondadiretta.h"
+
+#include "calc/layout.h"
+#include "calc/messages.h"
+#include "calc/numbers.h"
+#include "calc/windowregistry.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace zf {
+
+namespace {
+const QString kRangePrefix = QStringLiteral("LA POSSIBILE DISTANZA E' DI KM: ");
+}
+
+frmondadiretta::frmondadiretta()
+    : CalculatorWindow(Kind::Live, QStringLiteral("DISTANZA DI COLLEGAMENTO PER ONDA DIRETTA"), {6000, 3000})
+{
+    QLabel *Label1 = note("Label1", QStringLiteral("DALL' ALTEZZA DELL' ANTENNA SUL LIVELLO DEL MARE SI CALCOLA LA "
+                                                   "DISTANZA TEORICA DI COLLEGAMENTO PER ONDA DIRETTA IN VHF E UHF"));
+    QLabel *Label2 = label("Label2", QStringLiteral("ALTEZZA IN MT. SUL LIVELLO DEL MARE"));
+    txtaltezza = field("txtaltezza");
+    lbldistanza = result("lbldistanza");
+    reserve(lbldistanza, {kRangePrefix + QStringLiteral("292")});
+    cmdesci = button("cmdesci", QStringLiteral("C H I U D I"));
+
+    setBody(column({Label1, row({Label2, txtaltezza, nullptr}), lbldistanza}), {nullptr, {cmdesci}});
+
+    // A height of 0 (or an unreadable text) leaves the last range on screen.
+    results({lbldistanza}, {txtaltezza}, OnEdit::Recompute);
+    onChange(txtaltezza, [this] { recompute(); });
+    exitButton(cmdesci);
+}
+
+void frmondadiretta::recompute()
+{
+    const double h = read(txtaltezza);
+    if (h == 0)
+        return;
+    const QString error = kErrorTitle;
+    if (h < 0) {
+        message({QStringLiteral("MANCA DATO"), error}, txtaltezza);
+        return;
+    }
+    if (h > 5000) {
+        message({QStringLiteral("ALTEZZA ECCESSIVA"), error}, txtaltezza);
+        return;
+    }
+    put(lbldistanza, kRangePrefix + formatGeneral(int(toInt16(4.124 * std::sqrt(h)))));
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmondadiretta)

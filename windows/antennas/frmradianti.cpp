@@ -1,0 +1,77 @@
+#include "windows/antennas/frmradianti.h"
+
+#include "calc/layout.h"
+#include "calc/messages.h"
+#include "calc/numbers.h"
+#include "calc/windowregistry.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace zf {
+
+namespace {
+const QString kDegrees = QStringLiteral("GRADI : "), kRadians = QStringLiteral("RADIANTI : ");
+const QString kToRadians = QStringLiteral(" CORRISPONDENTI A RADIANTI : "),
+              kToDegrees = QStringLiteral(" CORRISPONDENTI A GRADI : ");
+constexpr double kPi = 3.14159;
+} // namespace
+
+frmradianti::frmradianti()
+    : CalculatorWindow(Kind::Live, QStringLiteral("TRASFORMAZIONE DA GRADI IN RADIANTI E DA RADIANTI A GRADI"),
+                       {6500, 3500})
+{
+    QGroupBox *Frame1 = frame("Frame1", QStringLiteral(" Opzioni "));
+    Option1 = &options("Option1", {QStringLiteral("DA GRADI A RADIANTI"), QStringLiteral("DA RADIANTI A GRADI")}, Frame1,
+                       [this](int i) { optionClick(i); });
+    lblinput = label("lblinput");
+    reserve(lblinput, {kDegrees, kRadians});
+    txtinput = field("txtinput");
+    lblout = result("lblout");
+    reserve(lblout, {kToDegrees + QStringLiteral("180,000"), kToRadians + QStringLiteral("3,1416")});
+    QLabel *Label1 = note("Label1", QStringLiteral("DA 0 A 180 GRADI   E  DA 0 A 3,14159 RADIANTI"));
+    QLabel *Label2 = hint("Label2", QStringLiteral("PER SEPARARE I DECIMALI USARE IL PUNTO"));
+    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+
+    Frame1->setLayout(column({(*Option1)[0], (*Option1)[1]}));
+    setBody(column({Frame1, row({lblinput, txtinput, nullptr}), lblout, Label1}), {Label2, {cmdesci}});
+
+    results({lblout}, {txtinput}, OnEdit::Recompute);
+    onChange(txtinput, [this] { recompute(); });
+    exitButton(cmdesci);
+}
+
+void frmradianti::optionClick(int index)
+{
+    hide({lblout});
+    txtinput->clear();
+    lblinput->setText(index == 0 ? kDegrees : kRadians);
+}
+
+void frmradianti::recompute()
+{
+    const double x = read(txtinput);
+    switch (Option1->selected()) {
+    case 0:
+        if (x >= 0 && x <= 180)
+            put(lblout, kToRadians + formatGeneral(roundedFixed(kPi * x / 180, 4)));
+        else
+            message(noticeMessage(QStringLiteral("GRADI DA :  0 a  180")), txtinput);
+        break;
+    case 1:
+        if (x >= 0 && x <= kPi)
+            put(lblout, kToDegrees + formatGeneral(roundedPattern(180 * x / kPi, QStringLiteral("#0.###"))));
+        else
+            message(noticeMessage(QStringLiteral("RADIANTI DA :  0 a  3,1415")), txtinput);
+        break;
+    default:
+        break;
+    }
+    show({lblout});
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmradianti)

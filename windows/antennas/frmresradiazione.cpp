@@ -1,0 +1,30 @@
+#include "windows/antennas/frmresradiazione.h"
+
+#include "calc/numbers.h"
+#include "calc/windowregistry.h"
+
+#include <cmath>
+
+namespace zf {
+
+frmresradiazione::frmresradiazione()
+    : ShortRadiatorWindow(QStringLiteral("RESISTENZA DI RADIAZIONE APPROSSIMATIVA DI UN DIPOLO PIU' CORTO DI 1/2 LAMBDA"),
+                          QStringLiteral("LUNGHEZZA DEL DIPOLO in mt.  :"), QStringLiteral("max 1/4 lambda"),
+                          shortradiator::paintDipole, shortradiator::dipoleLegend())
+{
+}
+
+void frmresradiazione::calculate()
+{
+    double length = 0, f = 0;
+    if (!readInputs(length, f))
+        return;
+    const double degrees = 1.2 * length * f;
+    const double lambda = 300 / f;
+    const double rr = roundedFixed(2 * std::pow(24 * (length / 2) / lambda, 2), 1);
+    showResults(rr, formatGeneral(length / 2), formatFixed(lambda / 2, 1), formatGeneral(degrees));
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmresradiazione)

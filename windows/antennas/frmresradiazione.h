@@ -1,0 +1,17 @@
+#pragma once
+
+#include "windows/antennas/shortradiator.h"
+
+namespace zf {
+
+// The approximate radiation resistance of a dipole shorter than half a wave.
+class frmresradiazione : public ShortRadiatorWindow
+{
+public:
+    frmresradiazione();
+
+private:
+    void calculate() override;
+};
+
+} // namespace zf

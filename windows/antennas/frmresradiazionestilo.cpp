@@ -1,0 +1,37 @@
+#include "windows/antennas/frmresradiazionestilo.h"
+
+#include "calc/messages.h"
+#include "calc/numbers.h"
+#include "calc/windowregistry.h"
+
+#include <cmath>
+
+namespace zf {
+
+frmresradiazionestilo::frmresradiazionestilo()
+    : ShortRadiatorWindow(QStringLiteral("RESISTENZA DI RADIAZIONE APPROSSIMATA DI UNO STILO "),
+                          QStringLiteral("LUNGHEZZA DELLO STILO in mt.  :"),
+                          QStringLiteral("FINO AD UN MASSIMO DI 1/4 LAMBDA"), shortradiator::paintWhip,
+                          shortradiator::whipLegend())
+{
+}
+
+void frmresradiazionestilo::calculate()
+{
+    double length = 0, f = 0;
+    if (!readInputs(length, f))
+        return;
+    const double lambda = 300 / f;
+    // A whip of exactly a quarter wave is still within the range the note promises.
+    if (length > lambda / 4) {
+        message(invalidDataMessage(QStringLiteral("FINO A 1/4 LAMBDA")), txtlunghezza);
+        return;
+    }
+    const QString degrees = formatFixed(1.2 * length * f, 2);
+    const double rr = roundedFixed(std::pow(24 * length / lambda, 2), 1);
+    showResults(rr, formatGeneral(length) + QStringLiteral(" mt"), formatFixed(lambda / 4, 2), degrees);
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmresradiazionestilo)

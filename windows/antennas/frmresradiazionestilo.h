@@ -1,0 +1,17 @@
+#pragma once
+
+#include "windows/antennas/shortradiator.h"
+
+namespace zf {
+
+// The approximate radiation resistance of a whip up to a quarter wave.
+class frmresradiazionestilo : public ShortRadiatorWindow
+{
+public:
+    frmresradiazionestilo();
+
+private:
+    void calculate() override;
+};
+
+} // namespace zf

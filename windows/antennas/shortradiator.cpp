@@ -1,0 +1,110 @@
+#include "windows/antennas/shortradiator.h"
+
+#include "calc/drawing.h"
+#include "calc/layout.h"
+#include "calc/messages.h"
+#include "calc/numbers.h"
+#include "calc/schematic.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+namespace zf {
+
+ShortRadiatorWindow::ShortRadiatorWindow(const QString &caption, const QString &lengthPrompt,
+                                         const QString &lengthNote, std::function<void(QPainter &)> paint,
+                                         QRect legendTwips)
+    : CalculatorWindow(Kind::OnDemand, caption, {6900, 5500})
+{
+    QLabel *Label1 = label("Label1", lengthPrompt);
+    txtlunghezza = field("txtlunghezza");
+    QLabel *Label2 = label("Label2", QStringLiteral("USATO ALLA FREQUENZA DI  MHz  :"));
+    txtfrequenza = field("txtfrequenza");
+    QLabel *Label3 = note("Label3", QStringLiteral(" FREQUENZE AMMISSIBILI : da 1 a 50 MHz"));
+    QLabel *Label4 = note("Label4", lengthNote);
+
+    Drawing *Picture1 = drawing("Picture1", {shortradiator::kWidth, shortradiator::kHeight}, std::move(paint));
+    lbllunghezza = result("lbllunghezza", {}, {}, Picture1);
+    Picture1->place(lbllunghezza, legendTwips);
+
+    lblrr = result("lblrr");
+    lblrisonanza = result("lblrisonanza");
+    lblgradi = result("lblgradi");
+    reserve(lblrr, {QStringLiteral("RESISTENZA DI RADIAZIONE = OHM 9999,9")});
+    reserve(lblrisonanza, {QStringLiteral("per risuonare dovrebbe essere lungo mt. 9.999,99")});
+    reserve(lblgradi, {QStringLiteral("corrisponde a gradi elettrici: 9999,99")});
+
+    cmdcalcola = button("cmdcalcola", QStringLiteral("C A L C O L A"));
+    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+
+    setBody(column({grid({{Label1, txtlunghezza}, {Label2, txtfrequenza}}), Label3, Label4, Picture1, lblrr,
+                    lblrisonanza, lblgradi}),
+            {nullptr, {cmdcalcola, cmdesci}});
+
+    // No field clears the results: they stay until the next calculation.
+    results({lblrr, lblrisonanza, lblgradi, lbllunghezza}, {txtlunghezza, txtfrequenza}, OnEdit::Keep);
+    onClick(cmdcalcola, [this] { calculate(); });
+    exitButton(cmdesci);
+}
+
+bool ShortRadiatorWindow::readInputs(double &length, double &frequency)
+{
+    frequency = read(txtfrequenza);
+    length = read(txtlunghezza);
+    if (!dataPresent({length, frequency}, MissingRule::Zero, txtlunghezza))
+        return false;
+    // Two negative inputs pass the check, but no antenna has a negative length.
+    if (length < 0) {
+        message(invalidDataMessage(), txtlunghezza);
+        return false;
+    }
+    return true;
+}
+
+void ShortRadiatorWindow::showResults(double rr, const QString &legend, const QString &resonantLength,
+                                      const QString &degrees)
+{
+    put(lblrr, QStringLiteral("RESISTENZA DI RADIAZIONE = OHM ") + formatGeneral(rr));
+    put(lbllunghezza, legend);
+    put(lblrisonanza, QStringLiteral("per risuonare dovrebbe essere lungo mt. ") + resonantLength);
+    put(lblgradi, QStringLiteral("corrisponde a gradi elettrici: ") + degrees);
+}
+
+namespace shortradiator {
+
+namespace {
+constexpr double kWire = 900, kLeft = 600, kRight = 5400, kFeed = 3000;
+constexpr double kMast = 2000, kTop = 250, kFoot = 1750;
+} // namespace
+
+void paintDipole(QPainter &p)
+{
+    namespace s = schematic;
+    const QPointF left(kFeed - 110, kWire), right(kFeed + 110, kWire);
+    s::antennaConductor(p, {kLeft, kWire}, left);
+    s::antennaConductor(p, right, {kRight, kWire});
+    const QPointF feed = s::dipoleFeedPoint(p, left, right);
+    s::coax(p, feed, {kFeed, kHeight - 250});
+    s::terminal(p, {kFeed, kHeight - 200});
+    s::dimension(p, {kLeft, kWire - 250}, {kFeed - 110, kWire - 250});
+}
+
+QRect dipoleLegend() { return QRect(int(kLeft), int(kWire) - 600, int(kFeed - 110 - kLeft), 300); }
+
+void paintWhip(QPainter &p)
+{
+    namespace s = schematic;
+    s::antennaConductor(p, {kMast, kTop}, {kMast, kFoot});
+    const QPointF foot = s::baseInsulator(p, {kMast, kFoot});
+    s::earth(p, {kMast - 1200, foot.y()}, {kMast + 2400, foot.y()});
+    s::coax(p, {kMast + 120, kFoot + 120}, {kMast + 1600, kFoot + 120});
+    s::dimension(p, {kMast - 300, kTop}, {kMast - 300, kFoot});
+}
+
+QRect whipLegend() { return QRect(0, int(kTop + kFoot) / 2 - 150, int(kMast) - 400, 300); }
+
+} // namespace shortradiator
+
+} // namespace zf

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "calc/calculatorwindow.h"
+
+#include <QRect>
+
+#include <functional>
+
+class QPainter;
+
+namespace zf {
+
+// The radiation resistance of an antenna shorter than resonance (a dipole or a
+// whip): the same inputs, notes and results, each with its own picture.
+class ShortRadiatorWindow : public CalculatorWindow
+{
+protected:
+    ShortRadiatorWindow(const QString &caption, const QString &lengthPrompt, const QString &lengthNote,
+                        std::function<void(QPainter &)> paint, QRect legendTwips);
+
+    virtual void calculate() = 0;
+
+    // The missing-data check, then no negative length: true when the inputs can be used.
+    bool readInputs(double &length, double &frequency);
+    void showResults(double rr, const QString &legend, const QString &resonantLength, const QString &degrees);
+
+    QLineEdit *txtlunghezza, *txtfrequenza;
+    QLabel *lblrr, *lblrisonanza, *lblgradi, *lbllunghezza;
+    QPushButton *cmdcalcola, *cmdesci;
+};
+
+namespace shortradiator {
+// The pictures, in twips.
+inline constexpr int kWidth = 6000, kHeight = 2200;
+void paintDipole(QPainter &p);
+void paintWhip(QPainter &p);
+QRect dipoleLegend();
+QRect whipLegend();
+} // namespace shortradiator
+
+} // namespace zf
