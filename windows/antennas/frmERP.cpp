@@ -1,0 +1,127 @@
+#include "windows/antennas/frmERP.h"
+
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/windowregistry.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <array>
+#include <cmath>
+
+namespace zf {
+
+namespace {
+
+// Attenuation in dB per 100 m of each cable, in the order of the options, and
+// the loss of one connector, for the band up to `upToMHz` (bound included).
+struct CableBand {
+    double upToMHz;
+    std::array<double, 5> dbPer100m;
+    float dbPerConnector;
+};
+constexpr CableBand kBands[] = {
+    {10, {4.59, 1.8, 2.2, 1.35, 2.8}, 0.1f},
+    {50, {10.8, 4.27, 6.2, 3.28, 6.23}, 0.1f},
+    {100, {16.1, 6.23, 6.9, 4.59, 9.68}, 0.2f},
+    {200, {24.3, 8.86, 10.2, 6.56, 12}, 0.2f},
+    {400, {39.4, 13.5, 15, 10.17, 17.4}, 0.3f},
+    {1000, {78.7, 26.3, 23.3, 18, 28.5}, 0.3f},
+    {3000, {177, 52.5, 52.5, 40.7, 60.7}, 0.4f},
+};
+// The last row's figures still hold a little beyond its bound.
+constexpr double kHighestMHz = 3200;
+
+const CableBand &bandOf(double mhz)
+{
+    for (const CableBand &band : kBands)
+        if (mhz <= band.upToMHz)
+            return band;
+    return kBands[std::size(kBands) - 1];
+}
+
+} // namespace
+
+frmERP::frmERP()
+    : CalculatorWindow(Kind::OnDemand, QStringLiteral("POTENZA EFFETTIVA IRRADIATA - E R P"), {8400, 6200})
+{
+    Frame1 = frame("Frame1", QStringLiteral(" Tipi di cavo "),
+                   Tip(QStringLiteral("NATURALMENTE IMPEDENZE DIVERSE DEVONO ESSERE ADATTATE")));
+    const QString mismatched = QStringLiteral("IMPEDENZE DIVERSE DEVONO ESSERE ADATTATE");
+    Option1 = &options("Option1",
+                       {QStringLiteral("RG 58"), QStringLiteral("RG 8 - 213"), QStringLiteral("TV 6.8 mm"),
+                        QStringLiteral("RG 217"), QStringLiteral("RG 62")},
+                       Frame1, [](int) {}, {QString(), QString(), mismatched, QString(), mismatched});
+    Frame1->setLayout(column({(*Option1)[0], (*Option1)[1], (*Option1)[2], (*Option1)[3], (*Option1)[4], nullptr}));
+
+    QLabel *lblfrequenza = label("lblfrequenza", QStringLiteral("FREQUENZA in MHz"));
+    txtfrequenza = field("txtfrequenza");
+    QLabel *lblW = label("lblW", QStringLiteral("POTENZA D' USCITA TX in Watt"));
+    txtW = field("txtW");
+    QLabel *lbllunghezza = label("lbllunghezza", QStringLiteral("LUNGHEZZA DEL COAX in mt"));
+    txtlunghezza = field("txtlunghezza");
+    QLabel *lblnr = label("lblnr", QStringLiteral("NR. DEI CONNETTORI USATI"));
+    txtnr = field("txtnr");
+    QLabel *lblguadagno =
+        label("lblguadagno", QStringLiteral("GUADAGNO ISO DELL'ANTENNA in dB (dipolo 1/2 onda =  + 2.14 dB dipolo ISO)"));
+    lblguadagno->setWordWrap(true);
+    txtguadagno = field("txtguadagno");
+
+    lblerp = result("lblerp");
+    reserve(lblerp, {QStringLiteral("POTENZA IRRADIATA  9999999 Watt")});
+    lblpt = result("lblpt");
+    reserve(lblpt, {QStringLiteral("PERDITA TOT. DELLA LINEA  9999999,99 dB")});
+    QLabel *Label1 = note("Label1", QStringLiteral("LA POTENZA EFFETTIVA IRRADIATA DIPENDE DALLA POTENZA DEL TRASMETTITORE, "
+                                                   "DALLA FREQUENZA, DALLA LUNGHEZZA E DALLA QUALITA' DELLA LINEA, "
+                                                   "DALLE PERDITE TOTALI E DAL GUADAGNO DELL'ANTENNA"));
+    QLabel *Label7 = note("Label7", QStringLiteral("I RISULTATI SONO OVVIAMENTE TEORICI ED INDICATIVI"));
+    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+
+    setBody(column({Label1,
+                    row({Frame1, grid({{lblfrequenza, txtfrequenza},
+                                       {lblW, txtW},
+                                       {lbllunghezza, txtlunghezza},
+                                       {lblnr, txtnr},
+                                       {lblguadagno, txtguadagno}})}),
+                    lblerp, lblpt, Label7, nullptr}),
+            {nullptr, {cmdcalcola, cmdesci}});
+    tabOrder({(*Option1)[0], txtfrequenza, txtW, txtlunghezza, txtnr, txtguadagno, cmdcalcola, cmdesci});
+
+    // No field has a Change handler: the results stay until the next calculation.
+    results({lblerp, lblpt}, {txtfrequenza, txtW, txtlunghezza, txtnr, txtguadagno}, OnEdit::Keep);
+    onClick(cmdcalcola, [this] { calculate(); });
+    exitButton(cmdesci);
+}
+
+void frmERP::calculate()
+{
+    const double f = read(txtfrequenza), w = read(txtW), length = read(txtlunghezza), connectors = read(txtnr),
+                 gainDb = read(txtguadagno);
+    if (!dataPresent({gainDb, connectors, length, w, f}, MissingRule::Zero, txtfrequenza))
+        return;
+    // A pair of negatives passes the check; only the gain may be negative.
+    if (f < 0 || w < 0 || length < 0 || connectors < 0) {
+        message(invalidDataMessage(), txtfrequenza);
+        return;
+    }
+    if (f > kHighestMHz) {
+        message({QStringLiteral("FREQUENZA ECCESSIVA"), QStringLiteral("AVVVERTIMENTO")}, txtfrequenza);
+        return;
+    }
+    const CableBand &band = bandOf(f);
+    const int cable = Option1->selected() < 0 ? 0 : Option1->selected();
+    const double total = length * band.dbPer100m[std::size_t(cable)] / 100 + double(band.dbPerConnector) * connectors;
+    const double atAntenna = w / std::pow(10.0, total / 10);
+    const float erp = toSingle(roundedPattern(std::pow(10.0, gainDb / 10) * atAntenna, QStringLiteral("##0.##")));
+    put(lblerp, QStringLiteral("POTENZA IRRADIATA  ") + formatGeneral(erp) + QStringLiteral(" Watt"));
+    put(lblpt, QStringLiteral("PERDITA TOT. DELLA LINEA  ") + formatPattern(total, QStringLiteral("#0.##")) +
+                   QStringLiteral(" dB"));
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmERP)

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "calc/calculatorwindow.h"
+
+namespace zf {
+
+// Effective radiated power after the losses of the line and its connectors.
+class frmERP : public CalculatorWindow
+{
+public:
+    frmERP();
+
+private:
+    void calculate();
+
+    QGroupBox *Frame1;
+    OptionGroup *Option1;
+    QLineEdit *txtfrequenza, *txtW, *txtlunghezza, *txtnr, *txtguadagno;
+    QLabel *lblerp, *lblpt;
+    QPushButton *cmdcalcola, *cmdesci;
+};
+
+} // namespace zf

@@ -1,0 +1,61 @@
+#include "windows/antennas/frmattenuazionetratta.h"
+
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/windowregistry.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace zf {
+
+frmattenuazionetratta::frmattenuazionetratta()
+    : CalculatorWindow(Kind::OnDemand, QStringLiteral("CALCOLO ATTENUAZIONE DEL SEGNALE IN RELAZIONE ALLA DISTANZA"),
+                       {7800, 3000})
+{
+    QLabel *lblfrequenza = label("lblfrequenza", QStringLiteral("FREQUENZA DI LAVORO IN MHz"));
+    txtfrequenza = field("txtfrequenza");
+    QLabel *lbldistanza = label("lbldistanza", QStringLiteral("DISTANZA IN KM"));
+    txtdistanza = field("txtdistanza");
+    lblattenuazione = result("lblattenuazione");
+    reserve(lblattenuazione, {QStringLiteral("L'ATTENUAZIONE ALLA DISTANZA DI 9999999,99999 KM é 9999,99 dB")});
+    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+    cmdesci = button("cmdesci", QStringLiteral("C H I U D I"));
+
+    setBody(column({grid({{lblfrequenza, txtfrequenza}, {lbldistanza, txtdistanza}}), lblattenuazione, nullptr}),
+            {nullptr, {cmdcalcola, cmdesci}});
+    // No field has a Change handler: the result stays until the next calculation.
+    results({lblattenuazione}, {txtfrequenza, txtdistanza}, OnEdit::Keep);
+    onClick(cmdcalcola, [this] { calculate(); });
+    exitButton(cmdesci);
+}
+
+bool frmattenuazionetratta::usable(double value, QLineEdit *field)
+{
+    if (value == 0)
+        return dataPresent({value}, MissingRule::NonPositive, field);
+    if (value < 0) {
+        message(invalidDataMessage(), field);
+        return false;
+    }
+    return true;
+}
+
+void frmattenuazionetratta::calculate()
+{
+    const double f = read(txtfrequenza), d = read(txtdistanza);
+    // Both go into a logarithm, the frequency also into a division.
+    if (!usable(f, txtfrequenza) || !usable(d, txtdistanza))
+        return;
+    const double lambda = 300 / f, metres = 1000 * d;
+    const double attenuation = roundedFixed(20 * (std::log10(metres) + 1.099 - std::log10(lambda)), 2);
+    put(lblattenuazione, QStringLiteral("L'ATTENUAZIONE ALLA DISTANZA DI ") + formatGeneral(metres / 1000) +
+                             QStringLiteral(" KM é ") + formatGeneral(attenuation) + QStringLiteral(" dB"));
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmattenuazionetratta)

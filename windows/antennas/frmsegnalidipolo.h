@@ -1,0 +1,17 @@
+#pragma once
+
+#include "windows/antennas/signalstrength.h"
+
+namespace zf {
+
+// The signal that a half-wave dipole receives from a half-wave dipole.
+class frmsegnalidipolo : public SignalWindow
+{
+public:
+    frmsegnalidipolo();
+
+private:
+    void calculate();
+};
+
+} // namespace zf

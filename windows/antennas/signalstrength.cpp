@@ -1,0 +1,107 @@
+#include "windows/antennas/signalstrength.h"
+
+#include "calc/layout.h"
+#include "calc/numbers.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace zf {
+
+ReceivedSignal receivedSignal(double watts, double km, double mhz, double txGain, double rxGain)
+{
+    const double metres = 1000 * km, lambda = 300 / mhz;
+    ReceivedSignal s{};
+    s.densityMicroWPerM2 = 1e6 * txGain * watts / (12.56 * metres * metres);
+    s.powerMicroW = lambda * lambda * rxGain * s.densityMicroWPerM2 / 12.56;
+    // A negative power has no field: the root of it is a fault.
+    s.fieldMilliVPerM = std::sqrt(nonNegative(3.14 * 120 * s.densityMicroWPerM2));
+    s.magneticMicroAPerM = toSingle(3.14 * 100 * s.fieldMilliVPerM / 120);
+    s.voltageMilliV = std::sqrt(nonNegative(75 * s.powerMicroW));
+    return s;
+}
+
+SignalWindow::SignalWindow(const QString &caption, bool withGains, const QString &exitCaption)
+    : CalculatorWindow(Kind::OnDemand, caption, {8400, withGains ? 6600 : 5800})
+{
+    auto input = [this](Id name, Id prompt, const QString &text) {
+        QLineEdit *f = field(name);
+        m_inputs.push_back({label(prompt, text), f});
+        return f;
+    };
+    txtwatt = input("txtwatt", "lblwatt", QStringLiteral("POTENZA DEL TRASMETTITORE IN WATT"));
+    txtdistanza = input("txtdistanza", "lbldistanza", QStringLiteral("DISTANZA DAL TRASMETTITORE IN KM"));
+    txtfrequenza = input("txtfrequenza", "lblfrequenza", QStringLiteral("FREQUENZA DI TRASMISSIONE IN Mhz"));
+    if (withGains) {
+        txtgt = input("txtgt", "lblgt", QStringLiteral("GUADAGNO DELL'ANT. TX RISPETTO AL DIPOLO ISOTROPICO"));
+        txtgr = input("txtgr", "lblgr", QStringLiteral("GUADAGNO DELL'ANT. RX RISPETTO AL DIPOLO ISOTROPICO"));
+    }
+    lblpr = result("lblpr");
+    reserve(lblpr, {QStringLiteral("DENSITA' DI POTENZA DELL' ONDA  :  9.999.999,99999  microWATT/mq ")});
+    lblpa = result("lblpa");
+    reserve(lblpa, {QStringLiteral("POTENZA GENERATA NELL'ANTENNA RICEVENTE : 9.999.999,99999 microWATT ")});
+    lblcampoe = result("lblcampoe");
+    reserve(lblcampoe, {QStringLiteral("INTENSITA' CAMPO ELETTRICO IN RICEZIONE : 9.999.999,999 milliVOLT/mt ")});
+    lblcampoh = result("lblcampoh");
+    reserve(lblcampoh, {QStringLiteral("INTENSITA' CAMPO MAGNETICO IN RICEZIONE : 9.999.999,999 microAMP/mt ")});
+    lbltensione = result("lbltensione");
+    reserve(lbltensione, {QStringLiteral("TENSIONE NELL'ANTENNA RICEVENTE : 9.999.999,999 milliVOLT ")});
+    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+    cmdesci = button("cmdesci", exitCaption);
+}
+
+void SignalWindow::layOut(std::initializer_list<QWidget *> notes)
+{
+    QGridLayout *inputs = grid({});
+    for (std::size_t i = 0; i < m_inputs.size(); ++i) {
+        inputs->addWidget(m_inputs[i].first, int(i), 0);
+        inputs->addWidget(m_inputs[i].second, int(i), 1);
+    }
+    QBoxLayout *body = column({});
+    for (QWidget *n : notes)
+        body->addWidget(n);
+    body->addLayout(inputs);
+    for (QWidget *r : {lblpr, lblpa, lblcampoe, lblcampoh, lbltensione})
+        body->addWidget(r);
+    body->addStretch();
+    setBody(body, {nullptr, {cmdcalcola, cmdesci}});
+    // No field has a Change handler: the results stay until the next calculation.
+    results({lblpr, lblpa, lblcampoe, lblcampoh, lbltensione}, {txtwatt, txtdistanza, txtfrequenza}, OnEdit::Keep);
+    if (txtgt)
+        results({lblpr, lblpa, lblcampoe, lblcampoh, lbltensione}, {txtgt, txtgr}, OnEdit::Keep);
+}
+
+bool SignalWindow::inputsUsable(std::initializer_list<double> inputs)
+{
+    if (!dataPresent(inputs, MissingRule::Zero, txtwatt))
+        return false;
+    // Negatives in pairs pass the check, but none of these can be negative.
+    for (double x : inputs)
+        if (x < 0) {
+            message(invalidDataMessage(), txtwatt);
+            return false;
+        }
+    return true;
+}
+
+void SignalWindow::showSignal(const ReceivedSignal &s, bool asPattern, const QString &powerPrefix,
+                              const QString &voltagePrefix)
+{
+    auto text = [asPattern](double x, int decimals, const char *pattern) {
+        return asPattern ? formatPattern(x, QString::fromLatin1(pattern)) : formatFixed(x, decimals);
+    };
+    put(lblpr, QStringLiteral("DENSITA' DI POTENZA DELL' ONDA  :  ") + text(s.densityMicroWPerM2, 5, "#,##0.#####") +
+                   QStringLiteral("  microWATT/mq "));
+    put(lblpa, powerPrefix + text(s.powerMicroW, 5, "#,##0.####") + QStringLiteral(" microWATT "));
+    put(lblcampoe, QStringLiteral("INTENSITA' CAMPO ELETTRICO IN RICEZIONE : ") +
+                       text(s.fieldMilliVPerM, 3, "#,##0.###") + QStringLiteral(" milliVOLT/mt "));
+    put(lblcampoh, QStringLiteral("INTENSITA' CAMPO MAGNETICO IN RICEZIONE : ") +
+                       text(double(s.magneticMicroAPerM), 3, "#,##0.###") + QStringLiteral(" microAMP/mt "));
+    put(lbltensione, voltagePrefix + text(s.voltageMilliV, 3, "#,##0.###") + QStringLiteral(" milliVOLT "));
+}
+
+} // namespace zf
