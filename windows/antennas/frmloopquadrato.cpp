@@ -85,7 +85,8 @@ void frmloopquadrato::recompute()
     // The rounded side is what the perimeter and the sections are made from.
     const QString side = formatFixed(76.58 / f, 3);
     const double s = readBack(side);
-    put(lbllato, side + QStringLiteral(" mt"));
+    // The side is shown as the number read back, not as the rounded text.
+    put(lbllato, formatGeneral(s) + QStringLiteral(" mt"));
     put(lblperimetro, QStringLiteral("IL PERIMETRO E' DI ") + formatGeneral(4 * s) + QStringLiteral(" mt"));
     put(lblout066, formatFixed(0.66 * s, 2));
     put(lblout08, formatFixed(0.8 * s, 2));
