@@ -4,6 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 python3 draw.py
-rsvg-convert background.svg -o ../background.png
+# Shown 1:1: the window-sized picture, and a double-size one for high-DPI screens.
+rsvg-convert -w 672 -h 400 background.svg -o ../background.png
+rsvg-convert background.svg -o ../background@2x.png
 rsvg-convert exit.svg -o ../exit.png
 rsvg-convert info.svg -o ../info.png
