@@ -24,7 +24,6 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -785,8 +784,8 @@ CalculatorWindow *CalculatorWindow::openCompanion(const QString &form, OpenMode 
 void CalculatorWindow::printImage(std::initializer_list<QWidget *> hiddenWhilePrinting,
                                   std::initializer_list<QWidget *> shownWhilePrinting)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    if (!choosePrinter(printer, this))
+    PrintJob job(this);
+    if (job.cancelled())
         return;
     std::vector<QWidget *> hidden, shown;
     for (QWidget *w : hiddenWhilePrinting)
@@ -799,7 +798,7 @@ void CalculatorWindow::printImage(std::initializer_list<QWidget *> hiddenWhilePr
             w->show();
             shown.push_back(w);
         }
-    const bool printed = printWidgetImage(printer, this);
+    const bool printed = job.print();
     for (QWidget *w : hidden)
         w->show();
     for (QWidget *w : shown)

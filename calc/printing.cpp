@@ -1,44 +1,65 @@
 #include "calc/printing.h"
 
-#include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QWidget>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibrary>
+
+#include <dlfcn.h>
 
 namespace zf {
 
 namespace {
+
 QString &pdfTarget()
 {
     static QString path;
     return path;
 }
+
+struct PrintModule {
+    void *(*choose)(QWidget *, const QString *) = nullptr;
+    bool (*print)(void *, QWidget *) = nullptr;
+    void (*release)(void *) = nullptr;
+    bool loaded() const { return choose && print && release; }
+};
+
+// The module sits beside this library, in the build tree as once installed.
+const PrintModule &printModule()
+{
+    static const PrintModule module = [] {
+        PrintModule m;
+        Dl_info self{};
+        if (!dladdr(reinterpret_cast<void *>(&setPrintToFile), &self) || !self.dli_fname)
+            return m;
+        QLibrary library(QFileInfo(QString::fromLocal8Bit(self.dli_fname)).dir().filePath(QStringLiteral("zefirante-print.so")));
+        if (!library.load())
+            return m;
+        m.choose = reinterpret_cast<decltype(m.choose)>(library.resolve("zfChoosePrinter"));
+        m.print = reinterpret_cast<decltype(m.print)>(library.resolve("zfPrintWidget"));
+        m.release = reinterpret_cast<decltype(m.release)>(library.resolve("zfReleasePrinter"));
+        return m;
+    }();
+    return module;
+}
+
 } // namespace
 
 void setPrintToFile(const QString &pdfPath) { pdfTarget() = pdfPath; }
 
-bool choosePrinter(QPrinter &printer, QWidget *window)
+PrintJob::PrintJob(QWidget *window) : m_window(window)
 {
-    if (!pdfTarget().isEmpty()) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdfTarget());
-        return true;
-    }
-    QPrintDialog dialog(&printer, window);
-    return dialog.exec() == QDialog::Accepted;
+    if (!printModule().loaded())
+        return;  // print() reports it
+    m_printer = printModule().choose(window, &pdfTarget());
+    m_cancelled = !m_printer;
 }
 
-bool printWidgetImage(QPrinter &printer, QWidget *window)
+PrintJob::~PrintJob()
 {
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return false;
-    // Rendered rather than grabbed, so that text and drawings stay vector.
-    const QRect page = painter.viewport();
-    const double scale = std::min(page.width() / double(window->width()), page.height() / double(window->height()));
-    painter.scale(scale, scale);
-    window->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
-    return painter.end();
+    if (m_printer)
+        printModule().release(m_printer);
 }
+
+bool PrintJob::print() { return m_printer && printModule().print(m_printer, m_window); }
 
 } // namespace zf
