@@ -6,9 +6,11 @@
 #include "calc/windowregistry.h"
 #include "driver/support.h"
 #include "shell/frmzefirante.h"
+#include "bench/firstpaint.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
 #include <QPointer>
 #include <QProcess>
@@ -62,44 +64,44 @@ double median(std::vector<double> v)
 
 double ms(const QElapsedTimer &t) { return t.nsecsElapsed() / 1e6; }
 
-long residentKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
-}
+using zf::bench::residentKiB;
 
-// The child of the start-up measure: the program's own start, then "shown".
+// The child of the start-up measure: the program's own start, as app/main.cpp
+// does it, until the main window's first paint.
 int startupChild(QApplication &app)
 {
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.zefirante.Zefirante"));
     zf::setRegionalFromSystem();
     zf::FRMZEFIRANTE *main = zf::openMainWindow();
-    PaintWatch watch(main->centralWidget());
-    if (!waitForPaint({&watch}))
-        return 1;
-    std::printf("shown\n");
-    std::fflush(stdout);
-    main->close();
-    app.processEvents();
-    return 0;
+    return zf::bench::reportFirstPaint(app, main->centralWidget());
 }
 
-double measureStartup(const QString &self)
+struct Start {
+    double ms = -1;
+    long residentKiB = -1;
+};
+
+// From starting the process to its report of the first paint.
+Start measureStart(const QString &program, const QStringList &arguments)
 {
     QProcess child;
     QElapsedTimer t;
     t.start();
-    child.start(self, {QStringLiteral("--startup-child")});
-    while (child.waitForReadyRead(10000))
-        if (child.readAllStandardOutput().contains("shown"))
+    child.start(program, arguments);
+    QByteArray output;
+    Start start;
+    while (child.waitForReadyRead(10000)) {
+        output += child.readAllStandardOutput();
+        if (output.contains('\n'))
             break;
+    }
     const double elapsed = ms(t);
     child.waitForFinished(10000);
-    return child.exitCode() == 0 ? elapsed : -1;
+    if (child.exitCode() == 0 && output.startsWith("shown ")) {
+        start.ms = elapsed;
+        start.residentKiB = output.mid(6).trimmed().toLong();
+    }
+    return start;
 }
 
 } // namespace
@@ -112,18 +114,42 @@ int main(int argc, char **argv)
     app.setQuitOnLastWindowClosed(false);
     if (argc > 1 && QByteArray(argv[1]) == "--startup-child")
         return startupChild(app);
-    const int runs = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 5;
+    const bool startOnly = app.arguments().contains(QStringLiteral("--start-only"));
+    QStringList numbers = app.arguments().mid(1);
+    numbers.removeAll(QStringLiteral("--start-only"));
+    const int runs = numbers.isEmpty() ? 5 : std::max(1, numbers.front().toInt());
+    const int startRuns = std::max(25, runs);
 
     // Nothing may wait for an answer while measuring.
     zf::setMessagePresenter([](QWidget *, const zf::Message &) {});
     zf::setRegionalFromSystem();
-    std::printf("ZEFIRANTE benchmark, platform %s, %d runs each (median, and the first run)\n\n",
-                qPrintable(QGuiApplication::platformName()), runs);
+    std::printf("ZEFIRANTE benchmark, platform %s\n\n", qPrintable(QGuiApplication::platformName()));
 
-    std::vector<double> startup;
-    for (int i = 0; i < runs; ++i)
-        startup.push_back(measureStartup(QCoreApplication::applicationFilePath()));
-    std::printf("process start to main window shown: %8.1f ms   (first %.1f ms)\n\n", median(startup), startup.front());
+    // The program against a bare Qt program that shows one label, alternated
+    // so that both meet the same machine.
+    const QString bare = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("zefirante-bench-bare"));
+    std::vector<double> programMs, bareMs, programKiB, bareKiB;
+    for (int i = 0; i < startRuns; ++i) {
+        const Start p = measureStart(QCoreApplication::applicationFilePath(), {QStringLiteral("--startup-child")});
+        const Start b = measureStart(bare, {});
+        if (p.ms < 0 || b.ms < 0) {
+            std::printf("a start-up run failed\n");
+            return 1;
+        }
+        programMs.push_back(p.ms);
+        bareMs.push_back(b.ms);
+        programKiB.push_back(p.residentKiB);
+        bareKiB.push_back(b.residentKiB);
+    }
+    std::printf("start-up, %d alternated runs each (median)   first paint    resident memory\n", startRuns);
+    std::printf("  ZEFIRANTE, main window                      %8.1f ms    %8.0f KiB\n", median(programMs),
+                median(programKiB));
+    std::printf("  bare Qt program, one label                  %8.1f ms    %8.0f KiB\n", median(bareMs),
+                median(bareKiB));
+    std::printf("  ratio                                       %8.2f       %8.2f\n\n",
+                median(programMs) / median(bareMs), median(programKiB) / median(bareKiB));
+    if (startOnly)
+        return 0;
 
     zf::openMainWindow();
     zf::settle();

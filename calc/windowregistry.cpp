@@ -2,8 +2,15 @@
 
 #include "calc/calculatorwindow.h"
 
+#include "calc/windowforms.h"
+
+#include <QDir>
+#include <QFileInfo>
 #include <QMap>
 #include <QPointer>
+#include <QSet>
+
+#include <dlfcn.h>
 
 #include <cstdio>
 #include <memory>
@@ -26,6 +33,48 @@ QMap<QString, Entry> &entries()
     return map;
 }
 
+const QSet<QString> &libraryForms()
+{
+    static const QSet<QString> forms = [] {
+        QSet<QString> set;
+        for (const char *const *form = kWindowLibraryForms; *form; ++form)
+            set.insert(QString::fromUtf8(*form));
+        return set;
+    }();
+    return forms;
+}
+
+void loadWindowLibrary();
+
+// The calculator windows' code lives in a library of its own, beside this
+// one, loaded when the first of them is needed: the program starts without it.
+// A process that links it (the unit tests) has it loaded already.
+void loadWindowLibrary()
+{
+    static bool tried = false;
+    if (tried)
+        return;
+    tried = true;
+    Dl_info self{};
+    if (!dladdr(reinterpret_cast<void *>(&registerWindow), &self) || !self.dli_fname)
+        return;
+    const QByteArray path =
+        QFileInfo(QString::fromLocal8Bit(self.dli_fname)).dir().filePath(QStringLiteral("libzefirante_windows.so")).toLocal8Bit();
+    if (!dlopen(path.constData(), RTLD_NOW | RTLD_NOLOAD) && !dlopen(path.constData(), RTLD_NOW | RTLD_GLOBAL))
+        std::fprintf(stderr, "zefirante: cannot load the calculator windows: %s\n", dlerror());
+}
+
+// The registration of a form, loading the windows library for one of its forms.
+QMap<QString, Entry>::iterator registered(const QString &form)
+{
+    auto it = entries().find(form);
+    if (it == entries().end() && libraryForms().contains(form)) {
+        loadWindowLibrary();
+        it = entries().find(form);
+    }
+    return it;
+}
+
 } // namespace
 
 bool registerWindow(const QString &form, WindowFactory factory)
@@ -39,13 +88,23 @@ bool registerWindow(const QString &form, WindowFactory factory)
     return true;
 }
 
-bool isWindowBuilt(const QString &form) { return entries().contains(form); }
+bool isWindowBuilt(const QString &form) { return entries().contains(form) || libraryForms().contains(form); }
 
-QStringList builtWindows() { return entries().keys(); }
+QStringList builtWindows()
+{
+    QStringList forms = entries().keys();
+    for (const QString &form : libraryForms())
+        if (!entries().contains(form))
+            forms << form;
+    forms.sort();
+    return forms;
+}
+
+QStringList registeredWindows() { return entries().keys(); }
 
 QString windowCaption(const QString &form)
 {
-    auto it = entries().find(form);
+    auto it = registered(form);
     if (it == entries().end())
         return {};
     if (!it->caption) {
@@ -78,7 +137,7 @@ void forgetWindow(CalculatorWindow *window)
 
 CalculatorWindow *openWindow(const QString &form, OpenMode mode)
 {
-    auto it = entries().find(form);
+    auto it = registered(form);
     if (it == entries().end())
         return nullptr;
     if (CalculatorWindow *w = it->open) {

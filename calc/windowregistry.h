@@ -16,8 +16,11 @@ using WindowFactory = std::function<CalculatorWindow *()>;
 // it by its form name without knowing its class; the registry gives the window
 // that name. A second window with the same name stops the program at start-up.
 bool registerWindow(const QString &form, WindowFactory factory);
+// Built windows include those of the windows library before it is loaded.
 bool isWindowBuilt(const QString &form);
 QStringList builtWindows();
+// The windows registered so far in this process.
+QStringList registeredWindows();
 
 // One instance per window: opens it, or brings the open one to the front as it
 // is. Returns nullptr for a window that is not built, or that failed to build

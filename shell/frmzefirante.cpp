@@ -19,6 +19,8 @@
 #include <QShortcut>
 #include <QTimer>
 
+#include <future>
+
 namespace zf {
 
 namespace {
@@ -26,24 +28,65 @@ namespace {
 const QColor kRed(255, 0, 0);
 const QColor kBlue(0, 0, 255);
 
-// The picture behind the main window's labels, filling it whatever its size.
+// The picture behind the main window's labels. It is shipped at the size the
+// window shows it (and at double size for high-DPI screens), so that it is
+// drawn 1:1; it is decoded on a worker thread while the window is built, and
+// collected at the first paint.
 class Backdrop : public QWidget
 {
 public:
-    explicit Backdrop(QWidget *parent) : QWidget(parent), m_picture(QStringLiteral(":/pictures/background.png")) {}
+    explicit Backdrop(QWidget *parent) : QWidget(parent)
+    {
+        const qreal ratio = qApp->devicePixelRatio();
+        m_decoding = std::async(std::launch::async, [ratio] { return decodePicture(ratio); });
+    }
+    ~Backdrop() override
+    {
+        if (m_decoding.valid())
+            m_decoding.wait();
+    }
 
 protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter p(this);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        // Anchored at the bottom: whatever does not fit is sky.
-        const QSize scaled = m_picture.size().scaled(size(), Qt::KeepAspectRatioByExpanding);
-        p.drawPixmap(QRect(QPoint((width() - scaled.width()) / 2, height() - scaled.height()), scaled), m_picture);
+        const QPixmap &picture = pictureForThisSize();
+        // Anchored at the bottom and centred: whatever does not fit is sky.
+        const QSizeF shown = picture.deviceIndependentSize();
+        p.drawPixmap(QPointF((width() - shown.width()) / 2, height() - shown.height()), picture);
     }
 
 private:
-    QPixmap m_picture;
+    static QImage decodePicture(qreal ratio)
+    {
+        QImage image(ratio > 1 ? QStringLiteral(":/pictures/background@2x.png")
+                               : QStringLiteral(":/pictures/background.png"));
+        image.setDevicePixelRatio(ratio > 1 ? 2 : 1);
+        return image;
+    }
+
+    // The picture as shipped while it covers the window; scaled once for a
+    // larger window (a larger font widens it), never on every paint.
+    const QPixmap &pictureForThisSize()
+    {
+        const qreal ratio = devicePixelRatioF();
+        if (m_picture.isNull() || (m_picture.devicePixelRatio() > 1) != (ratio > 1))
+            m_picture = QPixmap::fromImage(m_decoding.valid() ? m_decoding.get() : decodePicture(ratio));
+        const QSizeF natural = m_picture.deviceIndependentSize();
+        if (natural.width() >= width() && natural.height() >= height())
+            return m_picture;
+        if (m_scaled.isNull() || m_scaledFor != size()) {
+            const QSize cover = natural.toSize().scaled(size(), Qt::KeepAspectRatioByExpanding) * m_picture.devicePixelRatio();
+            m_scaled = m_picture.scaled(cover, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            m_scaled.setDevicePixelRatio(m_picture.devicePixelRatio());
+            m_scaledFor = size();
+        }
+        return m_scaled;
+    }
+
+    std::future<QImage> m_decoding;
+    QPixmap m_picture, m_scaled;
+    QSize m_scaledFor;
 };
 
 void setTextColor(QWidget *w, const QColor &color)
@@ -168,16 +211,21 @@ FRMZEFIRANTE::FRMZEFIRANTE()
     Timer1->start(1000);
 }
 
-void FRMZEFIRANTE::buildMenu()
+// Only the menu bar's own entries are made at start; a submenu is filled when
+// it first opens, or when its entries are first looked up.
+void FRMZEFIRANTE::buildMenu() { addEntries(nullptr, 0); }
+
+void FRMZEFIRANTE::addEntries(QMenu *menu, std::size_t first)
 {
-    std::vector<QMenu *> submenus;  // the open submenu of each level above the entry
-    for (std::size_t i = 0; i < menuCatalogueSize(); ++i) {
+    const int depth = menuCatalogue()[first].depth;
+    for (std::size_t i = first; i < menuCatalogueSize() && menuCatalogue()[i].depth >= depth; ++i) {
         const MenuEntry &e = menuCatalogue()[i];
+        if (e.depth != depth)
+            continue;
         const QString caption = menuText(QString::fromUtf8(e.caption));
-        submenus.resize(std::size_t(e.depth));
         QAction *action;
         if (e.form) {
-            action = e.depth == 0 ? menuBar()->addAction(caption) : submenus.back()->addAction(caption);
+            action = menu ? menu->addAction(caption) : menuBar()->addAction(caption);
             const QString form = QString::fromUtf8(e.form);
             const OpenMode mode = e.mode;
             action->setData(form);
@@ -185,15 +233,26 @@ void FRMZEFIRANTE::buildMenu()
             action->setEnabled(isWindowBuilt(form));
             connect(action, &QAction::triggered, this, [form, mode] { openWindow(form, mode); });
         } else {
-            QMenu *menu = e.depth == 0 ? menuBar()->addMenu(caption) : submenus.back()->addMenu(caption);
-            submenus.push_back(menu);
-            action = menu->menuAction();
+            QMenu *submenu = menu ? menu->addMenu(caption) : menuBar()->addMenu(caption);
+            m_unfilled.emplace(submenu, i + 1);
+            connect(submenu, &QMenu::aboutToShow, this, [this, submenu] { fill(submenu); });
+            action = submenu->menuAction();
         }
         action->setObjectName(QString::fromUtf8(e.name));
     }
 }
 
-QAction *FRMZEFIRANTE::menuEntry(const QStringList &captions) const
+void FRMZEFIRANTE::fill(QMenu *menu)
+{
+    const auto unfilled = m_unfilled.find(menu);
+    if (unfilled == m_unfilled.end())
+        return;
+    const std::size_t first = unfilled->second;
+    m_unfilled.erase(unfilled);
+    addEntries(menu, first);
+}
+
+QAction *FRMZEFIRANTE::menuEntry(const QStringList &captions)
 {
     QList<QAction *> level = menuBar()->actions();
     QAction *found = nullptr;
@@ -201,6 +260,7 @@ QAction *FRMZEFIRANTE::menuEntry(const QStringList &captions) const
         if (found) {
             if (!found->menu())
                 return nullptr;
+            fill(found->menu());
             level = found->menu()->actions();
         }
         found = nullptr;

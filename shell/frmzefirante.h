@@ -3,7 +3,10 @@
 #include <QMainWindow>
 #include <QStringList>
 
+#include <map>
+
 class QAction;
+class QMenu;
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -20,18 +23,22 @@ public:
     FRMZEFIRANTE();
 
     // The menu entry reached through these captions from the menu bar, or nullptr.
-    QAction *menuEntry(const QStringList &captions) const;
+    QAction *menuEntry(const QStringList &captions);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildMenu();
+    // Adds the entries of one level of the catalogue, from its first entry on.
+    void addEntries(QMenu *menu, std::size_t first);
+    void fill(QMenu *menu);
     void blink();
 
     QLabel *lbltitolo, *LBLVERSIONE, *lblrisoluzione;
     QPushButton *cdmexit, *cmdcerca;
     QTimer *Timer1;
+    std::map<QMenu *, std::size_t> m_unfilled;  // each empty submenu, with its first entry
 };
 
 // One main window at a time: opens it, or brings the open one to the front.

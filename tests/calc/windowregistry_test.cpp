@@ -1,4 +1,5 @@
 #include "calc/calculatorwindow.h"
+#include "calc/windowforms.h"
 #include "calc/windowregistry.h"
 
 #include <QCoreApplication>
@@ -39,3 +40,20 @@ static_assert(!std::is_convertible_v<QString, Id>);
 static_assert(!std::is_convertible_v<QString, Tip>);
 static_assert(!std::is_convertible_v<QString, Text>);
 static_assert(!std::is_convertible_v<Caption, Tip>);
+
+// The menu knows the windows library's forms before it loads: the list that
+// the build reads from the registrations must name each window it registers,
+// and nothing else.
+TEST(WindowRegistry, TheBuildListsExactlyTheWindowLibrarysForms)
+{
+    QStringList listed;
+    for (const char *const *form = kWindowLibraryForms; *form; ++form)
+        listed << QString::fromUtf8(*form);
+    // The windows that the shared code and the main window register themselves.
+    QStringList expected = registeredWindows();
+    expected.removeOne(QStringLiteral("frmavvertenza"));
+    expected.removeOne(QStringLiteral("frmabaut"));
+    listed.sort();
+    expected.sort();
+    EXPECT_EQ(listed, expected);
+}

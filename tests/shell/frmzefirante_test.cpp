@@ -14,10 +14,12 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace zf {
@@ -108,12 +110,17 @@ void PrintTo(const ShownEntry &e, std::ostream *os)
         << (e.visible ? "" : " hidden") << (e.enabled ? "" : " disabled");
 }
 
+// Opens every submenu as a user would: a submenu's entries are made when it
+// first opens.
 void collect(const QList<QAction *> &actions, int depth, std::vector<ShownEntry> &out)
 {
     for (QAction *a : actions) {
         out.push_back({depth, a->text(), a->objectName(), a->menu() == nullptr, a->isVisible(), a->isEnabled()});
-        if (a->menu())
-            collect(a->menu()->actions(), depth + 1, out);
+        if (QMenu *submenu = a->menu()) {
+            submenu->popup(QPoint());
+            collect(submenu->actions(), depth + 1, out);
+            submenu->hide();
+        }
     }
 }
 
@@ -130,6 +137,55 @@ TEST_F(ShellTest, MenuBarShowsTheCatalogueEntryForEntry)
     ASSERT_EQ(shown.size(), expected.size());
     for (std::size_t i = 0; i < shown.size(); ++i)
         EXPECT_EQ(shown[i], expected[i]) << "entry " << i;
+}
+
+// Submenus are filled when first opened: a click on the menu bar, then a
+// hover on a nested submenu, shows their catalogue entries.
+TEST_F(ShellTest, AMenuOpenedFromTheMenuBarShowsItsEntries)
+{
+    FRMZEFIRANTE *main = openMainWindow();
+    settle();
+    const std::vector<Entry> all = catalogue();
+    const auto childrenOf = [&all](const QStringList &path) {
+        QStringList captions;
+        for (const Entry &e : all)
+            if (e.path.size() == path.size() + 1 && e.path.mid(0, path.size()) == path)
+                captions << e.path.back();
+        return captions;
+    };
+    const auto plain = [](QAction *a) { return a->text().replace(QLatin1String("&&"), QLatin1String("&")); };
+    const auto captionsOf = [&plain](QMenu *menu) {
+        QStringList captions;
+        for (QAction *a : menu->actions())
+            captions << plain(a);
+        return captions;
+    };
+
+    // A menu of the menu bar that holds a submenu.
+    const auto folder = std::find_if(all.begin(), all.end(), [](const Entry &e) { return e.data->depth == 1 && !e.data->form; });
+    ASSERT_NE(folder, all.end());
+    QMenuBar *bar = main->menuBar();
+    const QList<QAction *> topLevel = bar->actions();
+    const auto top = std::find_if(topLevel.begin(), topLevel.end(), [&](QAction *a) { return plain(a) == folder->path[0]; });
+    ASSERT_NE(top, topLevel.end());
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(*top).center());
+    settle();
+    QMenu *menu = (*top)->menu();
+    ASSERT_TRUE(menu && menu->isVisible());
+    EXPECT_EQ(captionsOf(menu), childrenOf({folder->path[0]}));
+
+    const QList<QAction *> entries = menu->actions();
+    const auto nested = std::find_if(entries.begin(), entries.end(), [&](QAction *a) { return plain(a) == folder->path[1]; });
+    ASSERT_NE(nested, entries.end());
+    QTest::mouseMove(menu, menu->actionGeometry(*nested).center());
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(*nested).center());
+    settle();
+    ASSERT_TRUE((*nested)->menu());
+    EXPECT_TRUE((*nested)->menu()->isVisible());
+    EXPECT_EQ(captionsOf((*nested)->menu()), childrenOf(folder->path));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    settle();
 }
 
 // Every leaf, chosen as a user would: a built window opens once, with the
