@@ -17,16 +17,40 @@ namespace {
 struct Core {
     const char *caption;
     const char *windings;
+    double outerInches, innerInches;  // so the cores are drawn to scale with each other
 };
 const Core kCores[] = {
-    {"T 80 - 2", "25 SPIRE BIFILARI   POTENZA 60 WATTS"},
-    {"T106 - 2", "16 SPIRE BIFILARI   POTENZA 100 WATTS"},
-    {"T130 - 2", "18 SPIRE BIFILARI   POTENZA 150 WATTS"},
-    {"T157 - 2", "16 SPIRE BIFILARI   POTENZA 250 WATTS"},
-    {"T200 - 2", "17 SPIRE BIFILARI   POTENZA 400 WATTS"},
-    {"T200A - 2", "13 SPIRE BIFILARI   POTENZA 400 WATTS"},
-    {"T400 - 2", "14 SPIRE BIFILARI   POTENZA 1000 WATTS"},
+    {"T 80 - 2", "25 SPIRE BIFILARI   POTENZA 60 WATTS", 0.795, 0.495},
+    {"T106 - 2", "16 SPIRE BIFILARI   POTENZA 100 WATTS", 1.06, 0.57},
+    {"T130 - 2", "18 SPIRE BIFILARI   POTENZA 150 WATTS", 1.30, 0.78},
+    {"T157 - 2", "16 SPIRE BIFILARI   POTENZA 250 WATTS", 1.57, 0.95},
+    {"T200 - 2", "17 SPIRE BIFILARI   POTENZA 400 WATTS", 2.0, 1.25},
+    {"T200A - 2", "13 SPIRE BIFILARI   POTENZA 400 WATTS", 2.0, 1.25},
+    {"T400 - 2", "14 SPIRE BIFILARI   POTENZA 1000 WATTS", 4.0, 2.25},
 };
+
+// One core of the choice, in twips: the ring to scale (the largest fills the
+// cell) with its name under it, framed while it is the chosen one.
+const QSize kCoreCell(1050, 1350);
+constexpr double kCoreTwipsPerInch = 230;
+
+void paintCore(QPainter &p, const Core &core, bool chosen)
+{
+    const QPointF centre(kCoreCell.width() / 2.0, 540);
+    schematic::toroid(p, centre, core.outerInches * kCoreTwipsPerInch / 2, core.innerInches * kCoreTwipsPerInch / 2);
+    p.save();
+    QFont f = p.font();
+    f.setPixelSize(170);  // the painter's units are twips
+    f.setBold(chosen);
+    p.setFont(f);
+    p.drawText(QRectF(0, 1060, kCoreCell.width(), 260), Qt::AlignCenter, QString::fromLatin1(core.caption));
+    if (chosen) {
+        p.setPen(QPen(QColor(128, 0, 0), 25));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(20, 20, kCoreCell.width() - 40, kCoreCell.height() - 40), 60, 60);
+    }
+    p.restore();
+}
 
 // In twips: the core in the middle, the two wires wound side by side along
 // its lower arc; their starts go to the input on the left, their ends to the
@@ -81,7 +105,11 @@ frmBalunUnUn::frmBalunUnUn()
     }
     lblspire = result("lblspire");
     reserve(lblspire, windings);
-    Option1 = &options("Option1", captions, Frame1, [this](int i) { lblspire->setText(QString::fromLatin1(kCores[i].windings)); });
+    Option1 = &options("Option1", captions, Frame1, [this](int i) {
+        lblspire->setText(QString::fromLatin1(kCores[i].windings));
+        for (Drawing *core : m_cores)
+            core->update();
+    });
     Frame1->setLayout(column({(*Option1)[0], (*Option1)[1], (*Option1)[2], (*Option1)[3], (*Option1)[4], (*Option1)[5],
                               (*Option1)[6]}));
 
@@ -104,9 +132,19 @@ frmBalunUnUn::frmBalunUnUn()
                                 {{"Label4", {QStringLiteral("UN - UN"), title}},
                                  {"Label5", {QStringLiteral("SBILANCIATA"), left}},
                                  {"Label6", {QStringLiteral("SBILANCIATA MASSA COMUNE"), right}}});
+    // Clicking a core's picture chooses it as its option would.
+    QBoxLayout *cores = row({});
+    for (int i = 0; i < int(std::size(kCores)); ++i) {
+        Drawing *core = drawing(Id(QStringLiteral("imgtoroide(%1)").arg(i)), kCoreCell,
+                                [this, i](QPainter &p) { paintCore(p, kCores[i], Option1->isSelected(i)); });
+        core->setToolTip(QStringLiteral("clicca sul toroide per leggerne gli avvolgimenti"));
+        onClick(core, [this, i] { Option1->select(i); });
+        m_cores.push_back(core);
+        cores->addWidget(core);
+    }
     cmdesci = button("cmdesci", QStringLiteral("E S C I"));
 
-    setBody(column({row({Picture1, Picture2}), row({Frame1, column({nullptr, lblspire, nullptr}), nullptr})}),
+    setBody(column({row({Picture1, Picture2}), row({Frame1, column({nullptr, cores, lblspire, nullptr}), nullptr})}),
             {nullptr, {cmdesci}});
     exitButton(cmdesci);
 }

@@ -2,6 +2,8 @@
 
 #include "calc/calculatorwindow.h"
 
+#include <vector>
+
 class QGroupBox;
 
 namespace zf {
@@ -18,6 +20,7 @@ private:
     OptionGroup *Option1;
     QLabel *lblspire;
     QPushButton *cmdesci;
+    std::vector<Drawing *> m_cores;
 };
 
 } // namespace zf
