@@ -40,6 +40,14 @@ void paintNetwork(QPainter &p)
     s::text(p, {kNodeX - 420, (kTopY + kRailY) / 2.0 + 70}, QStringLiteral("C"));
 }
 
+// The whole ohms of a reactance: a value that is whole on paper (350 for
+// R = 49) comes out of the square roots a hair below it, so it is first
+// rounded to 9 significant digits, then truncated.
+double wholeOhms(double reactance)
+{
+    return intPart(QString::number(reactance, 'g', 9).toDouble());
+}
+
 } // namespace
 
 frmreteadattamento::frmreteadattamento()
@@ -110,9 +118,9 @@ void frmreteadattamento::calculate()
     const QString micro = QString::fromUtf8("µ");
     put(lbll, micro + QStringLiteral("H  ") + microhenry);
     put(lblc, QStringLiteral("pF  ") + picofarad);
-    put(lblserie, QStringLiteral("LA REATTANZA SERIE COMPLESSIVA E'+/- ") + formatGeneral(intPart(total))
+    put(lblserie, QStringLiteral("LA REATTANZA SERIE COMPLESSIVA E'+/- ") + formatGeneral(wholeOhms(total))
                       + QStringLiteral(" OHM PARI A ") + micro + QStringLiteral("HENRY ") + microhenry);
-    put(lblparallelo, QStringLiteral("LA REATTANZA PARALLELO E'+/- ") + formatGeneral(intPart(shunt))
+    put(lblparallelo, QStringLiteral("LA REATTANZA PARALLELO E'+/- ") + formatGeneral(wholeOhms(shunt))
                           + QStringLiteral(" OHM PARI A ") + QStringLiteral(" pF ") + picofarad);
 }
 
