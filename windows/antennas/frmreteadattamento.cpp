@@ -41,11 +41,12 @@ void paintNetwork(QPainter &p)
 }
 
 // The whole ohms of a reactance: a value that is whole on paper (350 for
-// R = 49) comes out of the square roots a hair below it, so it is first
-// rounded to 9 significant digits, then truncated.
+// R = 49) comes out of the square roots a hair below it; within 9 significant
+// digits of a whole number it counts as that number.
 double wholeOhms(double reactance)
 {
-    return intPart(QString::number(reactance, 'g', 9).toDouble());
+    const double nearest = std::round(reactance);
+    return std::fabs(reactance - nearest) <= 1e-9 * std::fabs(reactance) ? nearest : intPart(reactance);
 }
 
 } // namespace
