@@ -1,0 +1,127 @@
+#include "windows/antennas/frmantdiscone.h"
+
+#include "calc/drawing.h"
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/schematic.h"
+#include "calc/windowregistry.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace zf {
+
+namespace {
+
+// In twips: the disc on top, the cone below it with its apex under the
+// disc's centre, the feed line rising through the cone to the gap.
+constexpr int kX = 3500, kDiscY = 900, kDiscHalf = 1300, kApexY = 1250, kBaseY = 3600, kBaseHalf = 1560;
+constexpr int kCoaxEnd = 4650;
+const QSize kPicture(7000, 4800);
+
+void paintDiscone(QPainter &p)
+{
+    namespace s = schematic;
+    p.save();
+    p.setPen(QPen(Qt::darkGray, 30));
+    p.setBrush(QColor(215, 215, 220));
+    p.drawPolygon(QPolygonF({QPointF(kX, kApexY), QPointF(kX + kBaseHalf, kBaseY), QPointF(kX - kBaseHalf, kBaseY)}));
+    p.drawEllipse(QPointF(kX, kBaseY), kBaseHalf, 160);
+    p.setBrush(QColor(190, 190, 200));
+    p.drawEllipse(QPointF(kX, kDiscY), kDiscHalf, 110);
+    // The insulator between disc and cone.
+    p.setBrush(QColor(245, 240, 220));
+    p.drawRect(QRectF(kX - 90, kDiscY + 60, 180, kApexY - kDiscY - 40));
+    p.restore();
+
+    p.save();
+    p.setBrush(Qt::black);
+    s::coaxCable(p, QPointF(kX, kCoaxEnd), QPointF(kX, kApexY + 250), 120, 80);
+    p.restore();
+
+    p.save();
+    p.setPen(QPen(Qt::darkBlue, 15));
+    s::dimension(p, {kX - kDiscHalf, kDiscY - 300}, {kX + kDiscHalf, kDiscY - 300});
+    s::dimension(p, {kX - kBaseHalf, kBaseY + 280}, {kX + kBaseHalf, kBaseY + 280});
+    p.restore();
+}
+
+// Whole centimetres rounded down: a size that is whole on paper (900 cm at
+// 7 MHz) comes out of the division a hair below it; within 9 significant
+// digits of a whole number it counts as that number.
+double wholeCentimetres(double size)
+{
+    const double nearest = std::round(size);
+    return std::fabs(size - nearest) <= 1e-9 * std::fabs(size) ? nearest : std::floor(size);
+}
+
+} // namespace
+
+frmantdiscone::frmantdiscone()
+    : CalculatorWindow(Kind::Live, QStringLiteral("ANTENNA DISCONE"), {8000, 7000})
+{
+    QLabel *Label1 = label("Label1", QStringLiteral("FREQUENZA IN MHz"));
+    txtfrequenza = field("txtfrequenza");
+
+    Drawing *Picture1 = drawing("Picture1", kPicture, paintDiscone);
+    constexpr int legend = 280;
+    lbldisco = result("lbldisco", QStringLiteral("DISCO"), {}, Picture1);
+    Picture1->place(lbldisco, QRect(kX - kDiscHalf, kDiscY - 300 - legend - 30, 2 * kDiscHalf, legend));
+    lblspaziatura = result("lblspaziatura", QStringLiteral("isolante"), {}, Picture1);
+    Picture1->place(lblspaziatura, QRect(kX + 160, kDiscY + 130, 1500, legend - 40), Qt::AlignLeft | Qt::AlignVCenter);
+    lbllato = result("lbllato", QStringLiteral("LATO CONO"), {}, Picture1);
+    Picture1->place(lbllato, QRect(kX + 900, (kApexY + kBaseY) / 2 - legend, 2550, legend), Qt::AlignLeft | Qt::AlignVCenter);
+    lblbase = result("lblbase", QStringLiteral("BASE"), {}, Picture1);
+    Picture1->place(lblbase, QRect(kX - kBaseHalf, kBaseY + 330, kBaseHalf - 150, legend));  // clear of the feed line
+    QLabel *Label2 = label("Label2", QStringLiteral("coax"), {}, Picture1);
+    Picture1->place(Label2, QRect(kX + 200, kCoaxEnd - legend - 20, 1000, legend), Qt::AlignLeft | Qt::AlignVCenter);
+
+    QLabel *Label4 = note("Label4", QStringLiteral("ANTENNA A BANDA MOLTO LARGA   MA DAL RENDIMENTO INFERIORE AL DIPOLO USATA "
+                                                   "TIPICAMENTE IN RICEZIONE VHF - UHF"));
+    QLabel *Label5 = note("Label5", QStringLiteral("PER IL MINIMO R.O.S.  AGIRE SULLA DIST. CONO DISCO O SULLA MISURA DELLA BASE"));
+    QLabel *Label3 = hint("Label3", QStringLiteral("USARE IL PUNTO PER SEPARARE EVENTUALI DECIMALI"));
+    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+
+    setBody(column({row({Label1, txtfrequenza, nullptr}), row({nullptr, Picture1, nullptr}), Label4, Label5}),
+            {Label3, {cmdesci}});
+
+    results({lblbase, lbllato, lbldisco, lblspaziatura}, {txtfrequenza}, OnEdit::Recompute);
+    onChange(txtfrequenza, [this] { recompute(); });
+    exitButton(cmdesci);
+}
+
+void frmantdiscone::recompute()
+{
+    const double f = read(txtfrequenza);
+    QString base, side, disc, gap;
+    bool usable = f > 0;
+    if (usable) {
+        // A frequency so low that the sizes are no longer numbers counts as none.
+        try {
+            const double q = checkFinite(7500 / f);  // cm
+            base = formatGeneral(wholeCentimetres(0.84 * q) + 1);
+            side = formatGeneral(wholeCentimetres(q) + 1);
+            disc = formatGeneral(wholeCentimetres(0.7 * q) + 1);
+            gap = formatGeneral(roundedFixed(0.084 * q, 1));
+        } catch (const ArithmeticFault &) {
+            usable = false;
+        }
+    }
+    if (!usable) {
+        hide({lblbase, lbllato, lbldisco, lblspaziatura});
+        return;
+    }
+    put(lblbase, base + QStringLiteral(" cm"));
+    put(lbllato, side + QStringLiteral(" cm di lato"));
+    put(lbldisco, disc + QStringLiteral(" cm"));
+    put(lblspaziatura, gap + QStringLiteral(" cm"));
+    show({lblbase, lbllato, lbldisco, lblspaziatura});
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmantdiscone)

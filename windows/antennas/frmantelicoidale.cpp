@@ -1,0 +1,129 @@
+#include "windows/antennas/frmantelicoidale.h"
+
+#include "calc/drawing.h"
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/schematic.h"
+#include "calc/windowregistry.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace zf {
+
+namespace {
+
+// In twips: the reflector disc seen edge-on on the left, the helix wound
+// along the axis to its right, the feed line leaving behind the disc.
+constexpr int kDiscX = 2100, kDiscTop = 400, kDiscBottom = 3800, kAxisY = (kDiscTop + kDiscBottom) / 2;
+constexpr int kCoilLeft = kDiscX + 350, kCoilRight = 6650, kCoilHalf = 550, kTurns = 6;
+constexpr double kPitch = double(kCoilRight - kCoilLeft) / kTurns;
+constexpr int kSpacingY = kAxisY - kCoilHalf - 300;
+const QSize kPicture(9300, 4300);
+
+double turnTop(int i) { return kCoilLeft + kPitch * (i + 0.25); }
+
+void paintHelix(QPainter &p)
+{
+    namespace s = schematic;
+    p.save();
+    p.setPen(QPen(Qt::darkGray, 90, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QPointF(kDiscX, kDiscTop), QPointF(kDiscX, kDiscBottom));
+    p.restore();
+    s::solenoid(p, QRectF(kCoilLeft, kAxisY - kCoilHalf, kCoilRight - kCoilLeft, 2 * kCoilHalf), kTurns, 50);
+    p.save();
+    p.setBrush(Qt::black);
+    s::coaxCable(p, QPointF(kDiscX - 150, kAxisY - kCoilHalf), QPointF(kDiscX - 900, kAxisY - kCoilHalf), 140, 100);
+    p.restore();
+
+    p.save();
+    p.setPen(QPen(Qt::darkBlue, 15));
+    s::dimension(p, {kDiscX - 1150, kDiscTop}, {kDiscX - 1150, kDiscBottom});
+    s::dimension(p, {kCoilRight + 700, kAxisY - kCoilHalf}, {kCoilRight + 700, kAxisY + kCoilHalf});
+    s::dimension(p, {turnTop(2), kSpacingY}, {turnTop(3), kSpacingY});
+    p.restore();
+}
+
+} // namespace
+
+frmantelicoidale::frmantelicoidale()
+    : CalculatorWindow(Kind::OnDemand, QStringLiteral("ANTENNA ELICOIDALE"), {9500, 7500})
+{
+    QLabel *Label1 = label("Label1", QStringLiteral("FREQUENZA IN MHz"));
+    txtfrequenza = field("txtfrequenza");
+    QLabel *Label2 = label("Label2", QStringLiteral("NUMERO SPIRE"));
+    txtspire = field("txtspire");
+
+    Drawing *Picture1 = drawing("Picture1", kPicture, paintHelix);
+    constexpr int legend = 280;
+    lbldd1 = result("lbldd1", QStringLiteral("diametro"), {}, Picture1);
+    Picture1->place(lbldd1, QRect(20, kAxisY - legend / 2, kDiscX - 1150 - 100, legend), Qt::AlignRight | Qt::AlignVCenter);
+    lblds1 = result("lblds1", QStringLiteral("diam.interno spira"), {}, Picture1);
+    Picture1->place(lblds1, QRect(kCoilRight + 800, kAxisY - legend / 2, 1800, legend), Qt::AlignLeft | Qt::AlignVCenter);
+    lblsp1 = result("lblsp1", QStringLiteral("spaz."), {}, Picture1);
+    Picture1->place(lblsp1, QRect(int(turnTop(2)) - 600, kSpacingY - legend - 40, int(kPitch) + 1200, legend));
+
+    lbllambda = result("lbllambda");
+    lbldd = result("lbldd");
+    lblds = result("lblds");
+    lblsp = result("lblsp");
+    lbllobo = result("lbllobo");
+    lblguadagno = result("lblguadagno");
+    reserve(lbllambda, {QStringLiteral("LAMBDA = 99,9 cm.")});
+    reserve(lbldd, {QStringLiteral("DIAMETRO DISCO 99 cm.")});
+    reserve(lblds, {QStringLiteral("DIAMETRO INTERNO SPIRA = 99,9 cm.")});
+    reserve(lblsp, {QStringLiteral("SPAZIATURA SPIRE = 99,9 cm.")});
+    reserve(lbllobo, {QStringLiteral("LOBO D'IRRADIAZIONE 99,9 GRADI")});
+    reserve(lblguadagno, {QStringLiteral("IL GUADAGNO E' CIRCA 99,99 dB")});
+    lbl1 = label("lbl1", QStringLiteral("DIAMETRO FILO 3 - 4 mm"));
+    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+
+    setBody(column({row({grid({{Label1, txtfrequenza}, {Label2, txtspire}}), nullptr}), row({nullptr, Picture1, nullptr}),
+                    row({column({lbllambda, lbldd, lblds}), column({lblsp, lbllobo, lblguadagno}), nullptr}), lbl1}),
+            {nullptr, {cmdcalcola, cmdesci}});
+
+    // The fields have no clearing handler: results stay until the next calculation.
+    results({lbllambda, lbldd, lblds, lblsp, lbllobo, lblguadagno, lbldd1, lblds1, lblsp1}, {txtfrequenza, txtspire},
+            OnEdit::Keep);
+    hide({lbl1});
+    onClick(cmdcalcola, [this] { calculate(); });
+    exitButton(cmdesci);
+}
+
+void frmantelicoidale::calculate()
+{
+    const double f = read(txtfrequenza), turns = read(txtspire);
+    if (!dataPresent({turns, f}, MissingRule::NonPositive, txtfrequenza))
+        return;
+    if (turns < 6 || turns > 22) {
+        message(noticeMessage(QStringLiteral("NUMERO SPIRE NON VALIDO")), txtspire);
+        return;
+    }
+    if (f < 430 || f > 1500) {
+        message(noticeMessage(QStringLiteral("FREQUENZA NON VALIDA")), txtfrequenza);
+        return;
+    }
+    const double lambda = 30000 / f;  // cm
+    const QString disc = formatFixed(lambda, 0), coil = formatFixed(0.319 * lambda, 1),
+                  spacing = formatFixed(0.2 * lambda, 1);
+    const QString cm = QStringLiteral(" cm.");
+    put(lbllambda, QStringLiteral("LAMBDA = ") + formatFixed(lambda, 1) + cm);
+    put(lbldd, QStringLiteral("DIAMETRO DISCO ") + disc + cm);
+    put(lblds, QStringLiteral("DIAMETRO INTERNO SPIRA = ") + coil + cm);
+    put(lblsp, QStringLiteral("SPAZIATURA SPIRE = ") + spacing + cm);
+    put(lbllobo, QStringLiteral("LOBO D'IRRADIAZIONE ") + formatFixed(std::sqrt(10000 / turns), 1) + QStringLiteral(" GRADI"));
+    put(lblguadagno, QStringLiteral("IL GUADAGNO E' CIRCA ") + formatGeneral(2 + turns / 2) + QStringLiteral(" dB"));
+    put(lbldd1, disc + cm);
+    put(lblds1, coil + cm);
+    put(lblsp1, spacing + cm);
+    show({lbl1});
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmantelicoidale)

@@ -1,0 +1,107 @@
+#include "windows/antennas/frmbarattolo.h"
+
+#include "calc/drawing.h"
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/schematic.h"
+#include "calc/windowregistry.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+namespace zf {
+
+namespace {
+
+// In twips: the can cut along its axis, closed on the left and open on the
+// right towards the dish; the probe rises from the bottom wall, fed from below.
+constexpr int kLeft = 900, kRight = 4100, kTop = 900, kBottom = 3100;
+constexpr int kProbeX = 2090, kProbeTop = 2090, kCoaxEnd = 4000;
+const QSize kPicture(6300, 4300);
+
+void paintCan(QPainter &p)
+{
+    namespace s = schematic;
+    p.save();
+    p.setPen(QPen(Qt::darkGray, 70, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.drawPolyline(QPolygonF({QPointF(kRight, kTop), QPointF(kLeft, kTop), QPointF(kLeft, kBottom), QPointF(kRight, kBottom)}));
+    p.setPen(QPen(Qt::gray, 10, Qt::DashLine));
+    p.drawLine(QPointF(kRight, kTop), QPointF(kRight, kBottom));
+    p.restore();
+
+    p.save();
+    p.setPen(QPen(s::kCopper, 40, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(kProbeX, kBottom), QPointF(kProbeX, kProbeTop));
+    p.restore();
+    p.save();
+    p.setBrush(Qt::black);
+    s::coaxCable(p, QPointF(kProbeX, kBottom + 150), QPointF(kProbeX, kCoaxEnd), 160, 110);
+    p.restore();
+
+    p.save();
+    p.setPen(QPen(Qt::darkBlue, 15));
+    s::dimension(p, {kLeft, kTop - 300}, {kRight, kTop - 300});      // depth
+    s::dimension(p, {kRight + 300, kTop}, {kRight + 300, kBottom});  // diameter
+    s::dimension(p, {kLeft, 1500}, {kProbeX, 1500});                 // probe from the closed end
+    s::dimension(p, {kProbeX + 250, kProbeTop}, {kProbeX + 250, kBottom});  // probe length
+    p.restore();
+}
+
+} // namespace
+
+frmbarattolo::frmbarattolo()
+    : CalculatorWindow(Kind::OnDemand, QStringLiteral("ILLUMINATORE A BARATTOLO PER PARABOLE"), {7000, 5500})
+{
+    QLabel *Label1 = label("Label1", QStringLiteral("FREQUENZA IN MHz"));
+    txtfrequenza = field("txtfrequenza");
+    QLabel *Label2 = label("Label2", QStringLiteral("(superiore a 1.000 MHz)"));
+
+    Drawing *Picture1 = drawing("Picture1", kPicture, paintCan);
+    constexpr int legend = 280;
+    lblprofondita = result("lblprofondita", {}, {}, Picture1);
+    Picture1->place(lblprofondita, QRect(kLeft, kTop - 300 - legend - 30, kRight - kLeft, legend));
+    lbldiametro = result("lbldiametro", {}, {}, Picture1);
+    Picture1->place(lbldiametro, QRect(kRight + 400, (kTop + kBottom - legend) / 2, 1850, legend),
+                    Qt::AlignLeft | Qt::AlignVCenter);
+    lbls = result("lbls", {}, {}, Picture1);
+    Picture1->place(lbls, QRect(kLeft + 60, 1500 - legend - 30, kProbeX - kLeft + 400, legend));
+    lblh = result("lblh", {}, {}, Picture1);
+    Picture1->place(lblh, QRect(kProbeX + 330, (kProbeTop + kBottom - legend) / 2, 1500, legend),
+                    Qt::AlignLeft | Qt::AlignVCenter);
+    QLabel *Label3 = label("Label3", QStringLiteral("cavo coax"), {}, Picture1);
+    Picture1->place(Label3, QRect(kProbeX + 250, kCoaxEnd - legend - 100, 1500, legend), Qt::AlignLeft | Qt::AlignVCenter);
+    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+
+    setBody(column({row({Label1, txtfrequenza, Label2, nullptr}), row({nullptr, Picture1, nullptr})}),
+            {nullptr, {cmdcalcola, cmdesci}});
+
+    // The field has no clearing handler: the legends stay until the next calculation.
+    results({lbldiametro, lblprofondita, lbls, lblh}, {txtfrequenza}, OnEdit::Keep);
+    hide({lbldiametro, lblprofondita});
+    onClick(cmdcalcola, [this] { calculate(); });
+    exitButton(cmdesci);
+}
+
+void frmbarattolo::calculate()
+{
+    const double f = read(txtfrequenza);
+    if (f < 1000) {
+        message(noticeMessage(QStringLiteral("FREQUENZA TROPPO BASSA")), txtfrequenza);
+        return;
+    }
+    const double w = 28800 / f;  // cm
+    const QString diameter = formatFixed(0.7 * w, 1);
+    const QString cm = QStringLiteral(" cm.circa ");
+    put(lblprofondita, diameter + cm);
+    put(lbldiametro, diameter + cm);
+    put(lbls, formatFixed(0.26 * w, 2) + QStringLiteral(" cm."));
+    put(lblh, formatGeneral(roundedFixed(0.22 * w, 2)) + QStringLiteral(" cm."));
+    show({lbldiametro, lblprofondita});
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmbarattolo)

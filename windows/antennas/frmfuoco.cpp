@@ -1,0 +1,118 @@
+#include "windows/antennas/frmfuoco.h"
+
+#include "calc/drawing.h"
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/schematic.h"
+#include "calc/windowregistry.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+
+namespace zf {
+
+namespace {
+
+// In twips: the dish seen from the side, opening to the right, its rim at
+// kRimX and its vertex at kVertexX; the focus on the axis in front of it.
+constexpr double kAxisY = 1900, kHalfDiameter = 1500, kVertexX = 700, kRimX = 1700, kFocusX = 2950;
+const QSize kPicture(5200, 3900);
+
+void paintDish(QPainter &p)
+{
+    namespace s = schematic;
+    // x = vertex + depth * (y / half diameter)^2: a parabola through the rim.
+    QPainterPath dish;
+    for (int i = -30; i <= 30; ++i) {
+        const double t = i / 30.0;
+        const QPointF at(kVertexX + (kRimX - kVertexX) * t * t, kAxisY + kHalfDiameter * t);
+        if (i == -30)
+            dish.moveTo(at);
+        else
+            dish.lineTo(at);
+    }
+    p.save();
+    p.setPen(QPen(Qt::darkGray, 60, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(dish);
+    // The feed's arm from the rim to the focus.
+    p.setPen(QPen(Qt::gray, 25));
+    p.drawLine(QPointF(kRimX, kAxisY - kHalfDiameter), QPointF(kFocusX, kAxisY));
+    p.drawLine(QPointF(kRimX, kAxisY + kHalfDiameter), QPointF(kFocusX, kAxisY));
+    // The axis.
+    p.setPen(QPen(Qt::gray, 10, Qt::DashLine));
+    p.drawLine(QPointF(kVertexX - 200, kAxisY), QPointF(kFocusX + 900, kAxisY));
+    p.setPen(QPen(Qt::red, 20));
+    p.setBrush(Qt::red);
+    p.drawEllipse(QPointF(kFocusX, kAxisY), 60, 60);
+    p.restore();
+
+    p.save();
+    p.setPen(QPen(Qt::darkBlue, 15));
+    // Diameter across the rim, depth from the rim's plane to the vertex,
+    // focal distance from the vertex to the focus.
+    s::dimension(p, {kRimX + 250, kAxisY - kHalfDiameter}, {kRimX + 250, kAxisY + kHalfDiameter});
+    s::dimension(p, {kVertexX, kAxisY + kHalfDiameter + 150}, {kRimX, kAxisY + kHalfDiameter + 150});
+    p.drawLine(QPointF(kVertexX, kAxisY + 200), QPointF(kVertexX, kAxisY + kHalfDiameter + 250));
+    s::dimension(p, {kVertexX, kAxisY - 250}, {kFocusX, kAxisY - 250});
+    p.restore();
+}
+
+} // namespace
+
+frmfuoco::frmfuoco()
+    : CalculatorWindow(Kind::OnDemand, QStringLiteral("FUOCO DI UNA PARABOLA CIRCOLARE"), {6500, 5000})
+{
+    QLabel *Label1 = label("Label1", QStringLiteral("DIAMETRO in cm."));
+    txtdiametro = field("txtdiametro");
+    QLabel *Label2 = label("Label2", QStringLiteral("PROFONDITA' in cm."));
+    txtprofondita = field("txtprofondita");
+
+    Drawing *Picture1 = drawing("Picture1", kPicture, paintDish);
+    constexpr int legend = 280;
+    QLabel *Label3 = label("Label3", QStringLiteral("FUOCO"), {}, Picture1);
+    Picture1->place(Label3, QRect(int(kFocusX) - 600, int(kAxisY) + 120, 1200, legend));
+    lblf = result("lblf", {}, {}, Picture1);
+    Picture1->place(lblf, QRect(int(kVertexX), int(kAxisY) - 250 - legend - 40, int(kFocusX - kVertexX), legend));
+    QLabel *Label4 = label("Label4", QStringLiteral("D"), {}, Picture1);
+    Picture1->place(Label4, QRect(int(kRimX) + 330, int(kAxisY - kHalfDiameter * 0.7), 300, legend),
+                    Qt::AlignLeft | Qt::AlignVCenter);
+    QLabel *Label5 = label("Label5", QStringLiteral("p"), {}, Picture1);
+    Picture1->place(Label5, QRect(int(kVertexX), int(kAxisY + kHalfDiameter) + 180, int(kRimX - kVertexX), legend));
+
+    lblfuoco = result("lblfuoco");
+    reserve(lblfuoco, {QStringLiteral("IL PUNTO FOCALE E' A CIRCA 999999999,9 cm.")});
+    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+
+    setBody(column({grid({{Label1, txtdiametro}, {Label2, txtprofondita}}), row({nullptr, Picture1, nullptr}), lblfuoco}),
+            {nullptr, {cmdcalcola, cmdesci}});
+
+    // The fields have no clearing handler: results stay until the next calculation.
+    results({lblf, lblfuoco}, {txtdiametro, txtprofondita}, OnEdit::Keep);
+    hide({lblf, lblfuoco});
+    onClick(cmdcalcola, [this] { calculate(); });
+    exitButton(cmdesci);
+}
+
+void frmfuoco::calculate()
+{
+    const double diameter = read(txtdiametro), depth = read(txtprofondita);
+    if (!dataPresent({depth, diameter}, MissingRule::NonPositive, txtdiametro))
+        return;
+    // Two negative sizes pass the check but describe no dish.
+    if (diameter < 0) {
+        message(invalidDataMessage(), txtdiametro);
+        return;
+    }
+    const double focus = roundedFixed(diameter * diameter / (16 * depth), 1);
+    put(lblf, formatGeneral(focus) + QStringLiteral(" cm."));
+    put(lblfuoco, QStringLiteral("IL PUNTO FOCALE E' A CIRCA ") + formatGeneral(focus) + QStringLiteral(" cm."));
+    show({lblf, lblfuoco});
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmfuoco)

@@ -1,0 +1,58 @@
+#include "windows/antennas/frmparaboliche.h"
+
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/windowregistry.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace zf {
+
+frmparaboliche::frmparaboliche()
+    : CalculatorWindow(Kind::OnDemand, QStringLiteral("GUADAGNO E ANGOLO DI ANTENNE PARABOLICHE"), {6800, 3600})
+{
+    QLabel *Label1 = note("Label1", QStringLiteral("IL GUADAGNO DI UNA ANTENNA PARABOLICA E'  DIRETTAMENTE PROPORZIONALE ALLE "
+                                                   "DIMENSIONI E ALLA FREQUENZA DI LAVORO"));
+    QLabel *Label2 = label("Label2", QStringLiteral("FREQUENZA in MHz :"));
+    txtfrequenza = field("txtfrequenza");
+    QLabel *Label3 = label("Label3", QStringLiteral("DIAMETRO in metri :"));
+    txtdiametro = field("txtdiametro");
+    lblguadagno = result("lblguadagno");
+    reserve(lblguadagno, {QStringLiteral("IL GUADAGNO DELLA PARABOLA E'  999,99 dB")});
+    lblgradi = result("lblgradi");
+    reserve(lblgradi, {QStringLiteral("L'ANGOLO D'IRRADIAZIONE E'  99.999,9 GRADI")});
+    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+    cmdesci = button("cmdesci", QStringLiteral("C H I U D I"));
+
+    setBody(column({Label1, grid({{Label2, txtfrequenza}, {Label3, txtdiametro}}), lblguadagno, lblgradi}),
+            {nullptr, {cmdcalcola, cmdesci}});
+
+    results({lblguadagno, lblgradi}, {txtfrequenza, txtdiametro});
+    onClick(cmdcalcola, [this] { calculate(); });
+    exitButton(cmdesci);
+}
+
+void frmparaboliche::calculate()
+{
+    const double f = read(txtfrequenza), diameter = read(txtdiametro);
+    if (!dataPresent({diameter, f}, MissingRule::NonPositive, txtfrequenza))
+        return;
+    if (f < 1000) {
+        message({QStringLiteral("FREQUENZA TROPPO BASSA"), QStringLiteral("AVVERTIMENTO")}, txtfrequenza);
+        return;
+    }
+    const double lambda = 300 / f;  // m
+    const double ratio = diameter / lambda;
+    put(lblguadagno, QStringLiteral("IL GUADAGNO DELLA PARABOLA E'  ") + formatFixed(10 * std::log10(5.428 * ratio * ratio), 2)
+                         + QStringLiteral(" dB"));
+    put(lblgradi, QStringLiteral("L'ANGOLO D'IRRADIAZIONE E'  ") + formatFixed(70.7 * lambda / diameter, 1)
+                      + QStringLiteral(" GRADI"));
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmparaboliche)

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "calc/calculatorwindow.h"
+
+namespace zf {
+
+// Gain and beamwidth of a dish from its diameter and the frequency.
+class frmparaboliche : public CalculatorWindow
+{
+public:
+    frmparaboliche();
+
+private:
+    void calculate();
+
+    QLineEdit *txtfrequenza, *txtdiametro;
+    QLabel *lblguadagno, *lblgradi;
+    QPushButton *cmdcalcola, *cmdesci;
+};
+
+} // namespace zf

@@ -1,0 +1,130 @@
+#include "windows/antennas/frmreteadattamento.h"
+
+#include "calc/drawing.h"
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/schematic.h"
+#include "calc/windowregistry.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace zf {
+
+namespace {
+
+// In twips: the short vertical on the left, the series coil to the node, the
+// shunt capacitor from the node to ground, the line's terminals on the right.
+constexpr int kFeedX = 900, kTopY = 2300, kRailY = 3500, kCoilA = 1500, kCoilB = 3100, kNodeX = 3900, kTermX = 5400;
+const QSize kPicture(7300, 3900);
+
+void paintNetwork(QPainter &p)
+{
+    namespace s = schematic;
+    s::antenna(p, {kFeedX, kTopY}, 1500);
+    s::wire(p, {{kFeedX, kTopY}, {kCoilA, kTopY}});
+    s::coil(p, {kCoilA, kTopY}, {kCoilB, kTopY}, 5);
+    s::wire(p, {{kCoilB, kTopY}, {kTermX, kTopY}});
+    s::dot(p, {kNodeX, kTopY});
+    s::capacitor(p, {kNodeX, kTopY}, {kNodeX, kRailY});
+    s::wire(p, {{kFeedX, kRailY}, {kTermX, kRailY}});
+    s::dot(p, {kNodeX, kRailY});
+    s::ground(p, {kFeedX, kRailY});
+    s::terminal(p, {kTermX, kTopY});
+    s::terminal(p, {kTermX, kRailY});
+    s::text(p, {(kCoilA + kCoilB) / 2.0 - 60, kTopY + 420}, QStringLiteral("L"));
+    s::text(p, {kNodeX - 420, (kTopY + kRailY) / 2.0 + 70}, QStringLiteral("C"));
+}
+
+// The whole ohms of a reactance: a value that is whole on paper (350 for
+// R = 49) comes out of the square roots a hair below it; within 9 significant
+// digits of a whole number it counts as that number.
+double wholeOhms(double reactance)
+{
+    const double nearest = std::round(reactance);
+    return std::fabs(reactance - nearest) <= 1e-9 * std::fabs(reactance) ? nearest : intPart(reactance);
+}
+
+} // namespace
+
+frmreteadattamento::frmreteadattamento()
+    : CalculatorWindow(Kind::OnDemand, QStringLiteral("RETE DI ADATTAMENTO PER ANTENNE PIU' CORTE DI 1/4 LAMBDA"),
+                       {9000, 7000})
+{
+    QLabel *Label1 = label("Label1", QStringLiteral("FREQUENZA IN MHz"));
+    txtfrequenza = field("txtfrequenza");
+    QLabel *Label2 = label("Label2", QStringLiteral("COMPONENTE RESISTIVA IN OHM"));
+    txtresistenza = field("txtresistenza");
+    QLabel *Label3 = label("Label3", QStringLiteral("COMPONENTE REATTIVA IN OHM (si può tralasciare il segno meno)"));
+    txtreattanza = field("txtreattanza");
+    QLabel *Label4 = note("Label4", QStringLiteral("R < 50 OHM      X < ZERO"));
+
+    Drawing *Picture1 = drawing("Picture1", kPicture, paintNetwork);
+    constexpr int legend = 280;
+    lbll = result("lbll", {}, {}, Picture1);
+    Picture1->place(lbll, QRect(kCoilA - 200, kTopY - 300 - legend, kCoilB - kCoilA + 400, legend));
+    lblc = result("lblc", {}, {}, Picture1);
+    Picture1->place(lblc, QRect(kNodeX + 230, (kTopY + kRailY - legend) / 2, 1500, legend), Qt::AlignLeft | Qt::AlignVCenter);
+    QLabel *Label5 = label("Label5", QStringLiteral("al tx 50 Ohm"), {}, Picture1);
+    Picture1->place(Label5, QRect(kTermX + 200, (kTopY + kRailY - legend) / 2, 1650, legend), Qt::AlignLeft | Qt::AlignVCenter);
+
+    lblserie = result("lblserie");
+    reserve(lblserie, {QString::fromUtf8("LA REATTANZA SERIE COMPLESSIVA E'+/- 99999 OHM PARI A µHENRY 9.999,99")});
+    lblparallelo = result("lblparallelo");
+    reserve(lblparallelo, {QStringLiteral("LA REATTANZA PARALLELO E'+/- 99999 OHM PARI A  pF 99999,9")});
+    QLabel *lblcommento = note("lblcommento",
+                               QStringLiteral("UN'ANTENNA TROPPO CORTA PER RISUONARE PRESENTA UNA REATTANZA CAPACITIVA: "
+                                              "NOTE LA SUA COMPONENTE RESISTIVA E QUELLA REATTIVA SI CALCOLA LA RETE "
+                                              "AD L CHE LA ADATTA AI 50 OHM DEL CAVO"));
+    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+    cmdchiamabobine = button("cmdchiamabobine", QStringLiteral("COSTR.BOBINE"));
+    cmdesci = button("cmdesci", QStringLiteral("C H I U D I"));
+
+    setBody(column({grid({{Label1, txtfrequenza}, {Label2, txtresistenza}, {Label3, txtreattanza}}), Label4,
+                    row({nullptr, Picture1, nullptr}), lblserie, lblparallelo, lblcommento}),
+            {nullptr, {cmdcalcola, cmdchiamabobine, cmdesci}});
+
+    // The fields have no clearing handler: results stay until the next calculation.
+    results({lbll, lblc, lblserie, lblparallelo}, {txtfrequenza, txtresistenza, txtreattanza}, OnEdit::Keep);
+    onClick(cmdcalcola, [this] { calculate(); });
+    onClick(cmdchiamabobine, [this] {
+        openCompanion(QStringLiteral("frmbobine"), OpenMode::Modeless, QPoint(180, 180), QPoint(4100, 3000));
+    });
+    exitButton(cmdesci);
+}
+
+void frmreteadattamento::calculate()
+{
+    const double f = read(txtfrequenza);
+    // The sign of either component is left out: a short antenna is capacitive.
+    const double resistance = std::fabs(read(txtresistenza)), reactance = std::fabs(read(txtreattanza));
+    if (!(resistance * f > 0)) {
+        message(invalidDataMessage(QStringLiteral("DATI ERRATI O MANCANTI")), txtfrequenza);
+        return;
+    }
+    if (resistance >= 50) {
+        message(invalidDataMessage(QStringLiteral("MAX RESISTENZA 49 OHM")), txtresistenza);
+        return;
+    }
+    const double ratio = 50 / resistance;
+    const double series = resistance * std::sqrt(ratio - 1);
+    const double shunt = checkFinite(resistance * ratio / std::sqrt(ratio - 1));
+    const double total = series + reactance;
+    const QString microhenry = formatFixed(total / (6.28 * f), 2);
+    const QString picofarad = formatGeneral(roundedFixed(159000 / (shunt * f), 1));
+    const QString micro = QString::fromUtf8("µ");
+    put(lbll, micro + QStringLiteral("H  ") + microhenry);
+    put(lblc, QStringLiteral("pF  ") + picofarad);
+    put(lblserie, QStringLiteral("LA REATTANZA SERIE COMPLESSIVA E'+/- ") + formatGeneral(wholeOhms(total))
+                      + QStringLiteral(" OHM PARI A ") + micro + QStringLiteral("HENRY ") + microhenry);
+    put(lblparallelo, QStringLiteral("LA REATTANZA PARALLELO E'+/- ") + formatGeneral(wholeOhms(shunt))
+                          + QStringLiteral(" OHM PARI A ") + QStringLiteral(" pF ") + picofarad);
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmreteadattamento)

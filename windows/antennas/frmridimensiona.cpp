@@ -1,0 +1,121 @@
+#include "windows/antennas/frmridimensiona.h"
+
+#include "calc/checked.h"
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/windowregistry.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace zf {
+
+namespace {
+
+enum Antenna { HalfWaveDipole = 0, LoadedDipole = 1, LoadedVertical = 2 };
+
+} // namespace
+
+frmridimensiona::frmridimensiona()
+    : CalculatorWindow(Kind::OnDemand, QStringLiteral("RIDIMENSIONAMENTO ANTENNA"), {8000, 5200})
+{
+    Frame1 = frame("Frame1", QStringLiteral(" Tipo di antenna "));
+    Option1 = &options("Option1",
+                       {QStringLiteral("DIPOLO 1/2  LAMBDA"), QStringLiteral("DIPOLO CARICATO"),
+                        QStringLiteral("VERTICALE CARICATA")},
+                       Frame1, [this](int i) { optionClick(i); });
+    Frame1->setLayout(column({(*Option1)[0], (*Option1)[1], (*Option1)[2]}));
+
+    Label2 = label("Label2", QStringLiteral("LUNGHEZZA ATTUALE DEL RADIATORE in mt. :"));
+    txtoldlunghezza = field("txtoldlunghezza");
+    QLabel *Label3 = label("Label3", QStringLiteral("FREQUENZA DI RISONANZA RILEVATA in MHz :"));
+    txtoldf = field("txtoldf");
+    QLabel *Label4 = label("Label4", QStringLiteral("FREQ.  DI RISONANZA DA OTTENERE in MHz :"));
+    txtnewf = field("txtnewf");
+    QLabel *Label1 = note("Label1", QStringLiteral("QUANDO UN'ANTENNA GIA' COSTRUITA RISUONA SU UNA FREQUENZA DIVERSA DA "
+                                                   "QUELLA VOLUTA, DALLE DUE FREQUENZE E DALLA SUA LUNGHEZZA SI CALCOLA "
+                                                   "DI QUANTO ALLUNGARLA O ACCORCIARLA"));
+    lblnewlunghezza = result("lblnewlunghezza");
+    reserve(lblnewlunghezza, {QStringLiteral(" LA DIMENSIONE DEL RADIATORE DOVREBBE ESSERE DI mt. : 99999,99")});
+    lblridimensiona = result("lblridimensiona");
+    reserve(lblridimensiona, {QStringLiteral(" OCCORRE ACCORCIARE di cm. : 9999999"),
+                              QStringLiteral(" LA DIMENSIONE E' GIA' CORRETTA ")});
+    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+
+    setBody(column({row({Frame1, Label1}),
+                    grid({{Label2, txtoldlunghezza}, {Label3, txtoldf}, {Label4, txtnewf}}), lblnewlunghezza,
+                    lblridimensiona}),
+            {nullptr, {cmdcalcola, cmdesci}});
+    tabOrder({(*Option1)[0], txtoldlunghezza, txtoldf, txtnewf, cmdcalcola, cmdesci});
+
+    // The fields have no clearing handler; only a change of antenna empties the results.
+    results({lblnewlunghezza, lblridimensiona}, {txtoldlunghezza, txtoldf, txtnewf}, OnEdit::Keep);
+    onClick(cmdcalcola, [this] { calculate(); });
+    exitButton(cmdesci);
+}
+
+void frmridimensiona::optionClick(int index)
+{
+    if (index == HalfWaveDipole)
+        hide({Label2, txtoldlunghezza});
+    else
+        show({Label2, txtoldlunghezza});
+    clear({lblnewlunghezza, lblridimensiona});
+}
+
+void frmridimensiona::calculate()
+{
+    const double typedLength = read(txtoldlunghezza), fo = read(txtoldf), fn = read(txtnewf);
+    if (!dataPresent({fn, fo}, MissingRule::Zero, txtoldf))
+        return;
+    const int antenna = Option1->selected();
+    // A loaded radiator that was never typed cannot be resized.
+    if (antenna != HalfWaveDipole && !dataPresent({typedLength}, MissingRule::NonPositive, txtoldlunghezza))
+        return;
+    // Two negative frequencies pass the check but give negative lengths.
+    if (fo < 0 && fn < 0) {
+        message(invalidDataMessage(), txtoldf);
+        return;
+    }
+    const QString pattern = QStringLiteral("#0.##");
+    double oldLength = 0;
+    QString newText;
+    switch (antenna) {
+    case HalfWaveDipole:
+        oldLength = roundedPattern(142 / fo, pattern);
+        newText = formatPattern(142 / fn, pattern);
+        break;
+    case LoadedDipole:
+    case LoadedVertical: {
+        const bool half = antenna == LoadedDipole;
+        if (typedLength > (half ? 144 : 72) / fn) {
+            message(invalidDataMessage(half ? QStringLiteral("PIU' LUNGA 1/2 LAMBDA") : QStringLiteral("PIU' LUNGA 1/4 LAMBDA")),
+                    txtoldlunghezza);
+            return;
+        }
+        oldLength = typedLength;
+        newText = formatPattern(typedLength * fo / fn, pattern);
+        break;
+    }
+    default:
+        return;
+    }
+    put(lblnewlunghezza, QStringLiteral(" LA DIMENSIONE DEL RADIATORE DOVREBBE ESSERE DI mt. : ") + newText);
+    const Single delta = roundedPattern(100 * (readBack(newText) - oldLength), QStringLiteral("##0.#"));
+    const QString change = formatGeneral(std::fabs(delta.value()));
+    if (delta > 0)
+        put(lblridimensiona, QStringLiteral(" OCCORRE ALLUNGARE di cm. : ") + change);
+    else if (delta == 0)
+        put(lblridimensiona, QStringLiteral(" LA DIMENSIONE E' GIA' CORRETTA "));
+    else
+        put(lblridimensiona, QStringLiteral(" OCCORRE ACCORCIARE di cm. : ") + change);
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmridimensiona)

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "calc/calculatorwindow.h"
+
+class QGroupBox;
+
+namespace zf {
+
+// How much to lengthen or shorten a finished antenna that resonates on
+// another frequency than the one wanted.
+class frmridimensiona : public CalculatorWindow
+{
+public:
+    frmridimensiona();
+
+private:
+    void optionClick(int index);
+    void calculate();
+
+    QGroupBox *Frame1;
+    OptionGroup *Option1;
+    QLabel *Label2;
+    QLineEdit *txtoldlunghezza, *txtoldf, *txtnewf;
+    QLabel *lblnewlunghezza, *lblridimensiona;
+    QPushButton *cmdcalcola, *cmdesci;
+};
+
+} // namespace zf

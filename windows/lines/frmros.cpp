@@ -1,0 +1,86 @@
+#include "windows/lines/frmros.h"
+
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/windowregistry.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace zf {
+
+frmros::frmros()
+    : CalculatorWindow(Kind::Live, QStringLiteral("R.O.S  -  RETURN LOSS  -  IMPEDENZA E ENERGIA IRRADIATA IN RAPPORTO AL ROS"),
+                       {9000, 5000})
+{
+    QLabel *Label2 = note("Label2", QStringLiteral("NOTO IL RAPPORTO DI ONDE STAZIONARIE E SUPPONENDO CHE LE IMPEDENZE DEL TX E DEL  "
+                                                   "CAVO SIANO  = 50 Ohm, SI DETERMINA L'IMPEDENZA DELL'ANTENNA ( CHE PUO' ESSERE "
+                                                   "PIU' ALTA O PIU' BASSA DI 50 ohm) E L'ENERGIA RIFLESSA E IRRADIATA."));
+    QLabel *Label1 = label("Label1", QStringLiteral("RAPPORTO DI ONDE STAZIONARIE :"));
+    txtros = field("txtros", {}, Tip(QStringLiteral("inserisci il ROS")));
+    Frame1 = frame("Frame1");
+    lblimpedenza = result("lblimpedenza", {}, {}, Frame1);
+    lblcoeffriflessione = result("lblcoeffriflessione", {}, {}, Frame1);
+    lblwattriflessi = result("lblwattriflessi", {}, {}, Frame1);
+    lblwattirradiati = result("lblwattirradiati", {}, {}, Frame1);
+    lblreturnloss = result("lblreturnloss", {}, {}, Frame1);
+    reserve(lblimpedenza, {QStringLiteral("IMPEDENZA DELL'ANTENNA =  999.999.999,9 o 99,9 ohm")});
+    reserve(lblcoeffriflessione, {QStringLiteral("COEFFICIENTE DI RIFLESSIONE = 0,99")});
+    reserve(lblwattriflessi, {QStringLiteral("PERCENTUALE DELL'ENERGIA RIFLESSA =  99,9 %")});
+    reserve(lblwattirradiati, {QStringLiteral("PERCENTUALE DELL'ENERGIA IRRADIATA =  999,99 %")});
+    reserve(lblreturnloss, {QStringLiteral("RETURN LOSS TENDENTE A INFINITO"), QStringLiteral("RETURN LOSS = 99,99")});
+    Frame1->setLayout(column({lblimpedenza, lblcoeffriflessione, lblwattriflessi, lblwattirradiati, lblreturnloss}));
+    QLabel *Label3 = hint("Label3", QStringLiteral("USARE IL PUNTO DEL TASTIERINO NUMERICO PER SEPARARE I DECIMALI"));
+    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+
+    setBody(column({Label2, row({Label1, txtros, nullptr}), Frame1}), {Label3, {cmdesci}});
+
+    results({lblimpedenza, lblcoeffriflessione, lblwattriflessi, lblwattirradiati, lblreturnloss}, {txtros},
+            OnEdit::Recompute);
+    results({Frame1}, {txtros}, OnEdit::Hide);
+    hide({Frame1});
+    onChange(txtros, [this] { recompute(); });
+    exitButton(cmdesci);
+}
+
+void frmros::recompute()
+{
+    QString high, low, reflected, radiated, coefficient, returnLoss;
+    try {
+        const double swr = read(txtros);
+        if (swr < 1) {
+            hide({Frame1});
+            return;
+        }
+        high = formatFixed(50 * swr, 1);
+        low = formatFixed(50 / swr, 1);
+        const double gamma = (swr - 1) / (swr + 1);
+        const double reflectedShare = roundedFixed(100 * gamma * gamma, 1);
+        reflected = formatFixed(reflectedShare, 1);
+        radiated = formatFixed(100 - reflectedShare, 2);
+        coefficient = formatFixed(checkFinite(gamma), 2);
+        if (gamma <= 0)
+            returnLoss = QStringLiteral("RETURN LOSS TENDENTE A INFINITO");
+        else
+            returnLoss = QStringLiteral("RETURN LOSS = ") + formatFixed(-20 * std::log10(gamma) + 0.0, 2);
+    } catch (const ArithmeticFault &) {
+        // A ratio so large that its arithmetic overflows is no measurement.
+        hide({Frame1});
+        message(invalidDataMessage(), txtros);
+        return;
+    }
+    put(lblimpedenza, QStringLiteral("IMPEDENZA DELL'ANTENNA =  ") + high + QStringLiteral(" o ") + low + QStringLiteral(" ohm"));
+    put(lblwattriflessi, QStringLiteral("PERCENTUALE DELL'ENERGIA RIFLESSA =  ") + reflected + QStringLiteral(" %"));
+    put(lblwattirradiati, QStringLiteral("PERCENTUALE DELL'ENERGIA IRRADIATA =  ") + radiated + QStringLiteral(" %"));
+    put(lblcoeffriflessione, QStringLiteral("COEFFICIENTE DI RIFLESSIONE = ") + coefficient);
+    put(lblreturnloss, returnLoss);
+    show({Frame1});
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmros)
