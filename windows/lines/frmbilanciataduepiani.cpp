@@ -63,7 +63,7 @@ void frmbilanciataduepiani::calculate()
     if (d < 0 || h < 0)
         reject();
     const Single Z = 276 * std::log10(2 * h / (3.1415 * d));
-    showImpedance(formatPattern(positive(singleAsShown(Z)), QStringLiteral("#,##0.##")));
+    showImpedance(formatPattern(positive(double(Z.value())), QStringLiteral("#,##0.##")));
 }
 
 } // namespace zf

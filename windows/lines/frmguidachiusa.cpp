@@ -71,7 +71,7 @@ void frmguidachiusa::calculate()
     const double rho = S / d, rho4 = std::pow(rho, 4);
     const double A = factor(0.405, rho4), B = factor(0.163, rho4 * rho4), C = factor(0.067, rho4 * rho4 * rho4);
     const Single Z = 138 * std::log10(rho) + 6.48 - 2.34 * A - 0.48 * B - 0.12 * C;
-    showImpedance(formatPattern(positive(singleAsShown(Z)), QStringLiteral("#,##0.##")));
+    showImpedance(formatPattern(positive(double(Z.value())), QStringLiteral("#,##0.##")));
 }
 
 } // namespace zf

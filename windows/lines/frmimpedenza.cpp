@@ -100,7 +100,7 @@ void frmimpedenza::calculate()
     const double ratio = std::log10(D / d);
     const double Z = 138 / std::sqrt(er) * ratio;
     const Single exact = 1000 * 0.0242 * er / ratio;
-    const Single C = roundedFixed(singleAsShown(exact), 1);
+    const Single C = roundedFixed(double(exact.value()), 1);
     const QString impedance = formatFixed(positive(Z), 2);
     put(lblc, kCapacitance + formatGeneral(C.value()) + QStringLiteral(" pF METRO"));
     put(lblimpedenza, kImpedance + impedance + QStringLiteral("  OHM"));

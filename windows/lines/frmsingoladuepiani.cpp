@@ -60,7 +60,7 @@ void frmsingoladuepiani::calculate()
     if (d < 0 || h < 0)
         reject();
     const Single Z = 138 * std::log10(4 * h / (3.14 * d));
-    showImpedance(formatPattern(positive(singleAsShown(Z)), QStringLiteral("#,##0.##")));
+    showImpedance(formatPattern(positive(double(Z.value())), QStringLiteral("#,##0.##")));
 }
 
 } // namespace zf

@@ -58,7 +58,7 @@ void frmstrip::calculate()
     if (d < 0 || S < 0)
         reject();
     const Single Z = 377 * d / S;
-    showImpedance(formatPattern(positive(singleAsShown(Z)), QStringLiteral("#,##0.##")));
+    showImpedance(formatPattern(positive(double(Z.value())), QStringLiteral("#,##0.##")));
 }
 
 } // namespace zf

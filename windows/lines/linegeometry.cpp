@@ -64,8 +64,6 @@ void LineGeometryWindow::reject(const QString &wording) { throw Rejected{wording
 
 void LineGeometryWindow::refuse(const QString &prompt) { message(invalidDataMessage(prompt), firstInput()); }
 
-double singleAsShown(float x) { return QString::number(double(x), 'g', 7).toDouble(); }
-
 QString impedanceText(const QString &ohms)
 {
     return QStringLiteral("L'IMPEDENZA E' DI  :  ") + ohms + QStringLiteral("  OHM");

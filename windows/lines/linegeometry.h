@@ -48,10 +48,6 @@ private:
     QString m_invalidWording;
 };
 
-// A value held in single precision, as the decimal that it shows: its halves
-// then round as every other value's do.
-double singleAsShown(float x);
-
 // The text of the impedance result of the single-result windows.
 QString impedanceText(const QString &ohms);
 

@@ -7,20 +7,6 @@
 namespace zf {
 namespace {
 
-// A single-precision value stands for the decimal it shows, so that an exact
-// half in that decimal is still a half when rounded.
-TEST(LineGeometry, SingleAsTheDecimalItShows)
-{
-    const struct {
-        float single;
-        double decimal;
-    } cases[] = {{1.885f, 1.885}, {0.754f, 0.754}, {18.85f, 18.85}, {16800.2f, 16800.2}, {0.1f, 0.1}, {-2.5f, -2.5}};
-    for (const auto &c : cases)
-        EXPECT_EQ(singleAsShown(c.single), c.decimal) << c.decimal;
-    // The float itself lies below the half.
-    EXPECT_LT(double(1.885f), 1.885);
-}
-
 // 24.2 / log10(4h / d) pF and (9.21 log10(ratio) + 1) / 10 µH per metre.
 TEST(LineGeometry, OverheadLinePerMetre)
 {
