@@ -30,9 +30,9 @@ void paintSection(QPainter &p)
     sc::conductorSection(p, {kX, kUpper}, kRadius);
     sc::conductorSection(p, {kX, kLower}, kRadius);
     ls::diameterAcross(p, {kX, kUpper}, kRadius, QStringLiteral("d"));
-    // Past the arrows that mark d.
-    for (double y : {kUpper, kLower})
-        ls::extension(p, {kX + kRadius + 350, y}, {kPartsX + 100, y});
+    // The upper one starts past the arrows that mark d.
+    ls::extension(p, {kX + kRadius + 350, kUpper}, {kPartsX + 100, kUpper});
+    ls::extension(p, {kX + kRadius, kLower}, {kPartsX + 100, kLower});
     const double nameX = (kPartsX + kWholeX) / 2;
     ls::dimension(p, {kPartsX, kTop}, {kPartsX, kUpper}, QStringLiteral("h/4"), {nameX, (kTop + kUpper) / 2});
     ls::dimension(p, {kPartsX, kUpper}, {kPartsX, kLower}, QStringLiteral("h/2"), {nameX, (kUpper + kLower) / 2});
