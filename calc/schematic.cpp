@@ -778,3 +778,48 @@ std::array<QPointF, 4> bifilarSolenoid(QPainter &p, const QRectF &winding, int t
 }
 
 } // namespace zf::schematic
+
+namespace zf::schematic {
+
+void conductorSection(QPainter &p, QPointF centre, double radius)
+{
+    p.save();
+    p.setPen(QPen(kCopper.darker(160), 15));
+    p.setBrush(kCopper);
+    p.drawEllipse(centre, radius, radius);
+    p.restore();
+}
+
+void plateSection(QPainter &p, const QRectF &plate)
+{
+    p.save();
+    p.setPen(QPen(QColor(70, 70, 80), 15));
+    p.setBrush(QColor(200, 200, 208));
+    p.drawRect(plate);
+    // The hatch of a cut, clipped to the plate.
+    p.setClipRect(plate);
+    p.setPen(QPen(QColor(110, 110, 120), 10));
+    for (double x = plate.left() - plate.height(); x < plate.right(); x += 90)
+        p.drawLine(QPointF(x, plate.bottom()), QPointF(x + plate.height(), plate.top()));
+    p.restore();
+}
+
+void shieldSection(QPainter &p, QPointF centre, double innerRadius, double thickness, const QColor &dielectric)
+{
+    p.save();
+    const double outer = innerRadius + thickness;
+    QPainterPath ring;
+    ring.addEllipse(centre, outer, outer);
+    ring.addEllipse(centre, innerRadius, innerRadius);
+    if (dielectric.alpha() > 0) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(dielectric);
+        p.drawEllipse(centre, innerRadius, innerRadius);
+    }
+    p.setPen(QPen(QColor(70, 70, 80), 15));
+    p.setBrush(QColor(200, 200, 208));
+    p.drawPath(ring);
+    p.restore();
+}
+
+} // namespace zf::schematic

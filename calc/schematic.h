@@ -180,3 +180,18 @@ std::pair<QPointF, QPointF> coaxLineCable(QPainter &p, std::initializer_list<QPo
 std::array<QPointF, 4> bifilarSolenoid(QPainter &p, const QRectF &winding, int turns, double wire = 50);
 
 } // namespace zf::schematic
+
+namespace zf::schematic {
+
+// Transmission lines seen in cross-section, in the drawing's twips.
+
+// A round conductor cut across: a copper disc of `radius`.
+void conductorSection(QPainter &p, QPointF centre, double radius);
+// A metal plate or strip seen edge-on, `plate` its cut, hatched.
+void plateSection(QPainter &p, const QRectF &plate);
+// A round shield cut across: a metal ring whose inside is `innerRadius`,
+// `thickness` twips thick; `dielectric` fills the inside unless transparent.
+void shieldSection(QPainter &p, QPointF centre, double innerRadius, double thickness = 90,
+                   const QColor &dielectric = Qt::transparent);
+
+} // namespace zf::schematic

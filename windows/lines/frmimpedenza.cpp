@@ -1,0 +1,111 @@
+#include "windows/lines/frmimpedenza.h"
+
+#include "calc/checked.h"
+#include "calc/drawing.h"
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/schematic.h"
+#include "calc/windowregistry.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace zf {
+
+namespace {
+
+namespace sc = schematic;
+namespace ls = linesection;
+
+struct Dielectric {
+    const char *caption;
+    double permittivity;
+};
+const Dielectric kDielectrics[] = {
+    {"Aria", 1.00059},      {"Politene", 1.65},        {"Polietilene", 2.29}, {"Polietilene spiralato", 1.42},
+    {"Polietilene Foam", 1.58}, {"Teflon", 2.0408}, {"P.V.C.", 3},
+};
+
+const QSize kDrawing(3600, 3300);
+const QPointF kCentre(1800, 1450);
+constexpr double kShield = 1050, kInner = 230, kShieldY = 2950;
+
+void paintSection(QPainter &p)
+{
+    sc::shieldSection(p, kCentre, kShield, 110, QColor(235, 240, 225));
+    sc::conductorSection(p, kCentre, kInner);
+    ls::diameter(p, kCentre, kInner, QStringLiteral("d"), 220);
+    for (double side : {-kShield, kShield})
+        ls::extension(p, kCentre + QPointF(side, 0), QPointF(kCentre.x() + side, kShieldY + 100));
+    ls::dimension(p, {kCentre.x() - kShield, kShieldY}, {kCentre.x() + kShield, kShieldY}, QStringLiteral("D"),
+                  {kCentre.x(), kShieldY + 190});
+}
+
+const QString kCapacitance = QStringLiteral("LA CAPACITA' E' DI  "), kImpedance = QStringLiteral("L'IMPEDENZA E' DI    ");
+
+} // namespace
+
+frmimpedenza::frmimpedenza()
+    : LineGeometryWindow(QStringLiteral("CAPACITA'  E IMPEDENZA DI UNA LINEA COASSIALE"), {10000, 4500})
+{
+    Frame1 = frame("Frame1", QStringLiteral("DIELETTRICO"));
+    QStringList captions;
+    for (const Dielectric &k : kDielectrics)
+        captions << QString::fromUtf8(k.caption);
+    Option1 = &options("Option1", captions, Frame1, [this](int) { clear({lblc, lblimpedenza}); });
+    QGridLayout *inputs =
+        promptsAndFields({{"Label1", QStringLiteral("DIAMETRO INTERNO DEL CONDUTTORE ESTERNO in mm. :"), "txtd1"},
+                          {"Label3", QStringLiteral("DIAMETRO  DEL CONDUTTORE CENTRALE in mm. :"), "txtd2"}});
+    txtd1 = input(0);
+    txtd2 = input(1);
+    lblc = result("lblc");
+    reserve(lblc, {kCapacitance + QStringLiteral("99.999,9 pF METRO")});
+    lblimpedenza = result("lblimpedenza");
+    reserve(lblimpedenza, {kImpedance + QStringLiteral("99.999.999,99  OHM")});
+    Drawing *Picture1 = drawing("Picture1", kDrawing, paintSection);
+    QLabel *Label2 = hint("Label2", QStringLiteral("separare i decimali con il punto del tastierino numerico"));
+    QPushButton *cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+    QPushButton *cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+
+    QBoxLayout *choices = column({});
+    for (int i = 0; i < Option1->size(); ++i)
+        choices->addWidget((*Option1)[i]);
+    Frame1->setLayout(choices);
+    setBody(row({Frame1, column({inputs, lblc, lblimpedenza, nullptr}), Picture1}), {Label2, {cmdcalcola, cmdesci}});
+
+    results({lblc, lblimpedenza}, {txtd1, txtd2});
+    calculateOn(cmdcalcola, {lblc, lblimpedenza}, [this] { calculate(); });
+    exitButton(cmdesci);
+}
+
+void frmimpedenza::calculate()
+{
+    const double D = read(txtd1), d = read(txtd2);
+    if (!dataPresent({d, D}, MissingRule::Zero, txtd1))
+        return;
+    if (D <= d)
+        return refuse(QStringLiteral("DIAMETRO ESTERNO TROPPO PICCOLO"));
+    // Two negative diameters pass both tests.
+    if (d < 0 || D < 0)
+        reject();
+    const int chosen = Option1->selected();
+    if (chosen >= 0)
+        m_permittivity = kDielectrics[chosen].permittivity;
+    const double er = m_permittivity;
+    const double ratio = std::log10(D / d);
+    const double Z = 138 / std::sqrt(er) * ratio;
+    const Single exact = 1000 * 0.0242 * er / ratio;
+    const Single C = roundedFixed(double(exact.value()), 1);
+    const QString impedance = formatFixed(positive(Z), 2);
+    put(lblc, kCapacitance + formatGeneral(C.value()) + QStringLiteral(" pF METRO"));
+    put(lblimpedenza, kImpedance + impedance + QStringLiteral("  OHM"));
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmimpedenza)

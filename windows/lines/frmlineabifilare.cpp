@@ -1,0 +1,106 @@
+#include "windows/lines/frmlineabifilare.h"
+
+#include "calc/drawing.h"
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/schematic.h"
+#include "calc/windowregistry.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace zf {
+
+namespace {
+
+namespace sc = schematic;
+namespace ls = linesection;
+
+// Not to scale: the wires are millimetres thick, metres above the earth.
+const QSize kDrawing(4400, 3000);
+const QPointF kLeft(1200, 1000), kRight(2600, 1000);
+constexpr double kRadius = 180, kEarth = 2650, kSpacingY = 1500, kHeightX = 3500;
+
+void paintSection(QPainter &p)
+{
+    sc::earth(p, {200, kEarth}, {4200, kEarth});
+    sc::conductorSection(p, kLeft, kRadius);
+    sc::conductorSection(p, kRight, kRadius);
+    ls::diameter(p, kLeft, kRadius, QStringLiteral("d"));
+    for (const QPointF &c : {kLeft, kRight})
+        ls::extension(p, c, QPointF(c.x(), kSpacingY + 100));
+    ls::dimension(p, {kLeft.x(), kSpacingY}, {kRight.x(), kSpacingY}, QStringLiteral("D"),
+                  {(kLeft.x() + kRight.x()) / 2, kSpacingY + 200});
+    ls::extension(p, kRight, {kHeightX + 100, kRight.y()});
+    ls::dimension(p, {kHeightX, kRight.y()}, {kHeightX, kEarth}, QStringLiteral("h"),
+                  {kHeightX + 250, (kRight.y() + kEarth) / 2});
+}
+
+const QString kBetween = QStringLiteral("LA CAPACITA' TRA I DUE FILI E'  "),
+              kToEarth = QStringLiteral("LA CAPACITA' VERSO TERRA E'  "),
+              kResulting = QStringLiteral("LA CAPACITA' RISULTANTE E'  "),
+              kInductance = QStringLiteral("L'INDUTTANZA TRA I FILI E'  "), kPerMetre = QStringLiteral(" pF PER METRO");
+const QString kOneDecimal = QStringLiteral("#,##0.#");
+
+} // namespace
+
+frmlineabifilare::frmlineabifilare()
+    : LineGeometryWindow(QStringLiteral("CAPACITA' E INDUTTANZA DI UNA LINEA AEREA BIFILARE"), {9500, 4000})
+{
+    QGridLayout *inputs =
+        promptsAndFields({{"Label1", QStringLiteral("DIAMETRO DEL FILO IN MILLIMETRI"), "txtd"},
+                          {"Label2", QStringLiteral("DISTANZA TRA I FILI IN MILLIMETRI"), "txtdistanza"},
+                          {"Label4", QStringLiteral("DISTANZA DAL SUOLO  IN METRI"), "txth"}});
+    txtd = input(0);
+    txtdistanza = input(1);
+    txth = input(2);
+    const QString value = QStringLiteral("99.999,9");
+    lblcd = result("lblcd");
+    reserve(lblcd, {kBetween + value + kPerMetre});
+    lblct = result("lblct");
+    reserve(lblct, {kToEarth + value + kPerMetre});
+    lblc = result("lblc");
+    reserve(lblc, {kResulting + value + QStringLiteral("5") + kPerMetre});
+    lblind = result("lblind");
+    reserve(lblind, {kInductance + value + QStringLiteral("9") + overhead::microhenryPerMetre()});
+    QLabel *Label3 = note("Label3", QStringLiteral("I DUE FILI DEVONO AVERE DIAMETRO UGUALE E LA DISTANZA DAL SUOLO SI "
+                                                   "SUPPONE TALE  DA NON INFLUENZARE L'INDUTTANZA DELLA LINEA"));
+    Drawing *Picture1 = drawing("Picture1", kDrawing, paintSection);
+    QPushButton *cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+    QPushButton *cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+
+    setBody(row({column({inputs, lblcd, lblct, lblc, lblind, Label3, nullptr}), Picture1}),
+            {nullptr, {cmdcalcola, cmdesci}});
+
+    results({lblcd, lblct, lblc, lblind}, {txtd, txtdistanza, txth});
+    calculateOn(cmdcalcola, {lblcd, lblct, lblc, lblind}, [this] { calculate(); });
+    exitButton(cmdesci);
+}
+
+void frmlineabifilare::calculate()
+{
+    const double d = read(txtd), D = read(txtdistanza), h = read(txth) * 1000;
+    if (!dataPresent({h, D, d}, MissingRule::Zero, txtd))
+        return;
+    // Two negative sizes pass the product; wires closer than half their
+    // diameter, or lower than a quarter of it, give no capacitance.
+    if (d < 0 || D < 0 || h < 0 || 2 * D <= d || 4 * h <= d)
+        reject();
+    const double spacing = std::log10(2 * D / d);
+    const QString between = formatPattern(positive(1000 * 0.0121 / spacing), kOneDecimal);
+    const QString toEarth = formatPattern(positive(overhead::capacitanceToEarth(h, d)), kOneDecimal);
+    const double C = readBack(between) + readBack(toEarth) / 2;
+    const double L = roundedPattern(overhead::inductance(spacing), QStringLiteral("#,##0.##"));
+    put(lblcd, kBetween + between + kPerMetre);
+    put(lblct, kToEarth + toEarth + kPerMetre);
+    put(lblc, kResulting + formatGeneral(C) + kPerMetre);
+    put(lblind, kInductance + formatGeneral(L) + overhead::microhenryPerMetre());
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmlineabifilare)

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "windows/lines/linegeometry.h"
+
+namespace zf {
+
+// Capacitance and inductance per metre of a two-wire overhead line.
+class frmlineabifilare : public LineGeometryWindow
+{
+public:
+    frmlineabifilare();
+
+private:
+    void calculate();
+
+    QLineEdit *txtd, *txtdistanza, *txth;
+    QLabel *lblcd, *lblct, *lblc, *lblind;
+};
+
+} // namespace zf

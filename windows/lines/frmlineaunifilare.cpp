@@ -1,0 +1,89 @@
+#include "windows/lines/frmlineaunifilare.h"
+
+#include "calc/drawing.h"
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/schematic.h"
+#include "calc/windowregistry.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace zf {
+
+namespace {
+
+namespace sc = schematic;
+namespace ls = linesection;
+
+// Not to scale: the wire is millimetres thick, metres above the earth.
+const QSize kDrawing(3600, 3000);
+const QPointF kWire(1400, 900);
+constexpr double kRadius = 200, kEarth = 2600, kHeightX = 2700;
+
+void paintSection(QPainter &p)
+{
+    sc::earth(p, {200, kEarth}, {3400, kEarth});
+    sc::conductorSection(p, kWire, kRadius);
+    ls::diameter(p, kWire, kRadius, QStringLiteral("d"));
+    ls::extension(p, kWire, {kHeightX + 100, kWire.y()});
+    ls::dimension(p, {kHeightX, kWire.y()}, {kHeightX, kEarth}, QStringLiteral("h"),
+                  {kHeightX + 250, (kWire.y() + kEarth) / 2});
+}
+
+const QString kCapacitance = QStringLiteral("LA CAPACITA' DELLA LINEA E'  "),
+              kInductance = QStringLiteral("L'INDUTTANZA DELLA LINEA E'  ");
+const QString kMissingOrNegative = QStringLiteral("DATI MANCANTI O NEGATIVI");
+
+} // namespace
+
+frmlineaunifilare::frmlineaunifilare()
+    : LineGeometryWindow(QStringLiteral("CAPACITA' E INDUTTANZA DI UNA LINEA AEREA UNIFILARE"), {9000, 3600})
+{
+    QGridLayout *inputs = promptsAndFields({{"Label1", QStringLiteral("DIAMETRO DEL FILO IN MILLIMETRI"), "txtd"},
+                                            {"Label2", QStringLiteral("ALTEZZA DAL SUOLO IN METRI"), "txth"}});
+    txtd = input(0);
+    txth = input(1);
+    lblcap = result("lblcap");
+    reserve(lblcap, {kCapacitance + QStringLiteral("99.999,9 pF PER METRO")});
+    lblind = result("lblind");
+    reserve(lblind, {kInductance + QStringLiteral("99.999,9") + overhead::microhenryPerMetre()});
+    QLabel *Label3 =
+        note("Label3", QStringLiteral("NELL'IPOTESI CHE L'ALTRO CONDUTTORE SIA COSTITUITO DALLA TERRA"));
+    Drawing *Picture1 = drawing("Picture1", kDrawing, paintSection);
+    QPushButton *cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+    QPushButton *cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+
+    setBody(row({column({inputs, lblcap, lblind, Label3, nullptr}), Picture1}), {nullptr, {cmdcalcola, cmdesci}});
+
+    results({lblcap, lblind}, {txtd, txth});
+    calculateOn(cmdcalcola, {lblcap, lblind}, [this] { calculate(); });
+    exitButton(cmdesci);
+}
+
+void frmlineaunifilare::calculate()
+{
+    const double d = read(txtd);
+    double h = read(txth);
+    if (!dataPresent({h, d}, MissingRule::NonPositive, txtd, invalidDataMessage(kMissingOrNegative)))
+        return;
+    // Two negative values pass the product; the message names them.
+    if (d < 0 || h < 0)
+        reject(kMissingOrNegative);
+    h = h * 1000;
+    // A wire thicker than four times its height gives no capacitance.
+    if (4 * h <= d)
+        reject(QStringLiteral("DATI NON CONGRUI"));
+    const QString capacitance = formatFixed(positive(overhead::capacitanceToEarth(h, d)), 1);
+    const double L = roundedFixed(overhead::inductance(std::log10(4 * h / d)), 1);
+    put(lblcap, kCapacitance + capacitance + QStringLiteral(" pF PER METRO"));
+    put(lblind, kInductance + formatGeneral(L) + overhead::microhenryPerMetre());
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmlineaunifilare)

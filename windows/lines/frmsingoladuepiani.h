@@ -1,0 +1,18 @@
+#pragma once
+
+#include "windows/lines/linegeometry.h"
+
+namespace zf {
+
+// The impedance of a single conductor between two ground planes.
+class frmsingoladuepiani : public LineImpedanceWindow
+{
+public:
+    frmsingoladuepiani();
+
+private:
+    void calculate() override;
+    QLineEdit *txtd, *txth;
+};
+
+} // namespace zf
