@@ -51,8 +51,8 @@ void paintPlates(QPainter &p)
 
     // The leads, one from each plate.
     const double leadX = kLeft + kWidth + kDepth / 2;
-    sc::wire(p, {{leadX, kTop - kDepth * 0.3}, {leadX, 200}, {kLeft + kWidth + kDepth + 500, 200}});
-    sc::terminal(p, {kLeft + kWidth + kDepth + 500, 200});
+    sc::wire(p, {{leadX, kTop - kDepth * 0.3}, {leadX, 200}, {kLeft + kWidth + kDepth + 250, 200}});
+    sc::terminal(p, {kLeft + kWidth + kDepth + 250, 200});
     const double bottom = kTop + kGap + kPlate;
     sc::wire(p, {{kLeft + kWidth / 2, bottom}, {kLeft + kWidth / 2, bottom + 450}});
     sc::terminal(p, {kLeft + kWidth / 2, bottom + 450});
