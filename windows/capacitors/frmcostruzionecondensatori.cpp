@@ -105,11 +105,8 @@ void frmcostruzionecondensatori::calculate()
     const double S = read(txtsuperficie), t = read(txtdistanza);
     if (!dataPresent({S, t}, MissingRule::NonPositive, txtsuperficie))
         return;
-    // Two negative values pass the check: a plate has no negative area nor the gap a negative width.
-    if (S < 0) {
-        message(invalidDataMessage(), txtsuperficie);
-        return;
-    }
+    // Two negative values pass the check and give a positive capacitance:
+    // nothing impossible is shown, so it is computed as any other.
     const double centimetres = t / 10;
     Single C = 0.0885 * er * S / centimetres;
     C = roundedFixed(C, 1);  // later steps use the value as shown

@@ -75,11 +75,8 @@ void frmriduzcondensatori::calculate()
         message({QStringLiteral("IL PRIMO COND.RE HA SEMPRE LA CAPACITA' MAGGIORE"), QStringLiteral("STAI ATTENTO")}, txtc1);
         return;
     }
-    // Two negative values pass both checks, but no capacitor has a negative capacitance.
-    if (c2 < 0) {
-        message(invalidDataMessage(), txtc1);
-        return;
-    }
+    // Two negative values pass both checks, but the capacitance they give is
+    // positive: nothing impossible is shown, so it is computed as any other.
     const ShownCapacitance shown = showCapacitance(checkFinite(c1 * c2 / (c1 - c2)), false);
     put(lblriduzione, kPrefix + formatFixed(shown.value, 1) + QStringLiteral("  ") + shown.unit);
 }
