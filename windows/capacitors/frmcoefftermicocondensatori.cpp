@@ -37,7 +37,9 @@ frmcoefftermicocondensatori::frmcoefftermicocondensatori()
             f.setStyleHint(QFont::TypeWriter);
             cell->setFont(f);
         }
-        styleTableCell(cell, heading, Qt::AlignLeft | Qt::AlignVCenter);
+        // Coefficients end on their units digit, so that column lines up on the right.
+        const Qt::Alignment across = heading ? Qt::AlignHCenter : c == 0 ? Qt::AlignLeft : Qt::AlignRight;
+        styleTableCell(cell, heading, across | Qt::AlignVCenter);
         cells->addWidget(cell, r, c);
     };
     addCell(QStringLiteral("lbltipo"), "T I P O", 0, 0, true);
