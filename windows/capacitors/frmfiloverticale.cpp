@@ -89,8 +89,9 @@ void frmfiloverticale::calculate()
     const double d = read(txtd), l = read(txtl) * 1000;
     if (!dataPresent({l, d}, MissingRule::NonPositive, txtd))
         return;
-    // Two negative values pass the check; and a wire no longer than its own
-    // width would give an infinite or negative capacitance.
+    // A wire no longer than its own width gives an infinite or negative
+    // capacitance. Two negative values pass the check and give a negative
+    // one, or, mirrored, that same too short wire.
     if (d < 0 || 2 * l <= 1.732051 * d) {
         message(invalidDataMessage(), txtd);
         return;
