@@ -1,0 +1,61 @@
+#include "windows/capacitors/frmcoefftermicocondensatori.h"
+
+#include "calc/layout.h"
+#include "calc/windowregistry.h"
+#include "windows/capacitors/sheettable.h"
+
+#include <QLabel>
+#include <QFont>
+#include <QPushButton>
+
+#include <iterator>
+
+namespace zf {
+
+namespace {
+
+// Code and coefficient, the texts as the sheet prints them (blanks included).
+const char *const kCodes[][2] = {
+    {" P 100", "+100"},  {" P 033", "+  33"}, {" NP  0", "     0"}, {" N 033", "-  33"},
+    {" N 047", "-  47"}, {" N 075", "-  75"}, {" N 150", "- 150"},  {" N 220", "- 220"},
+    {" N 330", "- 330"}, {" N 470", "- 470"}, {" N 750", "- 750"},  {" N 1500", "-1500"},
+};
+
+} // namespace
+
+frmcoefftermicocondensatori::frmcoefftermicocondensatori()
+    : CalculatorWindow(Kind::Reference, QStringLiteral("COEFFICIENTE TERMICO CONDENSATORI"), {4000, 6000})
+{
+    QGridLayout *cells = ruledTable("tabella");
+    QWidget *table = cells->parentWidget();
+    auto addCell = [&](const QString &name, const char *text, int r, int c, bool heading) {
+        QLabel *cell = label(Id(name), QString::fromUtf8(text), {}, table);
+        // The texts carry their own blanks: a fixed-pitch face keeps them lined up as printed.
+        if (!heading) {
+            QFont f = cell->font();
+            f.setFamily(QStringLiteral("monospace"));
+            f.setStyleHint(QFont::TypeWriter);
+            cell->setFont(f);
+        }
+        // Coefficients end on their units digit, so that column lines up on the right.
+        const Qt::Alignment across = heading ? Qt::AlignHCenter : c == 0 ? Qt::AlignLeft : Qt::AlignRight;
+        styleTableCell(cell, heading, across | Qt::AlignVCenter);
+        cells->addWidget(cell, r, c);
+    };
+    addCell(QStringLiteral("lbltipo"), "T I P O", 0, 0, true);
+    addCell(QStringLiteral("lblcoeff"), "COEFF", 0, 1, true);
+    for (int r = 0; r < int(std::size(kCodes)); ++r) {
+        addCell(QStringLiteral("lbltipo(%1)").arg(r), kCodes[r][0], r + 1, 0, false);
+        addCell(QStringLiteral("lblcoeff(%1)").arg(r), kCodes[r][1], r + 1, 1, false);
+    }
+    cells->setColumnStretch(0, 1);
+    cells->setColumnStretch(1, 1);
+
+    QPushButton *cmdesci = button("cmdesci", QStringLiteral("E X I T"));
+    exitButton(cmdesci);
+    setBody(row({nullptr, table, nullptr}), {nullptr, {cmdesci}});
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmcoefftermicocondensatori)

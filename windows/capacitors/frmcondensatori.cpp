@@ -1,0 +1,102 @@
+#include "windows/capacitors/frmcondensatori.h"
+
+#include "calc/drawing.h"
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/schematic.h"
+#include "calc/windowregistry.h"
+#include "windows/capacitors/capacitanceunits.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+namespace zf {
+
+namespace {
+
+namespace sc = schematic;
+
+// C1 and C2 in series on the left, in parallel on the right.
+void paintCombinations(QPainter &p)
+{
+    p.setPen(QPen(Qt::black, 15));
+    sc::terminal(p, {400, 300});
+    sc::capacitor(p, {400, 300}, {400, 1100});
+    sc::capacitor(p, {400, 1100}, {400, 1900});
+    sc::terminal(p, {400, 1900});
+    sc::text(p, {650, 760}, QStringLiteral("C1"));
+    sc::text(p, {650, 1560}, QStringLiteral("C2"));
+
+    sc::terminal(p, {2100, 300});
+    sc::wire(p, {{2100, 300}, {2100, 600}, {1700, 600}});
+    sc::wire(p, {{2100, 600}, {2500, 600}});
+    sc::capacitor(p, {1700, 600}, {1700, 1600});
+    sc::capacitor(p, {2500, 600}, {2500, 1600});
+    sc::wire(p, {{1700, 1600}, {2500, 1600}});
+    sc::wire(p, {{2100, 1600}, {2100, 1900}});
+    sc::dot(p, {2100, 600});
+    sc::dot(p, {2100, 1600});
+    sc::terminal(p, {2100, 1900});
+    sc::text(p, {1200, 1160}, QStringLiteral("C1"));
+    sc::text(p, {2750, 1160}, QStringLiteral("C2"));
+}
+
+QString totalText(const QString &prefix, double picofarad)
+{
+    const ShownCapacitance shown = showCapacitance(picofarad);
+    return prefix + formatFixed(shown.value, shown.picofarad() ? 1 : 2) + QStringLiteral("  ") + shown.unit;
+}
+
+const QString kSeries = QStringLiteral("TOTALE SERIE =  "), kParallel = QStringLiteral("TOTALE PARALLELO =  ");
+
+} // namespace
+
+frmcondensatori::frmcondensatori()
+    : CalculatorWindow(Kind::OnDemand, QStringLiteral("CONDENSATORI IN SERIE E IN PARALLELO"), {7000, 3600})
+{
+    QLabel *Label1 = label("Label1", QStringLiteral("PRIMO CONDENSATORE in pF :"));
+    txtc1 = field("txtc1");
+    QLabel *Label2 = label("Label2", QStringLiteral("SECONDO CONDENSATORE in pF :"));
+    txtc2 = field("txtc2");
+    Drawing *Picture1 = drawing("Picture1", QSize(3100, 2200), paintCombinations);
+    lblserie = result("lblserie");
+    lblparallelo = result("lblparallelo");
+    reserve(lblserie, {kSeries + QStringLiteral("999.999,99  microF")});
+    reserve(lblparallelo, {kParallel + QStringLiteral("999.999,99  microF")});
+    QPushButton *cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"), Tip(QStringLiteral("abilita il calcolo")));
+    // The exit button shows a picture and no caption.
+    QPushButton *cmdesci = button("cmdesci", QString(), Tip(QStringLiteral("chiude l'applicazione")));
+    cmdesci->setIcon(QIcon(QStringLiteral(":/pictures/exit.png")));
+    cmdesci->setIconSize(QSize(24, 24));
+
+    setBody(column({row({column({grid({{Label1, txtc1}, {Label2, txtc2}}), nullptr}), Picture1}), lblserie,
+                    lblparallelo}),
+            {nullptr, {cmdcalcola, cmdesci}});
+
+    // No field clears anything: the totals stay until the next calculation.
+    results({lblserie, lblparallelo}, {txtc1, txtc2}, OnEdit::Keep);
+    onClick(cmdcalcola, [this] { calculate(); });
+    exitButton(cmdesci);
+}
+
+void frmcondensatori::calculate()
+{
+    const double c1 = read(txtc1), c2 = read(txtc2);
+    if (!dataPresent({c1, c2}, MissingRule::NonPositive, txtc1))
+        return;
+    // Two negative values pass the check, but no capacitor has a negative capacitance.
+    if (c1 < 0) {
+        message(invalidDataMessage(), txtc1);
+        return;
+    }
+    const double parallel = checkFinite(c1 + c2), series = checkFinite(c1 * c2 / (c1 + c2));
+    put(lblserie, totalText(kSeries, series));
+    put(lblparallelo, totalText(kParallel, parallel));
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmcondensatori)

@@ -1,0 +1,118 @@
+#include "windows/capacitors/frmcostruzionecondensatori.h"
+
+#include "calc/checked.h"
+#include "calc/drawing.h"
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/schematic.h"
+#include "calc/windowregistry.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+namespace zf {
+
+namespace {
+
+namespace sc = schematic;
+
+// Two plates seen a little from above with the dielectric between them: the
+// area S of one plate and the spacing t.
+constexpr double kTop = 900, kGap = 520, kPlate = 70, kLeft = 800, kWidth = 2000, kDepth = 650;
+
+void paintPlates(QPainter &p)
+{
+    const QPointF back(kDepth, -kDepth * 0.6);
+    auto plate = [&](double y) {
+        const QPolygonF top({{kLeft, y}, {kLeft + kWidth, y}, QPointF(kLeft + kWidth, y) + back, QPointF(kLeft, y) + back});
+        p.save();
+        p.setBrush(QColor(200, 200, 206));
+        p.drawPolygon(top);
+        p.setBrush(QColor(150, 150, 156));
+        p.drawRect(QRectF(kLeft, y, kWidth, kPlate));
+        p.drawPolygon(QPolygonF({{kLeft + kWidth, y}, QPointF(kLeft + kWidth, y) + back,
+                                 QPointF(kLeft + kWidth, y + kPlate) + back, {kLeft + kWidth, y + kPlate}}));
+        p.restore();
+    };
+    p.setPen(QPen(Qt::black, 15));
+    plate(kTop + kGap);
+    // The dielectric between the plates, drawn over the lower one.
+    p.save();
+    p.setBrush(QColor(255, 240, 190, 200));
+    const double y0 = kTop + kPlate, y1 = kTop + kGap;
+    p.drawRect(QRectF(kLeft, y0, kWidth, y1 - y0));
+    p.drawPolygon(QPolygonF({{kLeft + kWidth, y0}, QPointF(kLeft + kWidth, y0) + back, QPointF(kLeft + kWidth, y1) + back,
+                             {kLeft + kWidth, y1}}));
+    p.restore();
+    plate(kTop);
+
+    // The leads, one from each plate.
+    const double leadX = kLeft + kWidth + kDepth / 2;
+    sc::wire(p, {{leadX, kTop - kDepth * 0.3}, {leadX, 200}, {kLeft + kWidth + kDepth + 250, 200}});
+    sc::terminal(p, {kLeft + kWidth + kDepth + 250, 200});
+    const double bottom = kTop + kGap + kPlate;
+    sc::wire(p, {{kLeft + kWidth / 2, bottom}, {kLeft + kWidth / 2, bottom + 450}});
+    sc::terminal(p, {kLeft + kWidth / 2, bottom + 450});
+
+    p.setPen(QPen(Qt::darkBlue, 15));
+    sc::dimension(p, {kLeft - 250, kTop}, {kLeft - 250, kTop + kGap});
+    p.setPen(QPen(Qt::darkBlue, 8, Qt::DotLine));
+    p.drawLine(QPointF(kLeft - 350, kTop), QPointF(kLeft - 30, kTop));
+    p.drawLine(QPointF(kLeft - 350, kTop + kGap), QPointF(kLeft - 30, kTop + kGap));
+    p.setPen(Qt::darkBlue);
+    sc::text(p, {kLeft - 560, kTop + kGap / 2 + 80}, QStringLiteral("t"), 220);
+    sc::text(p, {kLeft + kWidth / 2 + 150, kTop - kDepth * 0.3 + 80}, QStringLiteral("S"), 220);
+}
+
+const QString kPrefix = QStringLiteral("LA CAPACITA' DEL CONDENSATORE E' CIRCA : ");
+
+} // namespace
+
+frmcostruzionecondensatori::frmcostruzionecondensatori()
+    : DielectricWindow(QStringLiteral("COSTRUZIONE CONDENSATORI"), {9000, 6500},
+                       Tip(QStringLiteral("valore della costante dielettrica")))
+{
+    QLabel *Label1 = note("Label1", QStringLiteral(
+        "OGGI RARAMENTE CAPITA DI DOVER COSTRUIRE DA SE' UN CONDENSATORE, FISSO O VARIABILE; QUANDO SERVE, LA SUA "
+        "CAPACITA' SI RICAVA DALLA SUPERFICIE DELLE ARMATURE E DALLA LORO DISTANZA."));
+    QLabel *Label2 = label("Label2", QStringLiteral("SUPERFICIE DELL'ARMATURA   in cmq (area di una singola piastra)"));
+    txtsuperficie = field("txtsuperficie", {}, Tip(QStringLiteral("in centimetri quadri")));
+    QLabel *Label3 = label("Label3", QStringLiteral("DISTANZA DELLE ARMATURE, OSSIA SPESSORE DEL DIELETTRICO   in mm"));
+    txtdistanza = field("txtdistanza", {}, Tip(QStringLiteral("in millimetri")));
+    Drawing *Picture1 = drawing("Picture1", QSize(3800, 2300), paintPlates);
+    lblcapacita = result(Id(QStringLiteral("lblcapacità")));
+    reserve(lblcapacita, {kPrefix + QStringLiteral("9,999999E+30  pF")});
+    QPushButton *cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+    QPushButton *cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+
+    setBody(column({Label1,
+                    row({column({grid({{Label2, txtsuperficie}, {Label3, txtdistanza}}), nullptr}), Picture1}),
+                    row({Frame1, Frame2, nullptr}), lblcapacita}),
+            {nullptr, {cmdcalcola, cmdesci}});
+
+    // The fields have no clearing handler; a change of dielectric empties the result.
+    results({lblcapacita}, {txtsuperficie, txtdistanza}, OnEdit::Keep);
+    clearedByDielectric(lblcapacita);
+    onClick(cmdcalcola, [this] { calculate(); });
+    exitButton(cmdesci);
+}
+
+void frmcostruzionecondensatori::calculate()
+{
+    const double S = read(txtsuperficie), t = read(txtdistanza);
+    if (!dataPresent({S, t}, MissingRule::NonPositive, txtsuperficie))
+        return;
+    // Two negative values pass the check and give a positive capacitance:
+    // nothing impossible is shown, so it is computed as any other.
+    const double centimetres = t / 10;
+    Single C = 0.0885 * er * S / centimetres;
+    C = roundedFixed(C, 1);  // later steps use the value as shown
+    put(lblcapacita, kPrefix + formatGeneral(C.value()) + QStringLiteral("  pF"));
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmcostruzionecondensatori)

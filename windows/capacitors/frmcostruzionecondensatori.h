@@ -1,0 +1,20 @@
+#pragma once
+
+#include "windows/capacitors/dielectric.h"
+
+namespace zf {
+
+// Capacitance of a home-made parallel-plate capacitor from plate area, spacing and dielectric.
+class frmcostruzionecondensatori : public DielectricWindow
+{
+public:
+    frmcostruzionecondensatori();
+
+private:
+    void calculate();
+
+    QLineEdit *txtsuperficie, *txtdistanza;
+    QLabel *lblcapacita;
+};
+
+} // namespace zf

@@ -1,0 +1,75 @@
+#include "windows/capacitors/frmenergiapotenziale.h"
+
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/windowregistry.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace zf {
+
+namespace {
+
+const QString kPrefix = QStringLiteral("L'ENERGIA POTENZIALE O ELETTROSTATICA E'  ");
+const QString kDangerous = QStringLiteral("VALORE PERICOLOSO"),
+              kVeryDangerous = QStringLiteral("VALORE ESTREMAMENTE PERICOLOSO");
+
+} // namespace
+
+frmenergiapotenziale::frmenergiapotenziale()
+    : CalculatorWindow(Kind::OnDemand,
+                       QStringLiteral("ENERGIA POTENZIALE O ELETTROSTATICA DEL CONDENSATORE ELETTROLITICO"), {8500, 3800})
+{
+    QLabel *Label3 = note("Label3", QStringLiteral("L'ENERGIA ELETTROSTATICA E' L'ENERGIA ACCUMULATA DAL CONDENSATORE "
+                                                   "AL TERMINE DELLA CARICA E SI ESPRIME IN JOULE"));
+    QLabel *Label1 = label("Label1", QStringLiteral("TENSIONE DI LAVORO in Volt"));
+    txttensione = field("txttensione");
+    QLabel *Label2 = label("Label2", QStringLiteral("CAPACITA' IN microFARAD"));
+    txtcapacita = field(Id(QStringLiteral("txtcapacità")));
+    lbloutput = result("lbloutput");
+    reserve(lbloutput, {kPrefix + QStringLiteral("999.999.999,99 JOULE")});
+    lblavviso = label("lblavviso");
+    reserve(lblavviso, {kDangerous, kVeryDangerous});
+    setColor(lblavviso, Qt::red);
+    setBold(lblavviso);
+    hide({lblavviso});
+    QPushButton *cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+    QPushButton *cdmesci = button("cdmesci", QStringLiteral("ESCI"));
+
+    setBody(column({Label3, row({grid({{Label1, txttensione}, {Label2, txtcapacita}}), nullptr}), lbloutput,
+                    row({nullptr, lblavviso, nullptr})}),
+            {nullptr, {cmdcalcola, cdmesci}});
+
+    results({lbloutput}, {txttensione, txtcapacita});
+    results({lblavviso}, {txttensione, txtcapacita}, OnEdit::Hide);
+    onClick(cmdcalcola, [this] { calculate(); });
+    exitButton(cdmesci);
+}
+
+void frmenergiapotenziale::calculate()
+{
+    const double V = read(txttensione), C = read(txtcapacita);
+    if (!dataPresent({V, C}, MissingRule::Zero, txttensione))
+        return;
+    // A voltage keeps its sign, but with a negative capacitance the energy would be negative.
+    if (C < 0) {
+        message(invalidDataMessage(), txttensione);
+        return;
+    }
+    // Dividing by a million rather than multiplying by its inverse keeps exact values exact.
+    const double E = checkFinite(V * V * C / 1e6 / 2);
+    put(lbloutput, kPrefix + formatFixed(E, 2) + QStringLiteral(" JOULE"));
+    if (E >= 9) {
+        lblavviso->setText(kVeryDangerous);
+        show({lblavviso});
+    } else if (E >= 3) {
+        lblavviso->setText(kDangerous);
+        show({lblavviso});
+    }
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmenergiapotenziale)

@@ -1,0 +1,86 @@
+#include "windows/capacitors/frmriduzcondensatori.h"
+
+#include "calc/drawing.h"
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/schematic.h"
+#include "calc/windowregistry.h"
+#include "windows/capacitors/capacitanceunits.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+namespace zf {
+
+namespace {
+
+namespace sc = schematic;
+
+// The given capacitor with the one to be found in series.
+void paintReduction(QPainter &p)
+{
+    p.setPen(QPen(Qt::black, 15));
+    sc::terminal(p, {300, 500});
+    sc::capacitor(p, {300, 500}, {1500, 500});
+    p.save();
+    p.setPen(QPen(Qt::darkRed, 15));
+    sc::capacitor(p, {1500, 500}, {2700, 500});
+    p.restore();
+    sc::terminal(p, {2700, 500});
+    sc::text(p, {820, 200}, QStringLiteral("C1"));
+    sc::text(p, {2020, 200}, QStringLiteral("Cx"));
+}
+
+const QString kPrefix = QStringLiteral("CAPACITA' DA APPLICARE IN SERIE =  ");
+
+} // namespace
+
+frmriduzcondensatori::frmriduzcondensatori()
+    : CalculatorWindow(Kind::OnDemand, QStringLiteral("RIDUZIONE DELLA CAPACITA' DI UN CONDENSATORE"), {7500, 4000})
+{
+    QLabel *Label3 = note("Label3", QStringLiteral("PER RIDURRE LA CAPACITA' DI UN CONDENSATORE OCCORRE COLLEGARNE UN "
+                                                   "ALTRO IN SERIE IL CUI VALORE PUO' ESSERE ESATTAMENTE CALCOLATO "));
+    Drawing *Picture1 = drawing("Picture1", QSize(3000, 800), paintReduction);
+    QLabel *Label1 = label("Label1", QStringLiteral("CAPACITA' in pF DEL  CONDENSATORE :"));
+    txtc1 = field("txtc1");
+    QLabel *Label2 = label("Label2", QStringLiteral("CAPACITA' in pF CHE SI VUOLE OTTENERE :"));
+    txtc2 = field("txtc2");
+    lblriduzione = result("lblriduzione");
+    reserve(lblriduzione, {kPrefix + QStringLiteral("999.999,9  nanoF")});
+    QPushButton *cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"), Tip(QStringLiteral("abilita il calcolo")));
+    // The exit button shows a picture and no caption.
+    QPushButton *cmdesci = button("cmdesci", QString(), Tip(QStringLiteral("chiude l'applicazione")));
+    cmdesci->setIcon(QIcon(QStringLiteral(":/pictures/exit.png")));
+    cmdesci->setIconSize(QSize(24, 24));
+
+    setBody(column({Label3, row({nullptr, Picture1, nullptr}), row({grid({{Label1, txtc1}, {Label2, txtc2}}), nullptr}),
+                    lblriduzione}),
+            {nullptr, {cmdcalcola, cmdesci}});
+
+    // No field clears anything: the result stays until the next calculation.
+    results({lblriduzione}, {txtc1, txtc2}, OnEdit::Keep);
+    onClick(cmdcalcola, [this] { calculate(); });
+    exitButton(cmdesci);
+}
+
+void frmriduzcondensatori::calculate()
+{
+    const double c1 = read(txtc1), c2 = read(txtc2);
+    if (!dataPresent({c1, c2}, MissingRule::NonPositive, txtc1))
+        return;
+    if (c1 <= c2) {
+        message({QStringLiteral("IL PRIMO COND.RE HA SEMPRE LA CAPACITA' MAGGIORE"), QStringLiteral("STAI ATTENTO")}, txtc1);
+        return;
+    }
+    // Two negative values pass both checks, but the capacitance they give is
+    // positive: nothing impossible is shown, so it is computed as any other.
+    const ShownCapacitance shown = showCapacitance(checkFinite(c1 * c2 / (c1 - c2)), false);
+    put(lblriduzione, kPrefix + formatFixed(shown.value, 1) + QStringLiteral("  ") + shown.unit);
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmriduzcondensatori)

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "calc/calculatorwindow.h"
+
+namespace zf {
+
+// Minimum working voltage of the capacitors of a transmitter filter, recomputed as the power is typed.
+class frmtensmincond : public CalculatorWindow
+{
+public:
+    frmtensmincond();
+
+private:
+    void recompute();
+
+    QLineEdit *txtpotenza;
+    QLabel *lbltensione;
+};
+
+} // namespace zf
