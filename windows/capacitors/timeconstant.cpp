@@ -125,7 +125,15 @@ void TimeConstantWindow::calculate()
         message(invalidDataMessage(), txtinput1);
         return;
     }
-    const Solution s = solve(option, x1, x2);
+    Solution s;
+    try {
+        s = solve(option, x1, x2);
+    } catch (const ArithmeticFault &) {
+        // A product or quotient beyond any number: as for a negative input.
+        showNoResult();
+        message(invalidDataMessage(), txtinput1);
+        return;
+    }
     put(lblinput[3], s.result);
     put(lblr, s.resistor);
     put(lblelement, s.element);
