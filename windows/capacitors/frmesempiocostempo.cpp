@@ -75,14 +75,6 @@ frmesempiocostempo::frmesempiocostempo()
     exitButton(cmdesci);
 }
 
-void frmesempiocostempo::showNoResult()
-{
-    lbloutput->clear();
-    lblr->setText(kR);
-    lblc->setText(kC);
-    lblalim->setText(kAlim);
-}
-
 void frmesempiocostempo::calculate()
 {
     const double C = read(txtcapacita), R = read(txtohm), t = read(txtsecondi), E = read(txttensalim);
@@ -90,9 +82,9 @@ void frmesempiocostempo::calculate()
         return;
     // An even number of negative inputs passes the check; a negative
     // capacitance, resistance or time does not exist (and would charge the
-    // capacitor beyond its supply). The supply keeps its sign.
+    // capacitor beyond its supply). The supply keeps its sign. As after
+    // every other message, the earlier result stays.
     if (C < 0 || R < 0 || t < 0) {
-        showNoResult();
         message(invalidDataMessage(), txtcapacita);
         return;
     }

@@ -12,7 +12,6 @@ public:
 
 private:
     void calculate();
-    void showNoResult();
 
     QLineEdit *txtcapacita, *txtohm, *txtsecondi, *txttensalim;
     QLabel *lbloutput, *lblr, *lblc, *lblalim;

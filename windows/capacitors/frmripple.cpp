@@ -12,6 +12,8 @@
 #include <QPainterPath>
 #include <QPushButton>
 
+#include <cmath>
+
 namespace zf {
 
 namespace {
@@ -122,9 +124,20 @@ void frmripple::calculate()
     const QString Veff = formatFixed(p * V / 100, 3);
     const double rippleRms = readBack(Veff);
     const QString Vp = formatFixed(1.4 * rippleRms, 3), Vpp = formatFixed(2.8 * rippleRms, 3);
-    // 100 Hz: full-wave rectified 50 Hz mains. A ripple that rounds to nothing
-    // would need an infinite capacitor, which the conversions refuse.
-    const double C = roundedFixed(checkFinite(1e6 * I / (100 * readBack(Vpp))), 0);
+    // A ripple that rounds to nothing would need an infinite capacitor; as
+    // after every other message, the earlier results stay.
+    const double ripple = readBack(Vpp);
+    if (ripple == 0) {
+        message(invalidDataMessage(), txtpercentuale);
+        return;
+    }
+    // 100 Hz: full-wave rectified 50 Hz mains.
+    const double exact = 1e6 * I / (100 * ripple);
+    if (!std::isfinite(exact)) {
+        message(invalidDataMessage(), txtcorrente);
+        return;
+    }
+    const double C = roundedFixed(exact, 0);
     put(lblV, formatGeneral(V));
     put(lblC, formatGeneral(C));
     put(lblVeff, QStringLiteral("VOLT EFFICACI DEL RIPPLE = ") + Veff);

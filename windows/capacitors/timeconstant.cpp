@@ -119,9 +119,9 @@ void TimeConstantWindow::calculate()
     if (option < 0)
         return;
     // Two negative inputs pass the check, but no resistance, capacitance,
-    // inductance or time constant is negative.
+    // inductance or time constant is negative. As after every other message,
+    // the earlier result and legends stay.
     if (x1 < 0 || x2 < 0) {
-        showNoResult();
         message(invalidDataMessage(), txtinput1);
         return;
     }
@@ -130,7 +130,6 @@ void TimeConstantWindow::calculate()
         s = solve(option, x1, x2);
     } catch (const ArithmeticFault &) {
         // A product or quotient beyond any number: as for a negative input.
-        showNoResult();
         message(invalidDataMessage(), txtinput1);
         return;
     }
