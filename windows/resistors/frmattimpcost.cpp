@@ -129,7 +129,7 @@ void frmattimpcost::calculate()
         // impedance or loss gives negative resistors, and a loss whose ratio
         // is 1 (or infinite) in double precision no finite one.
         if (impossible({r[n][0], r[n][1], r[n][2], r[n][3]})) {
-            rejectImpossible(txtimpedenza, {lbldb});
+            rejectImpossible(txtimpedenza);
             return;
         }
     }

@@ -63,7 +63,7 @@ void frmretiaTponte::calculate()
     // A negative impedance with a negative loss passes the check; a loss whose
     // ratio is 1 in single precision (or infinite) leaves no finite resistor.
     if (impossible({R1, R2, R3})) {
-        rejectImpossible(txtR0, {});
+        rejectImpossible(R0 < 0 ? txtR0 : txtattenuazione);
         return;
     }
     const QString series = formatFixed(R1, 1);

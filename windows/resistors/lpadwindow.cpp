@@ -62,7 +62,7 @@ void LPadWindow::calculate()
     const double loss = 10 * std::log10(RH * std::pow((R2 + RL) / R2, 2) / RL);
     // Two negative impedances pass the checks and give no resistor.
     if (RL < 0 || impossible({R1, R2, loss})) {
-        rejectImpossible(txtRH, {lblperdita});
+        rejectImpossible(txtRH);
         return;
     }
     const Single A = readBack(formatFixed(double(Single(loss)), 2));

@@ -192,7 +192,6 @@ std::vector<QLabel *> PadWindow::legends(Drawing *picture, const PadNetwork &net
         const PadNetwork::Resistor &r = network.resistors.at(i++);
         QLabel *legend = label(name, caption, {}, picture);
         picture->place(legend, r.legend, r.alignment);
-        m_legends.emplace_back(legend, caption);
         made.push_back(legend);
     }
     return made;
@@ -206,13 +205,6 @@ bool PadWindow::impossible(std::initializer_list<double> values)
     return false;
 }
 
-void PadWindow::rejectImpossible(QLineEdit *focus, std::initializer_list<QLabel *> otherResults)
-{
-    for (const auto &[legend, caption] : m_legends)
-        legend->setText(caption);
-    for (QLabel *l : otherResults)
-        l->clear();
-    message(invalidDataMessage(), focus);
-}
+void PadWindow::rejectImpossible(QLineEdit *focus) { message(invalidDataMessage(), focus); }
 
 } // namespace zf

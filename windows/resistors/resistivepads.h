@@ -43,7 +43,7 @@ PadNetwork bridgedT(QPointF at);
 } // namespace pad
 
 // What every pad window shares: resistor legends on its drawings that a
-// calculation overwrites, and what it shows when the inputs give a resistor
+// calculation overwrites, and the refusal of inputs that give a resistor
 // that cannot exist.
 class PadWindow : public CalculatorWindow
 {
@@ -55,12 +55,9 @@ protected:
                                   std::initializer_list<std::pair<Id, QString>> names);
     // A resistor or loss that is not a finite, non-negative number.
     static bool impossible(std::initializer_list<double> values);
-    // Back to the names on the drawing, the other results empty, and the
-    // invalid-data message.
-    void rejectImpossible(QLineEdit *focus, std::initializer_list<QLabel *> otherResults);
-
-private:
-    std::vector<std::pair<QLabel *, QString>> m_legends;
+    // The invalid-data message; as after every other message, the legends
+    // and results keep their earlier texts.
+    void rejectImpossible(QLineEdit *focus);
 };
 
 } // namespace zf

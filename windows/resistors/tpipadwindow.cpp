@@ -89,7 +89,7 @@ void TPiPadWindow::calculate()
     // Two negative values pass the checks: a negative output impedance (with
     // a negative input impedance or a negative loss) gives no resistor.
     if (ZO < 0) {
-        rejectImpossible(txtZI, {lblperdita});
+        rejectImpossible(txtZI);
         return;
     }
     // The least loss with which the pads still match; with k, not its root.
@@ -112,7 +112,7 @@ void TPiPadWindow::calculate()
     // A loss so small (or so large) that the ratio is 1 (or infinite) in
     // double precision leaves a resistor infinite or undefined.
     if (impossible({tR1, tR2, tR3, pR1, pR2, pR3}) || hundredths(pR3) > std::numeric_limits<float>::max()) {
-        rejectImpossible(txtZI, {lblperdita});
+        rejectImpossible(txtLD);
         return;
     }
 
