@@ -777,6 +777,22 @@ std::array<QPointF, 4> bifilarSolenoid(QPainter &p, const QRectF &winding, int t
     return leads;
 }
 
+void battery(QPainter &p, QPointF positive, QPointF negative)
+{
+    twoTerminal(p, positive, negative, 90, [&](double body) {
+        p.drawLine(QPointF(0, -200), QPointF(0, 200));
+        p.save();
+        QPen thick = p.pen();
+        thick.setWidthF(std::max(thick.widthF() * 3, 30.0));
+        p.setPen(thick);
+        p.drawLine(QPointF(body, -100), QPointF(body, 100));
+        p.restore();
+        // The plus sign beside the positive plate.
+        p.drawLine(QPointF(-160, -260), QPointF(-60, -260));
+        p.drawLine(QPointF(-110, -310), QPointF(-110, -210));
+    });
+}
+
 } // namespace zf::schematic
 
 namespace zf::schematic {

@@ -179,6 +179,9 @@ std::pair<QPointF, QPointF> coaxLineCable(QPainter &p, std::initializer_list<QPo
 // wire's end}, the starts on the left, the ends on the right.
 std::array<QPointF, 4> bifilarSolenoid(QPainter &p, const QRectF &winding, int turns, double wire = 50);
 
+// A battery or DC supply from a to b, the long plate (positive) towards a.
+void battery(QPainter &p, QPointF positive, QPointF negative);
+
 } // namespace zf::schematic
 
 namespace zf::schematic {

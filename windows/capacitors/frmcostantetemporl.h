@@ -1,0 +1,17 @@
+#pragma once
+
+#include "windows/capacitors/timeconstant.h"
+
+namespace zf {
+
+// The RL time constant, or the resistance or inductance that gives one.
+class frmcostantetemporl : public TimeConstantWindow
+{
+public:
+    frmcostantetemporl();
+
+private:
+    Solution solve(int option, double x1, double x2) const override;
+};
+
+} // namespace zf

@@ -1,0 +1,101 @@
+#include "windows/capacitors/frmesempiocostempo.h"
+
+#include "calc/drawing.h"
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/schematic.h"
+#include "calc/windowregistry.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace zf {
+
+namespace {
+
+namespace sc = schematic;
+
+const QSize kCircuit(4200, 2300);
+const double kLeft = 1300, kRight = 3300, kTop = 500, kBottom = 1900;
+
+void paintCircuit(QPainter &p)
+{
+    sc::battery(p, {kLeft, kTop}, {kLeft, kBottom});
+    sc::wire(p, {{kLeft, kTop}, {1700, kTop}});
+    sc::resistor(p, {1700, kTop}, {2800, kTop});
+    sc::wire(p, {{2800, kTop}, {kRight, kTop}});
+    sc::capacitor(p, {kRight, kTop}, {kRight, kBottom});
+    sc::wire(p, {{kLeft, kBottom}, {kRight, kBottom}});
+}
+
+const QString kR = QStringLiteral("R"), kC = QStringLiteral("C"), kAlim = QStringLiteral("tens. alim.");
+
+} // namespace
+
+frmesempiocostempo::frmesempiocostempo()
+    : CalculatorWindow(Kind::OnDemand, QStringLiteral("TENSIONE AI CAPI DI UN CONDENSATORE ISTANTE PER ISTANTE"),
+                       {7000, 4500})
+{
+    QLabel *Label1 = label("Label1", QStringLiteral("CAPACITA' IN microF"));
+    txtcapacita = field("txtcapacita");
+    QLabel *Label2 = label("Label2", QStringLiteral("RESISTENZA IN OHM"));
+    txtohm = field("txtohm");
+    QLabel *Label3 = label("Label3", QStringLiteral("TEMPO in microsecondi"));
+    txtsecondi = field("txtsecondi");
+    QLabel *Label4 = label("Label4", QStringLiteral("TENS. ALIM. in Volt"));
+    txttensalim = field("txttensalim");
+
+    Drawing *Picture1 = drawing("Picture1", kCircuit, paintCircuit);
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter, right = Qt::AlignRight | Qt::AlignVCenter;
+    lblr = label("lblr", kR, {}, Picture1);
+    Picture1->place(lblr, QRect(1200, int(kTop) - 480, 2200, 300));
+    lblc = label("lblc", kC, {}, Picture1);
+    Picture1->place(lblc, QRect(int(kRight) + 260, 1050, 900, 300), left);
+    lblalim = label("lblalim", kAlim, {}, Picture1);
+    Picture1->place(lblalim, QRect(0, 1050, int(kLeft) - 280, 300), right);
+
+    QLabel *Label5 = note("Label5", QStringLiteral("SI DETERMINA LA DIFFERENZA DI POTENZIALE RAGGIUNTA DA UN CONDENSATORE "
+                                                   "IN FUNZIONE DELLA CAPACITA, DELLA  RESISTENZA E DEL TEMPO"));
+    lbloutput = result("lbloutput");
+    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+    cmdesci = button("cmdesci", QStringLiteral("ESCI"));
+
+    setBody(column({row({grid({{Label1, txtcapacita}, {Label2, txtohm}, {Label3, txtsecondi}, {Label4, txttensalim}}),
+                         Picture1}),
+                    Label5, lbloutput}),
+            {nullptr, {cmdcalcola, cmdesci}});
+
+    // No field clears anything: the result stays until the next calculation.
+    results({lbloutput, lblr, lblc, lblalim}, {txtcapacita, txtohm, txtsecondi, txttensalim}, OnEdit::Keep);
+    onClick(cmdcalcola, [this] { calculate(); });
+    exitButton(cmdesci);
+}
+
+void frmesempiocostempo::calculate()
+{
+    const double C = read(txtcapacita), R = read(txtohm), t = read(txtsecondi), E = read(txttensalim);
+    if (!dataPresent({E, t, R, C}, MissingRule::Zero, txtcapacita))
+        return;
+    // An even number of negative inputs passes the check; a negative
+    // capacitance, resistance or time does not exist (and would charge the
+    // capacitor beyond its supply). The supply keeps its sign. As after
+    // every other message, the earlier result stays.
+    if (C < 0 || R < 0 || t < 0) {
+        message(invalidDataMessage(), txtcapacita);
+        return;
+    }
+    const double x = -t / (C * R);
+    const QString V = formatFixed((1 - std::pow(2.71, x)) * E, 4);
+    put(lbloutput, QStringLiteral("LA TENSIONE AI CAPI DEL CONDENSATORE E'  ") + V + QStringLiteral("  VOLT"));
+    put(lblr, formatGeneral(R));
+    put(lblc, formatGeneral(C));
+    put(lblalim, formatGeneral(E));
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmesempiocostempo)

@@ -1,0 +1,152 @@
+#include "windows/capacitors/frmripple.h"
+
+#include "calc/drawing.h"
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/schematic.h"
+#include "calc/windowregistry.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace zf {
+
+namespace {
+
+namespace sc = schematic;
+
+// The mains on the left into a diode bridge, its direct output on the right
+// across the electrolytic.
+const QSize kCircuit(4600, 2600);
+const QPointF kBridgeTop(1500, 400), kBridgeLeft(900, 1100), kBridgeRight(2100, 1100), kBridgeBottom(1500, 1800);
+const double kPlus = 400, kMinus = 2200, kCapacitorX = 3300, kOutputX = 4300;
+
+void paintCircuit(QPainter &p)
+{
+    sc::diode(p, kBridgeLeft, kBridgeTop);
+    sc::diode(p, kBridgeRight, kBridgeTop);
+    sc::diode(p, kBridgeBottom, kBridgeLeft);
+    sc::diode(p, kBridgeBottom, kBridgeRight);
+    // Alternating current in at the side corners.
+    sc::wire(p, {kBridgeLeft, {200, kBridgeLeft.y()}});
+    // The second lead hops over the negative rail.
+    sc::wire(p, {kBridgeRight, {2400, kBridgeRight.y()}, {2400, kMinus - 100}});
+    QPainterPath hop(QPointF(2400, kMinus - 100));
+    hop.arcTo(QRectF(2300, kMinus - 100, 200, 200), 90, -180);
+    p.drawPath(hop);
+    sc::wire(p, {{2400, kMinus + 100}, {2400, 2450}, {200, 2450}});
+    sc::terminal(p, {200, kBridgeLeft.y()});
+    sc::terminal(p, {200, 2450});
+    sc::text(p, {150, 900}, QStringLiteral("AC"));
+    // Direct current out at the top and bottom corners.
+    sc::wire(p, {kBridgeTop, {kOutputX, kPlus}});
+    sc::wire(p, {kBridgeBottom, {1500, kMinus}, {kOutputX, kMinus}});
+    sc::electrolytic(p, {kCapacitorX, kPlus}, {kCapacitorX, kMinus});
+    for (QPointF corner : {kBridgeTop, kBridgeLeft, kBridgeRight, kBridgeBottom, QPointF(kCapacitorX, kPlus),
+                           QPointF(kCapacitorX, kMinus)})
+        sc::dot(p, corner);
+    sc::terminal(p, {kOutputX, kPlus});
+    sc::terminal(p, {kOutputX, kMinus});
+    sc::text(p, {3950, 1250}, QStringLiteral("CC"));
+    sc::text(p, {2950, 1250}, QStringLiteral("C"));
+}
+
+} // namespace
+
+frmripple::frmripple()
+    : CalculatorWindow(Kind::OnDemand, QStringLiteral("Dimensionamento del condensatore anti ripple"), {8595, 5200})
+{
+    QLabel *Label3 = label("Label3", QStringLiteral("PERCENTUALE DI RIPPLE PREVISTA :"));
+    txtpercentuale = field("txtpercentuale", Text(QStringLiteral("2")), Tip(QStringLiteral("inserisci percentuale ")));
+    QLabel *Label4 = label("Label4", QStringLiteral("TENSIONE CC ALL'USCITA DEL PONTE"));
+    txtvolt = field("txtvolt", Text(QStringLiteral("18")), Tip(QStringLiteral("inserisci Volt")));
+    QLabel *Label5 = label("Label5", QStringLiteral("CORRENTE IN AMPERE :"));
+    txtcorrente = field("txtcorrente", {}, Tip(QStringLiteral("massima corrente prevista")));
+
+    Drawing *Picture1 = drawing("Picture1", kCircuit, paintCircuit);
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter, right = Qt::AlignRight | Qt::AlignVCenter;
+    lblV = label("lblV", {}, {}, Picture1);
+    Picture1->place(lblV, QRect(3700, 1350, 900, 300), left);
+    lblC = label("lblC", {}, {}, Picture1);
+    Picture1->place(lblC, QRect(2150, 1350, 1050, 300), right);
+
+    QLabel *Label1 = note("Label1", QStringLiteral(
+        "Il ripple residuo all'uscita di un ponte raddrizzatore cresce con la corrente assorbita e diminuisce "
+        "aumentando la capacità dell'elettrolitico di livellamento; un condensatore troppo grande provoca però, "
+        "all'accensione, una forte corrente di carica che può danneggiare i diodi non dimensionati per sopportarla."));
+    QLabel *Label2 = note("Label2", QStringLiteral(
+        "La situazione ottimale è pertanto quella che prevede un dimensionamento dell'elettrolitico tale da ridurre "
+        "il ripple a valori accettabili, senza danneggiare i diodi. Fissata la percentuale di ripple, si ricava il "
+        "valore del condensatore."));
+    QLabel *Label8 = note("Label8", QStringLiteral(
+        "il RIPPLE è definito come il rapporto tra il valore efficace della componente alternata e la componente "
+        "continua"));
+    lblVeff = result("lblVeff");
+    lblVp = result("lblVp");
+    lblVpp = result("lblVpp");
+    lblelettrolitico = result("lblelettrolitico");
+    hide({lblVeff, lblVp, lblVpp, lblelettrolitico});
+    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+
+    setBody(column({row({column({Label1, Label2}), Picture1}),
+                    row({grid({{Label3, txtpercentuale}, {Label4, txtvolt}, {Label5, txtcorrente}}), nullptr}), Label8,
+                    grid({{lblVeff, lblVp}, {lblVpp, lblelettrolitico}})}),
+            {nullptr, {cmdcalcola, cmdesci}});
+
+    // No field clears anything: the results stay until the next calculation.
+    results({lblVeff, lblVp, lblVpp, lblelettrolitico, lblV, lblC}, {txtpercentuale, txtvolt, txtcorrente},
+            OnEdit::Keep);
+    onClick(cmdcalcola, [this] { calculate(); });
+    exitButton(cmdesci);
+}
+
+void frmripple::calculate()
+{
+    const double p = read(txtpercentuale), V = read(txtvolt), I = read(txtcorrente);
+    if (!dataPresent({I, V}, MissingRule::Zero, txtpercentuale))
+        return;
+    // The capacitance is divided by the ripple: without a percentage it is
+    // missing, and a negative ripple does not exist.
+    if (p == 0) {
+        message(missingDataMessage(), txtpercentuale);
+        return;
+    }
+    if (p < 0) {
+        message(invalidDataMessage(), txtpercentuale);
+        return;
+    }
+    const QString Veff = formatFixed(p * V / 100, 3);
+    const double rippleRms = readBack(Veff);
+    const QString Vp = formatFixed(1.4 * rippleRms, 3), Vpp = formatFixed(2.8 * rippleRms, 3);
+    // A ripple that rounds to nothing would need an infinite capacitor; as
+    // after every other message, the earlier results stay.
+    const double ripple = readBack(Vpp);
+    if (ripple == 0) {
+        message(invalidDataMessage(), txtpercentuale);
+        return;
+    }
+    // 100 Hz: full-wave rectified 50 Hz mains.
+    const double exact = 1e6 * I / (100 * ripple);
+    if (!std::isfinite(exact)) {
+        message(invalidDataMessage(), txtcorrente);
+        return;
+    }
+    const double C = roundedFixed(exact, 0);
+    put(lblV, formatGeneral(V));
+    put(lblC, formatGeneral(C));
+    put(lblVeff, QStringLiteral("VOLT EFFICACI DEL RIPPLE = ") + Veff);
+    put(lblVp, QStringLiteral("VOLT DI PICCO DEL RIPPLE = ") + Vp);
+    put(lblVpp, QStringLiteral("VOLT PICCO-PICCO DEL RIPPLE = ") + Vpp);
+    put(lblelettrolitico, QStringLiteral("CAPACITA' IN microFarad : ") + formatGeneral(C));
+    show({lblVeff, lblVp, lblVpp, lblelettrolitico});
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmripple)

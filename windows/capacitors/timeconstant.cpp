@@ -1,0 +1,141 @@
+#include "windows/capacitors/timeconstant.h"
+
+#include "calc/drawing.h"
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/schematic.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+namespace zf {
+
+namespace {
+
+namespace sc = schematic;
+
+// The supply on the left, the resistor along the top, the capacitor or coil
+// down the right.
+const QSize kCircuit(4300, 2200);
+const double kLeft = 400, kRight = 2400, kTop = 500, kBottom = 1800;
+
+void paintCircuit(QPainter &p, bool coil)
+{
+    sc::battery(p, {kLeft, kTop}, {kLeft, kBottom});
+    sc::wire(p, {{kLeft, kTop}, {800, kTop}});
+    sc::resistor(p, {800, kTop}, {2000, kTop});
+    sc::wire(p, {{2000, kTop}, {kRight, kTop}});
+    if (coil)
+        sc::coil(p, {kRight, kTop}, {kRight, kBottom}, 4);
+    else
+        sc::capacitor(p, {kRight, kTop}, {kRight, kBottom});
+    sc::wire(p, {{kLeft, kBottom}, {kRight, kBottom}});
+}
+
+} // namespace
+
+TimeConstantWindow::TimeConstantWindow(const QString &caption, const QString &explanation, bool coil,
+                                       const std::array<Known, 3> &known)
+    : CalculatorWindow(Kind::OnDemand, caption, {7000, 4200}), m_known(known),
+      m_elementName(coil ? QStringLiteral("L") : QStringLiteral("C"))
+{
+    Frame1 = frame("Frame1", QStringLiteral("dati conosciuti"));
+    QStringList captions;
+    for (const Known &k : m_known)
+        captions << k.caption;
+    Option1 = &options("Option1", captions, Frame1, [this](int i) { optionClick(i); });
+    QStringList prompts, units;
+    for (const Known &k : m_known)
+        for (int i = 0; i < 3; ++i) {
+            prompts << k.prompts[std::size_t(i)];
+            units << k.units[std::size_t(i)];
+        }
+    lblinput[0] = label("lblinput(0)");
+    txtinput1 = field("txtinput1");
+    lblumisura[0] = label("lblumisura(0)");
+    lblinput[1] = label("lblinput(1)");
+    txtinput2 = field("txtinput2");
+    lblumisura[1] = label("lblumisura(1)");
+    lblinput[2] = label("lblinput(2)");
+    lblinput[3] = result("lblinput(3)", QStringLiteral("?"));
+    lblumisura[2] = label("lblumisura(2)");
+    for (int i = 0; i < 3; ++i) {
+        reserve(lblinput[i], prompts);
+        reserve(lblumisura[i], units);
+    }
+
+    Drawing *Picture1 = drawing("Picture1", kCircuit, [coil](QPainter &p) { paintCircuit(p, coil); });
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+    lblr = label("lblr", QStringLiteral("R"), {}, Picture1);
+    Picture1->place(lblr, QRect(0, int(kTop) - 500, 2800, 300), Qt::AlignHCenter | Qt::AlignVCenter);
+    lblelement = label(coil ? Id("lbll") : Id("lblc"), m_elementName, {}, Picture1);
+    Picture1->place(lblelement, QRect(int(kRight) + 260, 850, 1750, 300), left);
+
+    QLabel *Label1 = note("Label1", explanation);
+    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+    cmdesci = button("cmdesci", QStringLiteral("ESCI"));
+
+    Frame1->setLayout(column({(*Option1)[0], (*Option1)[1], (*Option1)[2]}));
+    setBody(column({row({Frame1, Picture1}),
+                    grid({{lblinput[0], txtinput1, lblumisura[0]},
+                          {lblinput[1], txtinput2, lblumisura[1]},
+                          {lblinput[2], lblinput[3], lblumisura[2]}}),
+                    Label1}),
+            {nullptr, {cmdcalcola, cmdesci}});
+
+    // No field clears anything: the result and the legends stay until the
+    // next calculation or option.
+    results({lblinput[3], lblr, lblelement}, {txtinput1, txtinput2}, OnEdit::Keep);
+    onClick(cmdcalcola, [this] { calculate(); });
+    exitButton(cmdesci);
+}
+
+void TimeConstantWindow::showNoResult()
+{
+    lblinput[3]->setText(QStringLiteral("?"));
+    lblr->setText(QStringLiteral("R"));
+    lblelement->setText(m_elementName);
+}
+
+void TimeConstantWindow::optionClick(int index)
+{
+    showNoResult();
+    const Known &k = m_known[std::size_t(index)];
+    for (int i = 0; i < 3; ++i) {
+        lblinput[i]->setText(k.prompts[std::size_t(i)]);
+        lblumisura[i]->setText(k.units[std::size_t(i)]);
+    }
+}
+
+void TimeConstantWindow::calculate()
+{
+    const double x1 = read(txtinput1), x2 = read(txtinput2);
+    if (!dataPresent({x1, x2}, MissingRule::Zero, txtinput1))
+        return;
+    const int option = Option1->selected();
+    if (option < 0)
+        return;
+    // Two negative inputs pass the check, but no resistance, capacitance,
+    // inductance or time constant is negative. As after every other message,
+    // the earlier result and legends stay.
+    if (x1 < 0 || x2 < 0) {
+        message(invalidDataMessage(), txtinput1);
+        return;
+    }
+    Solution s;
+    try {
+        s = solve(option, x1, x2);
+    } catch (const ArithmeticFault &) {
+        // A product or quotient beyond any number: as for a negative input.
+        message(invalidDataMessage(), txtinput1);
+        return;
+    }
+    put(lblinput[3], s.result);
+    put(lblr, s.resistor);
+    put(lblelement, s.element);
+}
+
+} // namespace zf

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "calc/calculatorwindow.h"
+
+#include <array>
+
+namespace zf {
+
+// A resistor with a capacitor or a coil: two of resistance, reactive element
+// and time constant give the third. The RC and RL windows differ only in
+// their texts and formulas.
+class TimeConstantWindow : public CalculatorWindow
+{
+protected:
+    // Per option: the prompts and units of the two inputs and of the result.
+    struct Known {
+        QString caption;
+        std::array<QString, 3> prompts, units;
+    };
+    // What a calculation gives: the result and the drawing's two legends.
+    struct Solution {
+        QString result, resistor, element;
+    };
+    TimeConstantWindow(const QString &caption, const QString &explanation, bool coil,
+                       const std::array<Known, 3> &known);
+    // The result of the selected option from the two inputs, both positive.
+    virtual Solution solve(int option, double x1, double x2) const = 0;
+
+private:
+    void optionClick(int index);
+    void calculate();
+    void showNoResult();
+
+    std::array<Known, 3> m_known;
+    QString m_elementName;
+    QGroupBox *Frame1;
+    OptionGroup *Option1;
+    QLabel *lblinput[4], *lblumisura[3];
+    QLineEdit *txtinput1, *txtinput2;
+    QLabel *lblr, *lblelement;
+    QPushButton *cmdcalcola, *cmdesci;
+};
+
+} // namespace zf

@@ -1,0 +1,154 @@
+#include "windows/resistors/frmattimpcost.h"
+
+#include "calc/drawing.h"
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/schematic.h"
+#include "calc/windowregistry.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace zf {
+
+namespace {
+
+constexpr double kCell = 2700, kStart = 300, kTop = 400;
+
+// Four cells end to end, with the ends of the chain and the cell numbers.
+PadNetwork chain(bool pi)
+{
+    PadNetwork n;
+    for (int cell = 0; cell < 4; ++cell) {
+        const QPointF at(kStart + cell * kCell, kTop);
+        n.append(pi ? pad::piSection(at, kCell, false, false) : pad::tSection(at, kCell, false, false));
+        n.texts.push_back({at + QPointF(kCell / 2 - 80, pad::kHeight), QString::number(cell + 1)});
+    }
+    for (double x : {kStart, kStart + 4 * kCell})
+        for (double y : {kTop + 500, kTop + 1700})
+            n.terminals.push_back({x, y});
+    return n;
+}
+
+} // namespace
+
+frmattimpcost::frmattimpcost()
+    : PadWindow(Kind::OnDemand,
+                QStringLiteral("  ATTENUATORE AD IMPEDENZA COSTANTE            L'ENTRATA E L'USCITA PRESENTANO IL "
+                               "MEDESIMO VALORE D'IMPEDENZA"),
+                {12000, 8000})
+{
+    QLabel *Label1 = label("Label1", QStringLiteral("IMPEDENZA in Ohm"));
+    txtimpedenza = field("txtimpedenza", Text(QStringLiteral("50")), Tip(QStringLiteral("inserire il valore richiesto")));
+    std::array<QLabel *, 4> unit;
+    for (int i = 0; i < 4; ++i) {
+        txtdb[std::size_t(i)] = field(Id(QStringLiteral("txtdb%1").arg(i + 1)));
+        unit[std::size_t(i)] = label(Id(QStringLiteral("lbldbcella%1").arg(i + 1)), QStringLiteral("dB"));
+    }
+
+    const QSize size(int(2 * kStart + 4 * kCell), int(kTop + pad::kHeight + 100));
+    const PadNetwork t = chain(false), pi = chain(true);
+    auto paintTitled = [](const PadNetwork &n, const QString &title) {
+        return [n, title](QPainter &p) {
+            schematic::text(p, {kStart, 260}, title, 200);
+            n.paint(p);
+        };
+    };
+    Drawing *Picture1 = drawing("Picture1", size, paintTitled(t, QStringLiteral("RETE a T")));
+    Drawing *Picture2 = drawing("Picture2", size, paintTitled(pi, QStringLiteral("RETE a P GRECO")));
+    for (int cell = 0; cell < 4; ++cell) {
+        const QString n = QString::number(cell + 1);
+        const auto name = [&](int r, char kind) { return Id(QStringLiteral("lblr%1%2%3").arg(r).arg(n).arg(QChar(kind))); };
+        const std::vector<QLabel *> tl = legends(Picture1, [&] {
+            PadNetwork one;
+            one.resistors.assign(t.resistors.begin() + 3 * cell, t.resistors.begin() + 3 * cell + 3);
+            return one;
+        }(), {{name(1, 't'), QStringLiteral("R1")}, {name(2, 't'), QStringLiteral("R2")}, {name(3, 't'), QStringLiteral("R3")}});
+        const std::vector<QLabel *> pl = legends(Picture2, [&] {
+            PadNetwork one;
+            one.resistors.assign(pi.resistors.begin() + 3 * cell, pi.resistors.begin() + 3 * cell + 3);
+            return one;
+        }(), {{name(1, 'p'), QStringLiteral("R1  ")}, {name(2, 'p'), QStringLiteral("R2  ")}, {name(3, 'p'), QStringLiteral("R3")}});
+        for (int r = 0; r < 3; ++r) {
+            m_t[std::size_t(cell)][std::size_t(r)] = tl[std::size_t(r)];
+            m_pi[std::size_t(cell)][std::size_t(r)] = pl[std::size_t(r)];
+        }
+    }
+
+    QLabel *Label2 = note("Label2", QStringLiteral("L'INGRESSO E L'USCITA POSSONO ESSERE INVERTITI"));
+    QLabel *Label3 = note("Label3", QStringLiteral("APPLICANDO COMMUTATORI DOPPI OGNI CELLA PUO'  ESSERE INSERITA O ESCLUSA"));
+    QLabel *Label4 = note("Label4", QStringLiteral(
+        "LE PRESTAZIONI DELLE DUE RETI SONO IDENTICHE, TUTTAVIA UNO DEI DUE TIPI PUO' RICHIEDERE VALORI DI RESISTENZE "
+        "CHE PIU' SI AVVICINANO AI VALORI COMMERCIALI STANDARD"));
+    lbldb = result("lbldb");
+    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+    // The exit button shows a picture and no caption.
+    cmdesci = button("cmdesci", QString());
+    cmdesci->setIcon(QIcon(QStringLiteral(":/pictures/exit.png")));
+    cmdesci->setIconSize(QSize(24, 24));
+
+    setBody(column({row({grid({{Label1, txtimpedenza, nullptr},
+                               {txtdb[0], unit[0], nullptr},
+                               {txtdb[1], unit[1], nullptr},
+                               {txtdb[2], unit[2], nullptr},
+                               {txtdb[3], unit[3], nullptr}}),
+                         column({Label2, Label3, Label4, lbldb})}),
+                    Picture1, Picture2}),
+            {nullptr, {cmdcalcola, cmdesci}});
+
+    // No field clears anything: results stay until the next calculation.
+    for (int cell = 0; cell < 4; ++cell)
+        for (int r = 0; r < 3; ++r)
+            results({m_t[std::size_t(cell)][std::size_t(r)], m_pi[std::size_t(cell)][std::size_t(r)]},
+                    {txtimpedenza, txtdb[0], txtdb[1], txtdb[2], txtdb[3]}, OnEdit::Keep);
+    results({lbldb}, {txtimpedenza, txtdb[0], txtdb[1], txtdb[2], txtdb[3]}, OnEdit::Keep);
+    onClick(cmdcalcola, [this] { calculate(); });
+    exitButton(cmdesci);
+}
+
+void frmattimpcost::calculate()
+{
+    std::array<double, 4> a;
+    for (std::size_t i = 0; i < 4; ++i)
+        a[i] = read(txtdb[i]);
+    const double Z = read(txtimpedenza);
+    if (!dataPresent({a[3], a[2], a[1], a[0], Z}, MissingRule::NonPositive, txtimpedenza,
+                     {QStringLiteral("MANCANO DATI"), QStringLiteral("messaggio di errore")}))
+        return;
+    // Per cell: T R1 (= R2), T R3, π R1 (= R2), π R3.
+    std::array<std::array<double, 4>, 4> r;
+    for (std::size_t n = 0; n < 4; ++n) {
+        const double K = std::pow(10, a[n] / 20);
+        r[n] = {Z * (K - 1) / (K + 1), 2 * K * Z / (K * K - 1), Z * (K + 1) / (K - 1), Z * (K * K - 1) / (2 * K)};
+        // An even number of negative inputs passes the check: a negative
+        // impedance or loss gives negative resistors, and a loss whose ratio
+        // is 1 (or infinite) in double precision no finite one.
+        if (impossible({r[n][0], r[n][1], r[n][2], r[n][3]})) {
+            rejectImpossible(txtimpedenza);
+            return;
+        }
+    }
+    for (std::size_t n = 0; n < 4; ++n) {
+        const bool last = n == 3;
+        auto shown = [last](double value, bool isR3) {
+            return last && isR3 ? formatGeneral(roundedFixed(value, 1)) : formatFixed(value, 1);
+        };
+        put(m_t[n][0], shown(r[n][0], false));
+        put(m_t[n][1], shown(r[n][0], false));
+        put(m_t[n][2], shown(r[n][1], true));
+        put(m_pi[n][0], shown(r[n][2], false));
+        put(m_pi[n][1], shown(r[n][2], false));
+        put(m_pi[n][2], shown(r[n][3], true));
+    }
+    put(lbldb, QStringLiteral("L'ATTENUAZIONE TOTALE E' ") + formatGeneral(a[0] + a[1] + a[2] + a[3])
+                   + QStringLiteral(" dB"));
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmattimpcost)

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "windows/resistors/resistivepads.h"
+
+#include <array>
+
+namespace zf {
+
+// Four constant-impedance cells in a chain, each as a T and as a π: a
+// switched step attenuator.
+class frmattimpcost : public PadWindow
+{
+public:
+    frmattimpcost();
+
+private:
+    void calculate();
+
+    QLineEdit *txtimpedenza;
+    std::array<QLineEdit *, 4> txtdb;
+    // Per cell: R1, R2, R3.
+    std::array<std::array<QLabel *, 3>, 4> m_t, m_pi;
+    QLabel *lbldb;
+    QPushButton *cmdcalcola, *cmdesci;
+};
+
+} // namespace zf

@@ -1,0 +1,78 @@
+#include "windows/resistors/frmretiaTponte.h"
+
+#include "calc/drawing.h"
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/windowregistry.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+#include <cmath>
+#include <limits>
+
+namespace zf {
+
+frmretiaTponte::frmretiaTponte()
+    : PadWindow(Kind::OnDemand,
+                QStringLiteral("RETI a T a ponte       l'impedenza d'ingresso deve essere uguale a quella d'uscita"),
+                {7000, 4500})
+{
+    const Tip tip(QStringLiteral("inserire i dati"));
+    QLabel *Label1 = label("Label1", QStringLiteral("IMPEDENZA D' INGRESSO E USCITA"));
+    txtR0 = field("txtR0", {}, tip);
+    QLabel *Label2 = label("Label2", QStringLiteral("ATTENUAZIONE IN dB"));
+    txtattenuazione = field("txtattenuazione", {}, tip);
+
+    const PadNetwork network = pad::bridgedT({300, 500});
+    Drawing *Picture1 = drawing("Picture1", QSize(4800, int(pad::kHeight) + 500),
+                                [network](QPainter &p) { network.paint(p); });
+    const QString r1 = QStringLiteral("R1");
+    const std::vector<QLabel *> named = legends(
+        Picture1, network, {{"lblR1", r1}, {"lblR1a", r1}, {"lblR3", QStringLiteral("R3")}, {"lblR2", QStringLiteral("R2")}});
+    lblR1 = named[0];
+    lblR1a = named[1];
+    lblR3 = named[2];
+    lblR2 = named[3];
+
+    QLabel *Label3 = note("Label3", QStringLiteral(
+        "La rete a T  a ponte ha il vantaggio di poter modificare l'attenuazione variando due sole resistenze"));
+    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+
+    setBody(column({row({grid({{Label1, txtR0}, {Label2, txtattenuazione}}), nullptr}), Picture1, Label3}),
+            {nullptr, {cmdcalcola, cmdesci}});
+
+    // No field clears anything: results stay until the next calculation.
+    results({lblR1, lblR1a, lblR3, lblR2}, {txtR0, txtattenuazione}, OnEdit::Keep);
+    onClick(cmdcalcola, [this] { calculate(); });
+    exitButton(cmdesci);
+}
+
+void frmretiaTponte::calculate()
+{
+    const double R0 = read(txtR0), A = read(txtattenuazione);
+    if (!dataPresent({R0, A}, MissingRule::NonPositive, txtR0))
+        return;
+    // The voltage ratio, in single precision.
+    const double ratio = std::pow(10, A / 20);
+    const double K = ratio <= std::numeric_limits<float>::max() ? double(float(ratio)) : ratio;
+    const double R1 = R0, R2 = R0 / (K - 1), R3 = (K - 1) * R0;
+    // A negative impedance with a negative loss passes the check; a loss whose
+    // ratio is 1 in single precision (or infinite) leaves no finite resistor.
+    if (impossible({R1, R2, R3})) {
+        rejectImpossible(R0 < 0 ? txtR0 : txtattenuazione);
+        return;
+    }
+    const QString series = formatFixed(R1, 1);
+    put(lblR1, series);
+    put(lblR1a, series);
+    put(lblR2, formatFixed(R2, 1));
+    put(lblR3, formatFixed(R3, 1));
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmretiaTponte)

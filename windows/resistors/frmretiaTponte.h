@@ -1,0 +1,21 @@
+#pragma once
+
+#include "windows/resistors/resistivepads.h"
+
+namespace zf {
+
+// The bridged-T attenuator between equal impedances.
+class frmretiaTponte : public PadWindow
+{
+public:
+    frmretiaTponte();
+
+private:
+    void calculate();
+
+    QLineEdit *txtR0, *txtattenuazione;
+    QLabel *lblR1, *lblR1a, *lblR3, *lblR2;
+    QPushButton *cmdcalcola, *cmdesci;
+};
+
+} // namespace zf

@@ -1,0 +1,5 @@
+#include "windows/resistors/frmretiadL.h"
+
+#include "calc/windowregistry.h"
+
+ZF_REGISTER_WINDOW(frmretiadL)

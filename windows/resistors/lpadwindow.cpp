@@ -1,0 +1,77 @@
+#include "windows/resistors/lpadwindow.h"
+
+#include "calc/checked.h"
+#include "calc/drawing.h"
+#include "calc/layout.h"
+#include "calc/numbers.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace zf {
+
+LPadWindow::LPadWindow(const QString &caption, bool balanced)
+    : PadWindow(Kind::OnDemand, caption, {7500, 5000}), m_balanced(balanced)
+{
+    const Tip tip(QStringLiteral("inserire i dati"));
+    QLabel *Label1 = label("Label1", QStringLiteral("IMPEDENZA D' INGRESSO in OHM"));
+    txtRH = field("txtRH", {}, tip);
+    QLabel *Label2 = label("Label2", QStringLiteral("IMPEDENZA D' USCITA in OHM"));
+    txtRL = field("txtRL", {}, tip);
+
+    const PadNetwork network = pad::lSection({700, 100}, balanced);
+    Drawing *Picture1 = drawing("Picture1", QSize(5200, int(pad::kHeight) + 600),
+                                [network](QPainter &p) { network.paint(p); });
+    const QString r1 = QStringLiteral("R1"), r2 = QStringLiteral("R2");
+    m_legends = balanced ? legends(Picture1, network, {{"lblR1", r1}, {"lblR2", r2}, {"lblR1a", r1}})
+                         : legends(Picture1, network, {{"lblR1", r1}, {"lblR2", r2}});
+
+    QLabel *Label3 = note("Label3", QStringLiteral("La rete a L è la più semplice rete idonea ad adattare due impedenze diverse "));
+    QLabel *Label4 = note("Label4", QStringLiteral("L'IMPEDENZA D' INGRESSO DEVE ESSERE MAGGIORE DELL'IMPEDENZA D' USCITA"));
+    lblperdita = result("lblperdita");
+    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+
+    setBody(column({row({grid({{Label1, txtRH}, {Label2, txtRL}}), nullptr}), Picture1, Label3, Label4, lblperdita}),
+            {nullptr, {cmdcalcola, cmdesci}});
+
+    // No field clears anything: results stay until the next calculation.
+    for (QLabel *legend : m_legends)
+        results({legend}, {txtRH, txtRL}, OnEdit::Keep);
+    results({lblperdita}, {txtRH, txtRL}, OnEdit::Keep);
+    onClick(cmdcalcola, [this] { calculate(); });
+    exitButton(cmdesci);
+}
+
+void LPadWindow::calculate()
+{
+    const double RH = read(txtRH), RL = read(txtRL);
+    if (!dataPresent({RH, RL}, MissingRule::NonPositive, txtRH))
+        return;
+    if (RH <= RL) {
+        message({QStringLiteral("L'impedenza IN deve essere maggiore dell'impedenza OUT"),
+                 QStringLiteral("messaggio di errore")},
+                txtRH);
+        return;
+    }
+    const double R1 = std::sqrt((RH - RL) * RH), R2 = std::sqrt(RL * RL * RH / (RH - RL));
+    const double loss = 10 * std::log10(RH * std::pow((R2 + RL) / R2, 2) / RL);
+    // Two negative impedances pass the checks and give no resistor.
+    if (RL < 0 || impossible({R1, R2, loss})) {
+        rejectImpossible(txtRH);
+        return;
+    }
+    const Single A = readBack(formatFixed(double(Single(loss)), 2));
+    const QString series = formatFixed(m_balanced ? R1 / 2 : R1, 1);
+    put(m_legends[0], series);
+    put(m_legends[1], formatFixed(R2, 1));
+    if (m_balanced)
+        put(m_legends[2], series);
+    put(lblperdita, QStringLiteral("L'ATTENUAZIONE E' ") + formatGeneral(A.value()) + QStringLiteral(" dB"));
+}
+
+} // namespace zf

@@ -1,0 +1,140 @@
+#include "windows/resistors/tpipadwindow.h"
+
+#include "calc/checked.h"
+#include "calc/drawing.h"
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/schematic.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+#include <cmath>
+#include <limits>
+
+namespace zf {
+
+namespace {
+
+// To hundredths, an exact half upwards.
+double hundredths(double r) { return std::floor(0.5 + 100 * r) / 100; }
+
+const QString kTitle = QStringLiteral("messaggio di errore");
+
+} // namespace
+
+TPiPadWindow::TPiPadWindow(const QString &caption, const QString &warning, bool balanced)
+    : PadWindow(Kind::OnDemand, caption, {9000, 5500}), m_balanced(balanced)
+{
+    const Tip tip(QStringLiteral("inserire i dati"));
+    QLabel *Label1 = label("Label1", QStringLiteral("IMPEDENZA D' INGRESSO in OHM"));
+    txtZI = field("txtZI", {}, tip);
+    QLabel *Label2 = label("Label2", QStringLiteral("IMPEDENZA D' USCITA in OHM"));
+    txtZO = field("txtZO", {}, tip);
+    QLabel *Label3 = label("Label3", QStringLiteral("ATTENUAZIONE DESIDERATA in DB"));
+    txtLD = field("txtLD", {}, tip);
+
+    const QSize size(4400, int(pad::kHeight) + 400);
+    const PadNetwork t = pad::tSection({400, 400}, 3600, balanced);
+    const PadNetwork pi = pad::piSection({400, 400}, 3600, balanced);
+    auto paintTitled = [](const PadNetwork &n, const QString &title) {
+        return [n, title](QPainter &p) {
+            schematic::text(p, {400, 260}, title, 200);
+            n.paint(p);
+        };
+    };
+    Drawing *Picture1 = drawing("Picture1", size, paintTitled(t, QStringLiteral("RETE a T")));
+    Drawing *Picture2 = drawing("Picture2", size, paintTitled(pi, QStringLiteral("RETE a P GRECO")));
+    const QString r1 = QStringLiteral("R1"), r2 = QStringLiteral("R2"), r3 = QStringLiteral("R3");
+    const QString r1p = QStringLiteral("R1  "), r2p = QStringLiteral("R2  ");
+    if (balanced) {
+        m_t = legends(Picture1, t, {{"lblR1T", r1}, {"lblR2T", r2}, {"lblR3T", r3}, {"lblR1Ta", r1}, {"lblR2Ta", r2}});
+        m_pi = legends(Picture2, pi, {{"lblR1P", r1p}, {"lblR2P", r2p}, {"lblR3P", r3}, {"lblR3Pa", r3}});
+    } else {
+        m_t = legends(Picture1, t, {{"lblR1T", r1}, {"lblR2T", r2}, {"lblR3T", r3}});
+        m_pi = legends(Picture2, pi, {{"lblR1P", r1p}, {"lblR2P", r2p}, {"lblR3P", r3}});
+    }
+
+    QLabel *Label4 = note("Label4", QStringLiteral("L'IMPEDENZA D' INGRESSO DEVE ESSERE MAGGIORE O UGUALE ALL'IMPEDENZA "
+                                                   "D' USCITA  QUANDO E' UGUALE NON SI HANNO PERDITE D' INSERZIONE"));
+    QLabel *Label5 = note("Label5", warning);
+    lblperdita = result("lblperdita");
+    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+
+    setBody(column({row({grid({{Label1, txtZI}, {Label2, txtZO}, {Label3, txtLD}}), column({Label4, Label5})}),
+                    row({Picture1, Picture2}), lblperdita}),
+            {nullptr, {cmdcalcola, cmdesci}});
+
+    // No field clears anything: results stay until the next calculation.
+    for (const auto *legends : {&m_t, &m_pi})
+        for (QLabel *legend : *legends)
+            results({legend}, {txtZI, txtZO, txtLD}, OnEdit::Keep);
+    results({lblperdita}, {txtZI, txtZO, txtLD}, OnEdit::Keep);
+    onClick(cmdcalcola, [this] { calculate(); });
+    exitButton(cmdesci);
+}
+
+void TPiPadWindow::calculate()
+{
+    const double ZI = read(txtZI), ZO = read(txtZO), LD = read(txtLD);
+    if (!dataPresent({LD, ZO, ZI}, MissingRule::NonPositive, txtZI))
+        return;
+    if (ZI < ZO) {
+        message({QStringLiteral("IMPEDENZA IN < IMPEDENZA OUT"), kTitle}, txtZI);
+        return;
+    }
+    // Two negative values pass the checks: a negative output impedance (with
+    // a negative input impedance or a negative loss) gives no resistor.
+    if (ZO < 0) {
+        rejectImpossible(txtZI);
+        return;
+    }
+    // The least loss with which the pads still match; with k, not its root.
+    const double k = ZI / ZO;
+    const double Lmin = 20 * std::log10(k + std::sqrt(k - 1));
+    if (LD < Lmin) {
+        message({QStringLiteral("DATI NON CONGRUI"), kTitle}, txtLD);
+        return;
+    }
+    const double K = std::pow(10, LD / 10), q = (K + 1) / (K - 1);
+
+    const double tR3 = 2 * std::sqrt(ZI * ZO * K) / (K - 1);
+    const double tR1 = ZI * q - tR3, tR2 = ZO * q - tR3;
+
+    const double YI = 1 / ZI, YO = 1 / ZO;
+    const double qSingle = std::isfinite(q) && std::fabs(q) <= std::numeric_limits<float>::max()
+                               ? double(float(q)) : q;
+    const double G3 = 2 * std::sqrt(YI * YO * K) / (K - 1);
+    const double pR3 = 1 / G3, pR1 = 1 / (YI * qSingle - G3), pR2 = 1 / (YO * qSingle - G3);
+    // A loss so small (or so large) that the ratio is 1 (or infinite) in
+    // double precision leaves a resistor infinite or undefined.
+    if (impossible({tR1, tR2, tR3, pR1, pR2, pR3}) || hundredths(pR3) > std::numeric_limits<float>::max()) {
+        rejectImpossible(txtLD);
+        return;
+    }
+
+    double t1 = hundredths(tR1), t2 = hundredths(tR2);
+    Single p3 = hundredths(pR3);
+    if (m_balanced) {
+        t1 /= 2;
+        t2 /= 2;
+        p3 = p3 / Single(2);
+    }
+    put(m_t[0], formatGeneral(t1));
+    put(m_t[1], formatGeneral(t2));
+    put(m_t[2], formatGeneral(hundredths(tR3)));
+    put(m_pi[0], formatGeneral(hundredths(pR1)));
+    put(m_pi[1], formatGeneral(hundredths(pR2)));
+    put(m_pi[2], formatGeneral(p3.value()));
+    if (m_balanced) {
+        put(m_t[3], formatGeneral(t1));
+        put(m_t[4], formatGeneral(t2));
+        put(m_pi[3], formatGeneral(p3.value()));
+    }
+    put(lblperdita, QStringLiteral("PERDITA D'INSERZIONE ") + formatGeneral(hundredths(Lmin)) + QStringLiteral(" dB"));
+}
+
+} // namespace zf
