@@ -65,9 +65,10 @@ frmresgeneratore::frmresgeneratore()
     cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"), Tip(QStringLiteral("abilita il calcolo")));
     cmdesci = button("cmdesci", QStringLiteral("E S C I"), closes);
 
-    setBody(row({column({Label1, Label2, Label3, grid({{Label4, txtv1}, {Label5, txtv2}, {Label6, txtrcarico}}),
-                         lblrgeneratore, nullptr}),
-                 Picture1}),
+    setBody(column({row({column({Label1, Label2, Label3, grid({{Label4, txtv1}, {Label5, txtv2}, {Label6, txtrcarico}}),
+                                 nullptr}),
+                         Picture1}),
+                    lblrgeneratore}),
             {Label7, {cmdcalcola, cmdesci}});
     tabOrder({txtv1, txtv2, txtrcarico, cmdcalcola, cmdesci});
 
