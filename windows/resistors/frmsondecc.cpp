@@ -28,8 +28,8 @@ const Probe kProbes[3] = {
 
 // One probe, in twips: the tip on the left, the series chain, then the shunt
 // and the meter's input resistance side by side down to the common return.
-const QSize kProbe(9000, 1650);
-constexpr double kLine = 500, kReturn = 1500, kShuntX = 5200, kMeterX = 6600;
+const QSize kProbe(9000, 1800);
+constexpr double kLine = 650, kReturn = 1650, kShuntX = 5200, kMeterX = 6600;
 
 void paintProbe(QPainter &p)
 {
@@ -49,10 +49,10 @@ void paintProbe(QPainter &p)
     s::dot(p, {kShuntX, kReturn});
     s::terminal(p, {kShuntX - 945, kReturn});
     p.setPen(QPen(Qt::darkGray, 15, Qt::DashLine));
-    p.drawRect(QRectF(kMeterX - 400, 250, 2300, 1350));
+    p.drawRect(QRectF(kMeterX - 400, 400, 2300, 1350));
     p.setPen(Qt::black);
-    s::text(p, {kMeterX + 150, 420}, QStringLiteral("DVM"), 200);
-    s::text(p, {50, 950}, QStringLiteral("PUNTALE"), 180);
+    s::text(p, {kMeterX + 150, 570}, QStringLiteral("DVM"), 200);
+    s::text(p, {50, 1100}, QStringLiteral("PUNTALE"), 180);
 }
 
 } // namespace
@@ -68,12 +68,12 @@ frmsondecc::frmsondecc() : CalculatorWindow(Kind::Reference, QStringLiteral("SON
         setBold(title);
         Drawing *picture = drawing(Id(QStringLiteral("Picture(%1)").arg(i)), kProbe, paintProbe);
         QLabel *chain = label(Id(QStringLiteral("lblcatena(%1)").arg(i)), QString::fromUtf8(probe.chain), {}, picture);
-        picture->place(chain, {1200, 50, 4000, 300}, Qt::AlignLeft | Qt::AlignTop);
+        picture->place(chain, {1200, 50, 7700, 300}, Qt::AlignLeft | Qt::AlignTop);
         QLabel *shunt = label(Id(QStringLiteral("lblshunt(%1)").arg(i)), QString::fromUtf8(probe.shunt), {}, picture);
-        picture->place(shunt, {int(kShuntX) + 150, 850, 1000, 300}, Qt::AlignLeft | Qt::AlignVCenter);
+        picture->place(shunt, {int(kShuntX) + 150, 1000, 1000, 300}, Qt::AlignLeft | Qt::AlignVCenter);
         QLabel *meter = label(Id(QStringLiteral("lblingresso(%1)").arg(i)), QString::fromUtf8(probe.meter), {}, picture);
         meter->setWordWrap(true);
-        picture->place(meter, {int(kMeterX) + 150, 650, 2200, 800}, Qt::AlignLeft | Qt::AlignVCenter);
+        picture->place(meter, {int(kMeterX) + 150, 800, 2200, 800}, Qt::AlignLeft | Qt::AlignVCenter);
         sheet->addWidget(title);
         sheet->addWidget(picture);
     }
