@@ -34,7 +34,7 @@ void paintCircuit(QPainter &p)
     s::potentiometer(p, {kShuntX, 1400}, {kShuntX, kBottom});
     s::wire(p, {{kCellX, 2200}, {kCellX, kBottom}, {kShuntX, kBottom}});
     s::dot(p, {kMeterX, kBottom});
-    s::text(p, {50, 1900}, QStringLiteral("3 Volt"), 180);
+    s::text(p, {kCellX + 300, 1870}, QStringLiteral("3 Volt"), 180);
     s::text(p, {1700, kTop - 380}, QStringLiteral("100 K ohm"), 180);
     s::text(p, {kShuntX - 1150, 2100}, QStringLiteral("1 K ohm"), 180);
     s::text(p, {1000, kTop + 380}, QStringLiteral("NC"), 180);
