@@ -20,8 +20,9 @@ namespace {
 
 // The divider, in twips: the supply on the left, R1 above R2 on the right,
 // the partial voltages measured across each resistor beside it.
-const QSize kDivider(4600, 4200);
-constexpr double kSupplyX = 900, kDividerX = 2400, kTop = 400, kMiddle = 2100, kBottom = 3800, kArrowX = 3000;
+// The supply's legend left of the battery has room for a signed value with decimals.
+const QSize kDivider(5300, 4200);
+constexpr double kSupplyX = 1600, kDividerX = 3100, kTop = 400, kMiddle = 2100, kBottom = 3800, kArrowX = 3700;
 
 void paintDivider(QPainter &p)
 {
