@@ -62,10 +62,12 @@ frmresistenze::frmresistenze()
                           Frame1);
     QLabel *Label5 = label("Label5", QStringLiteral("VALORE IN OHM DELLA RESISTENZA A DISPOSIZIONE"), {}, Frame1);
     txtra = field("txtra", {}, {}, Frame1);
-    QLabel *Label6 = note("Label6",
-                          QStringLiteral("OHM DELLA RESISTENZA CHE SI VUOLE OTTENERE    che ovviamente sarà "
-                                         "inferiore al valore di quella a disposizione"),
-                          Frame1);
+    // A prompt like the one above it, only long enough to need two lines.
+    QLabel *Label6 = label("Label6",
+                           QStringLiteral("OHM DELLA RESISTENZA CHE SI VUOLE OTTENERE    che ovviamente sarà "
+                                          "inferiore al valore di quella a disposizione"),
+                           {}, Frame1);
+    Label6->setWordWrap(true);
     txtrt = field("txtrt", {}, {}, Frame1);
     // The second calculation has its own button beside its inputs: two
     // buttons both captioned CALCOLA could not be told apart in one bar.
