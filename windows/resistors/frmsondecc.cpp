@@ -15,32 +15,39 @@ namespace {
 
 struct Probe {
     const char *title, *chain, *shunt, *meter;
+    int resistors;  // in the series chain
 };
 const Probe kProbes[3] = {
     {"SONDA 1 : 10 PER DVM  CON IMPEDENZA 10 Mega Ohm", "10 M x 4 + 5 M x 1  per un totale di 45 MEGAohm",
-     "10 M ohm", "10 Mohm INTERNA AL  MULTIMETRO"},
+     "10 M ohm", "10 Mohm INTERNA AL  MULTIMETRO", 5},
     {"SONDA 1 : 100 PER DVM  CON IMPEDENZA 10 Mega Ohm", "10 M x 9 per un totale di 90 MEGAohm", "1 M ohm",
-     "10 Mohm INTERNA AL  MULTIMETRO"},
+     "10 Mohm INTERNA AL  MULTIMETRO", 9},
     {"SONDA 1 : 100 PER DVM  CON IMPEDENZA 1 Mega Ohm usabile anche con oscilloscopi limitatamente alla corr. "
      "continua",
-     "10 M x 4 + 9 M x 1 + 0.5 M x 1 per un totale di 49.5 MEGAohm", "1 M ohm", "1 Mohm INTERNA AL  MULTIMETRO"},
+     "10 M x 4 + 9 M x 1 + 0.5 M x 1 per un totale di 49.5 MEGAohm", "1 M ohm", "1 Mohm INTERNA AL  MULTIMETRO", 6},
 };
 
 // One probe, in twips: the tip on the left, the series chain, then the shunt
 // and the meter's input resistance side by side down to the common return.
 const QSize kProbe(9000, 1800);
-constexpr double kLine = 650, kReturn = 1650, kShuntX = 5200, kMeterX = 6600;
+constexpr double kLine = 650, kReturn = 1650, kShuntX = 5200, kMeterX = 6600, kChainStart = 1300, kChainEnd = 4700;
 
-void paintProbe(QPainter &p)
+// As many resistors as the chain's legend counts, each with a short lead on either side.
+void paintProbe(QPainter &p, int resistors)
 {
     namespace s = schematic;
     p.setPen(QPen(Qt::black, 15));
     s::probeTip(p, {150, kLine}, {1000, kLine});
     s::wire(p, {{150, kLine}, {100, kLine}});
     s::wire(p, {{1000, kLine}, {1300, kLine}});
-    for (int i = 0; i < 4; ++i)
-        s::resistor(p, {1300.0 + 700 * i, kLine}, {2000.0 + 700 * i, kLine});
-    s::wire(p, {{4100, kLine}, {kMeterX, kLine}});
+    const double slot = (kChainEnd - kChainStart) / resistors, lead = 0.15 * slot;
+    for (int i = 0; i < resistors; ++i) {
+        const double from = kChainStart + slot * i, to = from + slot;
+        s::wire(p, {{from, kLine}, {from + lead, kLine}});
+        s::resistor(p, {from + lead, kLine}, {to - lead, kLine});
+        s::wire(p, {{to - lead, kLine}, {to, kLine}});
+    }
+    s::wire(p, {{kChainEnd, kLine}, {kMeterX, kLine}});
     s::dot(p, {kShuntX, kLine});
     s::resistor(p, {kShuntX, kLine}, {kShuntX, kReturn});
     // The meter's input resistance, inside the multimeter's dashed outline.
@@ -66,7 +73,8 @@ frmsondecc::frmsondecc() : CalculatorWindow(Kind::Reference, QStringLiteral("SON
         QLabel *title = label(Id(QStringLiteral("lblsonda(%1)").arg(i)), QString::fromUtf8(probe.title));
         title->setWordWrap(true);
         setBold(title);
-        Drawing *picture = drawing(Id(QStringLiteral("Picture(%1)").arg(i)), kProbe, paintProbe);
+        Drawing *picture = drawing(Id(QStringLiteral("Picture(%1)").arg(i)), kProbe,
+                                   [n = probe.resistors](QPainter &p) { paintProbe(p, n); });
         QLabel *chain = label(Id(QStringLiteral("lblcatena(%1)").arg(i)), QString::fromUtf8(probe.chain), {}, picture);
         picture->place(chain, {1200, 50, 7700, 300}, Qt::AlignLeft | Qt::AlignTop);
         QLabel *shunt = label(Id(QStringLiteral("lblshunt(%1)").arg(i)), QString::fromUtf8(probe.shunt), {}, picture);
