@@ -839,3 +839,113 @@ void shieldSection(QPainter &p, QPointF centre, double innerRadius, double thick
 }
 
 } // namespace zf::schematic
+
+namespace zf::schematic {
+
+void battery(QPainter &p, QPointF plus, QPointF minus)
+{
+    twoTerminal(p, plus, minus, 80, [&](double body) {
+        p.drawLine(QPointF(0, -200), QPointF(0, 200));
+        p.save();
+        QPen thick = p.pen();
+        thick.setWidthF(thick.widthF() * 3);
+        p.setPen(thick);
+        p.drawLine(QPointF(body, -100), QPointF(body, 100));
+        p.restore();
+        p.drawLine(QPointF(-150, 190), QPointF(-150, 290));
+        p.drawLine(QPointF(-200, 240), QPointF(-100, 240));
+    });
+}
+
+void zenerDiode(QPainter &p, QPointF anode, QPointF cathode)
+{
+    diode(p, anode, cathode);
+    const QLineF line(anode, cathode);
+    p.save();
+    p.translate((anode + cathode) / 2);
+    p.rotate(-line.angle());
+    p.drawLine(QPointF(100, -110), QPointF(60, -150));
+    p.drawLine(QPointF(100, 110), QPointF(140, 150));
+    p.restore();
+}
+
+void lightEmittingDiode(QPainter &p, QPointF anode, QPointF cathode)
+{
+    diode(p, anode, cathode);
+    const QLineF line(anode, cathode);
+    p.save();
+    p.translate((anode + cathode) / 2);
+    p.rotate(-line.angle());
+    for (double x : {-40.0, 60.0}) {
+        const QPointF from(x, -150), to(x + 140, -290);
+        p.drawLine(from, to);
+        QLineF head(to, from);
+        head.setLength(70);
+        const double angle = head.angle();
+        for (double turn : {30.0, -30.0}) {
+            head.setAngle(angle + turn);
+            p.drawLine(head);
+        }
+    }
+    p.restore();
+}
+
+void potentiometer(QPainter &p, QPointF a, QPointF b)
+{
+    resistor(p, a, b);
+    const QPointF mid = (a + b) / 2;
+    const QPointF from = mid + QPointF(-250, 250), to = mid + QPointF(250, -250);
+    p.drawLine(from, to);
+    QLineF head(to, from);
+    head.setLength(90);
+    const double angle = head.angle();
+    for (double turn : {25.0, -25.0}) {
+        head.setAngle(angle + turn);
+        p.drawLine(head);
+    }
+}
+
+void switchContact(QPainter &p, QPointF a, QPointF b)
+{
+    twoTerminal(p, a, b, 300, [&](double body) {
+        p.drawLine(QPointF(0, 0), QPointF(body, -150));
+        p.save();
+        p.setBrush(Qt::white);
+        p.drawEllipse(QPointF(0, 0), 30, 30);
+        p.drawEllipse(QPointF(body, 0), 30, 30);
+        p.restore();
+    });
+}
+
+void tubularResistor(QPainter &p, QPointF a, QPointF b, std::initializer_list<QColor> bands)
+{
+    twoTerminal(p, a, b, 1000, [&](double body) {
+        p.save();
+        p.setBrush(QColor(222, 196, 150));
+        p.drawRoundedRect(QRectF(0, -130, body, 260), 110, 110);
+        p.setPen(Qt::NoPen);
+        double x = body * 0.2;
+        for (const QColor &band : bands) {
+            p.setBrush(band);
+            p.drawRect(QRectF(x, -128, body * 0.07, 256));
+            x += body * 0.14;
+        }
+        p.restore();
+    });
+}
+
+void probeTip(QPainter &p, QPointF tip, QPointF back)
+{
+    const QLineF line(back, tip);
+    const double length = line.length();
+    p.save();
+    p.translate(back);
+    p.rotate(-line.angle());
+    p.setBrush(QColor(200, 30, 30));
+    p.drawRoundedRect(QRectF(0, -90, length * 0.65, 180), 60, 60);
+    p.setBrush(Qt::NoBrush);
+    p.drawLine(QPointF(length * 0.65, 0), QPointF(length, 0));
+    p.restore();
+}
+
+} // namespace zf::schematic

@@ -198,3 +198,26 @@ void shieldSection(QPainter &p, QPointF centre, double innerRadius, double thick
                    const QColor &dielectric = Qt::transparent);
 
 } // namespace zf::schematic
+
+namespace zf::schematic {
+
+// Resistor circuits, in the drawing's twips.
+
+// A battery or DC supply: the long plate on the side of `plus`, the short one
+// towards `minus`, and a small "+" beside the long plate.
+void battery(QPainter &p, QPointF plus, QPointF minus);
+// A Zener diode: a diode whose bar is bent at both ends.
+void zenerDiode(QPainter &p, QPointF anode, QPointF cathode);
+// A light-emitting diode: a diode with two arrows leaving it.
+void lightEmittingDiode(QPainter &p, QPointF anode, QPointF cathode);
+// A potentiometer used as a variable resistor: a resistor crossed by an arrow.
+void potentiometer(QPainter &p, QPointF a, QPointF b);
+// A switch drawn open: its blade hinged at a and lifted away from b.
+void switchContact(QPainter &p, QPointF a, QPointF b);
+// A carbon resistor as it looks: a tan body from a to b with its leads and
+// its colour bands, first band nearest a.
+void tubularResistor(QPainter &p, QPointF a, QPointF b, std::initializer_list<QColor> bands);
+// The tip of a test probe pointing towards `tip`, its handle ending at `back`.
+void probeTip(QPainter &p, QPointF tip, QPointF back);
+
+} // namespace zf::schematic

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "calc/calculatorwindow.h"
+
+namespace zf {
+
+// The largest current a resistor of given value and power rating carries.
+class frmcorresistenza : public CalculatorWindow
+{
+public:
+    frmcorresistenza();
+
+private:
+    void calculate();
+
+    QLineEdit *txtohm;
+    QGroupBox *Frame1;
+    OptionGroup *Option1;
+    QLabel *lblmaxcorr;
+    QPushButton *cmdcalcola, *cmdesci;
+};
+
+} // namespace zf

@@ -1,0 +1,116 @@
+#include "windows/resistors/frmpartitori.h"
+
+#include "calc/checked.h"
+#include "calc/drawing.h"
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/schematic.h"
+#include "calc/windowregistry.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace zf {
+
+namespace {
+
+// The divider, in twips: the supply on the left, R1 above R2 on the right,
+// the partial voltages measured across each resistor beside it.
+// The supply's legend left of the battery has room for a signed value with decimals.
+const QSize kDivider(5300, 4200);
+constexpr double kSupplyX = 1600, kDividerX = 3100, kTop = 400, kMiddle = 2100, kBottom = 3800, kArrowX = 3700;
+
+void paintDivider(QPainter &p)
+{
+    namespace s = schematic;
+    p.setPen(QPen(Qt::black, 15));
+    s::wire(p, {{kSupplyX, 1500}, {kSupplyX, kTop}, {kDividerX, kTop}});
+    s::battery(p, {kSupplyX, 1500}, {kSupplyX, 2700});
+    s::wire(p, {{kSupplyX, 2700}, {kSupplyX, kBottom}, {kDividerX, kBottom}});
+    s::resistor(p, {kDividerX, kTop}, {kDividerX, kMiddle});
+    s::resistor(p, {kDividerX, kMiddle}, {kDividerX, kBottom});
+    s::dot(p, {kDividerX, kMiddle});
+    s::ground(p, {kSupplyX, kBottom});
+    p.setPen(QPen(Qt::darkBlue, 15));
+    s::dimension(p, {kArrowX, kTop + 100}, {kArrowX, kMiddle - 60});
+    s::dimension(p, {kArrowX, kMiddle + 60}, {kArrowX, kBottom - 100});
+}
+
+} // namespace
+
+frmpartitori::frmpartitori() : CalculatorWindow(Kind::OnDemand, QStringLiteral("PARTITORI RESISTIVI"), {8500, 5000})
+{
+    QLabel *Label1 = label("Label1", QStringLiteral("TENSIONE DI ALIMENTAZIONE"));
+    txtV = field("txtV", {}, Tip(QStringLiteral("usa il punto per i decimali")));
+    QLabel *Label2 = label("Label2", QStringLiteral("VALORE di R 1 in OHM"));
+    txtR1 = field("txtR1");
+    QLabel *Label3 = label("Label3", QStringLiteral("VALORE di R 2 in OHM"));
+    txtR2 = field("txtR2");
+    lblcorrente = result("lblcorrente");
+    QLabel *Label4 = note("Label4", QStringLiteral("FISSATI I VALORI DELLA TENSIONE DI ALIMENTAZIONE E DELLE "
+                                                   "RESISTENZE, SI OTTENGONO LE RISPETTIVE TENSIONI PARZIALI"));
+
+    Drawing *Picture1 = drawing("Picture1", kDivider, paintDivider);
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter, right = Qt::AlignRight | Qt::AlignVCenter;
+    auto legend = [&](Id name, const QString &caption, QRect at, Qt::Alignment align) {
+        QLabel *l = result(std::move(name), caption, {}, Picture1);
+        Picture1->place(l, at, align);
+        return l;
+    };
+    lblV = legend("lblV", QStringLiteral("Volt"), {0, 1950, int(kSupplyX) - 250, 300}, right);
+    // The resistor names are fixed captions, not results.
+    lblR1 = label("lblR1", QStringLiteral("R1"), {}, Picture1);
+    Picture1->place(lblR1, {int(kDividerX) - 900, 1100, 650, 300}, right);
+    lblR2 = label("lblR2", QStringLiteral("R2"), {}, Picture1);
+    Picture1->place(lblR2, {int(kDividerX) - 900, 2800, 650, 300}, right);
+    lblV1 = legend("lblV1", {}, {int(kArrowX) + 80, 1100, 1500, 300}, left);
+    lblV2 = legend("lblV2", {}, {int(kArrowX) + 80, 2800, 1500, 300}, left);
+
+    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+
+    setBody(row({column({grid({{Label1, txtV}, {Label2, txtR1}, {Label3, txtR2}}), lblcorrente, Label4, nullptr}),
+                 Picture1}),
+            {nullptr, {cmdcalcola, cmdesci}});
+
+    // No field has a Change handler.
+    results({lblV, lblV1, lblV2, lblcorrente}, {txtV, txtR1, txtR2}, OnEdit::Keep);
+    onClick(cmdcalcola, [this] { calculate(); });
+    exitButton(cmdesci);
+}
+
+void frmpartitori::calculate()
+{
+    const double v = read(txtV), r1 = read(txtR1);
+    const Single r2 = read(txtR2);
+    // Only a zero product is missing data: negative values are calculated.
+    if (double(r2) * r1 * v == 0) {
+        message(missingDataMessage(), txtV);
+        return;
+    }
+    // R1 + R2 = 0 would divide by zero.
+    if (r1 + double(r2) == 0) {
+        message(invalidDataMessage(), txtV);
+        return;
+    }
+    Single current = v / (r1 + double(r2));
+    const QString v1 = formatFixed(double(current) * r1, 2);
+    const QString v2 = formatFixed(double(current) * double(r2), 2);
+    put(lblV1, QStringLiteral("Volt ") + v1);
+    put(lblV2, QStringLiteral("Volt ") + v2);
+    put(lblV, QStringLiteral("V. ") + formatGeneral(v));
+    current = std::fabs(roundedFixed(double(current), 4));
+    if (current >= 1.0f)
+        put(lblcorrente, QStringLiteral("LA CORRENTE E' :  ") + formatGeneral(float(current)) + QStringLiteral("  Amp."));
+    else
+        put(lblcorrente, QStringLiteral("LA CORRENTE E' :  ") + formatGeneral(float(Single(1000) * current))
+                             + QStringLiteral("  milliAmp."));
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmpartitori)

@@ -1,0 +1,94 @@
+#include "windows/resistors/frmresistenzadc.h"
+
+#include "calc/drawing.h"
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/schematic.h"
+#include "calc/windowregistry.h"
+
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace zf {
+
+namespace {
+
+const double kResistivity[6] = {0.01724, 0.02654, 0.016, 0.49, 0.85, 0.9};
+
+// A length of wire cut square, its section seen at the end.
+const QSize kWire(3600, 1400);
+
+void paintWire(QPainter &p)
+{
+    p.setPen(QPen(Qt::black, 15));
+    p.setBrush(schematic::kCopper);
+    p.drawRect(QRectF(300, 500, 2600, 400));
+    p.drawEllipse(QRectF(2700, 500, 400, 400));
+    p.setPen(QPen(Qt::darkBlue, 15));
+    schematic::dimension(p, {3400, 500}, {3400, 900});
+    schematic::dimension(p, {300, 1150}, {2900, 1150});
+    schematic::text(p, {1350, 1380}, QStringLiteral("1 m"), 200);
+    schematic::text(p, {3300, 420}, QStringLiteral("d"), 200);
+}
+
+} // namespace
+
+frmresistenzadc::frmresistenzadc()
+    : CalculatorWindow(Kind::OnDemand, QStringLiteral("RESISTENZA DI CONDUTTORI IN RELAZIONE ALLA SEZIONE"), {8000, 4500})
+{
+    Frame1 = frame("Frame1", QStringLiteral(" Conduttori "));
+    Option1 = &options("Option1",
+                       {QStringLiteral("RAME"), QStringLiteral("ALLUMINIO"), QStringLiteral("ARGENTO"),
+                        QStringLiteral("COSTANTANA"), QStringLiteral("FERRO-NICHEL"), QStringLiteral("NICHEL-CROMO")},
+                       Frame1, [this](int i) { optionClick(i); });
+    const OptionGroup &o = *Option1;
+    Frame1->setLayout(grid({{o[0], o[3]}, {o[1], o[4]}, {o[2], o[5]}}));
+    QLabel *Label1 = label("Label1", QStringLiteral("DIAMETRO DEL FILO in mm : "));
+    txtdiametro = field("txtdiametro", {}, Tip(QStringLiteral("usare il punto per i decimali")));
+    lblsezione = result("lblsezione");
+    lblresistenza = result("lblresistenza");
+    QLabel *Label2 = note("Label2", QStringLiteral("SOLO PER CORRENTI CONTINUE O ALTERNATE A BASSA FREQUENZA"));
+    Drawing *Picture1 = drawing("Picture1", kWire, paintWire);
+    QLabel *Label3 = hint("Label3", QStringLiteral("(usare il punto per i decimali)"));
+    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+    // The exit button shows a picture and no caption.
+    cmdesci = button("cmdesci", QString());
+    cmdesci->setIcon(QIcon(QStringLiteral(":/pictures/exit.png")));
+    cmdesci->setIconSize(QSize(24, 24));
+
+    setBody(column({row({Frame1, Picture1}), row({Label1, txtdiametro, nullptr}), lblsezione, lblresistenza, Label2}),
+            {Label3, {cmdcalcola, cmdesci}});
+    tabOrder({(*Option1)[0], txtdiametro, cmdcalcola, cmdesci});
+
+    results({lblsezione, lblresistenza}, {txtdiametro});
+    onClick(cmdcalcola, [this] { calculate(); });
+    exitButton(cmdesci);
+}
+
+void frmresistenzadc::optionClick(int index)
+{
+    clear({lblresistenza});
+    m_resistivity = kResistivity[index];
+}
+
+void frmresistenzadc::calculate()
+{
+    const double d = read(txtdiametro);
+    if (d <= 0) {
+        message(invalidDataMessage(QStringLiteral("INSERISCI IL DIAMETRO")), txtdiametro);
+        return;
+    }
+    const double section = 3.14159 * (d / 2) * (d / 2);
+    const double r = roundedFixed(m_resistivity / section, 4);
+    put(lblsezione, QStringLiteral("LA SEZIONE E' mmq ") + formatFixed(section, 2));
+    put(lblresistenza, QStringLiteral("LA RESISTENZA ELETTRICA E'  ") + formatGeneral(r) + QStringLiteral(" Ohm per metro"));
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmresistenzadc)

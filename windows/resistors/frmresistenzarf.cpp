@@ -1,0 +1,68 @@
+#include "windows/resistors/frmresistenzarf.h"
+
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/windowregistry.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <cmath>
+
+namespace zf {
+
+frmresistenzarf::frmresistenzarf()
+    : CalculatorWindow(Kind::OnDemand,
+                       QStringLiteral("EFFETTO PELLE E  RESISTENZA OHMICA IN ALTA FREQUENZA   ( > 1 MHz )"), {8500, 4500})
+{
+    Frame1 = frame("Frame1", QStringLiteral(" Tipo di Conduttore "));
+    Option1 = &options("Option1", {QStringLiteral("R A M E"), QStringLiteral("A L L U M I N I O")}, Frame1,
+                       [this](int) { clear({lblohm, lbldelta}); });
+    Frame1->setLayout(column({(*Option1)[0], (*Option1)[1]}));
+    QLabel *Label1 = label("Label1", QStringLiteral("Diametro del conduttore in mm."));
+    txtdiametro = field("txtdiametro");
+    QLabel *Label2 = label("Label2", QStringLiteral("Lunghezza del conduttore in metri"));
+    txtlunghezza = field("txtlunghezza");
+    QLabel *Label3 = label("Label3", QStringLiteral("Frequenza in MHz"));
+    txtfrequenza = field("txtfrequenza");
+    lblohm = result("lblohm");
+    lbldelta = result("lbldelta");
+    QLabel *Label4 = note("Label4", QStringLiteral("SE IL CONDUTTORE E' STESO E NON ARROTOLATO LA RESISTENZA AUMENTA "
+                                                   "PROPORZIONALMENTE ALLA RADICE QUADRATA DELLA FREQUENZA"));
+    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+    cmnesci = button("cmnesci", QStringLiteral("E S C I"));
+
+    setBody(column({row({Frame1, grid({{Label1, txtdiametro}, {Label2, txtlunghezza}, {Label3, txtfrequenza}})}),
+                    lblohm, lbldelta, Label4}),
+            {nullptr, {cmdcalcola, cmnesci}});
+    tabOrder({(*Option1)[0], txtdiametro, txtlunghezza, txtfrequenza, cmdcalcola, cmnesci});
+
+    // No field has a Change handler.
+    results({lblohm, lbldelta}, {txtdiametro, txtlunghezza, txtfrequenza}, OnEdit::Keep);
+    onClick(cmdcalcola, [this] { calculate(); });
+    exitButton(cmnesci);
+}
+
+void frmresistenzarf::calculate()
+{
+    const double d = read(txtdiametro), l = read(txtlunghezza), f = read(txtfrequenza);
+    if (!dataPresent({f, l, d}, MissingRule::NonPositive, txtdiametro))
+        return;
+    const int selected = Option1->selected();
+    if (selected < 0)
+        return;
+    const double rho = selected == 0 ? 1.678e-8 : 2.6548e-8;  // Ohm m
+    // 1.2566 is the permeability of free space for f in MHz.
+    const double delta = std::sqrt(nonNegative(rho / (1.2566 * f * 3.14)));
+    // Two negative values among d, l and f pass the check but make no conductor.
+    const double r = nonNegative(1000 * l * rho / (3.14 * d * delta));
+    put(lblohm, QStringLiteral("LA RESISTENZA OHMICA E' ") + formatFixed(r, 4) + QStringLiteral("  OHM"));
+    put(lbldelta, QStringLiteral("L'EFFETTO PELLE E' DI mm ") + formatFixed(1000 * delta, 4));
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmresistenzarf)

@@ -1,0 +1,131 @@
+#include "windows/resistors/frmresistenze.h"
+
+#include "calc/drawing.h"
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/schematic.h"
+#include "calc/windowregistry.h"
+
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+namespace zf {
+
+namespace {
+
+// A value in Ohm with its unit; the limits are 1001 and 1000001, not the round thousands.
+QString withUnit(double ohm)
+{
+    if (ohm < 1001)
+        return formatFixed(ohm, 1) + QStringLiteral("  Ohm");
+    if (ohm < 1000001)
+        return formatFixed(ohm / 1000, 1) + QStringLiteral("  KiloOhm");
+    return formatFixed(ohm / 1000000, 2) + QStringLiteral("  MegaOhm");
+}
+
+// Three carbon resistors with their colour bands.
+void paintResistors(QPainter &p)
+{
+    namespace s = schematic;
+    p.setPen(QPen(Qt::black, 15));
+    const QColor brown(120, 70, 20), black(Qt::black), red(200, 0, 0), orange(240, 130, 0), yellow(240, 210, 0),
+        violet(130, 50, 170), gold(200, 160, 40);
+    s::tubularResistor(p, {200, 300}, {3000, 300}, {yellow, violet, brown, gold});    // 470
+    s::tubularResistor(p, {200, 800}, {3000, 800}, {orange, orange, brown, gold});    // 330
+    s::tubularResistor(p, {200, 1300}, {3000, 1300}, {brown, black, red, gold});      // 1000
+}
+
+} // namespace
+
+frmresistenze::frmresistenze()
+    : CalculatorWindow(Kind::OnDemand, QStringLiteral("RESISTENZE IN SERIE E IN PARALLELO"), {9000, 6500})
+{
+    QLabel *Label1 = label("Label1", QStringLiteral("Ohm prima resistenza :"));
+    txtR1 = field("txtR1");
+    QLabel *Label2 = label("Label2", QStringLiteral("Ohm seconda resistenza :"));
+    txtR2 = field("txtR2");
+    lblserie = result("lblserie");
+    lblparallelo = result("lblparallelo");
+    QLabel *Label3 = label("Label3", QStringLiteral("RESISTORI TUBOLARI A CARBONE"));
+    Drawing *Picture1 = drawing("Picture1", {3200, 1600}, paintResistors);
+
+    QGroupBox *Frame1 = frame("Frame1", QStringLiteral("OPERAZIONE INVERSA NEL CALCOLO DELLE RESISTENZE IN PARALLELO"));
+    QLabel *Label4 = note("Label4",
+                          QStringLiteral("Il valore di due resistenze in parallelo è sempre inferiore a quello della "
+                                         "più piccola delle due. Capita spesso di dover ottenere un valore non "
+                                         "standard: si calcola qui la resistenza da porre in parallelo a quella a "
+                                         "disposizione."),
+                          Frame1);
+    QLabel *Label5 = label("Label5", QStringLiteral("VALORE IN OHM DELLA RESISTENZA A DISPOSIZIONE"), {}, Frame1);
+    txtra = field("txtra", {}, {}, Frame1);
+    // A prompt like the one above it, only long enough to need two lines.
+    QLabel *Label6 = label("Label6",
+                           QStringLiteral("OHM DELLA RESISTENZA CHE SI VUOLE OTTENERE    che ovviamente sarà "
+                                          "inferiore al valore di quella a disposizione"),
+                           {}, Frame1);
+    Label6->setWordWrap(true);
+    txtrt = field("txtrt", {}, {}, Frame1);
+    // The second calculation has its own button beside its inputs: two
+    // buttons both captioned CALCOLA could not be told apart in one bar.
+    cmdesegui = button("cmdesegui", QStringLiteral("CALCOLA"), {}, Frame1);
+    lblresrichiesta = result("lblresrichiesta", {}, {}, Frame1);
+    hide({lblresrichiesta});
+    Frame1->setLayout(column({Label4, grid({{Label5, txtra}, {Label6, txtrt}}), row({cmdesegui, nullptr}),
+                              lblresrichiesta}));
+
+    const Tip closes(QStringLiteral("chiude l'applicazione"));
+    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"), Tip(QStringLiteral("abilita il calcolo")));
+    // The first exit button shows a picture and no caption.
+    cmdesci = button("cmdesci", QString(), closes);
+    cmdesci->setIcon(QIcon(QStringLiteral(":/pictures/exit.png")));
+    cmdesci->setIconSize(QSize(24, 24));
+    cmdexit = button("cmdexit", QStringLiteral("E S C I"), closes);
+
+    setBody(column({row({column({grid({{Label1, txtR1}, {Label2, txtR2}}), lblserie, lblparallelo, nullptr}),
+                         column({Label3, Picture1, nullptr})}),
+                    Frame1}),
+            {nullptr, {cmdcalcola, cmdesci, cmdexit}});
+    tabOrder({txtR1, txtR2, cmdcalcola, txtra, txtrt, cmdesegui, cmdesci, cmdexit});
+
+    // No field has a Change handler: results stay until the next calculation.
+    results({lblserie, lblparallelo}, {txtR1, txtR2}, OnEdit::Keep);
+    results({lblresrichiesta}, {txtra, txtrt}, OnEdit::Keep);
+    onClick(cmdcalcola, [this] { calculate(); });
+    onClick(cmdesegui, [this] { inverse(); });
+    exitButton(cmdesci);
+    exitButton(cmdexit);
+}
+
+void frmresistenze::calculate()
+{
+    const double r1 = read(txtR1), r2 = read(txtR2);
+    if (!dataPresent({r1, r2}, MissingRule::NonPositive, txtR1))
+        return;
+    // Two negative values pass the check but make no resistor.
+    const double series = nonNegative(r1 + r2);
+    const double parallel = nonNegative(r1 * r2 / (r1 + r2));
+    put(lblserie, QStringLiteral("OHM SERIE =  ") + withUnit(series));
+    put(lblparallelo, QStringLiteral("OHM PARALLELO =  ") + withUnit(parallel));
+}
+
+void frmresistenze::inverse()
+{
+    const double available = read(txtra), wanted = read(txtrt);
+    if (!dataPresent({available, wanted}, MissingRule::NonPositive, txtra))
+        return;
+    if (wanted >= available) {
+        message(invalidDataMessage(QStringLiteral("la resistenza desiderata è sempre inferiore")), txtra);
+        return;
+    }
+    const double rx = nonNegative(roundedFixed(1 / (1 / wanted - 1 / available), 0));
+    put(lblresrichiesta, QStringLiteral("LA RESISTENZA DA PORRE IN PARALLELO E' DI Ohm ") + formatGeneral(rx));
+    show({lblresrichiesta});
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmresistenze)

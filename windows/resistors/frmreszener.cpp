@@ -1,0 +1,114 @@
+#include "windows/resistors/frmreszener.h"
+
+#include "calc/checked.h"
+#include "calc/drawing.h"
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/schematic.h"
+#include "calc/windowregistry.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace zf {
+
+namespace {
+
+const double kZenerMilliamps[3] = {20, 30, 40};
+
+// The regulator, in twips: + Vcc at the top left, the dropping resistor
+// along the top to the Vz node, the Zener from there down to ground.
+const QSize kRegulator(4800, 3400);
+constexpr double kVccX = 500, kNodeX = 3300, kTop = 700, kZenerTop = 1400, kZenerBottom = 2400, kGround = 2700;
+
+void paintRegulator(QPainter &p)
+{
+    namespace s = schematic;
+    p.setPen(QPen(Qt::black, 15));
+    s::terminal(p, {kVccX, kTop});
+    s::resistor(p, {kVccX + 45, kTop}, {kNodeX, kTop});
+    s::wire(p, {{kNodeX, kTop}, {4300, kTop}});
+    s::terminal(p, {4345, kTop});
+    s::dot(p, {kNodeX, kTop});
+    s::wire(p, {{kNodeX, kTop}, {kNodeX, kZenerTop}});
+    // The Zener conducts backwards: its cathode on the positive side.
+    s::zenerDiode(p, {kNodeX, kZenerBottom}, {kNodeX, kZenerTop});
+    s::wire(p, {{kNodeX, kZenerBottom}, {kNodeX, kGround}});
+    s::ground(p, {kNodeX, kGround});
+    s::text(p, {kVccX - 250, kTop - 200}, QStringLiteral("+ Vcc"), 200);
+    s::text(p, {4150, kTop - 200}, QStringLiteral("Vz"), 200);
+}
+
+} // namespace
+
+frmreszener::frmreszener()
+    : CalculatorWindow(Kind::OnDemand, QStringLiteral("CALCOLO DELLA RESISTENZA DI CADUTA"), {8500, 5000})
+{
+    Frame1 = frame("Frame1", QStringLiteral("Zener utilizzato"), Tip(QStringLiteral("selezionare la potenza del diodo zener")));
+    Option1 = &options("Option1",
+                       {QStringLiteral("Zener da 1/2 watt"), QStringLiteral("Zener da 1 watt"),
+                        QStringLiteral("Zener da 2 watt")},
+                       Frame1, [this](int i) { m_zenerMilliamps = kZenerMilliamps[i]; });
+    Frame1->setLayout(column({(*Option1)[0], (*Option1)[1], (*Option1)[2]}));
+    QLabel *Label1 = label("Label1", QStringLiteral("Tensione di alimentazione"));
+    txtvcc = field("txtvcc", {}, Tip(QStringLiteral("input tensione non stabilizzata")));
+    QLabel *Label2 = label("Label2", QStringLiteral("Tensione diodo zener"));
+    txtvz = field("txtvz", {}, Tip(QStringLiteral("Tens. stabilizzata")));
+    QLabel *Label3 = label("Label3", QStringLiteral("Assorbimento in milliAmpere"));
+    txtma = field("txtma", {}, Tip(QStringLiteral("corrente assorbita dal circuito")));
+    lblohmlunga = result("lblohmlunga");
+    lblwatt = result("lblwatt");
+
+    Drawing *Picture1 = drawing("Picture1", kRegulator, paintRegulator);
+    auto legend = [&](Id name, QRect at) {
+        QLabel *l = result(std::move(name), {}, {}, Picture1);
+        Picture1->place(l, at);
+        return l;
+    };
+    lblvcc = legend("lblvcc", {0, int(kTop) + 120, 1400, 300});
+    lblohm = legend("lblohm", {1100, int(kTop) - 450, 1900, 300});
+    lblvz = legend("lblvz", {3500, int(kTop) + 120, 1300, 300});
+    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+
+    setBody(row({column({Frame1, grid({{Label1, txtvcc}, {Label2, txtvz}, {Label3, txtma}}), lblohmlunga, lblwatt,
+                         nullptr}),
+                 Picture1}),
+            {nullptr, {cmdcalcola, cmdesci}});
+    tabOrder({(*Option1)[0], txtvcc, txtvz, txtma, cmdcalcola, cmdesci});
+
+    // No field has a Change handler.
+    results({lblvcc, lblohm, lblvz, lblohmlunga, lblwatt}, {txtvcc, txtvz, txtma}, OnEdit::Keep);
+    onClick(cmdcalcola, [this] { calculate(); });
+    exitButton(cmdesci);
+}
+
+void frmreszener::calculate()
+{
+    const double vcc = read(txtvcc), vz = read(txtvz), ma = read(txtma);
+    if (vz > vcc) {
+        message(invalidDataMessage(QStringLiteral("VALORI DI TENSIONE ERRATI")), txtvcc);
+        return;
+    }
+    if (!dataPresent({ma, vz, vcc}, MissingRule::Zero, txtvcc))
+        return;
+    const double total = ma + m_zenerMilliamps;
+    // A resistor beyond the 16-bit range, or a negative one from a negative
+    // current, is refused as invalid data.
+    const Int16 r = nonNegative(1000 * (vcc - vz) / total);
+    const Single watt = total * (vcc - vz) / 1000;
+    const QString ohm = formatGeneral(int(r.value()));
+    put(lblvcc, formatGeneral(vcc) + QStringLiteral(" V"));
+    put(lblohm, ohm + QStringLiteral(" ohm"));
+    put(lblvz, formatGeneral(vz) + QStringLiteral(" V"));
+    put(lblohmlunga, QStringLiteral("Valore della resistenza = Ohm ") + ohm);
+    put(lblwatt, QStringLiteral("Dissipazione in Watt = ") + formatGeneral(float(watt)));
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmreszener)
