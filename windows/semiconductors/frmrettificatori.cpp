@@ -97,12 +97,11 @@ void doubler(QPainter &p, QPointF o)
     transformer(p, x, top, bottom);
     // Each half-wave charges one capacitor; the two in series give twice the peak.
     diode(p, {x, top}, {x + 1600, top});
-    wire(p, {{x, top}, {x, top - 300}});
     wire(p, {{x, bottom}, {x + 300, bottom}});
     diode(p, {x + 1600, bottom}, {x + 300, bottom});
     electrolytic(p, {x + 1600, top}, {x + 1600, mid});
     electrolytic(p, {x + 1600, mid}, {x + 1600, bottom});
-    wire(p, {{x, mid - 0}, {x + 1600, mid}});
+    wire(p, {{x, mid}, {x + 1600, mid}});
     dot(p, {x + 1600, mid});
     dot(p, {x, mid});
     resistor(p, {x + 2600, top}, {x + 2600, bottom});

@@ -38,9 +38,12 @@ void paintRegulatorCircuit(QPainter &p, RegulatorCircuit circuit)
     // Input, its reservoir and decoupling capacitors, the ground rail.
     terminal(p, {kIn, kTop});
     wire(p, {{kIn, kTop}, {kBody.left(), kTop}});
-    wire(p, {{kIn, kGround}, {kOut, kGround}});
+    // The current source ends at its load; the regulators at their output terminals.
+    const double groundEnd = circuit == RegulatorCircuit::CurrentSource ? 7600 : kOut;
+    wire(p, {{kIn, kGround}, {groundEnd, kGround}});
     terminal(p, {kIn, kGround});
-    terminal(p, {kOut, kGround});
+    if (circuit != RegulatorCircuit::CurrentSource)
+        terminal(p, {kOut, kGround});
     electrolytic(p, {kInputElco, kTop}, {kInputElco, kGround});
     capacitor(p, {kInputCap, kTop}, {kInputCap, kGround});
     dot(p, {kInputElco, kTop});
@@ -60,7 +63,6 @@ void paintRegulatorCircuit(QPainter &p, RegulatorCircuit circuit)
         wire(p, {{commonX, kBody.bottom()}, {commonX, kAdjust}, {7600, kAdjust}});
         dot(p, {7600, kAdjust});
         resistor(p, {7600, kAdjust}, {7600, kGround});
-        dot(p, {7600, kGround});
         return;
     }
 
