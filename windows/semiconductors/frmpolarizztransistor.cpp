@@ -101,8 +101,9 @@ frmpolarizztransistor::frmpolarizztransistor()
                     Label1, nullptr}),
             {nullptr, {cmdcalcola, CMDESCI}});
 
-    results({lblR1, lblR2, lblR3, lblR4, lblIc, lblVc, lblVe, lblVb, lblIb, lblIp, lblVbase, lblZI, lblstabilita, Label6,
-             Label7, Label8},
+    // The capacitor and supply legends belong to the drawing: a refused
+    // calculation leaves them as they are.
+    results({lblR1, lblR2, lblR3, lblR4, lblIc, lblVc, lblVe, lblVb, lblIb, lblIp, lblVbase, lblZI, lblstabilita},
             {txtVcc, txtZC, txtguadagno, txtbeta}, OnEdit::Keep);
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(CMDESCI);
@@ -113,16 +114,15 @@ void frmpolarizztransistor::calculate()
     const double Vcc = read(txtVcc), RL = read(txtZC), G = read(txtguadagno), beta = read(txtbeta);
     if (!dataPresent({beta, G, RL, Vcc}, MissingRule::NonPositive, txtVcc))
         return;
-    // Negative pairs pass the check but give negative resistors; below 2.5
-    // ohm the collector resistor rounds to nothing.
-    if (RL < 2.5 || G < 0 || beta < 0 || Vcc < 0) {
-        message(invalidDataMessage(), txtVcc);
-        return;
-    }
-    put(lblstabilita, G > 20 ? QStringLiteral("GUADAGNO ECCESSIVO") : QString());
+    // Negative pairs pass the check but give negative resistors; a resistor
+    // that rounds to nothing (a load of a few ohm, a gain too high for the
+    // load, a beta below 5) would short the emitter, the base or the supply.
+    auto impossible = [this] { message(invalidDataMessage(), txtVcc); };
     const QString R3text = formatPattern(RL / 5, kPattern);
     const double R3 = readBack(R3text);
     const double R4 = Int16(R3 / G).value();
+    if (R3 <= 0 || R4 <= 0)
+        return impossible();
     const double Ic = Single((Vcc / 2) / (R3 + R4)).value();
     const double Vc = Ic * R3, Ve = Ic * R4, Vb = Ve + 0.7;
     const double Ib = Ic * 1000 / beta;
@@ -130,6 +130,9 @@ void frmpolarizztransistor::calculate()
     const QString R2text = formatPattern(R4 * beta / 10, kPattern);
     const double R2 = readBack(R2text);
     const QString R1text = formatPattern(checkFinite(R2 * Vcc / (Ve + 0.65)), QStringLiteral("####,### "));
+    if (R2 <= 0 || readBack(R1text) <= 0)
+        return impossible();
+    put(lblstabilita, G > 20 ? QStringLiteral("GUADAGNO ECCESSIVO") : QString());
     const double Vs = 0.8 * Vcc / G;
     const QString Zin = formatPattern(0.7 * R2, QStringLiteral("###,###"));
 
