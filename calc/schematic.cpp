@@ -949,3 +949,65 @@ void probeTip(QPainter &p, QPointF tip, QPointF back)
 }
 
 } // namespace zf::schematic
+
+namespace zf::schematic {
+
+void npnTransistor(QPainter &p, QPointF centre, double radius)
+{
+    const double r = radius, x = centre.x(), y = centre.y();
+    p.drawEllipse(centre, r, r);
+    const double barX = x - 0.3 * r, leadX = x + r / 3;
+    p.save();
+    QPen bar = p.pen();
+    bar.setWidthF(std::max(bar.widthF() * 2.5, 30.0));
+    p.setPen(bar);
+    p.drawLine(QPointF(barX, y - 0.5 * r), QPointF(barX, y + 0.5 * r));
+    p.restore();
+    p.drawLine(QPointF(x - r, y), QPointF(barX, y));
+    wire(p, {{barX, y - 0.25 * r}, {leadX, y - 0.65 * r}, {leadX, y - r}});
+    const QPointF emitterKnee(leadX, y + 0.65 * r);
+    wire(p, {{barX, y + 0.25 * r}, emitterKnee, {leadX, y + r}});
+    // The arrow on the emitter points outwards, as in every NPN symbol.
+    const QLineF along(QPointF(barX, y + 0.25 * r), emitterKnee);
+    QPolygonF head;
+    const QPointF tip = along.pointAt(0.9);
+    QLineF side(tip, along.p1());
+    side.setLength(0.3 * r);
+    side.setAngle(side.angle() + 22);
+    head << tip << side.p2();
+    side.setAngle(side.angle() - 44);
+    head << side.p2();
+    p.save();
+    p.setBrush(p.pen().color());
+    p.drawPolygon(head);
+    p.restore();
+}
+
+void trimmer(QPainter &p, QPointF a, QPointF b)
+{
+    resistor(p, a, b);
+    const QPointF mid = (a + b) / 2;
+    const QPointF from = mid + QPointF(-250, 250), to = mid + QPointF(250, -250);
+    p.drawLine(from, to);
+    const QLineF head(to, from);
+    QLineF side = head;
+    side.setLength(100);
+    side.setAngle(head.angle() + 25);
+    p.drawLine(side);
+    side.setAngle(head.angle() - 25);
+    p.drawLine(side);
+}
+
+void regulator(QPainter &p, const QRectF &body, const QString &in, const QString &out, const QString &common)
+{
+    p.save();
+    p.setBrush(QColor(235, 235, 235));
+    p.drawRect(body);
+    p.restore();
+    const double h = 170;
+    text(p, QPointF(body.left() + 60, body.center().y() + h / 2), in, h);
+    text(p, QPointF(body.right() - 60 - h * 0.7, body.center().y() + h / 2), out, h);
+    text(p, QPointF(body.center().x() - h * 0.35, body.bottom() - 50), common, h);
+}
+
+} // namespace zf::schematic

@@ -221,3 +221,20 @@ void tubularResistor(QPainter &p, QPointF a, QPointF b, std::initializer_list<QC
 void probeTip(QPainter &p, QPointF tip, QPointF back);
 
 } // namespace zf::schematic
+
+namespace zf::schematic {
+
+// Semiconductor circuits, in the drawing's twips.
+
+// An NPN transistor in its round envelope of `radius` around `centre`: the
+// base lead ends at the left of the envelope (centre.x - radius), the
+// collector lead at (centre.x + radius / 3, centre.y - radius) and the
+// emitter lead, with its arrow, at (centre.x + radius / 3, centre.y + radius).
+void npnTransistor(QPainter &p, QPointF centre, double radius = 300);
+// A trimmer: a resistor with the adjusting arrow across it.
+void trimmer(QPainter &p, QPointF a, QPointF b);
+// A three-terminal regulator: its box and the pin letters written inside at
+// the left (input), right (output) and bottom (adjust or common) edges.
+void regulator(QPainter &p, const QRectF &body, const QString &in, const QString &out, const QString &common);
+
+} // namespace zf::schematic

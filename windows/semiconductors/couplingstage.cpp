@@ -1,0 +1,152 @@
+#include "windows/semiconductors/couplingstage.h"
+
+#include "calc/drawing.h"
+#include "calc/numbers.h"
+#include "calc/schematic.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace zf {
+
+CouplingNetwork seriesEquivalent(double Rt, double Cx, double F)
+{
+    CouplingNetwork net;
+    const double X = 1000000 / (Cx * F * 6.28);
+    net.Rs = Rt / (1 + (Rt / X) * (Rt / X));
+    net.Xs = net.Rs * Rt / X;
+    return net;
+}
+
+void addCoil(CouplingNetwork &net, double k, double F)
+{
+    const double XL = net.Xs + k * net.Rs;
+    net.L = positive(XL / (6.28 * F));
+}
+
+void addCapacitors(CouplingNetwork &net, double Rq, double Rd, double N, double F)
+{
+    // Below Rd the root has no real value; at Q = 5 and beyond C2 would be
+    // infinite or negative: positive() turns both into the invalid-data message.
+    const double Q = std::sqrt(Rq / Rd - 1);
+    const double X1 = Rd * Q;
+    net.C1 = positive(1000000 / (X1 * F * 6.28));
+    const double X2 = N / (5 - Q);
+    net.C2 = positive(1000000 / (X2 * F * 6.28));
+}
+
+namespace {
+
+using namespace schematic;
+
+constexpr double kRail = 1300, kGround = 3400, kA = 3600, kB = 6000;
+const QSize kStage(9400, 3850);
+constexpr double kLegend = 160;
+
+void paintSide(QPainter &p, StageSide side, bool left, const QStringList &texts)
+{
+    const double node = left ? kA : kB;
+    switch (side) {
+    case StageSide::OscillatorCoil:
+        wire(p, {{1500, kRail}, {node, kRail}});
+        coil(p, {1500, kRail}, {1500, kGround}, 5);
+        dot(p, {1500, kGround});
+        text(p, {300, kGround + 300}, texts.value(0), kLegend);
+        break;
+    case StageSide::TransistorOutput: {
+        const QPointF centre(1100, 2300);
+        npnTransistor(p, centre, 300);
+        wire(p, {{1200, 2000}, {1200, kRail}, {node, kRail}});
+        wire(p, {{1200, 2600}, {1200, kGround}});
+        wire(p, {{800, 2300}, {300, 2300}});
+        terminal(p, {300, 2300});
+        dot(p, {1200, kGround});
+        dot(p, {2200, kRail});
+        coil(p, {2200, kRail}, {2200, 350}, 4);
+        terminal(p, {2200, 350});
+        text(p, {2350, 420}, texts.value(0), kLegend);      // + Vcc
+        text(p, {2400, 900}, texts.value(1), kLegend);      // JAF, where it is not a label
+        break;
+    }
+    case StageSide::TransistorInput: {
+        const QPointF centre(7800, kRail);
+        npnTransistor(p, centre, 300);
+        wire(p, {{node, kRail}, {7500, kRail}});
+        wire(p, {{7900, kRail + 300}, {7900, kGround}});
+        dot(p, {7900, kGround});
+        dot(p, {7900, 800});
+        wire(p, {{7900, kRail - 300}, {7900, 800}, {9100, 800}});
+        terminal(p, {9100, 800});
+        coil(p, {7900, 800}, {7900, 150}, 3);
+        terminal(p, {7900, 150});
+        text(p, {8050, 230}, texts.value(0), kLegend);      // + Vcc
+        text(p, {7000, 600}, texts.value(1), kLegend);      // JAF
+        text(p, {6400, kGround + 300}, texts.value(2), kLegend);
+        break;
+    }
+    case StageSide::Coax:
+        if (left) {
+            coax(p, {300, kRail}, {2400, kRail});
+            wire(p, {{2400, kRail}, {node, kRail}});
+            text(p, {300, kRail + 500}, texts.value(0), kLegend);
+        } else {
+            wire(p, {{node, kRail}, {6800, kRail}});
+            coax(p, {6800, kRail}, {9000, kRail});
+            terminal(p, {9000, kRail});
+            text(p, {6900, kRail + 500}, texts.value(0), kLegend);
+        }
+        break;
+    }
+}
+
+} // namespace
+
+Drawing *CouplingStageWindow::stageDrawing(StageSide source, StageSide load, const QStringList &sourceTexts,
+                                           const QStringList &loadTexts, const LegendCaptions &captions,
+                                           Legends &legends,
+                                           const std::vector<std::pair<QPointF, QString>> &notes)
+{
+    Drawing *picture = drawing("Picture1", kStage, [=](QPainter &p) {
+        wire(p, {{300, kGround}, {9100, kGround}});
+        paintSide(p, source, true, sourceTexts);
+        paintSide(p, load, false, loadTexts);
+        // The network: C1, the coil, C2.
+        variableCapacitor(p, {kA, kRail}, {kA, kGround});
+        coil(p, {kA, kRail}, {kB, kRail}, 6);
+        variableCapacitor(p, {kB, kRail}, {kB, kGround});
+        for (double x : {kA, kB}) {
+            dot(p, {x, kRail});
+            dot(p, {x, kGround});
+        }
+        for (const auto &[at, note] : notes)
+            text(p, at, note, kLegend);
+    });
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+    legends.coil = label("lblbobina", captions.coil, {}, picture);
+    picture->place(legends.coil, QRect(int(kA), 720, int(kB - kA), 320));
+    legends.c1 = label("lblc1", captions.c1, {}, picture);
+    picture->place(legends.c1, QRect(int(kA) + 300, 2200, 1700, 320), left);
+    legends.c2 = label("lblc2", captions.c2, {}, picture);
+    picture->place(legends.c2, QRect(int(kB) + 300, 2200, 1600, 320), left);
+    if (captions.jaf) {
+        legends.jaf = label("lbljaf", *captions.jaf, {}, picture);
+        picture->place(legends.jaf, QRect(2350, 740, 1150, 320), left);
+    }
+    return picture;
+}
+
+QPushButton *CouplingStageWindow::coilDesignerButton(std::optional<QPoint> self)
+{
+    QPushButton *cmdchiamabobine = button("cmdchiamabobine", QStringLiteral("Costruzione bobine"));
+    onClick(cmdchiamabobine, [this, self] {
+        openCompanion(QStringLiteral("frmbobine"), OpenMode::Modeless, self, QPoint(4100, 2800));
+    });
+    return cmdchiamabobine;
+}
+
+QString CouplingStageWindow::picofarad(double C) { return formatFixed(C, -1) + QStringLiteral(" pF"); }
+
+} // namespace zf

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "calc/calculatorwindow.h"
+
+#include <QString>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace zf {
+
+// The coupling network between a transistor stage and what it drives: C1
+// across the stage's side, the coil in series, C2 across the far side.
+struct CouplingNetwork {
+    double Rs = 0, Xs = 0;  // series equivalent of the transistor side, ohm
+    double L = 0;           // µH
+    double C1 = 0, C2 = 0;  // pF
+};
+
+// The transistor side: resistance Rt in parallel with the reactance of Cx
+// (pF) at F (MHz), turned into its series equivalent.
+CouplingNetwork seriesEquivalent(double Rt, double Cx, double F);
+// The coil that tunes out Xs and adds k times Rs.
+void addCoil(CouplingNetwork &net, double k, double F);
+// C1 and C2 that match Rq down to Rd, with N over the far side's reactance.
+// A match that does not exist (Rq below Rd, or Q of 5 and more) is a fault.
+void addCapacitors(CouplingNetwork &net, double Rq, double Rd, double N, double F);
+
+// What stands on either side of the network in the drawing.
+enum class StageSide { OscillatorCoil, TransistorOutput, TransistorInput, Coax };
+
+// A coupling window: the drawing of its network with the results on it, and
+// the button to the coil designer.
+class CouplingStageWindow : public CalculatorWindow
+{
+protected:
+    using CalculatorWindow::CalculatorWindow;
+
+    // The labels on the drawing: `lblbobina`, `lblc1`, `lblc2` and, where
+    // its caption is given, `lbljaf`.
+    struct Legends {
+        QLabel *coil = nullptr, *c1 = nullptr, *c2 = nullptr, *jaf = nullptr;
+    };
+    struct LegendCaptions {
+        QString coil, c1, c2;
+        std::optional<QString> jaf;
+    };
+    // The drawing with `source` on the left and `load` on the right; texts
+    // are the fixed legends that name them, drawn on the picture.
+    Drawing *stageDrawing(StageSide source, StageSide load, const QStringList &sourceTexts,
+                          const QStringList &loadTexts, const LegendCaptions &captions, Legends &legends,
+                          const std::vector<std::pair<QPointF, QString>> &notes = {});
+    // "Costruzione bobine": the coil designer beside this window, after
+    // moving this window to `self` where given.
+    QPushButton *coilDesignerButton(std::optional<QPoint> self = std::nullopt);
+    // The three results written in the pattern every coupling window uses.
+    static QString picofarad(double C);
+};
+
+} // namespace zf

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "windows/semiconductors/regulator78xx.h"
+
+namespace zf {
+
+// A 78xx raised by a divider that carries 25 mA.
+class frm78xx : public Regulator78xxWindow
+{
+public:
+    frm78xx();
+};
+
+} // namespace zf

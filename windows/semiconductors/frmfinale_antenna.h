@@ -1,0 +1,21 @@
+#pragma once
+
+#include "windows/semiconductors/couplingstage.h"
+
+namespace zf {
+
+// A final stage of more than 3 W coupled to a coaxial cable.
+class frmfinale_antenna : public CouplingStageWindow
+{
+public:
+    frmfinale_antenna();
+
+private:
+    void calculate();
+
+    QLineEdit *txtwatt, *txtfrequenza, *txtvceo, *txtcorrente;
+    QLabel *lblbobina, *lblc1, *lblc2, *lbljaf;
+    QPushButton *cmdcalcola, *cmdesci, *cmdchiamabobine;
+};
+
+} // namespace zf

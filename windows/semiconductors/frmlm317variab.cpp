@@ -1,0 +1,74 @@
+#include "windows/semiconductors/frmlm317variab.h"
+
+#include "calc/drawing.h"
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/windowregistry.h"
+#include "windows/semiconductors/lm317notes.h"
+#include "windows/semiconductors/regulatorcircuit.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+namespace zf {
+
+frmlm317variab::frmlm317variab()
+    : CalculatorWindow(Kind::OnDemand, QStringLiteral("LM 317   LM 337 STABILIZZATO TENSIONE VARIABILE"), {12090, 10500})
+{
+    QLabel *Label1 = label("Label1", QStringLiteral("MASSIMA TENSIONE IN USCITA :"));
+    txtvumax = field("txtvumax");
+    QLabel *Label13 = label("Label13", QStringLiteral("MINIMA TENSIONE IN USCITA"));
+    txtvumin = field("txtvumin");
+    Drawing *circuit = drawing("Picture1", regulatorDrawingTwips(),
+                               [](QPainter &p) { paintRegulatorCircuit(p, RegulatorCircuit::AdjustableRange); });
+    lblr1 = label("lblr1", QStringLiteral("R1"), {}, circuit);
+    lblr2 = label("lblr2", QStringLiteral("R2"), {}, circuit);
+    lbltrimmer = label("lbltrimmer", QStringLiteral("TRIMMER"), {}, circuit);
+    lblvin = label("lblvin", QStringLiteral("V. In"), {}, circuit);
+    lblvout = label("lblvout", QStringLiteral("V. Out"), {}, circuit);
+    placeRegulatorLegends(circuit, RegulatorCircuit::AdjustableRange,
+                          {nullptr, lblr1, lblr2, lbltrimmer, lblvin, lblvout});
+    lblvmax = result("lblvmax");
+    reserve(lblvmax, {QStringLiteral("LA TENSIONE OTTIMALE IN ENTRATA E' 999,999 VOLT   -  LA MASSIMA APPLICABILE E' 999,999 VOLT")});
+    hide({lblvmax});
+    QLabel *Label14 = note("Label14", QStringLiteral("E' POSSIBILE OTTENERE UNA TENSIONE STABILIZZATA IN UN INTERVALLO DI VALORI"));
+    QLabel *Label2 = note("Label2", lm317Ratings());
+    QLabel *Label12 = note("Label12", lm337Polarity());
+    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+
+    setBody(column({row({grid({{Label1, txtvumax}, {Label13, txtvumin}}), nullptr}), Label14, circuit, lblvmax, Label2,
+                    Label12, nullptr}),
+            {nullptr, {cmdcalcola, cmdesci}});
+
+    results({lblr1, lblr2, lbltrimmer, lblvin, lblvout, lblvmax}, {txtvumax, txtvumin}, OnEdit::Keep);
+    onClick(cmdcalcola, [this] { calculate(); });
+    exitButton(cmdesci);
+}
+
+void frmlm317variab::calculate()
+{
+    const double Vmax = read(txtvumax), Vmin = read(txtvumin);
+    if (Vmax > 100 || Vmax <= 1.25 || Vmax < Vmin || Vmin < 1.25) {
+        message(invalidDataMessage(QStringLiteral("DATO NON CONGRUO")), txtvumax);
+        return;
+    }
+    const double Rmax = shownIntPart(220 * (Vmax / 1.25 - 1));
+    const double Rmin = shownIntPart(220 * (Vmin / 1.25 - 1));
+    const double T = shownIntPart(Rmax - Rmin);
+    put(lblr1, QStringLiteral("220") + QStringLiteral(" Ohm"));
+    put(lblr2, formatGeneral(Rmin) + QStringLiteral(" Ohm"));
+    put(lbltrimmer, formatGeneral(T) + QStringLiteral(" Ohm"));
+    put(lblvout, formatGeneral(Vmin) + QStringLiteral("/") + formatGeneral(Vmax) + QStringLiteral(" Volt Out"));
+    put(lblvin, formatGeneral(1.2 * Vmax) + QStringLiteral(" Volt Input"));
+    put(lblvmax, QStringLiteral("LA TENSIONE OTTIMALE IN ENTRATA E' ") + formatGeneral(1.2 * Vmax)
+                     + QStringLiteral(" VOLT   -  LA MASSIMA APPLICABILE E' ") + formatGeneral(Vmin + 30)
+                     + QStringLiteral(" VOLT"));
+    show({lblvmax});
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmlm317variab)

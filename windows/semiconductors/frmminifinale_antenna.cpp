@@ -1,0 +1,65 @@
+#include "windows/semiconductors/frmminifinale_antenna.h"
+
+#include "calc/drawing.h"
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/windowregistry.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace zf {
+
+frmminifinale_antenna::frmminifinale_antenna()
+    : CouplingStageWindow(Kind::Live,
+                          QStringLiteral("COLLEGAMENTO DI UNO STADIO FINALE DI POTENZA INFERIORE A 1,5  WATT AD UN CAVO COASSIALE"),
+                          {11295, 7350})
+{
+    QLabel *frequency = label({}, QStringLiteral("FREQUENZA IN MHz :"));
+    txtfrequenza = field("txtfrequenza");
+    Legends legends;
+    Drawing *circuit = stageDrawing(
+        StageSide::TransistorOutput, StageSide::Coax, {QStringLiteral("+ Vcc")}, {QStringLiteral("coax 50 ohm")},
+        {QStringLiteral("bobina"), QStringLiteral("C 1"), QStringLiteral("C 2"), std::nullopt}, legends,
+        {{QPointF(3600, 560), QStringLiteral("stesso nr.spire bobina oscill.")},
+         {QPointF(3600, 3700), QStringLiteral("presa 1/3 spire lato freddo")}});
+    lblbobina = legends.coil;
+    lblc1 = legends.c1;
+    lblc2 = legends.c2;
+    QLabel *Label3 = note("Label3", QStringLiteral("IN UN TRANSISTOR DI PICCOLA POTENZA L'IMPEDENZA DEL COLLETTORE E' NORMALMENTE SUPERIORE A 50 OHM"));
+    QLabel *Label2 = note("Label2", QStringLiteral("I CALCOLI SI BASANO SULLE CARATTERISTICHE MEDIE DI TRANSISTORS DI PICCOLA POTENZA,  PERTANTO LE RISULTANZE SONO NECESSARIAMENTE INDICATIVE. SI ADOTTERANNO COMPENSATORI CON CAPACITA' MAX SUPERIORE DI ALMENO IL 40 %"));
+    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+    cmdchiamabobine = coilDesignerButton(QPoint(400, 300));
+
+    setBody(column({row({frequency, txtfrequenza, nullptr}), circuit, Label3, Label2, nullptr}),
+            {nullptr, {cmdchiamabobine, cmdesci}});
+
+    results({lblbobina, lblc1, lblc2}, {txtfrequenza}, OnEdit::Recompute);
+    onChange(txtfrequenza, [this] { recompute(); });
+    exitButton(cmdesci);
+}
+
+void frmminifinale_antenna::recompute()
+{
+    const double F = read(txtfrequenza);
+    if (F < 0) {
+        // No stage works at a negative frequency: nothing is shown for it.
+        clear({lblbobina, lblc1, lblc2});
+        message(invalidDataMessage(), txtfrequenza);
+        return;
+    }
+    double C1 = 0, C2 = 0, L = 0;
+    if (F != 0) {
+        C1 = 1000000 / (F * 1193.2);
+        C2 = 2 * C1;
+        L = 80 / (F * 6.28);
+    }
+    put(lblbobina, formatFixed(L, 3) + QStringLiteral(" uH"));
+    put(lblc1, picofarad(C1));
+    put(lblc2, picofarad(C2));
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmminifinale_antenna)

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "windows/semiconductors/couplingstage.h"
+
+namespace zf {
+
+// A QRP final stage (under 1.5 W) coupled to a coaxial cable; recomputed as the frequency is typed.
+class frmminifinale_antenna : public CouplingStageWindow
+{
+public:
+    frmminifinale_antenna();
+
+private:
+    void recompute();
+
+    QLineEdit *txtfrequenza;
+    QLabel *lblbobina, *lblc1, *lblc2;
+    QPushButton *cmdesci, *cmdchiamabobine;
+};
+
+} // namespace zf

@@ -1,0 +1,93 @@
+#include "windows/semiconductors/frmoscill_preampl.h"
+
+#include "calc/drawing.h"
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/windowregistry.h"
+#include "windows/semiconductors/powerclasses.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace zf {
+
+frmoscill_preampl::frmoscill_preampl()
+    : CouplingStageWindow(Kind::OnDemand,
+                          QStringLiteral("COLLEGAMENTO DI UNO STADIO OSCILLATORE AD UNO STADIO PREAMPLIFICATORE AF"),
+                          {10365, 6180})
+{
+    QLabel *power = label({}, QStringLiteral("POTENZA MAX DEL TRANSISTOR in WATT"));
+    txtwatt = field("txtwatt");
+    QLabel *powerRange = label({}, QStringLiteral("da 0.4 a 3 Watt"));
+    QLabel *frequency = label({}, QStringLiteral("FREQUENZA IN MHz"));
+    txtfrequenza = field("txtfrequenza");
+    QLabel *frequencyRange = label({}, QStringLiteral("da 1.6 a 500 MHz"));
+    Legends legends;
+    Drawing *circuit = stageDrawing(StageSide::OscillatorCoil, StageSide::TransistorInput,
+                                    {QStringLiteral("bobina oscillatore")},
+                                    {QStringLiteral("+ Vcc"), QStringLiteral("JAF"), QStringLiteral("Transistor preamplificatore")},
+                                    {}, legends);
+    lblbobina = legends.coil;
+    lblc1 = legends.c1;
+    lblc2 = legends.c2;
+    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+    cmdesci = button("cmdesci", QStringLiteral("E X I T"));
+    cmdchiamabobine = coilDesignerButton();
+
+    setBody(column({row({grid({{power, txtwatt, powerRange}, {frequency, txtfrequenza, frequencyRange}}), nullptr}),
+                    circuit, nullptr}),
+            {nullptr, {cmdcalcola, cmdchiamabobine, cmdesci}});
+
+    results({lblbobina, lblc1, lblc2}, {txtwatt, txtfrequenza}, OnEdit::Keep);
+    onClick(cmdcalcola, [this] { calculate(); });
+    exitButton(cmdesci);
+}
+
+void frmoscill_preampl::calculate()
+{
+    double W = read(txtwatt), F = read(txtfrequenza);
+    if (!dataPresent({F, W}, MissingRule::NonPositive, txtwatt))
+        return;
+    // Out-of-range values are corrected after the message and the work goes on.
+    if (F < 1.6) {
+        message(invalidDataMessage(QStringLiteral("minima frequenza 1.6 MHz")));
+        F = 1.6;
+        txtfrequenza->setText(QStringLiteral("1.6"));
+        focusControl(txtfrequenza);
+    } else if (F > 500) {
+        message(invalidDataMessage(QStringLiteral("massima frequenza 500 MHz")));
+        F = 500;
+        txtfrequenza->setText(QStringLiteral("500"));
+        focusControl(txtfrequenza);
+    }
+    double R, Cx;
+    if (W < 0.4) {
+        message(invalidDataMessage(QStringLiteral("VALORE MINIMO 0.4 WATT")));
+        R = 50;
+        Cx = 60;
+        txtwatt->clear();
+        focusControl(txtwatt);
+    } else if (W > 3) {
+        message(invalidDataMessage(QStringLiteral("MASSIMA POTENZA 3 W")));
+        R = 20;
+        Cx = 200;
+        txtwatt->setText(QStringLiteral("3"));
+        focusControl(txtwatt);
+    } else {
+        const PowerClass c = powerClassOf(oscillatorClasses(), W).value();
+        R = c.R;
+        Cx = c.Cx;
+    }
+    CouplingNetwork net = seriesEquivalent(R, Cx, F);
+    addCoil(net, 3, F);
+    // Matched from the series reactance, not the resistance.
+    addCapacitors(net, 26 * net.Xs, 35, 910, F);
+    put(lblbobina, formatFixed(net.L, 4) + QStringLiteral(" ") + QChar(181) + QStringLiteral("H"));
+    put(lblc1, picofarad(net.C1));
+    put(lblc2, picofarad(net.C2));
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmoscill_preampl)

@@ -1,0 +1,161 @@
+#include "windows/semiconductors/frmpolarizztransistor.h"
+
+#include "calc/checked.h"
+#include "calc/drawing.h"
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/schematic.h"
+#include "calc/windowregistry.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+namespace zf {
+
+namespace {
+
+using namespace schematic;
+
+// The stage, in twips: Vcc rail on top, ground at the bottom.
+constexpr double kVcc = 500, kGround = 3800, kBase = 2000, kCollector = 1400, kDivider = 1800, kStage = 2800;
+const QSize kCircuit(4700, 4000);
+
+void paintStage(QPainter &p)
+{
+    wire(p, {{1100, kVcc}, {kStage, kVcc}});
+    terminal(p, {1100, kVcc});
+    wire(p, {{kDivider - 800, kGround}, {kStage, kGround}});
+    ground(p, {kDivider - 800, kGround});
+    resistor(p, {kDivider, kVcc}, {kDivider, kBase});
+    resistor(p, {kDivider, kBase}, {kDivider, kGround});
+    resistor(p, {kStage, kVcc}, {kStage, kCollector});
+    npnTransistor(p, {kStage - 100, kBase}, 300);
+    wire(p, {{kDivider, kBase}, {kStage - 400, kBase}});
+    wire(p, {{kStage, kBase - 300}, {kStage, kCollector}});
+    resistor(p, {kStage, kBase + 300}, {kStage, kGround});
+    capacitor(p, {400, kBase}, {kDivider, kBase});
+    terminal(p, {400, kBase});
+    capacitor(p, {kStage, kCollector}, {4400, kCollector});
+    terminal(p, {4400, kCollector});
+    for (QPointF at : {QPointF(kDivider, kVcc), QPointF(kDivider, kBase), QPointF(kStage, kCollector),
+                       QPointF(kDivider, kGround)})
+        dot(p, at);
+    text(p, {kDivider - 450, 1300}, QStringLiteral("R1"));
+    text(p, {kDivider - 450, 3000}, QStringLiteral("R2"));
+    text(p, {kStage - 500, 1000}, QStringLiteral("R3"));
+    text(p, {kStage + 150, 3150}, QStringLiteral("R4"));
+}
+
+const QString kPattern = QStringLiteral("####,###");
+
+} // namespace
+
+frmpolarizztransistor::frmpolarizztransistor()
+    : CalculatorWindow(Kind::OnDemand, QStringLiteral("CALCOLO DELLE RESISTENZE DI POLARIZZAZIONE"), {7680, 6195})
+{
+    QLabel *vcc = label({}, QStringLiteral("TENSIONE DI ALIMENTAZIONE Volt"));
+    txtVcc = field("txtVcc", Text(QStringLiteral("12")));
+    QLabel *load = label({}, QStringLiteral("RESISTENZA DI CARICO in Ohm"));
+    txtZC = field("txtZC", Text(QStringLiteral("47000")));
+    QLabel *gain = label({}, QStringLiteral("GUADAGNO PREVISTO"));
+    txtguadagno = field("txtguadagno", Text(QStringLiteral("10")));
+    QLabel *beta = label({}, QStringLiteral("BETA MEDIO DEL TRANSISTOR"));
+    txtbeta = field("txtbeta");
+
+    Drawing *circuit = drawing("Picture1", kCircuit, paintStage);
+    Label6 = label("Label6", QStringLiteral("C1"), {}, circuit);
+    Label7 = label("Label7", QStringLiteral("C2"), {}, circuit);
+    Label8 = label("Label8", QStringLiteral("Vcc"), {}, circuit);
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+    circuit->place(Label6, QRect(500, int(kBase) - 600, 1200, 320));
+    circuit->place(Label7, QRect(int(kStage) + 300, int(kCollector) - 600, 1300, 320));
+    circuit->place(Label8, QRect(0, int(kVcc) - 160, 1000, 320), right);
+
+    auto value = [this](Id name, const QString &widest) {
+        QLabel *l = result(std::move(name));
+        reserve(l, {widest});
+        return l;
+    };
+    lblR1 = value("lblR1", QStringLiteral("IL VALORE DI R1 E' 99.999.999  OHM"));
+    lblR2 = value("lblR2", QStringLiteral("IL VALORE DI R2 E' 99.999.999 OHM"));
+    lblR3 = value("lblR3", QStringLiteral("IL VALORE DI R3 E' 99.999.999 OHM"));
+    lblR4 = value("lblR4", QStringLiteral("IL VALORE DI R4 E' -32768 OHM"));
+    lblIc = value("lblIc", QStringLiteral("Corrente di collettore 9999,999 mA"));
+    lblVc = value("lblVc", QStringLiteral("Tensione collettore 99999,99 Volt"));
+    lblVe = value("lblVe", QStringLiteral("Tensione emettitore 99999,99 Volt"));
+    lblVb = value("lblVb", QStringLiteral("Tensione di base 99999,99 Volt"));
+    lblIb = value("lblIb", QStringLiteral("Corrente di base 9999,9999 mA"));
+    lblIp = value("lblIp", QStringLiteral("Corrente di polarizzazione 9999,99 mA"));
+    lblVbase = value("lblVbase", QStringLiteral("max segnale applicabile 99999,99 Volt"));
+    lblZI = value("lblZI", QStringLiteral("Impedenza di ingresso 99.999.999 Ohm"));
+    lblstabilita = value("lblstabilita", QStringLiteral("GUADAGNO ECCESSIVO"));
+    QLabel *Label1 = note("Label1", QStringLiteral("CALCOLO DELLE RESISTENZE DI POLARIZZAZIONE DI UNO STADIO PREAMPLIFICATORE CON EMETTITORE COMUNE E SENZA CONDENSATORE IN PARALLELO A R4.  Appllicando in parallelo alla resistenza di emettitore un condensatore elettrolitico, il guadagno cresce di circa 10 volte."));
+    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+    CMDESCI = button("CMDESCI", QStringLiteral("E S C I"));
+
+    setBody(column({row({grid({{vcc, txtVcc}, {load, txtZC}, {gain, txtguadagno}, {beta, txtbeta}}), nullptr}),
+                    row({circuit, column({lblR1, lblR2, lblR3, lblR4, lblIc, lblVc, lblVe, lblVb, lblIb, lblIp, lblVbase,
+                                          lblZI, lblstabilita, nullptr})}),
+                    Label1, nullptr}),
+            {nullptr, {cmdcalcola, CMDESCI}});
+
+    // The capacitor and supply legends belong to the drawing: a refused
+    // calculation leaves them as they are.
+    results({lblR1, lblR2, lblR3, lblR4, lblIc, lblVc, lblVe, lblVb, lblIb, lblIp, lblVbase, lblZI, lblstabilita},
+            {txtVcc, txtZC, txtguadagno, txtbeta}, OnEdit::Keep);
+    onClick(cmdcalcola, [this] { calculate(); });
+    exitButton(CMDESCI);
+}
+
+void frmpolarizztransistor::calculate()
+{
+    const double Vcc = read(txtVcc), RL = read(txtZC), G = read(txtguadagno), beta = read(txtbeta);
+    if (!dataPresent({beta, G, RL, Vcc}, MissingRule::NonPositive, txtVcc))
+        return;
+    // Negative pairs pass the check but give negative resistors; a resistor
+    // that rounds to nothing (a load of a few ohm, a gain too high for the
+    // load, a beta below 5) would short the emitter, the base or the supply.
+    auto impossible = [this] { message(invalidDataMessage(), txtVcc); };
+    const QString R3text = formatPattern(RL / 5, kPattern);
+    const double R3 = readBack(R3text);
+    const double R4 = Int16(R3 / G).value();
+    if (R3 <= 0 || R4 <= 0)
+        return impossible();
+    const double Ic = Single((Vcc / 2) / (R3 + R4)).value();
+    const double Vc = Ic * R3, Ve = Ic * R4, Vb = Ve + 0.7;
+    const double Ib = Ic * 1000 / beta;
+    const double Ip = Single(10 * Ib).value();
+    const QString R2text = formatPattern(R4 * beta / 10, kPattern);
+    const double R2 = readBack(R2text);
+    const QString R1text = formatPattern(checkFinite(R2 * Vcc / (Ve + 0.65)), QStringLiteral("####,### "));
+    if (R2 <= 0 || readBack(R1text) <= 0)
+        return impossible();
+    put(lblstabilita, G > 20 ? QStringLiteral("GUADAGNO ECCESSIVO") : QString());
+    const double Vs = 0.8 * Vcc / G;
+    const QString Zin = formatPattern(0.7 * R2, QStringLiteral("###,###"));
+
+    put(lblR1, QStringLiteral("IL VALORE DI R1 E' ") + R1text + QStringLiteral(" OHM"));
+    put(lblR2, QStringLiteral("IL VALORE DI R2 E' ") + R2text + QStringLiteral(" OHM"));
+    put(lblR3, QStringLiteral("IL VALORE DI R3 E' ") + R3text + QStringLiteral(" OHM"));
+    put(lblR4, QStringLiteral("IL VALORE DI R4 E' ") + formatGeneral(int(R4)) + QStringLiteral(" OHM"));
+    put(Label8, formatGeneral(Vcc) + QStringLiteral(" V"));
+    put(lblIc, QStringLiteral("Corrente di collettore ") + formatPattern(Ic * 1000, QStringLiteral("#0.###"))
+                   + QStringLiteral(" mA"));
+    put(lblVc, QStringLiteral("Tensione collettore ") + formatPattern(Vc, QStringLiteral("#0.##")) + QStringLiteral(" Volt"));
+    put(lblVe, QStringLiteral("Tensione emettitore ") + formatPattern(Ve, QStringLiteral("#0.##")) + QStringLiteral(" Volt"));
+    put(lblVb, QStringLiteral("Tensione di base ") + formatPattern(Vb, QStringLiteral("#0.##")) + QStringLiteral(" Volt"));
+    put(lblIb, QStringLiteral("Corrente di base ") + formatPattern(Ib, QStringLiteral("#0.####")) + QStringLiteral(" mA"));
+    put(lblIp, QStringLiteral("Corrente di polarizzazione ") + formatPattern(Ip, QStringLiteral("#0.##"))
+                   + QStringLiteral(" mA"));
+    put(lblVbase, QStringLiteral("max segnale applicabile ") + formatPattern(Vs, QStringLiteral("#0.##"))
+                      + QStringLiteral(" Volt"));
+    put(lblZI, QStringLiteral("Impedenza di ingresso ") + Zin + QStringLiteral(" Ohm"));
+    put(Label6, QStringLiteral("1 uF"));
+    put(Label7, QStringLiteral("1 uF"));
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmpolarizztransistor)

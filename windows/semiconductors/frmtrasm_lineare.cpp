@@ -1,0 +1,93 @@
+#include "windows/semiconductors/frmtrasm_lineare.h"
+
+#include "calc/drawing.h"
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/windowregistry.h"
+#include "windows/semiconductors/powerclasses.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace zf {
+
+frmtrasm_lineare::frmtrasm_lineare()
+    : CouplingStageWindow(Kind::OnDemand, QStringLiteral("COLLEGAMENTO DI UNA USCITA A 52 OHM CON UN FINALE DI POTENZA"),
+                          {10545, 5910})
+{
+    QLabel *power = label({}, QStringLiteral("POTENZA MAX DEL TRANSISTOR in WATT"));
+    txtwatt = field("txtwatt");
+    QLabel *powerRange = label({}, QStringLiteral("max 65 Watt"));
+    QLabel *frequency = label({}, QStringLiteral("FREQUENZA IN MHz"));
+    txtfrequenza = field("txtfrequenza");
+    QLabel *frequencyRange = label({}, QStringLiteral("max 80MHz"));
+    Legends legends;
+    Drawing *circuit = stageDrawing(
+        StageSide::Coax, StageSide::TransistorInput, {QStringLiteral("cavo coax 50 ohm")},
+        {QStringLiteral("+ Vcc"), QStringLiteral("JAF"), QStringLiteral("Transistor dell'ampl. lineare")},
+        {QStringLiteral("bobina"), QStringLiteral("C1"), QStringLiteral("C2"), std::nullopt}, legends);
+    lblbobina = legends.coil;
+    lblc1 = legends.c1;
+    lblc2 = legends.c2;
+    QLabel *Label8 = note("Label8", QStringLiteral("SI SUPPONE DI NON CONOSCERE ALCUNA CARATTERISTICA DEL TRANSISTOR ADOTTATO CON ESCLUSIONE DELLA POTENZA MASSIMA. DI CONSEGUENZA I RISULTATI DEI CALCOLI SONO NECESSARIAMENTE INDICATIVI. INOLTRE ALTRI FATTORI COME LE CAPACITA' PARASSITE INFLUENZANO I RISULTATI PRATICI. E' BUONA NORMA UTILIZZARE COMPENSATORI CON CAPACITA' DEL 30 % SUPERIORE ALLE RISULTANZE, ANCHE LA BOBINA POTRA' ESSERE INIZIALMENTE LEGGERMENTE MAGGIORATA QUINDI RIDOTTA IN FASE DI TARATURA"));
+    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+    // The exit button shows a picture and no caption.
+    cmdesci = button("cmdesci", QString());
+    cmdesci->setIcon(QIcon(QStringLiteral(":/pictures/exit.png")));
+    cmdesci->setIconSize(QSize(24, 24));
+    cmdchiamabobine = coilDesignerButton();
+
+    setBody(column({row({grid({{power, txtwatt, powerRange}, {frequency, txtfrequenza, frequencyRange}}), nullptr}),
+                    circuit, Label8, nullptr}),
+            {nullptr, {cmdcalcola, cmdchiamabobine, cmdesci}});
+
+    results({lblbobina, lblc1, lblc2}, {txtwatt, txtfrequenza}, OnEdit::Keep);
+    onClick(cmdcalcola, [this] { calculate(); });
+    exitButton(cmdesci);
+}
+
+void frmtrasm_lineare::calculate()
+{
+    const double W = read(txtwatt);
+    double F = read(txtfrequenza);
+    if (F < 1.6) {
+        // Corrected silently, written back with the regional separator.
+        F = 1.6;
+        txtfrequenza->setText(formatGeneral(1.6));
+    } else if (F > 80) {
+        message(invalidDataMessage(QStringLiteral("massima frequenza 80 MHz")));
+        F = 80;
+        txtfrequenza->setText(QStringLiteral("80"));
+        focusControl(txtfrequenza);
+    }
+    double R, Cx;
+    if (W > 65) {
+        message(invalidDataMessage(QStringLiteral("massima potenza 65 W")));
+        R = 1.3;
+        Cx = 1000;
+        txtwatt->clear();
+        focusControl(txtwatt);
+    } else if (W < 2.5) {
+        message(invalidDataMessage(QStringLiteral("VALORE MINIMO 2.5 WATT")));
+        R = 20;
+        Cx = 200;
+        txtwatt->clear();
+        focusControl(txtwatt);
+    } else {
+        const PowerClass c = powerClassOf(linearClasses(), W).value();
+        R = c.R;
+        Cx = c.Cx;
+    }
+    CouplingNetwork net = seriesEquivalent(R, Cx, F);
+    addCoil(net, 5, F);
+    addCapacitors(net, 60 * net.Rs, 52, 1352, F);
+    put(lblbobina, formatFixed(net.L, 3) + QStringLiteral(" uH"));
+    put(lblc1, picofarad(net.C1));
+    put(lblc2, picofarad(net.C2));
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmtrasm_lineare)

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "windows/semiconductors/couplingstage.h"
+
+namespace zf {
+
+// A 52-ohm exciter output coupled to the input of a linear amplifier.
+class frmtrasm_lineare : public CouplingStageWindow
+{
+public:
+    frmtrasm_lineare();
+
+private:
+    void calculate();
+
+    QLineEdit *txtwatt, *txtfrequenza;
+    QLabel *lblbobina, *lblc1, *lblc2;
+    QPushButton *cmdcalcola, *cmdesci, *cmdchiamabobine;
+};
+
+} // namespace zf

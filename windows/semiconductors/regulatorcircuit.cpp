@@ -1,0 +1,141 @@
+#include "windows/semiconductors/regulatorcircuit.h"
+
+#include "calc/drawing.h"
+#include "calc/numbers.h"
+#include "calc/schematic.h"
+
+#include <QLabel>
+#include <QPainter>
+
+#include <cmath>
+
+namespace zf {
+
+namespace {
+
+using namespace schematic;
+
+// Rails and columns of the circuit, in twips.
+constexpr double kTop = 900, kGround = 3600, kAdjust = 1900, kRangeJoin = 2750;
+constexpr double kIn = 300, kInputElco = 1000, kInputCap = 2600, kDivider = 5800, kGuard = 6500, kBypass = 7300,
+                 kOutputCap = 8700, kOutputElco = 9900, kOut = 10800;
+const QRectF kBody(3600, 400, 1400, 1000);
+const QSize kDrawing(11300, 3900);
+
+void capLegend(QPainter &p, double x, double y, const char *value)
+{
+    text(p, QPointF(x + 180, y), QString::fromUtf8(value), 170);
+}
+
+} // namespace
+
+QSize regulatorDrawingTwips() { return kDrawing; }
+
+void paintRegulatorCircuit(QPainter &p, RegulatorCircuit circuit)
+{
+    const bool lm = circuit != RegulatorCircuit::Fixed78xx;
+    const double commonX = kBody.center().x();
+    // Input, its reservoir and decoupling capacitors, the ground rail.
+    terminal(p, {kIn, kTop});
+    wire(p, {{kIn, kTop}, {kBody.left(), kTop}});
+    // The current source ends at its load; the regulators at their output terminals.
+    const double groundEnd = circuit == RegulatorCircuit::CurrentSource ? 7600 : kOut;
+    wire(p, {{kIn, kGround}, {groundEnd, kGround}});
+    terminal(p, {kIn, kGround});
+    if (circuit != RegulatorCircuit::CurrentSource)
+        terminal(p, {kOut, kGround});
+    electrolytic(p, {kInputElco, kTop}, {kInputElco, kGround});
+    capacitor(p, {kInputCap, kTop}, {kInputCap, kGround});
+    dot(p, {kInputElco, kTop});
+    dot(p, {kInputCap, kTop});
+    capLegend(p, kInputElco, 2350, lm ? "2.200 microF" : "2.000 uF");
+    capLegend(p, kInputCap, 2350, "100 nF");
+    regulator(p, kBody, QStringLiteral("E"), QStringLiteral("U"),
+              circuit == RegulatorCircuit::Fixed78xx ? QStringLiteral("M") : QStringLiteral("R"));
+
+    if (lm && circuit != RegulatorCircuit::CurrentSource)
+        text(p, QPointF(kBody.left() + 330, kBody.top() + 260), QStringLiteral("LM 317"), 170);
+    if (circuit == RegulatorCircuit::CurrentSource) {
+        // R1 between the output and the adjust pin; the load takes the current.
+        wire(p, {{kBody.right(), kTop}, {5400, kTop}});
+        resistor(p, {5400, kTop}, {7000, kTop});
+        wire(p, {{7000, kTop}, {7600, kTop}, {7600, kAdjust}});
+        wire(p, {{commonX, kBody.bottom()}, {commonX, kAdjust}, {7600, kAdjust}});
+        dot(p, {7600, kAdjust});
+        resistor(p, {7600, kAdjust}, {7600, kGround});
+        return;
+    }
+
+    wire(p, {{kBody.right(), kTop}, {kOut, kTop}});
+    terminal(p, {kOut, kTop});
+    // The divider: R1 from the output to the common or adjust pin, R2 (and
+    // the trimmer) from there to ground.
+    dot(p, {kDivider, kTop});
+    resistor(p, {kDivider, kTop}, {kDivider, kAdjust});
+    wire(p, {{commonX, kBody.bottom()}, {commonX, kAdjust}, {kBypass, kAdjust}});
+    dot(p, {kDivider, kAdjust});
+    if (circuit == RegulatorCircuit::AdjustableRange) {
+        resistor(p, {kDivider, kAdjust}, {kDivider, kRangeJoin});
+        trimmer(p, {kDivider, kRangeJoin}, {kDivider, kGround});
+    } else {
+        resistor(p, {kDivider, kAdjust}, {kDivider, kGround});
+    }
+    dot(p, {kDivider, kGround});
+    // The capacitor across R2 (and the trimmer).
+    electrolytic(p, {kBypass, kAdjust}, {kBypass, kGround});
+    dot(p, {kBypass, kGround});
+    if (lm) {
+        capLegend(p, kBypass, 3000, "220 microF");
+        // Protection diodes: output to input, and adjust pin to output.
+        const double above = 150;
+        wire(p, {{3200, kTop}, {3200, above}});
+        wire(p, {{5400, kTop}, {5400, above}});
+        diode(p, {5400, above}, {3200, above});
+        dot(p, {3200, kTop});
+        dot(p, {5400, kTop});
+        diode(p, {kGuard, kAdjust}, {kGuard, kTop});
+        dot(p, {kGuard, kTop});
+        dot(p, {kGuard, kAdjust});
+    }
+    // Output decoupling and reservoir.
+    capacitor(p, {kOutputCap, kTop}, {kOutputCap, kGround});
+    electrolytic(p, {kOutputElco, kTop}, {kOutputElco, kGround});
+    for (double x : {kOutputCap, kOutputElco}) {
+        dot(p, {x, kTop});
+        dot(p, {x, kGround});
+    }
+    capLegend(p, kOutputCap, 2350, "100 nF");
+    capLegend(p, kOutputElco, 2350, lm ? "220 microF" : "200 uF");
+}
+
+void placeRegulatorLegends(Drawing *drawing, RegulatorCircuit circuit, const RegulatorLegends &legends)
+{
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter, right = Qt::AlignRight | Qt::AlignVCenter;
+    auto place = [&](QLabel *label, QRect at, Qt::Alignment alignment) {
+        if (label)
+            drawing->place(label, at, alignment);
+    };
+    place(legends.part, QRect(int(kBody.left()), int(kBody.top()) + 30, int(kBody.width()), 320), Qt::AlignCenter);
+    place(legends.vin, QRect(0, 350, 3100, 320), left);
+    if (circuit == RegulatorCircuit::CurrentSource) {
+        place(legends.r1, QRect(5000, 350, 2400, 320), Qt::AlignCenter);
+        place(legends.load, QRect(7800, 2600, 1600, 320), left);
+        return;
+    }
+    place(legends.vout, QRect(7200, 350, 3900, 320), right);
+    place(legends.r1, QRect(4250, 1350, 1450, 320), right);
+    if (circuit == RegulatorCircuit::AdjustableRange) {
+        place(legends.r2, QRect(4250, 2150, 1450, 320), right);
+        place(legends.trimmer, QRect(3900, 3000, 1800, 320), right);
+    } else {
+        place(legends.r2, QRect(4250, 2600, 1450, 320), right);
+    }
+    place(legends.bypass, QRect(int(kBypass) + 150, 2800, 1300, 320), left);
+}
+
+double shownIntPart(double x)
+{
+    return intPart(QString::number(checkFinite(x), 'g', 15).toDouble());
+}
+
+} // namespace zf
