@@ -180,3 +180,29 @@ std::pair<QPointF, QPointF> coaxLineCable(QPainter &p, std::initializer_list<QPo
 std::array<QPointF, 4> bifilarSolenoid(QPainter &p, const QRectF &winding, int turns, double wire = 50);
 
 } // namespace zf::schematic
+
+namespace zf::schematic {
+
+// Iron-core transformers and chokes seen from the front, in the drawing's twips.
+// The two windows of an E-I core, where its windings lie.
+struct CoreWindows {
+    QRectF left, right;
+};
+// An E-I lamination stack filling `outline`, in the proportions of the
+// standard sizes (outer legs and yokes a sixth of the width, centre leg a
+// third): the E on top, the I below it `gap` twips away (an air gap; 0 for
+// an interleaved stack). Returns the two windows beside the centre leg.
+CoreWindows eiCore(QPainter &p, const QRectF &outline, double gap = 0);
+// A winding seen in section: the turns of copper wire packed in `section`,
+// `layers` deep, each of wire `wire` twips across.
+void windingSection(QPainter &p, const QRectF &section, int layers, double wire);
+
+} // namespace zf::schematic
+
+namespace zf::schematic {
+
+// A loudspeaker: its magnet between the leads `a` and `b` (a above b), the
+// cone opening to the right.
+void loudspeaker(QPainter &p, QPointF a, QPointF b);
+
+} // namespace zf::schematic
