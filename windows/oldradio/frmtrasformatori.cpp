@@ -81,6 +81,12 @@ frmtrasformatori::frmtrasformatori()
     lbldiamS = result("lbldiamS", QStringLiteral("DIAMETRO DEL FILO SEC.   mm"));
     lblampprim = result("lblampprim", QStringLiteral("AMPER PRIMARIO"));
     lblampsec = result("lblampsec", QStringLiteral("AMPER  SECONDARIO"));
+    // Room for the widest value each can show (a 16-bit count, a section up to 20000 mm²).
+    reserve(lblSL, {QStringLiteral("SEZIONE LORDA mmq: 19999,9999")});
+    reserve(lblSN, {QStringLiteral("SEZIONE NETTA mmq: 18999,9999")});
+    reserve(lblWATT, {QStringLiteral("POTENZA IN WATT : 88888")});
+    reserve(lblampprim, {QStringLiteral("AMPER PRIMARIO : 8888,88")});
+    reserve(lblampsec, {QStringLiteral("AMPER SECONDARIO : 8888,88")});
     reserve(lblSS, {QStringLiteral("SPIRE PER VOLT SECONDARIO N. 888,88")});
     reserve(lbltotSS, {QStringLiteral("TOTALE SPIRE SECONDARIO N. 88888")});
 
