@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace zf {
@@ -56,17 +57,19 @@ void frmwwl::calculate()
     // one it starts (a binary fraction of a degree would put it in the one before).
     const double east = checkFinite(lonDegrees * 3600 + lonMinutes * 60 + lonSeconds + 180 * 3600);
     const double north = checkFinite(latDegrees * 3600 + latMinutes * 60 + latSeconds + 90 * 3600);
-    const double a = std::floor(east / 72000), b = std::floor(north / 36000);
-    const double c = std::floor((east - a * 72000) / 7200), d = std::floor((north - b * 36000) / 3600);
-    const double e = std::floor((east - a * 72000 - c * 7200) / 300);
-    const double f = std::floor((north - b * 36000 - d * 3600) / 150);
-    // Off the grid (beyond 180° east or west, 90° north or south, or at the
-    // 180th meridian and the pole themselves) there is no field letter.
-    if (a < 0 || a > 17 || b < 0 || b > 17 || c < 0 || c > 9 || d < 0 || d > 9 || e < 0 || e > 23 || f < 0 || f > 23) {
+    // Off the grid (beyond 180° east or west, 90° north or south) there is no field letter.
+    if (!(east >= 0 && east <= 360 * 3600 && north >= 0 && north <= 180 * 3600)) {
         clear({lblwwl});
         message(invalidDataMessage(), txtlongr);
         return;
     }
+    // The 180th meridian east and the north pole are the far edges of the
+    // last field, square and subsquare: they belong to them.
+    const double a = std::min(std::floor(east / 72000), 17.0), b = std::min(std::floor(north / 36000), 17.0);
+    const double c = std::min(std::floor((east - a * 72000) / 7200), 9.0);
+    const double d = std::min(std::floor((north - b * 36000) / 3600), 9.0);
+    const double e = std::min(std::floor((east - a * 72000 - c * 7200) / 300), 23.0);
+    const double f = std::min(std::floor((north - b * 36000 - d * 3600) / 150), 23.0);
     const QString locator = QString(QChar(char16_t(65 + a))) + QChar(char16_t(65 + b)) + QChar(char16_t(48 + c)) +
                             QChar(char16_t(48 + d)) + QChar(char16_t(65 + e)) + QChar(char16_t(65 + f));
     put(lblwwl, QStringLiteral("il WORLD WIDE LOCATOR è :  ") + locator);
