@@ -1011,3 +1011,68 @@ void regulator(QPainter &p, const QRectF &body, const QString &in, const QString
 }
 
 } // namespace zf::schematic
+
+namespace zf::schematic {
+
+CoreWindows eiCore(QPainter &p, const QRectF &outline, double gap)
+{
+    const double unit = outline.width() / 6;  // an outer leg, a window's width
+    const double ybar = outline.height() / 5;  // a yoke, the I
+    const double left = outline.left(), top = outline.top(), right = outline.right(), bottom = outline.bottom();
+    const double eBottom = bottom - ybar - gap;
+    p.save();
+    p.setBrush(QColor(150, 155, 165));
+    QPainterPath e;
+    e.moveTo(left, top);
+    e.lineTo(right, top);
+    e.lineTo(right, eBottom);
+    e.lineTo(right - unit, eBottom);
+    e.lineTo(right - unit, top + ybar);
+    e.lineTo(left + 4 * unit, top + ybar);
+    e.lineTo(left + 4 * unit, eBottom);
+    e.lineTo(left + 2 * unit, eBottom);
+    e.lineTo(left + 2 * unit, top + ybar);
+    e.lineTo(left + unit, top + ybar);
+    e.lineTo(left + unit, eBottom);
+    e.lineTo(left, eBottom);
+    e.closeSubpath();
+    p.drawPath(e);
+    p.drawRect(QRectF(left, bottom - ybar, outline.width(), ybar));
+    p.restore();
+    return {QRectF(left + unit, top + ybar, unit, eBottom - top - ybar),
+            QRectF(left + 4 * unit, top + ybar, unit, eBottom - top - ybar)};
+}
+
+void windingSection(QPainter &p, const QRectF &section, int layers, double wire)
+{
+    p.save();
+    p.setPen(QPen(p.pen().color(), std::max(p.pen().widthF() * 0.5, 6.0)));
+    p.setBrush(kCopper);
+    const int rows = std::max(1, int(section.height() / wire));
+    const double pitch = section.height() / rows;
+    for (int layer = 0; layer < layers; ++layer) {
+        const double x = section.left() + wire * (layer + 0.5);
+        if (x + wire / 2 > section.right() + 1)
+            break;
+        for (int r = 0; r < rows; ++r)
+            p.drawEllipse(QPointF(x, section.top() + pitch * (r + 0.5)), wire / 2, wire / 2);
+    }
+    p.restore();
+}
+
+} // namespace zf::schematic
+
+namespace zf::schematic {
+
+void loudspeaker(QPainter &p, QPointF a, QPointF b)
+{
+    const double height = std::max(b.y() - a.y(), 200.0), width = height * 0.45;
+    const QRectF magnet(a.x(), a.y() - height * 0.1, width, height * 1.2);
+    p.drawRect(magnet);
+    QPolygonF cone;
+    cone << magnet.topRight() << QPointF(magnet.right() + width * 1.3, magnet.top() - height * 0.6)
+         << QPointF(magnet.right() + width * 1.3, magnet.bottom() + height * 0.6) << magnet.bottomRight();
+    p.drawPolygon(cone);
+}
+
+} // namespace zf::schematic

@@ -238,3 +238,29 @@ void trimmer(QPainter &p, QPointF a, QPointF b);
 void regulator(QPainter &p, const QRectF &body, const QString &in, const QString &out, const QString &common);
 
 } // namespace zf::schematic
+
+namespace zf::schematic {
+
+// Iron-core transformers and chokes seen from the front, in the drawing's twips.
+// The two windows of an E-I core, where its windings lie.
+struct CoreWindows {
+    QRectF left, right;
+};
+// An E-I lamination stack filling `outline`, in the proportions of the
+// standard sizes (outer legs and yokes a sixth of the width, centre leg a
+// third): the E on top, the I below it `gap` twips away (an air gap; 0 for
+// an interleaved stack). Returns the two windows beside the centre leg.
+CoreWindows eiCore(QPainter &p, const QRectF &outline, double gap = 0);
+// A winding seen in section: the turns of copper wire packed in `section`,
+// `layers` deep, each of wire `wire` twips across.
+void windingSection(QPainter &p, const QRectF &section, int layers, double wire);
+
+} // namespace zf::schematic
+
+namespace zf::schematic {
+
+// A loudspeaker: its magnet between the leads `a` and `b` (a above b), the
+// cone opening to the right.
+void loudspeaker(QPainter &p, QPointF a, QPointF b);
+
+} // namespace zf::schematic

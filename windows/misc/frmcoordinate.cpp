@@ -1,0 +1,67 @@
+#include "windows/misc/frmcoordinate.h"
+#include "windows/misc/sexagesimal.h"
+
+#include "calc/checked.h"
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/windowregistry.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace zf {
+
+frmcoordinate::frmcoordinate() : LocatorWindow(QStringLiteral("  da  W W LOCATOR  a  COORDINATE"), 4905)
+{
+    QLabel *Label6 = label("Label6", QStringLiteral("DA  WORLD WIDE LOCATOR A COORDINATE SESSAGESIMALI"));
+    setBold(Label6);
+    QLabel *lblwwl = label("lblwwl", QStringLiteral("WORLD WIDE LOCATOR : "));
+    txtwwl = field("txtwwl");
+    lbllong = result("lbllong");
+    lbllat = result("lbllat");
+    reserve(lbllong, {QStringLiteral("LONGITUDINE = -888°  88'  88\"")});
+    reserve(lbllat, {QStringLiteral("LATITUDINE    = -888°  88'  88\"")});
+    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+
+    setBody(column({Label6, row({lblwwl, txtwwl, nullptr}), lbllong, lbllat, nullptr}), {nullptr, {cmdcalcola, cmdesci}});
+
+    // The field has no Change handler: the results stay until the next calculation.
+    results({lbllong, lbllat}, {txtwwl}, OnEdit::Keep);
+    onClick(cmdcalcola, [this] { calculate(); });
+    exitButton(cmdesci);
+}
+
+void frmcoordinate::opened()
+{
+    openCompanion(QStringLiteral("frmwwl"), OpenMode::Modeless);
+    activateWindow();
+    raise();
+}
+
+void frmcoordinate::calculate()
+{
+    const QString locator = txtwwl->text();
+    if (locator.size() != 6) {
+        message({QStringLiteral("il WWL deve essere di 6 caratteri"), QStringLiteral("DATI MANCANTI"),
+                 MessageIcon::Stop});
+        return;
+    }
+    const QString upper = locator.toUpper();
+    Int16 c[6];
+    for (int i = 0; i < 6; ++i)
+        c[i] = Int16(double(upper.at(i).unicode()));
+    // The whole degrees in 16-bit arithmetic, the subsquare's centre added after.
+    const Int16 longitudeDegrees = Int16(20) * (c[0] - Int16(65)) - Int16(180) + Int16(2) * (c[2] - Int16(48));
+    const double longitude = double(longitudeDegrees.value()) + (double(c[4].value()) - 64.5) / 12;
+    const Int16 latitudeDegrees = Int16(10) * (c[1] - Int16(65)) - Int16(90) + (c[3] - Int16(48));
+    const Single latitude = Single(double(latitudeDegrees.value()) + (double(c[5].value()) - 64.5) / 24);
+
+    put(lbllong, QStringLiteral("LONGITUDINE = ") + sexagesimalText(longitude));
+    put(lbllat, QStringLiteral("LATITUDINE    = ") + sexagesimalText(double(latitude.value())));
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmcoordinate)

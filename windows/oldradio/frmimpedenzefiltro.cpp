@@ -1,0 +1,99 @@
+#include "windows/oldradio/frmimpedenzefiltro.h"
+#include "windows/oldradio/ironcore.h"
+
+#include "calc/drawing.h"
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/schematic.h"
+#include "calc/windowregistry.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace zf {
+
+namespace {
+
+// The choke, in twips: its air gap drawn wide enough to be seen, and pointed at.
+const QSize kPictureSize(4600, 2900);
+const QRectF kCore(200, 150, 4200, 2100);
+const double kGap = 70;
+
+void paintChoke(QPainter &p)
+{
+    paintIronCore(p, kCore, false, kGap);
+    const double gapY = kCore.bottom() - kCore.height() / 5 - kGap / 2;
+    const double gapX = kCore.center().x();
+    schematic::wire(p, {{gapX, gapY}, {gapX + 500, 2600}, {gapX + 900, 2600}});
+    schematic::dot(p, {gapX, gapY});
+}
+
+} // namespace
+
+frmimpedenzefiltro::frmimpedenzefiltro()
+    : CalculatorWindow(Kind::OnDemand,
+                       QStringLiteral("IMPEDENZE DI FILTRO       PER ALIMENTAZIONE APPARATI VALVOLARI"), {9500, 5000})
+{
+    QLabel *lblhenry = label("lblhenry", QStringLiteral("VALORE DELL'INDUTTANZA IN Henry"));
+    txthenry = field("txthenry");
+    QLabel *lblcorrente = label("lblcorrente", QStringLiteral("VALORE DELLA CORRENTE IN mA"));
+    txtcorrente = field("txtcorrente");
+    QLabel *lbltraferro = label("lbltraferro", QStringLiteral("VALORE DEL TRAFERRO IN mm"));
+    txttraferro = field("txttraferro", Text(QStringLiteral("0.3")), Tip(QStringLiteral("da mm 0.1 a mm 0.7")));
+
+    Drawing *drwimpedenza = drawing("drwimpedenza", kPictureSize, paintChoke);
+    QLabel *lblgap = label("lblgap", QStringLiteral("TRAFERRO"), {}, drwimpedenza);
+    drwimpedenza->place(lblgap, QRect(int(kCore.center().x()) + 950, 2450, 1500, 300), Qt::AlignLeft | Qt::AlignVCenter);
+
+    lbld = result("lbld");
+    lblsezione = result("lblsezione");
+    lbln = result("lbln");
+    lblsa = result("lblsa");
+    reserve(lblsa, {QStringLiteral("AREA OCCUPATA DALL'AVVOLGIMENTO 8888,88 cmq")});
+
+    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+    cmdchiamatabella = button("cmdchiamatabella", QStringLiteral("TABELLA DIMENSIONE LAMIERINI"));
+    cdmesci = button("cdmesci", QStringLiteral("E S C I"));
+
+    setBody(row({column({grid({{lblhenry, txthenry}, {lblcorrente, txtcorrente}, {lbltraferro, txttraferro}}),
+                         lbld, lblsezione, lbln, lblsa, nullptr}),
+                 drwimpedenza}),
+            {nullptr, {cmdcalcola, cmdchiamatabella, cdmesci}});
+
+    // No field has a Change handler: the results stay until the next calculation.
+    results({lbld, lblsezione, lbln, lblsa}, {txthenry, txtcorrente, txttraferro}, OnEdit::Keep);
+    onClick(cmdcalcola, [this] { calculate(); });
+    onClick(cmdchiamatabella, [this] {
+        openCompanion(QStringLiteral("frmuniel"), OpenMode::Modeless, QPoint(180, 300), QPoint(6100, 6000));
+    });
+    exitButton(cdmesci);
+}
+
+void frmimpedenzefiltro::calculate()
+{
+    const double henry = read(txthenry), milliampere = read(txtcorrente), gap = read(txttraferro);
+    if (!dataPresent({gap, milliampere, henry}, MissingRule::NonPositive, txthenry))
+        return;
+    if (gap > 0.6) {
+        message(invalidDataMessage(QStringLiteral("VALORE MAX 0.6 mm")), txttraferro);
+        return;
+    }
+    // Two negative inputs pass the check but give no wire, a negative core or negative turns.
+    const double wire = 0.7 * std::sqrt(positive(milliampere / 1000));
+    const double section = positive(milliampere * milliampere * henry / (40000 * gap));
+    const double turns = positive(800000 * gap / milliampere);
+    const double area = roundedFixed(wire * wire * turns * 0.015, 2);
+
+    put(lbld, QStringLiteral("DIAMETRO DEL FILO ") + formatFixed(wire, 2) + QStringLiteral(" mm"));
+    put(lblsezione, QStringLiteral("SEZIONE DEL NUCLEO ") + formatFixed(section, 2) + QStringLiteral(" cmq"));
+    put(lbln, QStringLiteral("IL NUMERO DELLE SPIRE E'   ") + formatFixed(turns, 0));
+    put(lblsa, QStringLiteral("AREA OCCUPATA DALL'AVVOLGIMENTO ") + formatGeneral(area) + QStringLiteral(" cmq"));
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmimpedenzefiltro)

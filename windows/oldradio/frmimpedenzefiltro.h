@@ -1,0 +1,21 @@
+#pragma once
+
+#include "calc/calculatorwindow.h"
+
+namespace zf {
+
+// Smoothing choke of a valve power supply from its inductance, current and air gap.
+class frmimpedenzefiltro : public CalculatorWindow
+{
+public:
+    frmimpedenzefiltro();
+
+private:
+    void calculate();
+
+    QLineEdit *txthenry, *txtcorrente, *txttraferro;
+    QLabel *lbld, *lblsezione, *lbln, *lblsa;
+    QPushButton *cmdcalcola, *cmdchiamatabella, *cdmesci;
+};
+
+} // namespace zf

@@ -1,0 +1,74 @@
+#include "windows/oldradio/frmlunghezzafilo.h"
+
+#include "calc/checked.h"
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/windowregistry.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace zf {
+
+frmlunghezzafilo::frmlunghezzafilo()
+    : CalculatorWindow(Kind::OnDemand,
+                       QStringLiteral("RELAZIONE TRA LUNGHEZZA SEZIONE PESO E RESISTENZA DI UN CONDUTTORE"), {9000, 5500})
+{
+    QLabel *Label1 = note("Label1", QStringLiteral("CONOSCENDO LO SPESSORE E IL PESO DI UN CONDUTTORE SI CALCOLA LA "
+                                                   "SEZIONE, LA LUNGHEZZA , LA CORRENTE AMMESSA E LA RESISTENZA"));
+    QLabel *lbld = label("lbld", QStringLiteral("DIAMETRO DEL CONDUTTORE  in mm. :"));
+    txtd = field("txtd");
+    QLabel *lblgrammi = label("lblgrammi", QStringLiteral("PESO IN GRAMMI"));
+    txtgrammi = field("txtgrammi");
+    QLabel *Label2 = note("Label2", QStringLiteral(
+        "IN PRATICA CONOSCENDO IL PESO E IL DIAMETRO DI UN FILO COSTITUENTE UNA BOBINA O UNA IMPEDENZA CON MOLTE "
+        "SPIRE SI RISALE APPROSSIMATIVAMENTE ALLE CARATTERISTICHE DELLA STESSA"));
+
+    Frame1 = frame("Frame1");
+    lblsezione = result("lblsezione", {}, {}, Frame1);
+    lbllunghezza = result("lbllunghezza", {}, {}, Frame1);
+    lblimax = result("lblimax", QStringLiteral("imax"), {}, Frame1);
+    lblrtot = result("lblrtot", QStringLiteral("rtot"), {}, Frame1);
+    reserve(lblrtot, {QStringLiteral(" LA RESISTENZA TOTALE DEL CONDUTTORE E'  0,000000 OHM")});
+    Frame1->setLayout(column({lblsezione, lbllunghezza, lblimax, lblrtot}));
+
+    QLabel *Label3 = hint("Label3", QStringLiteral("separare i decimali con il punto del tastierino numerico"));
+    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+
+    setBody(column({Label1, grid({{lbld, txtd}, {lblgrammi, txtgrammi}}), Label2, Frame1}),
+            {Label3, {cmdcalcola, cmdesci}});
+    hide({Frame1});
+
+    results({Frame1}, {txtd, txtgrammi}, OnEdit::Hide);
+    results({lblsezione, lbllunghezza, lblimax, lblrtot}, {txtd, txtgrammi}, OnEdit::Keep);
+    onClick(cmdcalcola, [this] { calculate(); });
+    exitButton(cmdesci);
+}
+
+void frmlunghezzafilo::calculate()
+{
+    const double d = read(txtd), w = read(txtgrammi);
+    if (!dataPresent({d, w}, MissingRule::NonPositive, txtd))
+        return;
+    const double section = 3.1415926 * (d / 2) * (d / 2);
+    // A negative diameter and weight pass the check but give a negative length.
+    const QString length = formatFixed(nonNegative(w / (8.89 * section)), 2);
+    const double imax = 2.5 * section;
+    const QString current = formatFixed(imax, imax >= 1 ? 2 : 4);
+    const Single resistance = Single(readBack(length) * 0.0176 / section);
+    const Single shownResistance = Single(roundedFixed(double(resistance.value()), 6));
+
+    put(lblsezione, QStringLiteral("LA SEZIONE DEL FILO E'  ") + formatFixed(section, 3) + QStringLiteral(" mmq"));
+    put(lbllunghezza, QStringLiteral("LA LUNGHEZZA DEL CONDUTTORE E'  ") + length + QStringLiteral(" metri"));
+    put(lblimax, QStringLiteral("LA CORRENTE MASSIMA AMMESSA E'  ") + current + QStringLiteral(" Amp"));
+    put(lblrtot, QStringLiteral(" LA RESISTENZA TOTALE DEL CONDUTTORE E'  ") + formatGeneral(shownResistance.value()) +
+                     QStringLiteral(" OHM"));
+    show({Frame1});
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmlunghezzafilo)

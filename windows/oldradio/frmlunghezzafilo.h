@@ -1,0 +1,23 @@
+#pragma once
+
+#include "calc/calculatorwindow.h"
+
+namespace zf {
+
+// Section, length, maximum current and resistance of a copper wire from its
+// diameter and weight.
+class frmlunghezzafilo : public CalculatorWindow
+{
+public:
+    frmlunghezzafilo();
+
+private:
+    void calculate();
+
+    QLineEdit *txtd, *txtgrammi;
+    QGroupBox *Frame1;
+    QLabel *lblsezione, *lbllunghezza, *lblimax, *lblrtot;
+    QPushButton *cmdcalcola, *cmdesci;
+};
+
+} // namespace zf

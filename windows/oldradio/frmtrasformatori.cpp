@@ -1,0 +1,163 @@
+#include "windows/oldradio/frmtrasformatori.h"
+#include "windows/oldradio/ironcore.h"
+
+#include "calc/checked.h"
+#include "calc/drawing.h"
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/windowregistry.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace zf {
+
+namespace {
+
+// Per lamination quality: its caption, the power coefficient and the turns-per-volt constant.
+struct Quality {
+    const char *caption;
+    float k;
+    double c;
+};
+const Quality kQualities[3] = {
+    {"Qualità bassa", 0.8f, 4100},
+    {"Qualità media", 0.83f, 3750},
+    {"A granuli orientati", 0.86f, 3600},
+};
+
+const QSize kPictureSize(5200, 2600);
+const QRectF kCore(200, 150, 4800, 2300);
+
+const QString kTurnsPattern = QStringLiteral("##0.##");
+
+} // namespace
+
+frmtrasformatori::frmtrasformatori()
+    : CalculatorWindow(Kind::OnDemand, QStringLiteral("CALCOLO TRASFORMATORI DI ALIMENTAZIONE"), {10000, 7000})
+{
+    QGroupBox *Frame1 = frame("Frame1", QStringLiteral("QUALITA'  DEI  LAMIERINI"));
+    QStringList captions;
+    for (const Quality &q : kQualities)
+        captions << QString::fromUtf8(q.caption);
+    Option1 = &options("Option1", captions, Frame1, [this](int i) { qualityClick(i); });
+    Frame1->setLayout(column({(*Option1)[0], (*Option1)[1], (*Option1)[2]}));
+
+    // The label of the width is named as in the design, after a field.
+    QLabel *txtlarghezza = label("txtlarghezza", QStringLiteral("larghezza del nucleo in mm"));
+    txtlunghezza = field("txtlunghezza");
+    QLabel *lblaltezza = label("lblaltezza", QStringLiteral("altezza del nucleo in mm"));
+    txtaltezza = field("txtaltezza");
+    QLabel *lblvp = label("lblvp", QStringLiteral("Tensione primario in Volt"));
+    txtvp = field("txtvp", Text(QStringLiteral("230")));
+    QLabel *lblvs = label("lblvs", QStringLiteral("Tensione secondario in Volt"));
+    txtvs = field("txtvs");
+
+    QLabel *Label1 = note("Label1", QStringLiteral(
+        "Gli elementi principali che individuano un trasformatrore sono la potenza (in Watt) che è proporzionale alla "
+        "sezione del nucleo,  la tensione dell'avvolgimento primario e quella dell'avvolgimento secondario o dei "
+        "secondari. La potenza è inoltre dipendente dalla qualità dei lamierini."));
+
+    Drawing *drwtrasformatore = drawing("drwtrasformatore", kPictureSize,
+                                        [](QPainter &p) { paintIronCore(p, kCore, true); });
+    QLabel *lblprimario = label("lblprimario", QStringLiteral("PRIMARIO"), {}, drwtrasformatore);
+    QLabel *lblsecondario = label("lblsecondario", QStringLiteral("SECONDARIO"), {}, drwtrasformatore);
+    drwtrasformatore->place(lblprimario, QRect(0, 2330, 2000, 270), Qt::AlignLeft | Qt::AlignVCenter);
+    drwtrasformatore->place(lblsecondario, QRect(3200, 2330, 2000, 270), Qt::AlignRight | Qt::AlignVCenter);
+
+    lblSL = result("lblSL", QStringLiteral("SEZIONE LORDA  mmq"));
+    lblSN = result("lblSN", QStringLiteral("SEZIONE NETTA  mmq"));
+    lblWATT = result("lblWATT", QStringLiteral("POTENZA IN WATT"));
+    lblSP = result("lblSP", QStringLiteral("SPIRE PER VOLT PRIMARIO"));
+    lblSS = result("lblSS", QStringLiteral("SPIRE PER VOLT SECONDARIO"));
+    lbltotSP = result("lbltotSP", QStringLiteral("TOTALE SPIRE PRIMARIO"));
+    lbltotSS = result("lbltotSS", QStringLiteral("TOTALE SPIRE SECONDARIO"));
+    lbldiamP = result("lbldiamP", QStringLiteral("DIAMETRO DEL FILO PRIM.  mm"));
+    lbldiamS = result("lbldiamS", QStringLiteral("DIAMETRO DEL FILO SEC.   mm"));
+    lblampprim = result("lblampprim", QStringLiteral("AMPER PRIMARIO"));
+    lblampsec = result("lblampsec", QStringLiteral("AMPER  SECONDARIO"));
+    // Room for the widest value each can show (a 16-bit count, a section up to 20000 mm²).
+    reserve(lblSL, {QStringLiteral("SEZIONE LORDA mmq: 19999,9999")});
+    reserve(lblSN, {QStringLiteral("SEZIONE NETTA mmq: 18999,9999")});
+    reserve(lblWATT, {QStringLiteral("POTENZA IN WATT : 88888")});
+    reserve(lblampprim, {QStringLiteral("AMPER PRIMARIO : 8888,88")});
+    reserve(lblampsec, {QStringLiteral("AMPER SECONDARIO : 8888,88")});
+    reserve(lblSS, {QStringLiteral("SPIRE PER VOLT SECONDARIO N. 888,88")});
+    reserve(lbltotSS, {QStringLiteral("TOTALE SPIRE SECONDARIO N. 88888")});
+
+    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+    cmdchiamatabella = button("cmdchiamatabella", QStringLiteral("TABELLA DIMENSIONE LAMIERINI"));
+    cmdchiamalunghezza = button("cmdchiamalunghezza", QStringLiteral("PESO/LUNGHEZZA"));
+    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+
+    setBody(row({column({Frame1, grid({{txtlarghezza, txtlunghezza}, {lblaltezza, txtaltezza}, {lblvp, txtvp},
+                                       {lblvs, txtvs}}),
+                         Label1, nullptr}),
+                 column({drwtrasformatore, row({column({lblSL, lblSN, lblWATT, lblampprim, lblampsec, nullptr}),
+                                                column({lblSP, lblSS, lbltotSP, lbltotSS, lbldiamP, lbldiamS})})})}),
+            {nullptr, {cmdcalcola, cmdchiamatabella, cmdchiamalunghezza, cmdesci}});
+    tabOrder({(*Option1)[0], txtlunghezza, txtaltezza, txtvp, txtvs, cmdcalcola, cmdchiamatabella, cmdchiamalunghezza,
+              cmdesci});
+
+    // No field has a Change handler: the results stay until the next calculation.
+    results({lblSL, lblSN, lblWATT, lblSP, lblSS, lbltotSP, lbltotSS, lbldiamP, lbldiamS, lblampprim, lblampsec},
+            {txtlunghezza, txtaltezza, txtvp, txtvs}, OnEdit::Keep);
+    onClick(cmdcalcola, [this] { calculate(); });
+    onClick(cmdchiamatabella, [this] {
+        openCompanion(QStringLiteral("frmuniel"), OpenMode::Modeless, QPoint(180, 300), QPoint(6100, 6000));
+    });
+    onClick(cmdchiamalunghezza, [this] { openCompanion(QStringLiteral("frmlunghezzafilo"), OpenMode::Modeless); });
+    exitButton(cmdesci);
+}
+
+void frmtrasformatori::qualityClick(int index)
+{
+    m_k = kQualities[index].k;
+    m_c = kQualities[index].c;
+}
+
+void frmtrasformatori::calculate()
+{
+    const double a = read(txtlunghezza), b = read(txtaltezza), vp = read(txtvp), vs = read(txtvs);
+    if (!dataPresent({vs, vp, b, a}, MissingRule::NonPositive, txtlunghezza))
+        return;
+    const double sg = a * b, sn = 0.95 * sg;
+    if (sg < 160) {
+        message(invalidDataMessage(QStringLiteral("SEZIONE TROPPO PICCOLA")), txtlunghezza);
+        return;
+    }
+    if (sg > 20000) {
+        message(invalidDataMessage(QStringLiteral("SEZIONE TROPPO GROSSA")), txtlunghezza);
+        return;
+    }
+    const Int16 power(double(m_k) * sg * sg / 13500);
+    const double tp = roundedPattern(m_c / sn, kTurnsPattern);
+    const double ts = roundedPattern(1.06 * tp, kTurnsPattern);
+    // Two negative voltages pass the check but would wind negative turns.
+    const Int16 np(positive(tp * vp)), ns(positive(ts * vs));
+    const double ip = roundedPattern(double(power.value()) / vp, kTurnsPattern);
+    const double is = roundedPattern(double(power.value()) / vs, kTurnsPattern);
+    const QString dp = formatPattern(0.72 * std::sqrt(nonNegative(ip)), kTurnsPattern);
+    const QString ds = formatPattern(0.72 * std::sqrt(nonNegative(is)), kTurnsPattern);
+
+    put(lblSL, QStringLiteral("SEZIONE LORDA mmq: ") + formatGeneral(sg));
+    put(lblSN, QStringLiteral("SEZIONE NETTA mmq: ") + formatGeneral(sn));
+    put(lblSP, QStringLiteral("SPIRE PER VOLT PRIMARIO N. ") + formatPattern(tp, kTurnsPattern));
+    put(lblSS, QStringLiteral("SPIRE PER VOLT SECONDARIO N. ") + formatPattern(ts, kTurnsPattern));
+    put(lbltotSP, QStringLiteral("TOTALE SPIRE PRIMARIO N. ") + formatGeneral(int(np.value())));
+    put(lbltotSS, QStringLiteral("TOTALE SPIRE SECONDARIO N. ") + formatGeneral(int(ns.value())));
+    put(lbldiamP, QStringLiteral("DIAMETRO FILO PRIM. mm. ") + dp);
+    put(lbldiamS, QStringLiteral("DIAMETRO FILO SEC.  mm. ") + ds);
+    put(lblampprim, QStringLiteral("AMPER PRIMARIO : ") + formatPattern(ip, kTurnsPattern));
+    put(lblampsec, QStringLiteral("AMPER SECONDARIO : ") + formatPattern(is, kTurnsPattern));
+    put(lblWATT, QStringLiteral("POTENZA IN WATT : ") + formatGeneral(int(power.value())));
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmtrasformatori)

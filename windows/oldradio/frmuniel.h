@@ -1,0 +1,15 @@
+#pragma once
+
+#include "calc/calculatorwindow.h"
+
+namespace zf {
+
+// The standard E-I lamination sizes: a drawing of a lamination with its
+// dimension letters and a table of the thirteen sizes.
+class frmuniel : public CalculatorWindow
+{
+public:
+    frmuniel();
+};
+
+} // namespace zf
