@@ -1,0 +1,27 @@
+#include "windows/misc/frmfrequenzametri.h"
+
+#include "calc/numbers.h"
+#include "calc/windowregistry.h"
+
+namespace zf {
+
+frmfrequenzametri::frmfrequenzametri()
+    : TwoWayConverter(QStringLiteral("RELAZIONI TRA  FREQUENZA E LUNGHEZZA D'ONDA"), {7110, 3840},
+                      {{{QStringLiteral("DA FREQUENZA A METRI"), QStringLiteral("FREQUENZA in MHz:")},
+                        {QStringLiteral("DA METRI A FREQUENZA"), QStringLiteral("METRI : ")}}},
+                      {},
+                      {QStringLiteral(" CORRISPONDENTE A METRI : 2142,857"),
+                       QStringLiteral(" CORRISPONDENTI A MHz : 2142,857")},
+                      [](int direction, double x) -> QString {
+                          // One formula serves both ways: metres from MHz and MHz from metres.
+                          const double y = roundedFixed(300 / x, 3);
+                          return (direction == 0 ? QStringLiteral(" CORRISPONDENTE A METRI : ")
+                                                 : QStringLiteral(" CORRISPONDENTI A MHz : ")) +
+                                 formatGeneral(y);
+                      })
+{
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmfrequenzametri)
