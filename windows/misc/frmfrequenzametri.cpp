@@ -10,8 +10,9 @@ frmfrequenzametri::frmfrequenzametri()
                       {{{QStringLiteral("DA FREQUENZA A METRI"), QStringLiteral("FREQUENZA in MHz:")},
                         {QStringLiteral("DA METRI A FREQUENZA"), QStringLiteral("METRI : ")}}},
                       {},
-                      {QStringLiteral(" CORRISPONDENTE A METRI : 2142,857"),
-                       QStringLiteral(" CORRISPONDENTI A MHz : 2142,857")},
+                      // Three decimals after as many digits as a result shows.
+                      {QStringLiteral(" CORRISPONDENTE A METRI : 428571428571,429"),
+                       QStringLiteral(" CORRISPONDENTI A MHz : 428571428571,429")},
                       [](int direction, double x) -> QString {
                           // One formula serves both ways: metres from MHz and MHz from metres.
                           const double y = roundedFixed(300 / x, 3);

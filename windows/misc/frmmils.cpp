@@ -11,8 +11,9 @@ frmmils::frmmils()
           {{{QStringLiteral("DA MILLIMETRI A MILS"), QStringLiteral("INSERIRE MILLIMETRI")},
             {QStringLiteral("DA MILS A MILLIMETRI"), QStringLiteral("INSERIRE MILS")}}},
           QStringLiteral("UN MIL CORRISPONDE A UN MILLESIMO DI POLLICE"),
-          {QStringLiteral("CORRISPONDENTE A MILS : 3937,00787"),
-           QStringLiteral("CORRISPONDENTI A mm : 25,4   PARI A 25400 microMETRI")},
+          // Fifteen significant digits each, as many as a result can show.
+          {QStringLiteral("CORRISPONDENTE A MILS : 486050,314464859"),
+           QStringLiteral("CORRISPONDENTI A mm : 313,580221212345   PARI A 313580,221212345 microMETRI")},
           [](int direction, double x) -> QString {
               if (direction == 0)
                   return QStringLiteral("CORRISPONDENTE A MILS : ") + formatGeneral(39.3700787 * x);
