@@ -1,0 +1,82 @@
+#include "windows/misc/frmaltreconversioni.h"
+
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/windowregistry.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace zf {
+
+namespace {
+
+struct Quantity {
+    const char *caption;
+    double factor;
+    const char *result;
+};
+// 100 feet are 30.48 m, so ohms per 100 feet times 1000 / 30.48 are ohms per km.
+const Quantity kQuantities[5] = {
+    {"Pollici quadrati ", 6.45, "CORRISPONDE A cm quadri "},
+    {"Spire per pollice ", 0.396, "CORRISPONDE A SPIRE PER cm "},
+    {"Spire per pollice quadrato ", 0.155, "CORRISPONDE A SPIRE PER cm quadro "},
+    {"Piedi per libbra ", 0.671, "CORRISPONDE A METRI PER Kg "},
+    {"Ohm per 100 piedi ", 32.808, "CORRISPONDE A OHM PER Km "},
+};
+
+} // namespace
+
+frmaltreconversioni::frmaltreconversioni()
+    : CalculatorWindow(Kind::Live, QStringLiteral("ULTERIORI CONVERSIONI MISURE INGLESI"), {8160, 5700})
+{
+    QStringList captions, texts;
+    for (const Quantity &q : kQuantities) {
+        captions << QString::fromLatin1(q.caption);
+        texts << QString::fromLatin1(q.result);
+    }
+    QGroupBox *Frame1 = frame("Frame1", QStringLiteral("Da trasformare"));
+    Option1 = &options("Option1", captions, Frame1, [this](int) { optionClick(); });
+    lblinput = label("lblinput");
+    reserve(lblinput, captions);
+    txtinput = field("txtinput", {}, Tip(QStringLiteral("inserire il dato da trasformare")));
+    lbloutput = label("lbloutput");
+    reserve(lbloutput, texts);
+    lblrisultato = result("lblrisultato");
+    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+
+    QBoxLayout *choices = column({});
+    for (int i = 0; i < 5; ++i)
+        choices->addWidget((*Option1)[i]);
+    Frame1->setLayout(choices);
+    setBody(column({Frame1, row({lblinput, txtinput, nullptr}), row({lbloutput, lblrisultato, nullptr}), nullptr}),
+            {nullptr, {cmdesci}});
+
+    results({lbloutput, lblrisultato}, {txtinput}, OnEdit::Recompute);
+    onChange(txtinput, [this] { recompute(); });
+    exitButton(cmdesci);
+}
+
+void frmaltreconversioni::optionClick()
+{
+    txtinput->clear();
+    clear({lbloutput, lblrisultato});
+    lblinput->setText(QString::fromLatin1(kQuantities[Option1->selected()].caption));
+}
+
+void frmaltreconversioni::recompute()
+{
+    const double x = read(txtinput);
+    const int chosen = Option1->selected();
+    if (chosen < 0)
+        return;
+    m_factor = kQuantities[chosen].factor;
+    put(lbloutput, QString::fromLatin1(kQuantities[chosen].result));
+    put(lblrisultato, formatGeneral(roundedFixed(m_factor * x, 3)));
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmaltreconversioni)

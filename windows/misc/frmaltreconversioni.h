@@ -1,0 +1,24 @@
+#pragma once
+
+#include "calc/calculatorwindow.h"
+
+namespace zf {
+
+// Imperial winding and wire quantities to metric ones, while the user types.
+class frmaltreconversioni : public CalculatorWindow
+{
+public:
+    frmaltreconversioni();
+
+private:
+    void optionClick();
+    void recompute();
+
+    OptionGroup *Option1;
+    QLabel *lblinput, *lbloutput, *lblrisultato;
+    QLineEdit *txtinput;
+    QPushButton *cmdesci;
+    double m_factor = 0;
+};
+
+} // namespace zf

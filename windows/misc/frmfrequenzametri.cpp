@@ -1,0 +1,28 @@
+#include "windows/misc/frmfrequenzametri.h"
+
+#include "calc/numbers.h"
+#include "calc/windowregistry.h"
+
+namespace zf {
+
+frmfrequenzametri::frmfrequenzametri()
+    : TwoWayConverter(QStringLiteral("RELAZIONI TRA  FREQUENZA E LUNGHEZZA D'ONDA"), {7110, 3840},
+                      {{{QStringLiteral("DA FREQUENZA A METRI"), QStringLiteral("FREQUENZA in MHz:")},
+                        {QStringLiteral("DA METRI A FREQUENZA"), QStringLiteral("METRI : ")}}},
+                      {},
+                      // Three decimals after as many digits as a result shows.
+                      {QStringLiteral(" CORRISPONDENTE A METRI : 428571428571,429"),
+                       QStringLiteral(" CORRISPONDENTI A MHz : 428571428571,429")},
+                      [](int direction, double x) -> QString {
+                          // One formula serves both ways: metres from MHz and MHz from metres.
+                          const double y = roundedFixed(300 / x, 3);
+                          return (direction == 0 ? QStringLiteral(" CORRISPONDENTE A METRI : ")
+                                                 : QStringLiteral(" CORRISPONDENTI A MHz : ")) +
+                                 formatGeneral(y);
+                      })
+{
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmfrequenzametri)

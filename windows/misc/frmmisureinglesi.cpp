@@ -1,0 +1,152 @@
+#include "windows/misc/frmmisureinglesi.h"
+
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/windowregistry.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+
+namespace zf {
+
+namespace {
+
+struct Unit {
+    const char *caption, *prompt, *prefix;
+};
+const Unit kUnits[7] = {
+    {"CENTIMETRI", "INSERISCI cm ", "CORRISPONDE A cm "},
+    {"METRI", "INSERISCI mt ", "CORRISPONDE A mt "},
+    {"CHILOMETRI", "INSERISCI Km ", "CORRISPONDE A Km "},
+    {"POLLICI", "INSERISCI POLLICI", "CORRISPONDE A POLLICI "},
+    {"PIEDI", "INSERISCI PIEDI", "CORRISPONDE A PIEDI "},
+    {"IARDE", "INSERISCI IARDE", "CORRISPONDE A IARDE "},
+    {"MIGLIA", "INSERISCI MIGLIA", "CORRISPONDE A MIGLIA "},
+};
+
+// result = input x factor / divisor. The factors are this window's own, each
+// written out on its own, not derived from one another.
+struct Factor {
+    double factor, divisor = 1;
+};
+const Factor kFactors[7][7] = {
+    {{1}, {1, 100}, {1, 100000}, {0.3937007}, {0.0328083}, {0.01093613}, {0.0000062137}},
+    {{100}, {1}, {1, 1000}, {39.37007}, {3.28083}, {1.093611}, {0.00062137}},
+    {{100000}, {1000}, {1}, {39370.07}, {3280.83}, {1093.6133}, {0.62137119}},
+    {{2.540005}, {0.02540005}, {2.54, 100000}, {1}, {0.083333}, {0.0277777}, {0.0000157828}},
+    {{30.48006}, {0.3048006}, {0.3048006, 1000}, {12}, {1}, {0.333333}, {0.000189394}},
+    {{91.44018}, {0.9144018}, {0.0009144018}, {36}, {3}, {1}, {0.000568182}},
+    {{160934.72}, {1609.3472}, {1.6093472}, {63360}, {5280}, {1760}, {1}},
+};
+
+// The common fractions of an inch and the same in millimetres, three decimals.
+const char *const kFractions[15] = {"1/16", "1/8",  "3/16",  "1/4", "5/16",  "3/8", "7/16", "1/2",
+                                    "9/16", "5/8",  "11/16", "3/4", "13/16", "7/8", "15/16"};
+const char *const kFractionsMm[15] = {"1,588", "3,175",  "4,763",  "6,350",  "7,938",  "9,525",  "11,113", "12,700",
+                                      "14,288", "15,875", "17,463", "19,050", "20,638", "22,225", "23,813"};
+
+} // namespace
+
+frmmisureinglesi::frmmisureinglesi()
+    : CalculatorWindow(Kind::Live, QStringLiteral("Conversione misure inglesi"), {8955, 10260})
+{
+    QStringList captions, prompts, longest;
+    for (const Unit &u : kUnits) {
+        captions << QString::fromLatin1(u.caption);
+        prompts << QString::fromLatin1(u.prompt);
+        longest << QString::fromLatin1(u.prefix) + QStringLiteral("-1234567,89012345");
+    }
+    QGroupBox *Frame2 = frame("Frame2", QStringLiteral("DA"));
+    Option1 = &options("Option1", captions, Frame2, [this](int i) { fromClick(i); });
+    QGroupBox *Frame3 = frame("Frame3", QStringLiteral("A"));
+    Option2 = &options("Option2", captions, Frame3, [this](int) { toClick(); });
+    Option1->preselect(0);
+    Option2->preselect(3);
+
+    lblinput = label("lblinput", QStringLiteral("INSERISCI cm"));
+    reserve(lblinput, prompts);
+    txtinput = field("txtinput", {}, Tip(QStringLiteral("inserisci misura da convertire")));
+    lbloutput = result("lbloutput");
+    reserve(lbloutput, longest);
+    QLabel *Label7 = label("Label7", QStringLiteral("1 POLLICE (1'') = 2,540005 cm"));
+    QLabel *Label6 = label("Label6", QStringLiteral("1 PIEDE (1') = 12 POLLICI = 30,48006 cm"));
+
+    QGroupBox *Frame1 =
+        frame("Frame1", QStringLiteral(" Frazioni inglesi ordinarie "), Tip(QStringLiteral("frazioni di uso comune")));
+    QGridLayout *fractions = ruledTable("tblfrazioni", Frame1);
+    QWidget *table = fractions->parentWidget();
+    auto addCell = [&](const Id &name, const QString &text, int r, int c, bool heading) {
+        QLabel *cell = label(name, text, {}, table);
+        cell->setAutoFillBackground(true);
+        QPalette p = cell->palette();
+        p.setColor(QPalette::Window, heading ? p.color(QPalette::Button) : p.color(QPalette::Base));
+        cell->setPalette(p);
+        cell->setAlignment(Qt::AlignCenter);
+        cell->setContentsMargins(4, 2, 4, 2);
+        if (heading)
+            setBold(cell);
+        fractions->addWidget(cell, r, c);
+    };
+    addCell("Label1", QStringLiteral("In pollice"), 0, 0, true);
+    addCell("Label2", QStringLiteral("in mm"), 1, 0, true);
+    for (int i = 0; i < 15; ++i) {
+        addCell(Id(QStringLiteral("Label3(%1)").arg(i)), QString::fromLatin1(kFractions[i]), 0, i + 1, false);
+        addCell(Id(QStringLiteral("Label4(%1)").arg(i)), QString::fromLatin1(kFractionsMm[i]), 1, i + 1, false);
+    }
+
+    cmdaltreconversioni = button("cmdaltreconversioni", QStringLiteral("Altre conversioni"));
+    cmdesci = button("cmdesci", QStringLiteral("CHIUDI"));
+
+    QBoxLayout *from = column({});
+    QBoxLayout *to = column({});
+    for (int i = 0; i < 7; ++i) {
+        from->addWidget((*Option1)[i]);
+        to->addWidget((*Option2)[i]);
+    }
+    Frame2->setLayout(from);
+    Frame3->setLayout(to);
+    Frame1->setLayout(row({table}));
+    setBody(column({row({Frame2, Frame3, nullptr}), row({lblinput, txtinput, nullptr}), lbloutput, Label7, Label6,
+                    Frame1, nullptr}),
+            {nullptr, {cmdaltreconversioni, cmdesci}});
+
+    results({lbloutput}, {txtinput}, OnEdit::Recompute);
+    onChange(txtinput, [this] { recompute(); });
+    onClick(cmdaltreconversioni, [this] {
+        openCompanion(QStringLiteral("frmaltreconversioni"), OpenMode::Modeless, QPoint(200, 800), QPoint(5100, 3500));
+    });
+    exitButton(cmdesci);
+}
+
+void frmmisureinglesi::fromClick(int index)
+{
+    hide({lbloutput});
+    txtinput->clear();
+    lblinput->setText(QString::fromLatin1(kUnits[index].prompt));
+}
+
+void frmmisureinglesi::toClick()
+{
+    hide({lbloutput});
+    txtinput->clear();
+}
+
+void frmmisureinglesi::recompute()
+{
+    const double x = read(txtinput);
+    const int a = Option1->selected(), b = Option2->selected();
+    if (a < 0 || b < 0)
+        return;
+    const Factor &f = kFactors[a][b];
+    const double converted = a == b ? x : x * f.factor / f.divisor;
+    put(lbloutput, QString::fromLatin1(kUnits[b].prefix) + formatGeneral(converted));
+    show({lbloutput});
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmmisureinglesi)

@@ -1,0 +1,67 @@
+#include "windows/misc/frmsezione.h"
+
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/windowregistry.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace zf {
+
+frmsezione::frmsezione()
+    : CalculatorWindow(Kind::Live, QStringLiteral("Diametro filo di rame "), {5850, 5040})
+{
+    QLabel *Label1 = note("Label1", QStringLiteral("CALCOLO DEL DIAMETRO DI UN FILO DI RAME IN RELAZIONE ALL' "
+                                                   "INTENSITA'  DELLA CORRENTE"));
+    setBold(Label1);
+    QLabel *lblinput = label("lblinput", QStringLiteral("INTENSITA' DI CORRENTE IN AMPERE"));
+    txtinput = field("txtinput");
+    Frame1 = frame("Frame1");
+    lbloutputmin = result("lbloutputmin", {}, {}, Frame1);
+    lblmqmin = result("lblmqmin", {}, {}, Frame1);
+    lbloutputnorm = result("lbloutputnorm", {}, {}, Frame1);
+    lblmqnorm = result("lblmqnorm", {}, {}, Frame1);
+    reserve(lbloutputmin, {QStringLiteral("DIAMETRO MINIMO =  1.234,567")});
+    reserve(lbloutputnorm, {QStringLiteral("DIAMETRO NORMALE =  1.234,567")});
+    for (QLabel *section : {lblmqmin, lblmqnorm})
+        reserve(section, {QStringLiteral("pari a sezione mmq : 1.234.567,891")});
+    cmdesci = button("cmdesci", QStringLiteral("CHIUDI"));
+
+    Frame1->setLayout(column({lbloutputmin, lblmqmin, lbloutputnorm, lblmqnorm}));
+    setBody(column({Label1, row({lblinput, txtinput, nullptr}), Frame1, nullptr}), {nullptr, {cmdesci}});
+
+    results({lbloutputmin, lbloutputnorm, lblmqmin, lblmqnorm}, {txtinput}, OnEdit::Recompute);
+    onChange(txtinput, [this] { recompute(); });
+    exitButton(cmdesci);
+}
+
+void frmsezione::recompute()
+{
+    const double current = read(txtinput);
+    if (current <= 0) {
+        hide({Frame1});
+        return;
+    }
+    constexpr double kPi = 3.141592;
+    // Each diameter is held as its rounded text; the sections use it read back.
+    const QString minimum = formatFixed(0.7 * std::sqrt(current), 3);
+    const double dmin = readBack(minimum);
+    const QString minimumSection = formatFixed(kPi * (dmin / 2) * (dmin / 2), 3);
+    const QString normal = formatFixed(0.8 * std::sqrt(current), 3);
+    const double dnorm = readBack(normal);
+    const double normalSection = roundedFixed(kPi * (dnorm / 2) * (dnorm / 2), 3);
+    show({Frame1});
+    put(lbloutputmin, QStringLiteral("DIAMETRO MINIMO =  ") + minimum);
+    put(lbloutputnorm, QStringLiteral("DIAMETRO NORMALE =  ") + normal);
+    put(lblmqmin, QStringLiteral("pari a sezione mmq : ") + minimumSection);
+    put(lblmqnorm, QStringLiteral("pari a sezione mmq : ") + formatGeneral(normalSection));
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmsezione)

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "windows/misc/meterextension.h"
+
+namespace zf {
+
+// The shunt that extends an ammeter's range n times.
+class frmshunt : public MeterExtension
+{
+public:
+    frmshunt();
+};
+
+} // namespace zf

@@ -1,0 +1,54 @@
+#include "windows/misc/frmtemperatura.h"
+
+#include "calc/checked.h"
+#include "calc/layout.h"
+#include "calc/numbers.h"
+#include "calc/windowregistry.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace zf {
+
+frmtemperatura::frmtemperatura()
+    : CalculatorWindow(Kind::Live, QStringLiteral("COMPARAZIONI TERMOMETRICHE"), {7140, 4545})
+{
+    QLabel *Label1 = note("Label1", QStringLiteral("COMPARAZIONE TRA GRADI CENTIGRADI ED ALTRI SISTEMI DI MISURAZIONE"));
+    setBold(Label1);
+    txtcentigradi = field("txtcentigradi");
+    QLabel *lblgradi = label("lblgradi", QStringLiteral("GRADI CENTIGRADI"));
+    lblfahr = result("lblfahr");
+    QLabel *lblfarenheit = label("lblfarenheit", QStringLiteral("GRADI FAHRENHEIT"));
+    lblreau = result("lblreau");
+    QLabel *lblreaumur = label("lblreaumur", QStringLiteral("GRADI REAUMUR"));
+    lblkelv = result("lblkelv");
+    QLabel *lblkelvin = label("lblkelvin", QStringLiteral("GRADI KELVIN"));
+    cmdesci = button("cmdesci", QStringLiteral("CHIUDI"));
+
+    setBody(column({Label1,
+                    grid({{txtcentigradi, lblgradi}, {lblfahr, lblfarenheit}, {lblreau, lblreaumur},
+                          {lblkelv, lblkelvin}}),
+                    nullptr}),
+            {nullptr, {cmdesci}});
+
+    results({lblfahr, lblreau, lblkelv}, {txtcentigradi}, OnEdit::Recompute);
+    onChange(txtcentigradi, [this] { recompute(); });
+    exitButton(cmdesci);
+}
+
+void frmtemperatura::recompute()
+{
+    const double c = read(txtcentigradi);
+    const QString pattern = QStringLiteral("#0.##");
+    const double fahrenheit = 9 * c / 5 + 32, reaumur = 0.8 * c;
+    const Single kelvin = Single(c + 273);
+    put(lblfahr, formatPattern(fahrenheit, pattern));
+    put(lblreau, formatPattern(reaumur, pattern));
+    // Read back through the pattern, so the Kelvin value never ends in a bare separator.
+    put(lblkelv, formatGeneral(toSingle(roundedPattern(kelvin.value(), pattern))));
+}
+
+} // namespace zf
+
+ZF_REGISTER_WINDOW(frmtemperatura)

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "windows/misc/meterextension.h"
+
+namespace zf {
+
+// The series resistor that extends a voltmeter's range n times.
+class frmvoltmetro : public MeterExtension
+{
+public:
+    frmvoltmetro();
+};
+
+} // namespace zf

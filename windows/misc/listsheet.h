@@ -1,0 +1,18 @@
+#pragma once
+
+#include "calc/calculatorwindow.h"
+
+namespace zf {
+
+// A reference sheet whose table is a drop-down list: each entry a material
+// with its value, one complete text; choosing an entry only shows it.
+class ListSheet : public CalculatorWindow
+{
+protected:
+    // `heading` is a text above the list (none when empty); the box shows
+    // `shownAtOpening` until an entry is chosen.
+    ListSheet(const QString &caption, QSize clientTwips, const QString &heading, Id listName,
+              const QString &shownAtOpening, const QStringList &entries);
+};
+
+} // namespace zf

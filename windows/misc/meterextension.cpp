@@ -1,0 +1,92 @@
+#include "windows/misc/meterextension.h"
+
+#include "calc/drawing.h"
+#include "calc/layout.h"
+#include "calc/schematic.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+namespace zf {
+
+namespace {
+
+using namespace schematic;
+
+const QSize kPicture(4200, 1500);
+
+// The meter between the two junctions, the shunt on a branch below it.
+void shuntCircuit(QPainter &p)
+{
+    const double mid = 750, top = 400, bottom = 1150, left = 1000, right = 3200;
+    terminal(p, {300, mid});
+    terminal(p, {3900, mid});
+    wire(p, {{300, mid}, {left, mid}});
+    wire(p, {{right, mid}, {3900, mid}});
+    wire(p, {{left, top}, {left, bottom}});
+    wire(p, {{right, top}, {right, bottom}});
+    dot(p, {left, mid});
+    dot(p, {right, mid});
+    meter(p, {left, top}, {right, top});
+    resistor(p, {left, bottom}, {right, bottom});
+}
+
+// The series resistor, then the meter.
+void seriesCircuit(QPainter &p)
+{
+    const double mid = 850;
+    terminal(p, {300, mid});
+    terminal(p, {3900, mid});
+    resistor(p, {300, mid}, {2100, mid});
+    meter(p, {2100, mid}, {3900, mid});
+}
+
+} // namespace
+
+MeterExtension::MeterExtension(const QString &caption, QSize clientTwips, Circuit circuit, const Names &names,
+                               const QString &explanation, const QStringList &longest, Calculate calculate)
+    : CalculatorWindow(Kind::OnDemand, caption, clientTwips), m_calculate(std::move(calculate))
+{
+    QLabel *Label1 = note("Label1", explanation);
+    Drawing *picture = drawing("Picture1", kPicture, circuit == Circuit::Shunt ? shuntCircuit : seriesCircuit);
+    QLabel *lblRm = label("lblRm", QStringLiteral("Rm"), {}, picture);
+    QLabel *lblR = label(circuit == Circuit::Shunt ? Id("lblRs") : Id("lblRv"),
+                         circuit == Circuit::Shunt ? QStringLiteral("Rs") : QStringLiteral("Rv"), {}, picture);
+    if (circuit == Circuit::Shunt) {
+        picture->place(lblRm, QRect(2300, 20, 500, 250));
+        picture->place(lblR, QRect(1850, 1250, 500, 250));
+    } else {
+        picture->place(lblR, QRect(950, 420, 500, 250));
+        picture->place(lblRm, QRect(2750, 320, 500, 250));
+    }
+    QLabel *lblinput = label("lblinput", QStringLiteral("Resistenza interna dello strumento :"));
+    m_rm = field(names.meterField);
+    QLabel *lblnr = label("lblnr", QStringLiteral("Nr. di volte per cui si vuole estendere la portata della scala"));
+    lblnr->setWordWrap(true);
+    txtnr = field("txtnr");
+    m_result = result(names.result);
+    reserve(m_result, longest);
+    QPushButton *calculateButton = button(names.calculateButton, QStringLiteral("CALCOLA"));
+    QPushButton *cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+
+    setBody(column({Label1, row({nullptr, picture, nullptr}), grid({{lblinput, m_rm}, {lblnr, txtnr}}), m_result,
+                    nullptr}),
+            {nullptr, {calculateButton, cmdesci}});
+
+    // The fields have no Change handlers: a result stays until the next calculation.
+    results({m_result}, {m_rm, txtnr}, OnEdit::Keep);
+    onClick(calculateButton, [this] { this->calculate(); });
+    exitButton(cmdesci);
+}
+
+void MeterExtension::calculate()
+{
+    const double rm = read(m_rm), n = read(txtnr);
+    if (!dataPresent({rm, n}, MissingRule::Zero, m_rm))
+        return;
+    put(m_result, m_calculate(rm, n));
+}
+
+} // namespace zf

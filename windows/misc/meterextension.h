@@ -1,0 +1,35 @@
+#pragma once
+
+#include "calc/calculatorwindow.h"
+
+#include <functional>
+
+namespace zf {
+
+// A moving-coil meter whose range is extended n times by a resistor: the
+// explanation, the meter's resistance and n, the resistor found, and the
+// circuit drawn (the resistor across the meter, or in series with it).
+class MeterExtension : public CalculatorWindow
+{
+public:
+    enum class Circuit { Shunt, Series };
+    struct Names {
+        Id meterField, calculateButton, result;
+    };
+    // The text of the result from the meter's resistance and n (both read,
+    // their product positive).
+    using Calculate = std::function<QString(double rm, double n)>;
+
+protected:
+    MeterExtension(const QString &caption, QSize clientTwips, Circuit circuit, const Names &names,
+                   const QString &explanation, const QStringList &longest, Calculate calculate);
+
+private:
+    void calculate();
+
+    Calculate m_calculate;
+    QLineEdit *m_rm, *txtnr;
+    QLabel *m_result;
+};
+
+} // namespace zf

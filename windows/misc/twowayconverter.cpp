@@ -1,0 +1,61 @@
+#include "windows/misc/twowayconverter.h"
+
+#include "calc/layout.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QColor>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace zf {
+
+TwoWayConverter::TwoWayConverter(const QString &caption, QSize clientTwips, const std::array<Direction, 2> &directions,
+                                 const QString &noteText, const QStringList &longest, Convert convert)
+    : CalculatorWindow(Kind::Live, caption, clientTwips), m_directions(directions), m_convert(std::move(convert))
+{
+    QGroupBox *Frame1 = frame("Frame1", QStringLiteral(" Opzioni "));
+    Option1 = &options("Option1", {directions[0].option, directions[1].option}, Frame1,
+                       [this](int i) { optionClick(i); });
+    const Tip decimals(QStringLiteral("USA IL PUNTO PER SEPARARE I DECIMALI"));
+    lblinput = label("lblinput", {}, decimals);
+    reserve(lblinput, {directions[0].prompt, directions[1].prompt});
+    txtinput = field("txtinput", {}, decimals);
+    lblout = result("lblout");
+    reserve(lblout, longest);
+    QLabel *Label1 = noteText.isEmpty() ? nullptr : note("Label1", noteText);
+    QLabel *Label3 = hint("Label3", QStringLiteral("PER SEPARARE I DECIMALI USARE IL PUNTO"));
+    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+
+    Frame1->setLayout(column({(*Option1)[0], (*Option1)[1]}));
+    setBody(column({Frame1, row({lblinput, txtinput, nullptr}), lblout, Label1, nullptr}), {Label3, {cmdesci}});
+
+    results({lblout}, {txtinput}, OnEdit::Recompute);
+    onChange(txtinput, [this] { recompute(); });
+    exitButton(cmdesci);
+}
+
+void TwoWayConverter::optionClick(int index)
+{
+    hide({lblout});
+    txtinput->clear();
+    lblinput->setText(m_directions[std::size_t(index)].prompt);
+    setColor((*Option1)[index], QColor(255, 0, 0));
+    setColor((*Option1)[1 - index], QColor(0, 0, 0));
+}
+
+void TwoWayConverter::recompute()
+{
+    const double x = read(txtinput);
+    const int direction = Option1->selected();
+    if (x <= 0 || direction < 0) {
+        focusControl(txtinput);
+        hide({lblout});
+        return;
+    }
+    put(lblout, m_convert(direction, x));
+    show({lblout});
+}
+
+} // namespace zf

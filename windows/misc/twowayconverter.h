@@ -1,0 +1,41 @@
+#pragma once
+
+#include "calc/calculatorwindow.h"
+
+#include <array>
+#include <functional>
+
+namespace zf {
+
+// A live converter between two units, either way: two options choose the
+// direction (the chosen one in red), one field, one result shown while the
+// typed value is above zero.
+class TwoWayConverter : public CalculatorWindow
+{
+public:
+    struct Direction {
+        QString option;  // the option's caption
+        QString prompt;  // what the option puts before the field
+    };
+    // The result text of the direction chosen (0 or 1) for a value above zero.
+    using Convert = std::function<QString(int direction, double x)>;
+
+protected:
+    // `note` is a fixed line above the hint (none when empty); `longest`
+    // holds result texts as long as any the window shows.
+    TwoWayConverter(const QString &caption, QSize clientTwips, const std::array<Direction, 2> &directions,
+                    const QString &note, const QStringList &longest, Convert convert);
+
+private:
+    void optionClick(int index);
+    void recompute();
+
+    std::array<Direction, 2> m_directions;
+    Convert m_convert;
+    OptionGroup *Option1;
+    QLabel *lblinput, *lblout;
+    QLineEdit *txtinput;
+    QPushButton *cmdesci;
+};
+
+} // namespace zf
