@@ -842,21 +842,6 @@ void shieldSection(QPainter &p, QPointF centre, double innerRadius, double thick
 
 namespace zf::schematic {
 
-void battery(QPainter &p, QPointF plus, QPointF minus)
-{
-    twoTerminal(p, plus, minus, 80, [&](double body) {
-        p.drawLine(QPointF(0, -200), QPointF(0, 200));
-        p.save();
-        QPen thick = p.pen();
-        thick.setWidthF(thick.widthF() * 3);
-        p.setPen(thick);
-        p.drawLine(QPointF(body, -100), QPointF(body, 100));
-        p.restore();
-        p.drawLine(QPointF(-150, 190), QPointF(-150, 290));
-        p.drawLine(QPointF(-200, 240), QPointF(-100, 240));
-    });
-}
-
 void zenerDiode(QPainter &p, QPointF anode, QPointF cathode)
 {
     diode(p, anode, cathode);

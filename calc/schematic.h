@@ -203,9 +203,6 @@ namespace zf::schematic {
 
 // Resistor circuits, in the drawing's twips.
 
-// A battery or DC supply: the long plate on the side of `plus`, the short one
-// towards `minus`, and a small "+" beside the long plate.
-void battery(QPainter &p, QPointF plus, QPointF minus);
 // A Zener diode: a diode whose bar is bent at both ends.
 void zenerDiode(QPainter &p, QPointF anode, QPointF cathode);
 // A light-emitting diode: a diode with two arrows leaving it.
