@@ -44,7 +44,19 @@ const QSet<QString> &libraryForms()
     return forms;
 }
 
-void loadWindowLibrary();
+
+// The registration of a form, loading the windows library for one of its forms.
+QMap<QString, Entry>::iterator registered(const QString &form)
+{
+    auto it = entries().find(form);
+    if (it == entries().end() && libraryForms().contains(form)) {
+        loadWindowLibrary();
+        it = entries().find(form);
+    }
+    return it;
+}
+
+} // namespace
 
 // The calculator windows' code lives in a library of its own, beside this
 // one, loaded when the first of them is needed: the program starts without it.
@@ -63,19 +75,6 @@ void loadWindowLibrary()
     if (!dlopen(path.constData(), RTLD_NOW | RTLD_NOLOAD) && !dlopen(path.constData(), RTLD_NOW | RTLD_GLOBAL))
         std::fprintf(stderr, "zefirante: cannot load the calculator windows: %s\n", dlerror());
 }
-
-// The registration of a form, loading the windows library for one of its forms.
-QMap<QString, Entry>::iterator registered(const QString &form)
-{
-    auto it = entries().find(form);
-    if (it == entries().end() && libraryForms().contains(form)) {
-        loadWindowLibrary();
-        it = entries().find(form);
-    }
-    return it;
-}
-
-} // namespace
 
 bool registerWindow(const QString &form, WindowFactory factory)
 {

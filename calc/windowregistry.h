@@ -21,6 +21,9 @@ bool isWindowBuilt(const QString &form);
 QStringList builtWindows();
 // The windows registered so far in this process.
 QStringList registeredWindows();
+// The calculator windows' library is loaded when the first of them opens;
+// this loads it now (the test programs do, so that no step pays for it).
+void loadWindowLibrary();
 
 // One instance per window: opens it, or brings the open one to the front as it
 // is. Returns nullptr for a window that is not built, or that failed to build

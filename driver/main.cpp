@@ -1,3 +1,4 @@
+#include "calc/windowregistry.h"
 #include "driver/scenario.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
+    zf::loadWindowLibrary();
     if (argc < 2) {
         std::fprintf(stderr, "usage: zefirante-scenario FILE...\n");
         return 2;

@@ -8,6 +8,9 @@
 #include "shell/menucatalogue.h"
 
 #include <QApplication>
+#include <QIconEngine>
+#include <QImageReader>
+#include <QProxyStyle>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -15,10 +18,12 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QResource>
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
 
+#include <cstring>
 #include <future>
 
 namespace zf {
@@ -26,19 +31,21 @@ namespace zf {
 namespace {
 
 const QColor kRed(255, 0, 0);
+
 const QColor kBlue(0, 0, 255);
 
-// The picture behind the main window's labels. It is shipped at the size the
-// window shows it (and at double size for high-DPI screens), so that it is
-// drawn 1:1; it is decoded on a worker thread while the window is built, and
-// collected at the first paint.
+// The picture behind the main window's labels, shipped at the size the window
+// shows it, so that it is drawn 1:1. The build stores it as the pixels drawn,
+// uncompressed in the program, so that the first paint decodes nothing; the
+// double-size copy for high-DPI screens is decoded on a worker thread while
+// the window is built.
 class Backdrop : public QWidget
 {
 public:
     explicit Backdrop(QWidget *parent) : QWidget(parent)
     {
-        const qreal ratio = qApp->devicePixelRatio();
-        m_decoding = std::async(std::launch::async, [ratio] { return decodePicture(ratio); });
+        if (qApp->devicePixelRatio() > 1)
+            m_decoding = std::async(std::launch::async, [] { return decodeDoubleSize(); });
     }
     ~Backdrop() override
     {
@@ -50,28 +57,45 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter p(this);
-        const QPixmap &picture = pictureForThisSize();
+        const QImage &picture = pictureForThisSize();
         // Anchored at the bottom and centred: whatever does not fit is sky.
         const QSizeF shown = picture.deviceIndependentSize();
-        p.drawPixmap(QPointF((width() - shown.width()) / 2, height() - shown.height()), picture);
+        p.drawImage(QPointF((width() - shown.width()) / 2, height() - shown.height()), picture);
     }
 
 private:
-    static QImage decodePicture(qreal ratio)
+    static QImage decodeDoubleSize()
     {
-        QImage image(ratio > 1 ? QStringLiteral(":/pictures/background@2x.png")
-                               : QStringLiteral(":/pictures/background.png"));
-        image.setDevicePixelRatio(ratio > 1 ? 2 : 1);
+        QImage image(QStringLiteral(":/pictures/background@2x.png"));
+        image.setDevicePixelRatio(2);
         return image;
+    }
+
+    // Width and height, then the pixels: wrapped where they lie, not copied.
+    static QImage shippedPicture()
+    {
+        const QResource raw(QStringLiteral(":/pictures/background.rgb"));
+        if (!raw.isValid() || raw.compressionAlgorithm() != QResource::NoCompression || raw.size() < 8)
+            return {};
+        quint32 size[2];
+        std::memcpy(size, raw.data(), sizeof size);
+        if (raw.size() != 8 + qint64(size[0]) * size[1] * 4)
+            return {};
+        const QImage pixels(raw.data() + 8, int(size[0]), int(size[1]), int(size[0]) * 4, QImage::Format_RGB32);
+        return reinterpret_cast<quintptr>(raw.data() + 8) % 4 ? pixels.copy() : pixels;
     }
 
     // The picture as shipped while it covers the window; scaled once for a
     // larger window (a larger font widens it), never on every paint.
-    const QPixmap &pictureForThisSize()
+    const QImage &pictureForThisSize()
     {
-        const qreal ratio = devicePixelRatioF();
-        if (m_picture.isNull() || (m_picture.devicePixelRatio() > 1) != (ratio > 1))
-            m_picture = QPixmap::fromImage(m_decoding.valid() ? m_decoding.get() : decodePicture(ratio));
+        const bool highDpi = devicePixelRatioF() > 1;
+        if (m_picture.isNull() || (m_picture.devicePixelRatio() > 1) != highDpi) {
+            if (highDpi)
+                m_picture = m_decoding.valid() ? m_decoding.get() : decodeDoubleSize();
+            else
+                m_picture = shippedPicture();
+        }
         const QSizeF natural = m_picture.deviceIndependentSize();
         if (natural.width() >= width() && natural.height() >= height())
             return m_picture;
@@ -85,8 +109,48 @@ private:
     }
 
     std::future<QImage> m_decoding;
-    QPixmap m_picture, m_scaled;
+    QImage m_picture, m_scaled;
     QSize m_scaledFor;
+};
+
+// The menu bar asks the style for its overflow arrow as it is made, and the
+// stock arrow is read from picture files, which loads every image format
+// plugin while the program starts. This style draws that arrow and leaves
+// everything else to the style it stands in for.
+class ShellStyle : public QProxyStyle
+{
+    class Chevron : public QIconEngine
+    {
+    public:
+        explicit Chevron(bool vertical) : m_vertical(vertical) {}
+        void paint(QPainter *p, const QRect &rect, QIcon::Mode mode, QIcon::State) override
+        {
+            p->save();
+            p->setRenderHint(QPainter::Antialiasing);
+            p->setPen(QPen(QApplication::palette().color(mode == QIcon::Disabled ? QPalette::Disabled : QPalette::Active,
+                                                         QPalette::ButtonText),
+                           std::max(1.0, rect.width() / 8.0)));
+            p->translate(rect.center());
+            if (m_vertical)
+                p->rotate(90);
+            const double s = std::min(rect.width(), rect.height()) / 4.0;
+            for (double x : {-s, 0.0})
+                p->drawPolyline(QPolygonF({QPointF(x, -s), QPointF(x + s, 0), QPointF(x, s)}));
+            p->restore();
+        }
+        QIconEngine *clone() const override { return new Chevron(m_vertical); }
+
+    private:
+        bool m_vertical;
+    };
+
+public:
+    QIcon standardIcon(StandardPixmap which, const QStyleOption *option, const QWidget *widget) const override
+    {
+        if (which == SP_ToolBarHorizontalExtensionButton || which == SP_ToolBarVerticalExtensionButton)
+            return QIcon(new Chevron(which == SP_ToolBarVerticalExtensionButton));
+        return QProxyStyle::standardIcon(which, option, widget);
+    }
 };
 
 void setTextColor(QWidget *w, const QColor &color)
@@ -170,7 +234,10 @@ FRMZEFIRANTE::FRMZEFIRANTE()
 
     cdmexit = new QPushButton(backdrop);
     cdmexit->setObjectName(QStringLiteral("cdmexit"));
-    cdmexit->setIcon(QIcon(QStringLiteral(":/pictures/exit.png")));
+    // Read as the PNG it is: a reader that had to guess would load every image format plugin.
+    QImageReader exitPicture(QStringLiteral(":/pictures/exit.png"), "png");
+    exitPicture.setAutoDetectImageFormat(false);
+    cdmexit->setIcon(QIcon(QPixmap::fromImage(exitPicture.read())));
     cdmexit->setIconSize(QSize(56, 56));
     cdmexit->setFlat(true);
     cdmexit->setAutoDefault(false);
@@ -301,6 +368,11 @@ FRMZEFIRANTE *openMainWindow()
 {
     FRMZEFIRANTE *w = findMainWindow();
     if (!w) {
+        static bool styled = false;
+        if (!styled) {
+            QApplication::setStyle(new ShellStyle);
+            styled = true;
+        }
         w = new FRMZEFIRANTE;
         theMainWindow() = w;
     }

@@ -4,8 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 python3 draw.py
-# Shown 1:1: the window-sized picture, and a double-size one for high-DPI screens.
-rsvg-convert -w 672 -h 400 background.svg -o ../background.png
-rsvg-convert background.svg -o ../background@2x.png
+# Shown 1:1: the picture at the size of the main window (695 x 394 under the
+# default fonts, bottom-anchored), and a double-size one for high-DPI screens.
+rsvg-convert -w 696 -h 414 background.svg -o ../background.png
+rsvg-convert -w 1392 -h 828 background.svg -o ../background@2x.png
 rsvg-convert exit.svg -o ../exit.png
 rsvg-convert info.svg -o ../info.png

@@ -1066,6 +1066,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
+    zf::loadWindowLibrary();
     ::testing::InitGoogleTest(&argc, argv);
     for (const QString &form : zf::builtWindows()) {
         std::string name;
