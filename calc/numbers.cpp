@@ -321,6 +321,12 @@ double roundHalfEven(double x, int decimals)
 
 double intPart(double x) { return std::floor(checkFinite(x)); }
 
+double intPartOfNearlyWhole(double x)
+{
+    const double nearest = std::round(checkFinite(x));
+    return std::fabs(x - nearest) <= 1e-12 * std::fabs(x) ? nearest : std::floor(x);
+}
+
 double checkFinite(double x)
 {
     if (!std::isfinite(x))

@@ -48,6 +48,9 @@ qint16 toInt16(double x);          // halves to even, fault outside -32768..3276
 qint32 toInt32(double x);          // halves to even, fault outside the 32-bit range
 double roundHalfEven(double x, int decimals);
 double intPart(double x);          // rounding down
+// Rounding down a value that is whole on paper but comes out of the arithmetic
+// a hair below it: within 12 significant digits of a whole number, it is that number.
+double intPartOfNearlyWhole(double x);
 
 // Guards for values that later steps would otherwise show or use.
 double checkFinite(double x);            // fault when not finite

@@ -186,6 +186,11 @@ TEST(IntegerConversions, HalvesToEvenInSixteenBits)
     EXPECT_THROW(toInt32(3e9), ArithmeticFault);
     EXPECT_DOUBLE_EQ(intPart(-2.5), -3);
     EXPECT_DOUBLE_EQ(intPart(195.9), 195);
+    // Whole on paper, a hair below in binary: 900 at 7 MHz, 350 ohm at R = 49.
+    EXPECT_DOUBLE_EQ(intPartOfNearlyWhole(0.84 * (7500 / 7.0)), 900);
+    EXPECT_DOUBLE_EQ(intPartOfNearlyWhole(349.99999999999983), 350);
+    EXPECT_DOUBLE_EQ(intPartOfNearlyWhole(349.9999), 349);
+    EXPECT_DOUBLE_EQ(intPartOfNearlyWhole(123456789012.5), 123456789012);
     EXPECT_DOUBLE_EQ(roundHalfEven(2.125, 2), 2.12);
     EXPECT_DOUBLE_EQ(roundHalfEven(2.135, 2), 2.14);
     EXPECT_DOUBLE_EQ(roundHalfEven(2.5, 0), 2);

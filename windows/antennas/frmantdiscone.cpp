@@ -50,15 +50,6 @@ void paintDiscone(QPainter &p)
     p.restore();
 }
 
-// Whole centimetres rounded down: a size that is whole on paper (900 cm at
-// 7 MHz) comes out of the division a hair below it; within 9 significant
-// digits of a whole number it counts as that number.
-double wholeCentimetres(double size)
-{
-    const double nearest = std::round(size);
-    return std::fabs(size - nearest) <= 1e-9 * std::fabs(size) ? nearest : std::floor(size);
-}
-
 } // namespace
 
 frmantdiscone::frmantdiscone()
@@ -103,9 +94,9 @@ void frmantdiscone::recompute()
         // A frequency so low that the sizes are no longer numbers counts as none.
         try {
             const double q = checkFinite(7500 / f);  // cm
-            base = formatGeneral(wholeCentimetres(0.84 * q) + 1);
-            side = formatGeneral(wholeCentimetres(q) + 1);
-            disc = formatGeneral(wholeCentimetres(0.7 * q) + 1);
+            base = formatGeneral(intPartOfNearlyWhole(0.84 * q) + 1);
+            side = formatGeneral(intPartOfNearlyWhole(q) + 1);
+            disc = formatGeneral(intPartOfNearlyWhole(0.7 * q) + 1);
             gap = formatGeneral(roundedFixed(0.084 * q, 1));
         } catch (const ArithmeticFault &) {
             usable = false;

@@ -40,15 +40,6 @@ void paintNetwork(QPainter &p)
     s::text(p, {kNodeX - 420, (kTopY + kRailY) / 2.0 + 70}, QStringLiteral("C"));
 }
 
-// The whole ohms of a reactance: a value that is whole on paper (350 for
-// R = 49) comes out of the square roots a hair below it; within 9 significant
-// digits of a whole number it counts as that number.
-double wholeOhms(double reactance)
-{
-    const double nearest = std::round(reactance);
-    return std::fabs(reactance - nearest) <= 1e-9 * std::fabs(reactance) ? nearest : intPart(reactance);
-}
-
 } // namespace
 
 frmreteadattamento::frmreteadattamento()
@@ -119,9 +110,9 @@ void frmreteadattamento::calculate()
     const QString micro = QString::fromUtf8("µ");
     put(lbll, micro + QStringLiteral("H  ") + microhenry);
     put(lblc, QStringLiteral("pF  ") + picofarad);
-    put(lblserie, QStringLiteral("LA REATTANZA SERIE COMPLESSIVA E'+/- ") + formatGeneral(wholeOhms(total))
+    put(lblserie, QStringLiteral("LA REATTANZA SERIE COMPLESSIVA E'+/- ") + formatGeneral(intPartOfNearlyWhole(total))
                       + QStringLiteral(" OHM PARI A ") + micro + QStringLiteral("HENRY ") + microhenry);
-    put(lblparallelo, QStringLiteral("LA REATTANZA PARALLELO E'+/- ") + formatGeneral(wholeOhms(shunt))
+    put(lblparallelo, QStringLiteral("LA REATTANZA PARALLELO E'+/- ") + formatGeneral(intPartOfNearlyWhole(shunt))
                           + QStringLiteral(" OHM PARI A ") + QStringLiteral(" pF ") + picofarad);
 }
 
