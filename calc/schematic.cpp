@@ -70,19 +70,28 @@ void capacitor(QPainter &p, QPointF a, QPointF b)
     });
 }
 
-void variableCapacitor(QPainter &p, QPointF a, QPointF b)
+namespace {
+
+// The slanted arrow across a part that the user adjusts.
+void adjustmentArrow(QPainter &p, QPointF mid, double reach, double headLength)
 {
-    capacitor(p, a, b);
-    const QPointF mid = (a + b) / 2;
-    const QPointF from = mid + QPointF(-220, 220), to = mid + QPointF(220, -220);
+    const QPointF from = mid + QPointF(-reach, reach), to = mid + QPointF(reach, -reach);
     p.drawLine(from, to);
     const QLineF head(to, from);
     QLineF side = head;
-    side.setLength(90);
+    side.setLength(headLength);
     side.setAngle(head.angle() + 25);
     p.drawLine(side);
     side.setAngle(head.angle() - 25);
     p.drawLine(side);
+}
+
+} // namespace
+
+void variableCapacitor(QPainter &p, QPointF a, QPointF b)
+{
+    capacitor(p, a, b);
+    adjustmentArrow(p, (a + b) / 2, 220, 90);
 }
 
 void electrolytic(QPainter &p, QPointF a, QPointF b)
@@ -971,16 +980,7 @@ void npnTransistor(QPainter &p, QPointF centre, double radius)
 void trimmer(QPainter &p, QPointF a, QPointF b)
 {
     resistor(p, a, b);
-    const QPointF mid = (a + b) / 2;
-    const QPointF from = mid + QPointF(-250, 250), to = mid + QPointF(250, -250);
-    p.drawLine(from, to);
-    const QLineF head(to, from);
-    QLineF side = head;
-    side.setLength(100);
-    side.setAngle(head.angle() + 25);
-    p.drawLine(side);
-    side.setAngle(head.angle() - 25);
-    p.drawLine(side);
+    adjustmentArrow(p, (a + b) / 2, 250, 100);
 }
 
 void regulator(QPainter &p, const QRectF &body, const QString &in, const QString &out, const QString &common)
