@@ -69,6 +69,13 @@ else
   library=$libraries
 fi
 check_resolves_in_tree "$program" "$library"
+# Loaded from beside the core library: the windows at the first opening, printing at the first print.
+for module in libzefirante_windows.so zefirante-print.so; do
+  [ -f "$(dirname "$library")/$module" ] || fail "no $module beside $library"
+done
+if ! env -u LD_LIBRARY_PATH ldd "$(dirname "$library")/libzefirante_windows.so" | grep -q "libzefirante_core.so => $(dirname "$library")/"; then
+  fail "the installed windows library does not find the core library beside it"
+fi
 for p in $test_programs; do
   found=$(find "$prefix" -name "$p*")
   [ -z "$found" ] || fail "test program installed: $found"
@@ -144,6 +151,8 @@ else
     deb=$(ls "$tmp"/deb/*.deb)
     listing=$(dpkg-deb -c "$deb" | awk '{print $6}')
     expected="./usr/bin/zefirante ./usr/${library#"$prefix"/}
+              ./usr/$(dirname "${library#"$prefix"/}")/libzefirante_windows.so
+              ./usr/$(dirname "${library#"$prefix"/}")/zefirante-print.so
               ./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml
               ./usr/share/icons/hicolor/scalable/apps/$id.svg"
     for s in $sizes; do
