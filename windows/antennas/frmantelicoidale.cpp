@@ -19,11 +19,11 @@ namespace {
 
 // In twips: the reflector disc seen edge-on on the left, the helix wound
 // along the axis to its right, the feed line leaving behind the disc.
-constexpr int kDiscX = 2100, kDiscTop = 400, kDiscBottom = 3800, kAxisY = (kDiscTop + kDiscBottom) / 2;
-constexpr int kCoilLeft = kDiscX + 350, kCoilRight = 6650, kCoilHalf = 550, kTurns = 6;
+constexpr int kDiscX = 2400, kDiscTop = 400, kDiscBottom = 3800, kAxisY = (kDiscTop + kDiscBottom) / 2;
+constexpr int kCoilLeft = kDiscX + 350, kCoilRight = 6950, kCoilHalf = 550, kTurns = 6;
 constexpr double kPitch = double(kCoilRight - kCoilLeft) / kTurns;
 constexpr int kSpacingY = kAxisY - kCoilHalf - 300;
-const QSize kPicture(9300, 4300);
+const QSize kPicture(9900, 4300);
 
 double turnTop(int i) { return kCoilLeft + kPitch * (i + 0.25); }
 
@@ -61,9 +61,9 @@ frmantelicoidale::frmantelicoidale()
     Drawing *Picture1 = drawing("Picture1", kPicture, paintHelix);
     constexpr int legend = 280;
     lbldd1 = result("lbldd1", QStringLiteral("diametro"), {}, Picture1);
-    Picture1->place(lbldd1, QRect(20, kAxisY - legend / 2, kDiscX - 1150 - 100, legend), Qt::AlignRight | Qt::AlignVCenter);
+    Picture1->place(lbldd1, QRect(20, kAxisY - legend / 2, kDiscX - 1150 - 200, legend), Qt::AlignRight | Qt::AlignVCenter);
     lblds1 = result("lblds1", QStringLiteral("diam.interno spira"), {}, Picture1);
-    Picture1->place(lblds1, QRect(kCoilRight + 800, kAxisY - legend / 2, 1800, legend), Qt::AlignLeft | Qt::AlignVCenter);
+    Picture1->place(lblds1, QRect(kCoilRight + 800, kAxisY - legend / 2, 2100, legend), Qt::AlignLeft | Qt::AlignVCenter);
     lblsp1 = result("lblsp1", QStringLiteral("spaz."), {}, Picture1);
     Picture1->place(lblsp1, QRect(int(turnTop(2)) - 600, kSpacingY - legend - 40, int(kPitch) + 1200, legend));
 
