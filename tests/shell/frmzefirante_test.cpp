@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -137,6 +138,21 @@ TEST_F(ShellTest, MenuBarShowsTheCatalogueEntryForEntry)
     ASSERT_EQ(shown.size(), expected.size());
     for (std::size_t i = 0; i < shown.size(); ++i)
         EXPECT_EQ(shown[i], expected[i]) << "entry " << i;
+}
+
+// The background is drawn from the picture shipped for the screen's scale (the
+// build's stored pixels, or the double-size one on a high-DPI screen; the
+// test also runs at double scale): sky at the top, the green hills at the bottom.
+TEST_F(ShellTest, TheBackdropShowsItsPicture)
+{
+    FRMZEFIRANTE *main = openMainWindow();
+    settle();
+    const QImage shown = main->centralWidget()->grab().toImage();
+    const QColor sky = shown.pixelColor(shown.width() - 20, 20 * int(shown.devicePixelRatio()));
+    const QColor hills = shown.pixelColor(shown.width() / 2, shown.height() - 2);
+    EXPECT_GT(sky.lightness(), 220) << sky.name().toStdString();
+    EXPECT_GT(hills.green(), hills.red() + 15) << hills.name().toStdString();
+    EXPECT_GT(hills.green(), hills.blue() + 15) << hills.name().toStdString();
 }
 
 // Submenus are filled when first opened: a click on the menu bar, then a
