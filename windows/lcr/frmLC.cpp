@@ -1,46 +1,22 @@
 #include "windows/lcr/frmLC.h"
 
-#include "calc/layout.h"
 #include "calc/numbers.h"
 #include "calc/windowregistry.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 #include <cmath>
 
 namespace zf {
 
 frmLC::frmLC()
-    : SeriesParallelWindow(Kind::OnDemand, QStringLiteral("IMPEDENZA di :  CAPACITA'  +  INDUTTANZA"), {6690, 4590})
+    : ImpedancePairWindow(QStringLiteral("IMPEDENZA di :  CAPACITA'  +  INDUTTANZA"), {6690, 4590})
 {
-    QLayout *drawings = configurations({NetworkPart::Coil, QStringLiteral("L"), NetworkPart::Capacitor,
-                                        QStringLiteral("C")});
-    QLabel *Label1 = label("Label1", QStringLiteral("CAPACITA' in pF"));
-    txtC = field("txtC");
-    QLabel *Label2 = label("Label2", QStringLiteral("INDUTTANZA in uH"));
-    txtl = field("txtl");
-    QLabel *Label3 = label("Label3", QStringLiteral("FREQUENZA  in MHz "));
-    txtf = field("txtf");
-    lblimpserie = result("lblimpserie");
-    lblimpparallelo = result("lblimpparallelo");
-    lblfases = result("lblfases");
-    lblfasep = result("lblfasep");
-    lblrisonanza = result("lblrisonanza");
-    lblreattanza = result("lblreattanza");
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    cmdchiamabobine = button("cmdchiamabobine", QStringLiteral("Costruzione bobine"));
-    cmdchiudi = button("cmdchiudi", QStringLiteral("C H I U D I"));
-
-    setBody(column({drawings, row({grid({{Label1, txtC}, {Label2, txtl}, {Label3, txtf}}), nullptr}),
-                    column({lblimpserie, lblimpparallelo, lblfases, lblfasep, lblrisonanza, lblreattanza})}),
-            {nullptr, {cmdcalcola, cmdchiamabobine, cmdchiudi}});
-
-    results({lblimpserie, lblimpparallelo, lblfases, lblfasep, lblrisonanza, lblreattanza}, {txtC, txtl, txtf});
-    onClick(cmdcalcola, [this] { calculate(); });
-    coilDesignerButton(cmdchiamabobine, QPoint(180, 180));
-    exitButton(cmdchiudi);
+    declareControls({NetworkPart::Coil, QStringLiteral("L"), NetworkPart::Capacitor, QStringLiteral("C")},
+                    {"txtC", QStringLiteral("CAPACITA' in pF"), txtC},
+                    {"txtl", QStringLiteral("INDUTTANZA in uH"), txtl},
+                    {{"lblrisonanza", lblrisonanza}, {"lblreattanza", lblreattanza}}, QPoint(180, 180));
 }
 
 void frmLC::calculate()

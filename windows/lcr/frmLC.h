@@ -6,17 +6,16 @@ namespace zf {
 
 // A coil and a capacitor in series and in parallel at one frequency: the two
 // reactances, both impedances and phase angles, and the resonant frequency.
-class frmLC : public SeriesParallelWindow
+class frmLC : public ImpedancePairWindow
 {
 public:
     frmLC();
 
 private:
-    void calculate();
+    void calculate() override;
 
-    QLineEdit *txtC, *txtl, *txtf;
-    QLabel *lblimpserie, *lblimpparallelo, *lblfases, *lblfasep, *lblrisonanza, *lblreattanza;
-    QPushButton *cmdcalcola, *cmdchiamabobine, *cmdchiudi;
+    QLineEdit *txtC, *txtl;
+    QLabel *lblrisonanza, *lblreattanza;
 };
 
 } // namespace zf

@@ -1,42 +1,21 @@
 #include "windows/lcr/frmRC.h"
 
-#include "calc/layout.h"
 #include "calc/numbers.h"
 #include "calc/windowregistry.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 #include <cmath>
 
 namespace zf {
 
 frmRC::frmRC()
-    : SeriesParallelWindow(Kind::OnDemand, QStringLiteral("IMPEDENZA di :  RESISTENZA  +  CAPACITA'"), {6690, 4350})
+    : ImpedancePairWindow(QStringLiteral("IMPEDENZA di :  RESISTENZA  +  CAPACITA'"), {6690, 4350})
 {
-    QLayout *drawings = configurations({NetworkPart::Resistor, QStringLiteral("R"), NetworkPart::Capacitor,
-                                        QStringLiteral("C")});
-    QLabel *Label1 = label("Label1", QStringLiteral("RESISTENZA  in Ohm"));
-    txtr = field("txtr");
-    QLabel *Label2 = label("Label2", QStringLiteral("CAPACITA '   in pF"));
-    txtC = field("txtC");
-    QLabel *Label3 = label("Label3", QStringLiteral("FREQUENZA  in MHz "));
-    txtf = field("txtf");
-    lblimpserie = result("lblimpserie");
-    lblimpparallelo = result("lblimpparallelo");
-    lblfases = result("lblfases");
-    lblfasep = result("lblfasep");
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    cmdchiudi = button("cmdchiudi", QStringLiteral("C H I U D I"));
-
-    setBody(column({drawings, row({grid({{Label1, txtr}, {Label2, txtC}, {Label3, txtf}}), nullptr}),
-                    column({lblimpserie, lblimpparallelo, lblfases, lblfasep})}),
-            {nullptr, {cmdcalcola, cmdchiudi}});
-
-    results({lblimpserie, lblimpparallelo, lblfases, lblfasep}, {txtr, txtC, txtf});
-    onClick(cmdcalcola, [this] { calculate(); });
-    exitButton(cmdchiudi);
+    declareControls({NetworkPart::Resistor, QStringLiteral("R"), NetworkPart::Capacitor, QStringLiteral("C")},
+                    {"txtr", QStringLiteral("RESISTENZA  in Ohm"), txtr},
+                    {"txtC", QStringLiteral("CAPACITA '   in pF"), txtC});
 }
 
 void frmRC::calculate()

@@ -6,17 +6,15 @@ namespace zf {
 
 // A resistor and a capacitor in series and in parallel at one frequency:
 // both impedances and phase angles.
-class frmRC : public SeriesParallelWindow
+class frmRC : public ImpedancePairWindow
 {
 public:
     frmRC();
 
 private:
-    void calculate();
+    void calculate() override;
 
-    QLineEdit *txtr, *txtC, *txtf;
-    QLabel *lblimpserie, *lblimpparallelo, *lblfases, *lblfasep;
-    QPushButton *cmdcalcola, *cmdchiudi;
+    QLineEdit *txtr, *txtC;
 };
 
 } // namespace zf

@@ -1,44 +1,22 @@
 #include "windows/lcr/frmRL.h"
 
-#include "calc/layout.h"
 #include "calc/numbers.h"
 #include "calc/windowregistry.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 #include <cmath>
 
 namespace zf {
 
 frmRL::frmRL()
-    : SeriesParallelWindow(Kind::OnDemand, QStringLiteral("IMPEDENZA di :  RESISTENZA  +  INDUTTANZA"), {6690, 4350})
+    : ImpedancePairWindow(QStringLiteral("IMPEDENZA di :  RESISTENZA  +  INDUTTANZA"), {6690, 4350})
 {
-    QLayout *drawings = configurations({NetworkPart::Resistor, QStringLiteral("R"), NetworkPart::Coil,
-                                        QStringLiteral("L")});
-    QLabel *Label1 = label("Label1", QStringLiteral("RESISTENZA  in Ohm"));
-    txtr = field("txtr");
-    QLabel *Label2 = label("Label2", QStringLiteral("INDUTTANZA in uH"));
-    txtl = field("txtl");
-    QLabel *Label3 = label("Label3", QStringLiteral("FREQUENZA  in MHz "));
-    txtf = field("txtf");
-    lblimpserie = result("lblimpserie");
-    lblimpparallelo = result("lblimpparallelo");
-    lblfases = result("lblfases");
-    lblfasep = result("lblfasep");
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    cmdchiamabobine = button("cmdchiamabobine", QStringLiteral("Costruzione bobine"));
-    cmdchiudi = button("cmdchiudi", QStringLiteral("C H I U D I"));
-
-    setBody(column({drawings, row({grid({{Label1, txtr}, {Label2, txtl}, {Label3, txtf}}), nullptr}),
-                    column({lblimpserie, lblimpparallelo, lblfases, lblfasep})}),
-            {nullptr, {cmdcalcola, cmdchiamabobine, cmdchiudi}});
-
-    results({lblimpserie, lblimpparallelo, lblfases, lblfasep}, {txtr, txtl, txtf});
-    onClick(cmdcalcola, [this] { calculate(); });
-    coilDesignerButton(cmdchiamabobine, QPoint(400, 300));
-    exitButton(cmdchiudi);
+    declareControls({NetworkPart::Resistor, QStringLiteral("R"), NetworkPart::Coil, QStringLiteral("L")},
+                    {"txtr", QStringLiteral("RESISTENZA  in Ohm"), txtr},
+                    {"txtl", QStringLiteral("INDUTTANZA in uH"), txtl},
+                    {}, QPoint(400, 300));
 }
 
 void frmRL::calculate()

@@ -6,17 +6,15 @@ namespace zf {
 
 // A resistor and a coil in series and in parallel at one frequency: both
 // impedances and phase angles.
-class frmRL : public SeriesParallelWindow
+class frmRL : public ImpedancePairWindow
 {
 public:
     frmRL();
 
 private:
-    void calculate();
+    void calculate() override;
 
-    QLineEdit *txtr, *txtl, *txtf;
-    QLabel *lblimpserie, *lblimpparallelo, *lblfases, *lblfasep;
-    QPushButton *cmdcalcola, *cmdchiamabobine, *cmdchiudi;
+    QLineEdit *txtr, *txtl;
 };
 
 } // namespace zf

@@ -1,5 +1,4 @@
 #include "windows/lcr/frmsintoniatoro.h"
-#include "windows/lcr/lctuning.h"
 
 #include "calc/drawing.h"
 #include "calc/layout.h"
@@ -30,27 +29,12 @@ const QStringList kCalculate = {QStringLiteral("CALCOLA LA FREQUENZA E LE SPIRE"
 } // namespace
 
 frmsintoniatoro::frmsintoniatoro()
-    : ToroidWindow(Kind::OnDemand, QStringLiteral("BOBINE DI SINTONIA CON NUCLEI TOROIDALI "), {9600, 7600})
+    : TuningWindow(Kind::OnDemand, QStringLiteral("BOBINE DI SINTONIA CON NUCLEI TOROIDALI "), {9600, 7600})
 {
     lblhelp1 = label("lblhelp1", QStringLiteral("SELEZIONARE IL TOROIDE"));
     declareCoreDisplay();
     Frame2 = frame("Frame2", QStringLiteral("dati conosciuti"), Tip(QStringLiteral("EFFETTUARE UNA SCELTA")));
-    Option1 = &options("Option1", tuningOptionCaptions(), Frame2, [this](int i) { optionClick(i); });
-    lblinput[0] = label("lblinput(0)");
-    txtinput1 = field("txtinput1");
-    lblumisura[0] = label("lblumisura(0)");
-    lblinput[1] = label("lblinput(1)");
-    txtinput2 = field("txtinput2");
-    lblumisura[1] = label("lblumisura(1)");
-    lblinput[2] = label("lblinput(2)");
-    lblinput[3] = result("lblinput(3)");
-    // Three decimals on up to twelve digits, as a tiny frequency gives.
-    reserve(lblinput[3], {QStringLiteral("999.999.999.999,999")});
-    lblumisura[2] = label("lblumisura(2)");
-    for (QLabel *prompt : {lblinput[0], lblinput[1], lblinput[2]})
-        reserve(prompt, tuningNames());
-    for (QLabel *unit : lblumisura)
-        reserve(unit, tuningUnits());
+    declareTuningControls(Frame2, [this](int i) { optionClick(i); });
     lblspire = result("lblspire");
     reserve(lblspire, {QStringLiteral("OCCORRONO 99.999,9 SPIRE")});
     lblhelp2 = note("lblhelp2",
@@ -76,13 +60,8 @@ frmsintoniatoro::frmsintoniatoro()
         schematic::capacitor(p, QPointF(right, top), QPointF(right, bottom));
     });
 
-    Frame2->setLayout(column({(*Option1)[0], (*Option1)[1], (*Option1)[2]}));
     setBody(column({row({column({lblhelp1, cmbnucleo, lbldimensioni, nullptr}), nullptr, drwsintonia}), Frame1,
-                    row({Frame2, column({grid({{lblinput[0], txtinput1, lblumisura[0]},
-                                               {lblinput[1], txtinput2, lblumisura[1]},
-                                               {lblinput[2], lblinput[3], lblumisura[2]}}),
-                                         lblspire, nullptr})}),
-                    lblhelp2}),
+                    row({Frame2, column({tuningGrid(), lblspire, nullptr})}), lblhelp2}),
             {lblpunto, {cmdcalcola, cmdesci}});
     hide({Frame2, txtinput1, txtinput2, cmdcalcola, lblpunto, lblhelp2});
 

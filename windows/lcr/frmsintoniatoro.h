@@ -1,12 +1,13 @@
 #pragma once
 
+#include "windows/lcr/lctuning.h"
 #include "windows/lcr/toroidlist.h"
 
 namespace zf {
 
 // A tuned circuit on an iron-powder toroid: two of inductance, capacitance and
 // frequency give the third and the turns on the chosen core.
-class frmsintoniatoro : public ToroidWindow
+class frmsintoniatoro : public TuningWindow<ToroidWindow>
 {
 public:
     frmsintoniatoro();
@@ -18,10 +19,6 @@ private:
 
     QLabel *lblhelp1;
     QGroupBox *Frame2;
-    OptionGroup *Option1;
-    QLabel *lblinput[4];
-    QLabel *lblumisura[3];
-    QLineEdit *txtinput1, *txtinput2;
     QLabel *lblspire;
     QPushButton *cmdcalcola, *cmdesci;
     QLabel *lblpunto, *lblhelp2;

@@ -4,7 +4,6 @@
 #include "calc/layout.h"
 #include "calc/numbers.h"
 #include "calc/windowregistry.h"
-#include "windows/lcr/lctuning.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -15,39 +14,19 @@
 
 namespace zf {
 
-
 frmvalinduttanza::frmvalinduttanza()
-    : CalculatorWindow(Kind::OnDemand, QStringLiteral("Calcolo dei parametri di un circuito con  Induttanza e Capacità"),
-                       {8700, 4600})
+    : TuningWindow(Kind::OnDemand, QStringLiteral("Calcolo dei parametri di un circuito con  Induttanza e Capacità"),
+                   {8700, 4600})
 {
     Frame1 = frame("Frame1", QStringLiteral("dati conosciuti"));
-    Option1 = &options("Option1", tuningOptionCaptions(), Frame1, [this](int i) { optionClick(i); });
-    lblinput[0] = label("lblinput(0)");
-    txtinput1 = field("txtinput1");
-    lblumisura[0] = label("lblumisura(0)");
-    lblinput[1] = label("lblinput(1)");
-    txtinput2 = field("txtinput2");
-    lblumisura[1] = label("lblumisura(1)");
-    lblinput[2] = label("lblinput(2)");
-    lblinput[3] = result("lblinput(3)");
-    // Three decimals on up to twelve digits, as a tiny frequency gives.
-    reserve(lblinput[3], {QStringLiteral("999.999.999.999,999")});
-    lblumisura[2] = label("lblumisura(2)");
-    for (QLabel *prompt : {lblinput[0], lblinput[1], lblinput[2]})
-        reserve(prompt, tuningNames());
-    for (QLabel *unit : lblumisura)
-        reserve(unit, tuningUnits());
+    declareTuningControls(Frame1, [this](int i) { optionClick(i); });
     QLabel *Label1 = hint("Label1", QStringLiteral("USARE IL PUNTO PER SEPARARE I DECIMALI"));
     cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
     cmdchiamabobine = button("cmdchiamabobine", QStringLiteral("DATI PRATICI COSTRUZIONE BOBINE IN ARIA"));
     cmdchiamatoroidi = button("cmdchiamatoroidi", QStringLiteral("NUCLEI TOROIDALI  AMIDON"));
     cmdesci = button("cmdesci", QStringLiteral("ESCI"));
 
-    Frame1->setLayout(column({(*Option1)[0], (*Option1)[1], (*Option1)[2]}));
-    setBody(row({Frame1, column({grid({{lblinput[0], txtinput1, lblumisura[0]},
-                                       {lblinput[1], txtinput2, lblumisura[1]},
-                                       {lblinput[2], lblinput[3], lblumisura[2]}}),
-                                 nullptr})}),
+    setBody(row({Frame1, column({tuningGrid(), nullptr})}),
             {Label1, {cmdcalcola, cmdchiamabobine, cmdchiamatoroidi, cmdesci}});
 
     // Only another option clears the result: an edit leaves it until the next calculation.

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "calc/calculatorwindow.h"
+#include "windows/lcr/lctuning.h"
 
 namespace zf {
 
 // A tuned circuit: two of inductance, capacitance and frequency give the third.
-class frmvalinduttanza : public CalculatorWindow
+class frmvalinduttanza : public TuningWindow<CalculatorWindow>
 {
 public:
     frmvalinduttanza();
@@ -15,10 +15,6 @@ private:
     void calculate();
 
     QGroupBox *Frame1;
-    OptionGroup *Option1;
-    QLabel *lblinput[4];
-    QLabel *lblumisura[3];
-    QLineEdit *txtinput1, *txtinput2;
     QPushButton *cmdcalcola, *cmdchiamabobine, *cmdchiamatoroidi, *cmdesci;
 };
 

@@ -4,8 +4,11 @@
 #include "calc/layout.h"
 #include "calc/schematic.h"
 
+#include <QBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
 
 namespace zf {
 
@@ -129,6 +132,52 @@ QLayout *SeriesParallelWindow::configurations(const PartPair &pair)
     for (QLabel *caption : {seriesCaption, parallelCaption})
         both->setAlignment(caption, Qt::AlignHCenter);
     return both;
+}
+
+ImpedancePairWindow::ImpedancePairWindow(const QString &caption, QSize clientTwips)
+    : SeriesParallelWindow(Kind::OnDemand, caption, clientTwips)
+{
+}
+
+void ImpedancePairWindow::declareControls(const PartPair &pair, const PartField &first, const PartField &second,
+                                          std::initializer_list<ExtraResult> extra,
+                                          std::optional<QPoint> coilDesignerAt)
+{
+    QLayout *drawings = configurations(pair);
+    QLabel *Label1 = label("Label1", first.prompt);
+    first.field = field(first.name);
+    QLabel *Label2 = label("Label2", second.prompt);
+    second.field = field(second.name);
+    QLabel *Label3 = label("Label3", QStringLiteral("FREQUENZA  in MHz "));
+    txtf = field("txtf");
+    lblimpserie = result("lblimpserie");
+    lblimpparallelo = result("lblimpparallelo");
+    lblfases = result("lblfases");
+    lblfasep = result("lblfasep");
+    std::vector<QLabel *> shown{lblimpserie, lblimpparallelo, lblfases, lblfasep};
+    for (const ExtraResult &r : extra)
+        shown.push_back(r.label = result(r.name));
+    QPushButton *cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+    std::vector<QPushButton *> buttons{cmdcalcola};
+    if (coilDesignerAt) {
+        QPushButton *cmdchiamabobine = button("cmdchiamabobine", QStringLiteral("Costruzione bobine"));
+        coilDesignerButton(cmdchiamabobine, *coilDesignerAt);
+        buttons.push_back(cmdchiamabobine);
+    }
+    QPushButton *cmdchiudi = button("cmdchiudi", QStringLiteral("C H I U D I"));
+    buttons.push_back(cmdchiudi);
+
+    QBoxLayout *resultColumn = column({});
+    for (QLabel *l : shown)
+        resultColumn->addWidget(l);
+    setBody(column({drawings, row({grid({{Label1, first.field}, {Label2, second.field}, {Label3, txtf}}), nullptr}),
+                    resultColumn}),
+            {nullptr, buttons});
+
+    for (QLabel *l : shown)
+        results({l}, {first.field, second.field, txtf});
+    onClick(cmdcalcola, [this] { calculate(); });
+    exitButton(cmdchiudi);
 }
 
 } // namespace zf

@@ -6,6 +6,8 @@
 #include <QRect>
 #include <QSizeF>
 
+#include <initializer_list>
+#include <optional>
 #include <vector>
 
 class QLayout;
@@ -49,6 +51,39 @@ protected:
 
     // The two captioned drawings, the series one on the left.
     QLayout *configurations(const PartPair &pair);
+};
+
+// A field of a part's value, with its prompt, and the member that keeps it.
+struct PartField {
+    Id name;
+    Caption prompt;
+    QLineEdit *&field;
+};
+// A result of a window's own, and the member that keeps it.
+struct ExtraResult {
+    Id name;
+    QLabel *&label;
+};
+
+// The windows that give, for two parts at one frequency, the impedance and
+// the phase angle of both connections. The two-coil window shares only the
+// drawings: its prompts, results and exit button are its own.
+class ImpedancePairWindow : public SeriesParallelWindow
+{
+protected:
+    ImpedancePairWindow(const QString &caption, QSize clientTwips);
+
+    // The drawings, the two parts' fields and the frequency, the four common
+    // results and then `extra`, and the buttons; with `coilDesignerAt`, a
+    // button between Calcola and Chiudi moves this window there and opens
+    // the coil designer.
+    void declareControls(const PartPair &pair, const PartField &first, const PartField &second,
+                         std::initializer_list<ExtraResult> extra = {},
+                         std::optional<QPoint> coilDesignerAt = std::nullopt);
+    virtual void calculate() = 0;
+
+    QLineEdit *txtf = nullptr;
+    QLabel *lblimpserie = nullptr, *lblimpparallelo = nullptr, *lblfases = nullptr, *lblfasep = nullptr;
 };
 
 } // namespace zf
