@@ -1,4 +1,5 @@
 #include "windows/antennas/frmantcoaxmulti.h"
+#include "windows/antennas/trapdipole.h"
 
 #include "calc/checked.h"
 #include "calc/drawing.h"
@@ -27,28 +28,16 @@ struct Cable {
 };
 const Cable kCables[2] = {{"RG 58", 0.25, 0.935}, {"RG 174U", 0.1275, 0.99}};
 
-// One arm, in twips: the feed on the left, the coaxial trap, the outer part.
+using namespace traparm;
+
+// The arm with a trap of coaxial cable.
 const QSize kArm(6300, 2200);
-const double kWireY = 1200, kFeedX = 600, kTrapIn = 3000, kTrapOut = 3640, kArmEnd = 5700;
-const double kToTrapY = 650, kWholeY = 250;
+const double kWireY = 1200;
 
 void paintArm(QPainter &p)
 {
-    namespace s = schematic;
-    s::antennaConductor(p, {kFeedX + 110, kWireY}, {kTrapIn, kWireY});
-    s::coax(p, s::dipoleFeedPoint(p, {kFeedX - 110, kWireY}, {kFeedX + 110, kWireY}), {kFeedX, kWireY + 950});
-    s::coil(p, {kTrapIn, kWireY}, {kTrapOut, kWireY}, 4);
-    s::antennaConductor(p, {kTrapOut, kWireY}, {kArmEnd, kWireY});
-    s::insulatorEnd(p, {kArmEnd, kWireY}, {kArmEnd + 300, kWireY});
-    p.save();
-    p.setPen(QPen(Qt::darkBlue, 15));
-    s::dimension(p, {kFeedX, kToTrapY}, {kTrapIn, kToTrapY});
-    s::dimension(p, {kFeedX, kWholeY}, {kArmEnd, kWholeY});
-    p.setPen(QPen(Qt::darkBlue, 10, Qt::DotLine));
-    p.drawLine(QPointF(kFeedX, kWireY - 180), QPointF(kFeedX, kWholeY - 80));
-    p.drawLine(QPointF(kTrapIn, kWireY - 120), QPointF(kTrapIn, kToTrapY - 80));
-    p.drawLine(QPointF(kArmEnd, kWireY - 100), QPointF(kArmEnd, kWholeY - 80));
-    p.restore();
+    traparm::paint(p, kWireY, kWireY + 950, kWireY - 120,
+                   [](QPainter &p, QPointF in, QPointF out) { schematic::coil(p, in, out, 4); });
 }
 
 // The trap: turns of coaxial cable wound on a former.

@@ -14,32 +14,36 @@
 
 namespace zf {
 
-namespace {
-
-// One arm, in twips: the feed on the left, the trap, the outer part.
-const QSize kPicture(6300, 2400);
-const double kWireY = 1300, kFeedX = 600, kTrapIn = 3000, kTrapOut = 3640, kArmEnd = 5700;
-const double kTrapY = kWireY - 380;  // the capacitor across the trap's coil
-const double kToTrapY = 650, kWholeY = 250;
-
-void paintArm(QPainter &p)
+void traparm::paint(QPainter &p, double wireY, double coaxEnd, double trapTop,
+                    void (*trap)(QPainter &p, QPointF in, QPointF out))
 {
     namespace s = schematic;
-    s::antennaConductor(p, {kFeedX + 110, kWireY}, {kTrapIn, kWireY});
-    s::coax(p, s::dipoleFeedPoint(p, {kFeedX - 110, kWireY}, {kFeedX + 110, kWireY}), {kFeedX, kWireY + 1000});
-    s::trapLC(p, {kTrapIn, kWireY}, {kTrapOut, kWireY});
-    s::antennaConductor(p, {kTrapOut, kWireY}, {kArmEnd, kWireY});
-    s::insulatorEnd(p, {kArmEnd, kWireY}, {kArmEnd + 300, kWireY});
+    s::antennaConductor(p, {kFeedX + 110, wireY}, {kTrapIn, wireY});
+    s::coax(p, s::dipoleFeedPoint(p, {kFeedX - 110, wireY}, {kFeedX + 110, wireY}), {kFeedX, coaxEnd});
+    trap(p, {kTrapIn, wireY}, {kTrapOut, wireY});
+    s::antennaConductor(p, {kTrapOut, wireY}, {kArmEnd, wireY});
+    s::insulatorEnd(p, {kArmEnd, wireY}, {kArmEnd + 300, wireY});
     p.save();
     p.setPen(QPen(Qt::darkBlue, 15));
     s::dimension(p, {kFeedX, kToTrapY}, {kTrapIn, kToTrapY});
     s::dimension(p, {kFeedX, kWholeY}, {kArmEnd, kWholeY});
     p.setPen(QPen(Qt::darkBlue, 10, Qt::DotLine));
-    p.drawLine(QPointF(kFeedX, kWireY - 180), QPointF(kFeedX, kWholeY - 80));
-    p.drawLine(QPointF(kTrapIn, kTrapY - 60), QPointF(kTrapIn, kToTrapY - 80));
-    p.drawLine(QPointF(kArmEnd, kWireY - 100), QPointF(kArmEnd, kWholeY - 80));
+    p.drawLine(QPointF(kFeedX, wireY - 180), QPointF(kFeedX, kWholeY - 80));
+    p.drawLine(QPointF(kTrapIn, trapTop), QPointF(kTrapIn, kToTrapY - 80));
+    p.drawLine(QPointF(kArmEnd, wireY - 100), QPointF(kArmEnd, kWholeY - 80));
     p.restore();
 }
+
+namespace {
+
+using namespace traparm;
+
+// The arm with an LC trap.
+const QSize kPicture(6300, 2400);
+const double kWireY = 1300;
+const double kTrapY = kWireY - 380;  // the capacitor across the trap's coil
+
+void paintArm(QPainter &p) { traparm::paint(p, kWireY, kWireY + 1000, kTrapY - 60, schematic::trapLC); }
 
 } // namespace
 

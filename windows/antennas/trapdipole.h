@@ -2,9 +2,26 @@
 
 #include "windows/antennas/dipolearm.h"
 
+#include <QPointF>
+
 class QGridLayout;
+class QPainter;
 
 namespace zf {
+
+// One dipole arm with a trap, in twips: the feed on the left, the trap, the
+// outer part, and above them the lengths A (feed to trap) and B (whole arm).
+namespace traparm {
+
+inline constexpr double kFeedX = 600, kTrapIn = 3000, kTrapOut = 3640, kArmEnd = 5700;
+inline constexpr double kToTrapY = 650, kWholeY = 250;
+
+// The wire at `wireY` and the coax down to `coaxEnd`; `trap` draws the trap
+// between its ends, and the line marking A rises from `trapTop`.
+void paint(QPainter &p, double wireY, double coaxEnd, double trapTop,
+           void (*trap)(QPainter &p, QPointF in, QPointF out));
+
+} // namespace traparm
 
 // The two-band trap dipole windows: the two frequencies, the arm drawn with
 // its trap, the two lengths, the trap's reactances, and the note that the

@@ -1,25 +1,18 @@
 #pragma once
 
-#include "calc/calculatorwindow.h"
+#include "windows/lcr/notchfilter.h"
 
 namespace zf {
 
 // The constant-k band-stop for intermediate frequencies, in T and pi form,
 // with its values on both drawings.
-class frmnotchaf : public CalculatorWindow
+class frmnotchaf : public NotchFilterWindow
 {
 public:
     frmnotchaf();
 
 private:
-    void calculate();
-
-    QLineEdit *txtr, *txtf1, *txtf2;
-    // T form.
-    QLabel *lbltl1, *lbltc1[2], *lbltl2, *lbltc2;
-    // Pi form.
-    QLabel *lblpl1, *lblpc1, *lblpl2, *lblpc2;
-    QPushButton *cmdcalcola, *cmdchiamabobine, *cmdchiudi;
+    void calculate() override;
 };
 
 } // namespace zf
