@@ -10,13 +10,13 @@
 #include <QApplication>
 #include <QIconEngine>
 #include <QImageReader>
-#include <QProxyStyle>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QResource>
 #include <QScreen>
@@ -31,7 +31,6 @@ namespace zf {
 namespace {
 
 const QColor kRed(255, 0, 0);
-
 const QColor kBlue(0, 0, 255);
 
 // The picture behind the main window's labels, shipped at the size the window
