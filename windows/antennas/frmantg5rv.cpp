@@ -51,10 +51,7 @@ constexpr QSize kPicture(7800, 3650);
 void paintG5rv(QPainter &p)
 {
     namespace s = schematic;
-    p.save();
-    p.setPen(QPen(QColor(120, 120, 120), 15));
-    p.drawLine(QPointF(0, kGround), QPointF(kPicture.width(), kGround));
-    p.restore();
+    wiredipole::paintGround(p, kGround, kPicture.width());
     const QPointF feed = wiredipole::paintWire(p, {kLeft, kWire}, {kRight, kWire}, kFeed, kGround);
     wiredipole::paintLength(p, kLeft, kFeed - 110, kWire - 400, kWire - 60, kWire - 60);
     wiredipole::paintLength(p, kFeed + 110, kRight, kWire - 400, kWire - 60, kWire - 60);

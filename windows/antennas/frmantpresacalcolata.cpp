@@ -25,10 +25,7 @@ const QRectF kBalun(kFeed - 300, 1600, 600, 560);
 void paintWindom(QPainter &p)
 {
     namespace s = schematic;
-    p.save();
-    p.setPen(QPen(QColor(120, 120, 120), 15));
-    p.drawLine(QPointF(0, kGround), QPointF(7600, kGround));
-    p.restore();
+    wiredipole::paintGround(p, kGround, 7600);
     const QPointF feed = wiredipole::paintWire(p, {kLeft, kWire}, {kRight, kWire}, kFeed, kGround);
     wiredipole::paintLength(p, kLeft, kRight, kWire - 400, kWire - 60, kWire - 60);
     wiredipole::paintLength(p, kLeft, kFeed, kWire + 350, kWire + 60, kWire + 100);

@@ -25,10 +25,7 @@ constexpr double kArmEnd = kFeed - 110;  // where the left arm meets the feed po
 void paintDipole(QPainter &p)
 {
     namespace s = schematic;
-    p.save();
-    p.setPen(QPen(QColor(120, 120, 120), 15));
-    p.drawLine(QPointF(0, kGround), QPointF(7600, kGround));
-    p.restore();
+    wiredipole::paintGround(p, kGround, 7600);
     const QPointF feed = wiredipole::paintWire(p, {kLeft, kWire}, {kRight, kWire}, kFeed, kGround);
     wiredipole::paintLength(p, kLeft, kArmEnd, kWire - 400, kWire - 60, kWire - 60);
     s::coax(p, feed, {kFeed, kGround - 250});
@@ -41,10 +38,7 @@ constexpr double kMast = 1900, kApex = 450, kArmFoot = 1500, kSpread = 1400, kVG
 void paintInvertedV(QPainter &p)
 {
     namespace s = schematic;
-    p.save();
-    p.setPen(QPen(QColor(120, 120, 120), 15));
-    p.drawLine(QPointF(0, kVGround), QPointF(3800, kVGround));
-    p.restore();
+    wiredipole::paintGround(p, kVGround, 3800);
     wiredipole::paintSupport(p, {kMast, kApex + 100}, {kMast, kVGround});
     const QPointF left(kMast - 110, kApex), right(kMast + 110, kApex);
     const QPointF leftEnd(kMast - kSpread, kArmFoot), rightEnd(kMast + kSpread, kArmFoot);

@@ -28,10 +28,7 @@ constexpr double kFeed = (kLeft + kRight) / 2, kBend = (kLower - kUpper) / 2;
 void paintFolded(QPainter &p)
 {
     namespace s = schematic;
-    p.save();
-    p.setPen(QPen(QColor(120, 120, 120), 15));
-    p.drawLine(QPointF(0, kGround), QPointF(7600, kGround));
-    p.restore();
+    wiredipole::paintGround(p, kGround, 7600);
     const double middle = (kUpper + kLower) / 2;
     const QPointF outerLeft(kLeft - kBend, middle), outerRight(kRight + kBend, middle);
     wiredipole::paintSupport(p, outerLeft - QPointF(400, 0), {outerLeft.x() - 400, kGround});

@@ -29,9 +29,8 @@ constexpr double kHalfWave = (kRight - kLeft) / kHalfWaves, kFeed = kLeft + kHal
 void paintHarmonic(QPainter &p)
 {
     namespace s = schematic;
+    wiredipole::paintGround(p, kGround, 6800);
     p.save();
-    p.setPen(QPen(QColor(120, 120, 120), 15));
-    p.drawLine(QPointF(0, kGround), QPointF(6800, kGround));
     // The current: a loop on every half wave, greatest a quarter wave from each end.
     QPainterPath current(QPointF(kLeft, kWire));
     for (double x = kLeft; x <= kRight; x += 20)

@@ -28,6 +28,14 @@ QPointF paintWire(QPainter &p, QPointF left, QPointF right, double feedX, double
     return s::dipoleFeedPoint(p, inLeft, inRight);
 }
 
+void paintGround(QPainter &p, double groundY, double width)
+{
+    p.save();
+    p.setPen(QPen(QColor(120, 120, 120), 15));
+    p.drawLine(QPointF(0, groundY), QPointF(width, groundY));
+    p.restore();
+}
+
 void paintSupport(QPainter &p, QPointF top, QPointF foot)
 {
     p.save();

@@ -18,6 +18,9 @@ inline const QString kDecimalsHint = QStringLiteral("separare i decimali con il 
 // Returns where the feed line leaves.
 QPointF paintWire(QPainter &p, QPointF left, QPointF right, double feedX, double groundY);
 
+// The ground under the antenna: a line along `groundY`, `width` long.
+void paintGround(QPainter &p, double groundY, double width);
+
 // A support (a pole or a mast) standing from `top` down to `foot`.
 void paintSupport(QPainter &p, QPointF top, QPointF foot);
 
