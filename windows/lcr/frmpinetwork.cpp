@@ -1,5 +1,7 @@
 #include "windows/lcr/frmpinetwork.h"
 
+#include "windows/lcr/pinetwork.h"
+
 #include "calc/drawing.h"
 #include "calc/layout.h"
 #include "calc/numbers.h"
@@ -131,16 +133,12 @@ void frmpinetwork::calculate()
         message(invalidDataMessage(QStringLiteral("IMPEDENZA INPUT SEMPRE > IMPEDENZA OUT")), txtinput);
         return;
     }
-    // A negative output resistance leaves no minimum Q: no such network.
-    const double Qmin = checkFinite(std::sqrt(Rin / Rout - 1));
     // At the minimum Q itself the output capacitor's reactance has no end.
-    if (Q <= Qmin) {
+    if (Q <= pinetwork::minimumQ(Rin, Rout)) {
         message(invalidDataMessage(QStringLiteral("FATTORE DI MERITO Q TROPPO BASSO")), txtq);
         return;
     }
-    const double XC1 = Rin / Q;
-    const double XC2 = Rout / std::sqrt((Q * Q + 1) * Rout / Rin - 1);
-    const double XL = (Q + Rout / XC2) * Rin / (Q * Q + 1);
+    const auto [XC1, XC2, XL] = pinetwork::reactances(Rin, Rout, Q);
     const QString C1 = formatFixed(159000 / (XC1 * f), 2), C2 = formatFixed(159000 / (XC2 * f), 2);
     const QString L = formatFixed(XL / (f * 6.28318), 3);
     const double Lvalue = readBack(L);

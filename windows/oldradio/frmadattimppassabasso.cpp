@@ -1,5 +1,7 @@
 #include "windows/oldradio/frmadattimppassabasso.h"
 
+#include "windows/lcr/pinetwork.h"
+
 #include "calc/drawing.h"
 #include "calc/layout.h"
 #include "calc/numbers.h"
@@ -148,17 +150,12 @@ void frmadattimppassabasso::calculate()
         message(invalidDataMessage(QStringLiteral("IMPEDENZA INPUT SEMPRE > IMPEDENZA OUT")), txtinput);
         return;
     }
-    // A negative resistance, with another negative input, passes both checks
-    // but leaves no minimum Q.
-    const double qmin = std::sqrt(positive(Rin / Rout - 1));
     // At the minimum Q itself the output capacitor's reactance has no finite value.
-    if (Q <= qmin) {
+    if (Q <= pinetwork::minimumQ(Rin, Rout)) {
         message(invalidDataMessage(QStringLiteral("FATTORE DI MERITO Q TROPPO BASSO")), txtq);
         return;
     }
-    const double X1 = Rin / Q;
-    const double X2 = Rout / std::sqrt(positive(Rout * (Q * Q + 1) / Rin - 1));
-    const double XL = Rin * (Q + Rout / X2) / (Q * Q + 1);
+    const auto [X1, X2, XL] = pinetwork::reactances(Rin, Rout, Q);
     const QString C1 = formatFixed(159000 / (X1 * f), 2);
     const double C2 = roundedFixed(159000 / (X2 * f), 2);
     const QString L = formatFixed(XL / (6.28318 * f), 1);
