@@ -73,7 +73,9 @@ check_resolves_in_tree "$program" "$library"
 for module in libzefirante_windows.so zefirante-print.so; do
   [ -f "$(dirname "$library")/$module" ] || fail "no $module beside $library"
 done
-if ! env -u LD_LIBRARY_PATH ldd "$(dirname "$library")/libzefirante_windows.so" | grep -q "libzefirante_core.so => $(dirname "$library")/"; then
+# Read whole before grep: under pipefail, grep -q leaving early would fail the pipe.
+windows_libraries=$(env -u LD_LIBRARY_PATH ldd "$(dirname "$library")/libzefirante_windows.so" 2>&1)
+if ! grep -qF "libzefirante_core.so => $(dirname "$library")/" <<<"$windows_libraries"; then
   fail "the installed windows library does not find the core library beside it"
 fi
 for p in $test_programs; do
