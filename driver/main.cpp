@@ -1,5 +1,6 @@
 #include "calc/windowregistry.h"
 #include "driver/scenario.h"
+#include "driver/support.h"
 
 #include <QApplication>
 
@@ -19,5 +20,6 @@ int main(int argc, char **argv)
     int failures = 0;
     for (int i = 1; i < argc; ++i)
         failures += zf::runScenarioFile(QString::fromLocal8Bit(argv[i]));
+    zf::quietenBeforeExit();
     return failures == 0 ? 0 : 1;
 }

@@ -26,6 +26,7 @@
 #include <QPointer>
 #include <QTextStream>
 #include <QTimer>
+#include <QTimerEvent>
 
 #include <cstdio>
 #include <deque>
@@ -138,6 +139,7 @@ public:
             if (words[0] != QLatin1String("expect-message"))
                 reportUnexpectedMessages();
             step(words);
+            holdTimers();
             settle();
         }
         ++m_line;
@@ -166,6 +168,38 @@ private:
         m_pending.push_back({{box->text(), box->windowTitle(), icon}, m_line});
         if (QAbstractButton *ok = box->button(QMessageBox::Ok))
             input::click(ok);
+    }
+
+    // The timers of the program's windows fire only at a tick step, never on
+    // their own: a scenario that checks what a timer does then reads the same
+    // however busy the machine is. Each keeps its own interval for
+    // expect-timer; it waits a day meanwhile.
+    static constexpr int kHeldInterval = 24 * 60 * 60 * 1000;
+    static constexpr const char *kDesignInterval = "zfDesignInterval";
+
+    void holdTimers()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            for (QTimer *t : w->findChildren<QTimer *>())
+                if (!t->objectName().isEmpty() && !t->objectName().startsWith(QLatin1String("qt_"))
+                    && !t->property(kDesignInterval).isValid()) {
+                    t->setProperty(kDesignInterval, t->interval());
+                    if (t->isActive())
+                        t->start(kHeldInterval);
+                    else
+                        t->setInterval(kHeldInterval);
+                }
+    }
+
+    QTimer *timerOf(const QString &name)
+    {
+        QWidget *w = window();
+        if (!w)
+            return nullptr;
+        auto *t = w->findChild<QTimer *>(name);
+        if (!t)
+            fail(QStringLiteral("no timer %1 in %2").arg(name, w->objectName()));
+        return t;
     }
 
     // A user cannot use a hidden or disabled control.
@@ -355,6 +389,26 @@ private:
             QEventLoop loop;
             QTimer::singleShot(ms, &loop, &QEventLoop::quit);
             loop.exec();
+        } else if (verb == QLatin1String("tick")) {
+            // tick TIMER: the addressed window's timer fires now, as when its
+            // interval has passed.
+            if (!needArgs(words, 1)) return;
+            if (QTimer *t = timerOf(words[1])) {
+                if (!t->isActive()) {
+                    fail(QStringLiteral("timer %1 is stopped").arg(words[1]));
+                    return;
+                }
+                QTimerEvent event(t->timerId());
+                QCoreApplication::sendEvent(t, &event);
+            }
+        } else if (verb == QLatin1String("expect-timer")) {
+            // expect-timer TIMER MS | stopped
+            if (!needArgs(words, 2)) return;
+            if (QTimer *t = timerOf(words[1])) {
+                const QString actual = t->isActive() ? QString::number(t->property(kDesignInterval).toInt())
+                                                     : QStringLiteral("stopped");
+                expectEqual(QStringLiteral("timer %1").arg(words[1]), words[2], actual);
+            }
         } else if (verb == QLatin1String("window")) {
             if (!needArgs(words, 1)) return;
             m_window = findTopLevel(words[1]);

@@ -6,9 +6,11 @@
 #include "calc/openmode.h"
 #include "shell/menucatalogue.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
 #include <QString>
+#include <QThreadPool>
+#include <QWidget>
 
 namespace zf {
 
@@ -19,6 +21,19 @@ inline void settle()
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
+}
+
+// Before a test program returns: its windows closed, and every thread that Qt
+// started (the workers of the global thread pool, which converts and scales
+// large images, as printing does) finished and joined. The exit handlers, and
+// the sanitizer's leak check among them, then find one quiet thread: a leak
+// check that stops threads which are still ending can fail at random.
+inline void quietenBeforeExit()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        w->close();
+    settle();
+    QThreadPool::globalInstance()->waitForDone();
 }
 
 // The icon of a message as scenario files name it.

@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(cmake g++ make qt6-base-dev libgl-dev libgtest-dev xvfb xauth ccache openbox
+packages=(cmake g++ make qt6-base-dev libgl-dev libgtest-dev xvfb xauth x11-utils ccache openbox
           desktop-file-utils appstream dpkg-dev file)
 scripts/install-packages.sh "${packages[@]}"
 

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace zf;
 
 namespace {
@@ -30,21 +32,24 @@ public:
 
 bool underWindowManager() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
 
-// Waits until the window manager has framed the window and the window has
-// settled again.
-bool framed(QWidget &w)
+// Lets the window manager and the program talk until `done` holds. A window
+// manager answers when it gets to it, which on a busy machine takes a while:
+// the limit only ends a wait for something that never comes.
+bool eventually(const std::function<bool()> &done)
 {
     QElapsedTimer t;
     t.start();
-    while (t.elapsed() < 3000) {
+    while (!done()) {
+        if (t.elapsed() > 60000)
+            return false;
         QApplication::processEvents(QEventLoop::AllEvents, 50);
-        if (w.frameGeometry() != w.geometry()) {
-            for (int i = 0; i < 20; ++i)
-                QApplication::processEvents(QEventLoop::AllEvents, 10);
-            return true;
-        }
     }
-    return false;
+    return true;
+}
+
+bool framed(QWidget &w)
+{
+    return eventually([&] { return w.frameGeometry() != w.geometry(); });
 }
 
 } // namespace
@@ -58,6 +63,8 @@ TEST(WindowManager, ACentredWindowIsCentredWithItsFrame)
     w.show();
     ASSERT_TRUE(framed(w));
     const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    // The frame arrives first, the move that centres the framed window after it.
+    eventually([&] { return (w.frameGeometry().center() - centre).manhattanLength() <= 2; });
     EXPECT_LE((w.frameGeometry().center() - centre).manhattanLength(), 2);
 }
 
@@ -70,6 +77,9 @@ TEST(WindowManager, APlacedWindowHasItsOuterSizeAndPositionInTwips)
     w.settleLayout();
     w.show();
     ASSERT_TRUE(framed(w));
+    eventually([&] {
+        return w.frameGeometry().size() == twipsToPixels(QSize(6000, 4000)) && w.positionTwips() == QPoint(2100, 2000);
+    });
     EXPECT_EQ(w.frameGeometry().size(), twipsToPixels(QSize(6000, 4000)));
     EXPECT_EQ(w.positionTwips(), QPoint(2100, 2000));
     // Placed again, as an option click does: nothing changes.

@@ -41,6 +41,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -52,6 +53,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <time.h>
 #include <unistd.h>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -74,7 +76,9 @@ constexpr bool kSweepInEnglish = true;
 constexpr int kSlowFactor = 1;
 #endif
 constexpr std::uint64_t kDefaultSeed = 0x5EEDF00DULL;
-constexpr qint64 kStepLimitMs = 5000 * kSlowFactor;   // a handler slower than this is a fault
+// A handler that uses more processor time than this runs away: a fault. It is
+// processor time, not time on the clock, so that a busy machine cannot trip it.
+constexpr qint64 kStepLimitMs = 5000 * kSlowFactor;
 constexpr qint64 kHangLimitMs = 60000 * kSlowFactor;  // a step stuck this long ends the run
 
 int envInt(const char *name, int fallback)
@@ -87,15 +91,35 @@ int envInt(const char *name, int fallback)
 // ---- what a crash or a hang reports ---------------------------------------
 
 // The context of the running step, written out by the crash handlers and the
-// watchdog, which must not build text themselves.
+// watchdog, which must not build text themselves. It is a plain buffer that
+// nothing frees: a sanitizer can stop the run from the exit handlers, after
+// every object with a destructor is gone, and its report still prints it.
 std::mutex g_contextMutex;
-std::string g_context;
+char g_context[16384];
 std::atomic<qint64> g_stepStartedMs{0};
 
 qint64 nowMs()
 {
     using namespace std::chrono;
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+// The processor time of this thread: what a handler that runs away uses up,
+// however busy the rest of the machine keeps the processors.
+qint64 threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
+
+void setContext(const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::lock_guard<std::mutex> lock(g_contextMutex);
+    const std::size_t n = std::min(std::size_t(bytes.size()), sizeof g_context - 1);
+    std::memcpy(g_context, bytes.constData(), n);
+    g_context[n] = '\0';
 }
 
 void writeText(const char *text) { [[maybe_unused]] auto n = ::write(2, text, std::strlen(text)); }
@@ -105,7 +129,7 @@ void writeContext(const char *what)
     writeText("\n*** monkey: ");
     writeText(what);
     writeText("\n");
-    writeText(g_context.c_str());
+    writeText(g_context);
 }
 
 void onFatalSignal(int sig)
@@ -137,6 +161,42 @@ void watchPainterWarnings()
     });
 }
 
+// Ends the run when a step hangs. It is joined before the program exits, so
+// that the exit handlers (and the leak check among them) find one thread left.
+class Watchdog
+{
+public:
+    Watchdog()
+        : m_thread([this] {
+              std::unique_lock<std::mutex> lock(m_mutex);
+              while (!m_stop.wait_for(lock, std::chrono::seconds(1), [this] { return m_stopping; })) {
+                  const qint64 started = g_stepStartedMs.load();
+                  if (started && nowMs() - started > kHangLimitMs) {
+                      std::lock_guard<std::mutex> context(g_contextMutex);
+                      writeContext("this step has not finished after the hang limit");
+                      std::_Exit(3);
+                  }
+              }
+          })
+    {
+    }
+    ~Watchdog()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_stopping = true;
+        }
+        m_stop.notify_one();
+        m_thread.join();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_stop;
+    bool m_stopping = false;
+    std::thread m_thread;  // last: it starts once the members it uses exist
+};
+
 void installCrashReports()
 {
 #ifdef ZF_SANITIZED
@@ -147,17 +207,6 @@ void installCrashReports()
     for (int sig : {SIGSEGV, SIGFPE, SIGBUS, SIGILL, SIGABRT})
         std::signal(sig, onFatalSignal);
 #endif
-    std::thread([] {
-        for (;;) {
-            std::this_thread::sleep_for(std::chrono::seconds(1));
-            const qint64 started = g_stepStartedMs.load();
-            if (started && nowMs() - started > kHangLimitMs) {
-                std::lock_guard<std::mutex> lock(g_contextMutex);
-                writeContext("this step has not finished after the hang limit");
-                std::_Exit(3);
-            }
-        }
-    }).detach();
 }
 
 // ---- hostile values -------------------------------------------------------
@@ -642,14 +691,13 @@ private:
             m_typed[f->objectName()] = f->text();
             QString typed;
             for (QChar ch : s.text) {
-                QElapsedTimer key;
-                key.start();
+                const qint64 keyStartedCpuMs = threadCpuMs();
                 m_typed[f->objectName()] = f->text() + ch;
                 QTest::sendKeyEvent(QTest::Click, f, Qt::Key_unknown, QString(ch), Qt::NoModifier);
                 m_typed[f->objectName()] = f->text();
                 typed += ch;
                 settle();
-                m_slowestKeyMs = std::max(m_slowestKeyMs, key.elapsed());
+                m_slowestKeyMs = std::max(m_slowestKeyMs, threadCpuMs() - keyStartedCpuMs);
                 if (QString fault = check(); !fault.isEmpty())
                     return QStringLiteral("%1 (typing, after \"%2\")").arg(fault, typed);
             }
@@ -812,14 +860,10 @@ private:
                 return true;
         ++m_steps;
         const QStringList before = m_window ? stateSteps() : QStringList();
-        {
-            std::lock_guard<std::mutex> lock(g_contextMutex);
-            g_context = QStringLiteral("window %1, step %2 (%3): %4\n  state before it:\n    %5\n  every step: %6\n")
-                            .arg(m_form)
-                            .arg(m_steps)
-                            .arg(roundText(), s.line(), before.join(QStringLiteral("\n    ")), m_trailPath)
-                            .toStdString();
-        }
+        setContext(QStringLiteral("window %1, step %2 (%3): %4\n  state before it:\n    %5\n  every step: %6\n")
+                       .arg(m_form)
+                       .arg(m_steps)
+                       .arg(roundText(), s.line(), before.join(QStringLiteral("\n    ")), m_trailPath));
         trail(s.line());
         m_before = before;
 
@@ -867,14 +911,13 @@ private:
         });
         dialogWatch.start();
 
-        QElapsedTimer timer;
-        timer.start();
+        const qint64 startedCpuMs = threadCpuMs();
         g_stepStartedMs = nowMs();
         m_slowestKeyMs = 0;
         QString fault = execute(s);
         settle();
         g_stepStartedMs = 0;
-        const qint64 elapsed = s.verb == QLatin1String("type") ? m_slowestKeyMs : timer.elapsed();
+        const qint64 elapsed = s.verb == QLatin1String("type") ? m_slowestKeyMs : threadCpuMs() - startedCpuMs;
         dialogWatch.stop();
         if (fault.isEmpty() && !dialog.isEmpty())
             fault = QStringLiteral("the step opened a dialog that waits for a user: %1").arg(dialog);
@@ -914,7 +957,7 @@ private:
         if (fault.isEmpty() && edited && m_window && edited->text() != textBefore)
             fault = staleResultAfterEditing(edited->objectName());
         if (fault.isEmpty() && elapsed > kStepLimitMs)
-            fault = QStringLiteral("the step took %1 ms").arg(elapsed);  // per key when typing
+            fault = QStringLiteral("the step used %1 ms of processor time").arg(elapsed);  // per key when typing
         if (fault.isEmpty())
             fault = responding();
         return fault;
@@ -1077,5 +1120,11 @@ int main(int argc, char **argv)
     }
     zf::installCrashReports();
     zf::watchPainterWarnings();
-    return RUN_ALL_TESTS();
+    int status;
+    {
+        zf::Watchdog watchdog;
+        status = RUN_ALL_TESTS();
+    }
+    zf::quietenBeforeExit();
+    return status;
 }

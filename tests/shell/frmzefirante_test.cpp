@@ -370,7 +370,7 @@ TEST_F(ShellTest, ExitLeavesCalculatorsUsableAndTheLastWindowEndsTheProgram)
         QCoreApplication::quit();
     });
     steps.start(0);
-    limit.start(10000);
+    limit.start(120000);  // only a program that never ends waits this long
     const bool quitOnLast = QApplication::quitOnLastWindowClosed();
     QApplication::setQuitOnLastWindowClosed(true);
     QApplication::exec();
@@ -408,7 +408,7 @@ TEST_F(ShellTest, DriverMenuStepFailsWhereTheUserCannotChoose)
 
     QProcess run;
     run.start(driver, {path});
-    ASSERT_TRUE(run.waitForFinished(30000));
+    ASSERT_TRUE(run.waitForFinished(300000));  // only a driver that hangs waits this long
     const QString out = QString::fromUtf8(run.readAllStandardOutput());
     EXPECT_NE(run.exitCode(), 0) << out.toStdString();
     const QStringList expected{
