@@ -5,6 +5,7 @@
 #include "calc/numbers.h"
 #include "calc/schematic.h"
 #include "calc/windowregistry.h"
+#include "windows/lcr/coilformulas.h"
 #include "windows/lcr/multilayerwinding.h"
 
 #include <QGroupBox>
@@ -130,8 +131,11 @@ void frmbobinarettangolare::calculate()
     const double dw = positive(std::sqrt(0.95 * b * Lw / N));
     const double section = 3.1415 * (dw / 2) * (dw / 2);
     const double perLayer = positive(0.95 * Lw / dw), layers = positive(N / perLayer);
-    const double P = positive((2 * b + y + d) / 1000);
-    const double L = positive(0.00178 * (N * P) * (N * P) / (1.908 * P + 9 * Lw / 1000 + 10 * b / 1000));
+    positive(d);
+    positive(y);
+    // Wheeler's multilayer coil, in centimetres, on the circle as large as the mean turn.
+    const double a = coil::meanTurnEqualAreaRadius(d, y, b) / 10;
+    const double L = positive(multilayer::inductance(a, Lw / 10, b / 10, N) / 1000);
     const double W = positive(N * (4 * b + 2 * y + 2 * d) / 1000);
     const double resistance = W * 0.017241 / section;
 

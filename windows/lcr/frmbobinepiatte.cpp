@@ -1,5 +1,7 @@
 #include "windows/lcr/frmbobinepiatte.h"
 
+#include "windows/lcr/coilformulas.h"
+
 #include "calc/drawing.h"
 #include "calc/layout.h"
 #include "calc/numbers.h"
@@ -10,8 +12,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-
-#include <cmath>
 
 namespace zf {
 
@@ -126,9 +126,7 @@ void frmbobinepiatte::calculate()
     positive(N);
     const double A = S * (N - 1) + W * N;  // inner side, mm
     const double B = 3 * A;                // outer side, mm
-    // log10(8) = 0.9031; a coil too small for the formula would give a negative inductance
-    const double nH = nonNegative((std::log10(A) + 0.9031) * std::pow(N, 5.0 / 3.0) * A * 5.6568);
-    const double L = roundedFixed(nH / 1000);
+    const double L = roundedFixed(coil::squareSpiralInductance(N, A, B));
 
     const QString mm = QStringLiteral(" mm");
     put(Label1, formatFixed(B, 1) + mm);

@@ -1,5 +1,7 @@
 #include "windows/lcr/frmbobineuhf.h"
 
+#include "windows/lcr/coilformulas.h"
+
 #include "calc/checked.h"
 #include "calc/drawing.h"
 #include "calc/layout.h"
@@ -12,8 +14,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-
-#include <cmath>
 
 namespace zf {
 
@@ -92,13 +92,12 @@ void frmbobineuhf::calculate()
     if (!dataPresent({l, d}, MissingRule::Zero, txtdiametro))
         return;
     // Two negative sizes pass the check; the distance has none: the plane must lie
-    // below the conductor, or the logarithm has no value.
+    // below the conductor, no nearer to its axis than its surface.
     positive(d);
     positive(l);
-    const double H = positive(h);
-    const double nH = nonNegative(
-        0.4605 * l * std::log10(2 * H / r) * (l + std::sqrt(l * l + r * r)) / (l + std::sqrt(l * l + 4 * H * H))
-        + 0.0002 * (std::sqrt(4 * H * H + l * l) - std::sqrt(r * r + l * l) + l / 4 - 2 * H + r));
+    const double H = h.value();
+    nonNegative(H - r);
+    const double nH = positive(coil::wireOverGroundInductance(l, r, H));
 
     put(lblinduttanza, QStringLiteral("Induttanza in nanoHenry : = ") + formatFixed(nH, 3));
     put(lbllunghezza, formatGeneral(l) + QStringLiteral(" mm"));

@@ -1,5 +1,7 @@
 #include "windows/lcr/frmmicrobobine.h"
 
+#include "windows/lcr/coilformulas.h"
+
 #include "calc/drawing.h"
 #include "calc/layout.h"
 #include "calc/numbers.h"
@@ -11,8 +13,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-
-#include <cmath>
 
 namespace zf {
 
@@ -117,16 +117,16 @@ void frmmicrobobine::calculate()
     const double D = read(txtdiametrobobina), d = read(txtdiametrofilo), X = read(txtinput), Sp = read(txtspazio);
     if (!dataPresent({Sp, d, D, X}, MissingRule::NonPositive, txtinput))
         return;
-    // Pitch and diameter at the wire centres, in inches.
-    const double p = Sp / 25.4 + d / 25.4, m = d / 25.4 + D / 25.4;
+    // The turns' pitch and their diameter at the wire centres.
+    const double pitch = Sp + d, diameter = D + d;
     double N = 0;
     if (Option1->isSelected(0)) {
         // An inductance so small that it rounds to no turns at all is no coil.
-        N = positive(roundedFixed(std::pow(1000 * X * std::pow(p, 0.7) / (17 * std::pow(m, 1.7)), 1 / 1.3), 2));
+        N = positive(roundedFixed(coil::singleLayerTurnsFor(X, diameter, pitch, d), 2));
         put(lbloutput, formatFixed(N, 2) + QStringLiteral(" spire in aria "));
     } else {
         N = X;
-        const double L = roundedFixed(17 * std::pow(N, 1.3) * std::pow(m, 1.7) / (1000 * std::pow(p, 0.7)), 6);
+        const double L = positive(roundedFixed(coil::singleLayerInductance(N, diameter, pitch, d), 6));
         if (L > 1)
             put(lbloutput, QStringLiteral("µHenry :   ") + formatFixed(L, 6));
         else

@@ -5,7 +5,7 @@
 namespace zf {
 
 // Small spaced single-layer air-core coils for VHF: turns from the inductance,
-// or the inductance from the turns, by a power law in inches.
+// or the inductance from the turns, as a current sheet corrected for round wire.
 class frmmicrobobine : public CoilWindow
 {
 public:

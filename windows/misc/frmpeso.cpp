@@ -13,7 +13,7 @@ frmpeso::frmpeso()
                     QStringLiteral("ALLUMINIO = 2.70"),
                     QStringLiteral("ARGENTO = 10.50"),
                     QStringLiteral("BENZINA = 0.74"),
-                    QStringLiteral("CROMO = 6.70"),
+                    QStringLiteral("CROMO = 7.15"),
                     QStringLiteral("FERRO = 7.86"),
                     QStringLiteral("GLICERINA = 1.26"),
                     QStringLiteral("MERCURIO = 13.60"),

@@ -159,11 +159,12 @@ void frmadattimppassabasso::calculate()
     const QString C1 = formatFixed(159000 / (X1 * f), 2);
     const double C2 = roundedFixed(159000 / (X2 * f), 2);
     const QString L = formatFixed(XL / (6.28318 * f), 1);
+    const double microhenry = roundedFixed(XL / (6.28318 * f), 3);
 
-    // A coil under 1 µH, as rounded, is given in nanohenry.
+    // A coil under 1 µH, rounded to the nanohenry, is given in nanohenry.
     QString coil, legend;
-    if (readBack(L) < 1) {
-        const QString nH = formatGeneral(1000 * readBack(L));
+    if (microhenry < 1) {
+        const QString nH = formatGeneral(1000 * microhenry);
         coil = nH + QStringLiteral(" nanoHENRY");
         legend = nH + QStringLiteral(" nanoH");
     } else {

@@ -4,7 +4,7 @@
 
 namespace zf {
 
-frm78xx::frm78xx() : Regulator78xxWindow({11565, 7845}, 0.025, 0) {}
+frm78xx::frm78xx() : Regulator78xxWindow({11565, 7845}, 0.025) {}
 
 } // namespace zf
 

@@ -4,7 +4,7 @@
 
 namespace zf {
 
-// A 78xx raised by a divider that carries 25 mA.
+// A 78xx raised by a divider that carries 25 mA, with 5 mA out of the common pin.
 class frm78xx : public Regulator78xxWindow
 {
 public:

@@ -124,12 +124,16 @@ void frmpolarizztransistor::calculate()
     if (R3 <= 0 || R4 <= 0)
         return impossible();
     const double Ic = Single((Vcc / 2) / (R3 + R4)).value();
-    const double Vc = Ic * R3, Ve = Ic * R4, Vb = Ve + 0.7;
+    // The collector sits below the supply by the drop across its resistor.
+    const double Vc = Vcc - Ic * R3, Ve = Ic * R4, Vb = Ve + 0.7;
     const double Ib = Ic * 1000 / beta;
     const double Ip = Single(10 * Ib).value();
     const QString R2text = formatPattern(R4 * beta / 10, kPattern);
     const double R2 = readBack(R2text);
-    const QString R1text = formatPattern(checkFinite(R2 * Vcc / (Ve + 0.65)), QStringLiteral("####,### "));
+    // R1 carries what R2 takes from the base, Vdivider / R2, and the base current.
+    const double Vdivider = Ve + 0.65;
+    const QString R1text =
+        formatPattern(checkFinite((Vcc - Vdivider) / (Vdivider / R2 + Ib / 1000)), QStringLiteral("####,### "));
     if (R2 <= 0 || readBack(R1text) <= 0)
         return impossible();
     put(lblstabilita, G > 20 ? QStringLiteral("GUADAGNO ECCESSIVO") : QString());

@@ -17,13 +17,14 @@ namespace {
 
 const char *const kParts[6] = {"7805", "7808", "7812", "7815", "7818", "7824"};
 const float kNominal[6] = {5, 8, 12, 15, 18, 24};
+// The quiescent current that flows out of the common pin through R2, in ampere.
+const double kQuiescent = 0.005;
 
 } // namespace
 
-Regulator78xxWindow::Regulator78xxWindow(QSize clientTwips, double dividerCurrent, double pinCurrent,
-                                         const QString &extraNote)
+Regulator78xxWindow::Regulator78xxWindow(QSize clientTwips, double dividerCurrent, const QString &extraNote)
     : CalculatorWindow(Kind::OnDemand, QStringLiteral("INTEGRATI STABILIZZATORI DELLA SERIE 78xx"), clientTwips),
-      m_dividerCurrent(dividerCurrent), m_pinCurrent(pinCurrent)
+      m_dividerCurrent(dividerCurrent)
 {
     Frame1 = frame("Frame1", QStringLiteral("SIGLA "));
     QStringList parts;
@@ -88,9 +89,8 @@ void Regulator78xxWindow::calculate()
     }
     const QString R1text = formatFixed(Vn / m_dividerCurrent, 0);
     const double R1 = readBack(R1text);
-    // Without a pin current R2 carries what R1 carries; with it, R2 also
-    // takes the current flowing out of the common pin.
-    const double R2 = m_pinCurrent == 0 ? (Vu - Vn) / m_dividerCurrent : (Vu - Vn) * R1 / (Vn + m_pinCurrent * R1);
+    // R2 carries what R1 carries and the quiescent current: Vu = Vn + (Vn / R1 + IQ) R2.
+    const double R2 = (Vu - Vn) * R1 / (Vn + kQuiescent * R1);
     put(lblr1, R1text + QStringLiteral(" Ohm"));
     put(lblr2, formatGeneral(roundedFixed(R2, 0)) + QStringLiteral(" Ohm"));
     put(lblvout, formatGeneral(Vu) + QStringLiteral(" Volt Out"));

@@ -5,19 +5,18 @@
 namespace zf {
 
 // A 78xx regulator raised above its nominal voltage by a divider on its
-// common pin; the two windows differ only in the current they assume.
+// common pin; the two windows differ only in the current they assume through R1.
 class Regulator78xxWindow : public CalculatorWindow
 {
 protected:
-    // `dividerCurrent` through R1 in ampere; `pinCurrent` out of the common
-    // pin in ampere, 0 where it is neglected.
-    Regulator78xxWindow(QSize clientTwips, double dividerCurrent, double pinCurrent, const QString &extraNote = {});
+    // `dividerCurrent` through R1 in ampere.
+    Regulator78xxWindow(QSize clientTwips, double dividerCurrent, const QString &extraNote = {});
 
 private:
     void optionClick(int index);
     void calculate();
 
-    double m_dividerCurrent, m_pinCurrent;
+    double m_dividerCurrent;
     float m_Vn = 0;  // nominal voltage, single precision
     QGroupBox *Frame1;
     OptionGroup *Option1;

@@ -8,7 +8,8 @@
 namespace zf {
 namespace {
 
-// The valve sheet as printed: name, anode load, power.
+// The valve sheet as printed: name, anode load, power; the 6AQ5 is the EL 90
+// under its American name and takes its data (valve data books: 5 kohm, 4.5 W).
 struct Printed {
     const char *name;
     int ra;
@@ -20,7 +21,7 @@ const Printed kSheet[kOutputValveCount] = {
     {" EL 42", 9000, 2.5},   {" EL 84", 5200, 5},    {" EL 85", 2400, 5},   {" EL 86", 2400, 5.6},
     {" EL 90", 5000, 4.5},   {" EL 95", 10000, 3},   {" UCL 82", 3800, 3},  {" UL 41", 3000, 4},
     {" UL 48", 2400, 5.6},   {" 1A5", 25000, 0.115}, {" 1Q5", 8000, 0.27},  {" 6F6", 7000, 4.5},
-    {" 6K6", 7800, 3},       {" 6L6", 5000, 6.5},    {" 6V6", 5000, 4.5},   {" 6AQ5", 5500, 6.5},
+    {" 6K6", 7800, 3},       {" 6L6", 5000, 6.5},    {" 6V6", 5000, 4.5},   {" 6AQ5", 5000, 4.5},
 };
 
 TEST(OutputValves, MatchTheSheetInItsOrder)

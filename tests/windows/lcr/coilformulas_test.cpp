@@ -1,0 +1,88 @@
+#include "windows/lcr/coilformulas.h"
+
+#include "calc/numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace zf {
+namespace {
+
+// Nagaoka's published table, by diameter over length.
+TEST(CoilFormulas, NagaokaCoefficientMatchesItsTable)
+{
+    const struct {
+        double diameter, coefficient;
+    } table[] = {{0.5, 0.8181}, {1, 0.6884}, {2, 0.5255}, {4, 0.3654}};
+    for (const auto &row : table)
+        EXPECT_NEAR(coil::nagaokaCoefficient(row.diameter, 1), row.coefficient, 1e-4) << row.diameter;
+    // The long solenoid has no end effects.
+    EXPECT_NEAR(coil::nagaokaCoefficient(1, 1e4), 1, 1e-4);
+}
+
+// Rosa's table of the mutual-inductance correction; one turn has none.
+TEST(CoilFormulas, RosaCorrectionMatchesItsTable)
+{
+    const struct {
+        double turns, correction;
+    } table[] = {{1, 0}, {2, 0.1137}, {4, 0.1973}, {10, 0.2664}, {0.5, 0}};
+    for (const auto &row : table)
+        EXPECT_NEAR(coil::rosaMutualCorrection(row.turns), row.correction, 1e-4) << row.turns;
+}
+
+// 8 turns of 1 mm wire, 1 mm apart, on a 6 mm former (7 mm at the wire
+// centres): 157.94 nH; the sum of the mutual inductances of the turns with
+// the wire's own inductance at low frequency gives 156.7 nH, and 22.87 turns
+// for 0.5 µH.
+TEST(CoilFormulas, SingleLayerCoilAndItsTurns)
+{
+    EXPECT_NEAR(coil::singleLayerInductance(8, 7, 2, 1), 0.157936, 1e-6);
+    EXPECT_NEAR(coil::singleLayerInductance(8, 7, 2, 1), 0.1567, 0.01 * 0.1567);
+    const double turns = coil::singleLayerTurnsFor(0.5, 7, 2, 1);
+    EXPECT_NEAR(turns, 22.776, 1e-3);
+    EXPECT_NEAR(turns, 22.87, 0.01 * 22.87);
+    EXPECT_NEAR(coil::singleLayerInductance(turns, 7, 2, 1), 0.5, 1e-9);
+    // Under one turn there is no other turn to couple with, and still a coil.
+    EXPECT_NEAR(coil::singleLayerInductance(coil::singleLayerTurnsFor(0.002, 7, 2, 1), 7, 2, 1), 0.002, 1e-12);
+}
+
+TEST(CoilFormulas, NoSingleLayerCoilOfNegativeSizes)
+{
+    EXPECT_THROW(coil::singleLayerInductance(8, 7, 2, -1), ArithmeticFault);
+    EXPECT_THROW(coil::singleLayerInductance(8, 7, -2, 1), ArithmeticFault);
+    EXPECT_THROW(coil::singleLayerInductance(8, -7, 2, 1), ArithmeticFault);
+    EXPECT_THROW(coil::singleLayerInductance(0, 7, 2, 1), ArithmeticFault);
+    EXPECT_THROW(coil::singleLayerTurnsFor(0, 7, 2, 1), ArithmeticFault);
+    EXPECT_THROW(coil::singleLayerTurnsFor(-0.5, 7, 2, 1), ArithmeticFault);
+}
+
+// The current-sheet square spiral of Mohan, del Mar Hershenson, Boyd and Lee
+// (IEEE J. Solid-State Circuits, 1999); a sum of the partial inductances of
+// the spiral's straight segments gives 0.552 and 2.327 µH.
+TEST(CoilFormulas, SquareSpiral)
+{
+    EXPECT_NEAR(coil::squareSpiralInductance(5, 9, 27), 0.5541, 1e-4);
+    EXPECT_NEAR(coil::squareSpiralInductance(10, 9.5, 28.5), 2.3397, 1e-4);
+}
+
+// A straight round wire over a ground plane (Terman; Grover): its partial
+// self-inductance less the mutual inductance with its image.
+TEST(CoilFormulas, WireOverGroundPlane)
+{
+    EXPECT_NEAR(coil::wireOverGroundInductance(10, 0.25, 10), 6.8235, 1e-4);
+    // A long wire tends to the line over ground, 0.2 (ln(2h/r) + 1/4) nH/mm.
+    EXPECT_NEAR(coil::wireOverGroundInductance(1e5, 0.5, 5) / 1e5, 0.2 * (std::log(20.0) + 0.25), 1e-4);
+}
+
+// The mean turn of a winding b deep on a d × y core runs along the sides and
+// round the corners at b/2: d y + (d + y) b + π b²/4.
+TEST(CoilFormulas, MeanTurnEqualAreaRadius)
+{
+    EXPECT_NEAR(coil::meanTurnEqualAreaRadius(20, 20, 10), 16.7227, 1e-4);
+    // On a core of no size the mean turn is the circle of radius b/2.
+    EXPECT_NEAR(coil::meanTurnEqualAreaRadius(0, 0, 10), 5, 1e-12);
+}
+
+} // namespace
+} // namespace zf
