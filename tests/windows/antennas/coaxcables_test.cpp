@@ -104,8 +104,8 @@ TEST(CoaxCables, EveryEntryInSheetOrderWithItsTexts)
 
 // A coaxial line's velocity factor follows from its impedance and capacitance,
 // v = 1 / (Z0 C c) with C in F/m: a factor the sheet's own two figures contradict
-// is a misprint (the PTFE cables, 50 Ohm and 95 pF/m, are 0.70, not 0.66). The
-// sheet's figures are rounded nominal values, within 6 % of one another.
+// is a misprint (the PTFE cables, 50 Ohm and 95 pF/m, are 0.70, not 0.66: 6 %
+// off). The sheet's figures are rounded nominal values; the others agree to 5.5 %.
 TEST(CoaxCables, VelocityFactorAgreesWithImpedanceAndCapacitance)
 {
     const auto number = [](const char *text) {
@@ -122,7 +122,7 @@ TEST(CoaxCables, VelocityFactorAgreesWithImpedanceAndCapacitance)
         if (Z0 <= 0 || C <= 0)
             continue;  // "ignota"
         const double implied = 1 / (Z0 * C * 299792458.0);
-        EXPECT_NEAR(v, implied, 0.06 * implied) << cable.entry;
+        EXPECT_NEAR(v, implied, 0.055 * implied) << cable.entry;
         ++checked;
     }
     EXPECT_EQ(checked, kCoaxCableCount - 2);  // all but the two of unknown capacitance
