@@ -11,14 +11,17 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <cmath>
+
 namespace zf {
 
 namespace {
 
 // In twips: the can cut along its axis, closed on the left and open on the
-// right towards the dish; the probe rises from the bottom wall, fed from below.
+// right towards the dish; the probe rises from the bottom wall, fed from below,
+// a third of the way along the can as it is in the can's proportions.
 constexpr int kLeft = 900, kRight = 4100, kTop = 900, kBottom = 3100;
-constexpr int kProbeX = 2090, kProbeTop = 2090, kCoaxEnd = 4000;
+constexpr int kProbeX = kLeft + (kRight - kLeft) / 3, kProbeTop = 2090, kCoaxEnd = 4000;
 const QSize kPicture(6300, 4300);
 
 void paintCan(QPainter &p)
@@ -93,11 +96,18 @@ void frmbarattolo::calculate()
         return;
     }
     const double w = 28800 / f;  // cm
-    const QString diameter = formatFixed(0.7 * w, 1);
+    const double diameter = 0.7 * w;
+    // Inside the can the wave travels in its TE11 mode, cut off at 1.706 times
+    // the diameter, with a guide wavelength longer than in free space: the probe
+    // stands a quarter of it from the closed end, and the can is three quarters
+    // of it deep, so that the wave settles in front of the probe.
+    const double lambda = 29979.2458 / f;  // cm
+    const double belowCutOff = lambda / (1.706 * diameter);
+    const double guide = checkFinite(lambda / std::sqrt(1 - belowCutOff * belowCutOff));
     const QString cm = QStringLiteral(" cm.circa ");
-    put(lblprofondita, diameter + cm);
-    put(lbldiametro, diameter + cm);
-    put(lbls, formatFixed(0.26 * w, 2) + QStringLiteral(" cm."));
+    put(lblprofondita, formatFixed(0.75 * guide, 1) + cm);
+    put(lbldiametro, formatFixed(diameter, 1) + cm);
+    put(lbls, formatFixed(guide / 4, 2) + QStringLiteral(" cm."));
     put(lblh, formatGeneral(roundedFixed(0.22 * w, 2)) + QStringLiteral(" cm."));
     show({lbldiametro, lblprofondita});
 }

@@ -20,8 +20,10 @@ namespace zf {
 
 namespace {
 
-// The folded dipole from the front, in twips: the upper arm whole, the lower
-// one cut at the feed point, joined at both ends.
+// The folded dipole from the front, in twips: the upper arm, the thin tube d1,
+// cut at the feed point (the step-up ratio holds when the thin tube is fed),
+// the lower arm whole, joined at both ends; the feeder comes down in front of
+// the lower arm.
 constexpr double kLeft = 900, kRight = 6700, kUpper = 800, kLower = 1100, kGround = 2300;
 constexpr double kFeed = (kLeft + kRight) / 2, kBend = (kLower - kUpper) / 2;
 
@@ -36,17 +38,17 @@ void paintFolded(QPainter &p)
     s::insulatorEnd(p, outerLeft, outerLeft - QPointF(400, 0));
     s::insulatorEnd(p, outerRight, outerRight + QPointF(400, 0));
 
-    QPainterPath conductor(QPointF(kFeed - 110, kLower));
-    conductor.lineTo(kLeft, kLower);
-    conductor.arcTo(QRectF(kLeft - kBend, kUpper, 2 * kBend, 2 * kBend), 270, -180);
-    conductor.lineTo(kRight, kUpper);
-    conductor.arcTo(QRectF(kRight - kBend, kUpper, 2 * kBend, 2 * kBend), 90, -180);
-    conductor.lineTo(kFeed + 110, kLower);
+    QPainterPath conductor(QPointF(kFeed - 110, kUpper));
+    conductor.lineTo(kLeft, kUpper);
+    conductor.arcTo(QRectF(kLeft - kBend, kUpper, 2 * kBend, 2 * kBend), 90, 180);
+    conductor.lineTo(kRight, kLower);
+    conductor.arcTo(QRectF(kRight - kBend, kUpper, 2 * kBend, 2 * kBend), 270, 180);
+    conductor.lineTo(kFeed + 110, kUpper);
     p.save();
     p.setPen(QPen(s::kCopper, 45, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(conductor);
     p.restore();
-    const QPointF feed = s::dipoleFeedPoint(p, {kFeed - 110, kLower}, {kFeed + 110, kLower});
+    const QPointF feed = s::dipoleFeedPoint(p, {kFeed - 110, kUpper}, {kFeed + 110, kUpper});
     s::ladderLine(p, feed, {kFeed, kGround - 150});
     wiredipole::paintLength(p, outerLeft.x(), outerRight.x(), kUpper - 420, middle - 120, middle - 120);
 }

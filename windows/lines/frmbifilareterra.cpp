@@ -64,7 +64,8 @@ void frmbifilareterra::calculate()
         reject();
     const Single hs = h, twoH = Single(2.0) * hs;
     const double ratio = S / double(twoH.value());
-    const double Z = 276 * std::log10(2 * S / d) / std::sqrt(1 + ratio * ratio);
+    // The plane mirrors the pair 2h below it: the images lower the spacing ratio.
+    const double Z = 276 * std::log10(2 * S / d / std::sqrt(1 + ratio * ratio));
     showImpedance(formatPattern(positive(Z), QStringLiteral("#,##0.##")));
 }
 

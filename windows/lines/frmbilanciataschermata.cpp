@@ -65,8 +65,8 @@ void frmbilanciataschermata::calculate()
     if (d < 0 || h < 0 || D < 0)
         reject();
     const Single v = h / d;
-    const double sigma = h / D;
-    const double Z = 276 * std::log10(2 * double(v.value()) * (1 - sigma) / (1 + sigma));
+    const double sigma = h / D, sigma2 = sigma * sigma;
+    const double Z = 276 * std::log10(2 * double(v.value()) * (1 - sigma2) / (1 + sigma2));
     showImpedance(formatPattern(positive(Z), QStringLiteral("#,##0.##")));
 }
 

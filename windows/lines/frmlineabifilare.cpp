@@ -93,8 +93,9 @@ void frmlineabifilare::calculate()
     const double spacing = std::log10(2 * D / d);
     const QString between = formatPattern(positive(1000 * 0.0121 / spacing), kOneDecimal);
     const QString toEarth = formatPattern(positive(overhead::capacitanceToEarth(h, d)), kOneDecimal);
-    const double C = readBack(between) + readBack(toEarth) / 2;
-    const double L = roundedPattern(overhead::inductance(spacing), QStringLiteral("#,##0.##"));
+    // The line with the earth under it, not the wires' two capacitances added.
+    const double C = roundedFixed(positive(overhead::pairCapacitanceAboveEarth(D, h, d)), 2);
+    const double L = roundedPattern(overhead::loopInductance(spacing), QStringLiteral("#,##0.##"));
     put(lblcd, kBetween + between + kPerMetre);
     put(lblct, kToEarth + toEarth + kPerMetre);
     put(lblc, kResulting + formatGeneral(C) + kPerMetre);

@@ -79,7 +79,7 @@ void frmlineaunifilare::calculate()
     if (4 * h <= d)
         reject(QStringLiteral("DATI NON CONGRUI"));
     const QString capacitance = formatFixed(positive(overhead::capacitanceToEarth(h, d)), 1);
-    const double L = roundedFixed(overhead::inductance(std::log10(4 * h / d)), 1);
+    const double L = roundedFixed(overhead::inductanceOverEarth(h, d), 1);
     put(lblcap, kCapacitance + capacitance + QStringLiteral(" pF PER METRO"));
     put(lblind, kInductance + formatGeneral(L) + overhead::microhenryPerMetre());
 }

@@ -97,7 +97,18 @@ namespace overhead {
 
 double capacitanceToEarth(double h, double d) { return 1000 * 0.0242 / std::log10(4 * h / d); }
 
-double inductance(double logRatio) { return (9.21 * logRatio + 1) / 10; }
+double loopInductance(double logRatio) { return (9.21 * logRatio + 1) / 10; }
+
+// The earth mirrors the wire 2h below it: half of a two-wire line 2h wide.
+double inductanceOverEarth(double h, double d) { return loopInductance(std::log10(4 * h / d)) / 2; }
+
+double pairCapacitanceAboveEarth(double D, double h, double d)
+{
+    // π ε0 in pF per metre; the wires' images 2h below raise it a little.
+    constexpr double kPiEpsilon0 = 3.14159265358979 * 8.8541878128;
+    const double spacing = D / (2 * h);
+    return kPiEpsilon0 / std::log((2 * D / d) / std::sqrt(1 + spacing * spacing));
+}
 
 QString microhenryPerMetre() { return QStringLiteral(" ") + QChar(0xB5) + QStringLiteral("H PER METRO"); }
 

@@ -72,8 +72,14 @@ protected:
 namespace overhead {
 // The capacitance in pF of a wire `d` thick, `h` above the earth (4h > d).
 double capacitanceToEarth(double h, double d);
-// The inductance in µH of a loop whose log10(spacing ratio) is `logRatio`.
-double inductance(double logRatio);
+// The inductance in µH of a two-wire loop whose log10(2D / d) is `logRatio`.
+double loopInductance(double logRatio);
+// The inductance in µH of a wire `d` thick, `h` above the earth, the earth
+// the return (4h > d).
+double inductanceOverEarth(double h, double d);
+// The capacitance in pF between two wires `d` thick, `D` apart, `h` above
+// the earth; not positive where no such line exists.
+double pairCapacitanceAboveEarth(double D, double h, double d);
 // The micro sign and the unit of the inductance.
 QString microhenryPerMetre();
 } // namespace overhead
