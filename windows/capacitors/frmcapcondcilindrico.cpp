@@ -107,7 +107,9 @@ void frmcapcondcilindrico::calculate()
     r1 /= 100;
     r2 /= 100;
     l /= 100;
-    const double C = positive(10 * 6.28 * er * l / std::log(r2 / r1));
+    // 2π·ε0 = 55.63 pF/m: the capacitance per metre of a coaxial pair in air
+    // whose radii are in the ratio e.
+    const double C = positive(55.63 * er * l / std::log(r2 / r1));
     put(lblcapacita, kPrefix + formatFixed(C, 1) + QStringLiteral("  pF"));
 }
 

@@ -31,7 +31,8 @@ double resistanceKiloohm(double nanofarad, double hertz)
 } // namespace audiorc
 
 void AudioRcWindow::calculateCells(QLineEdit *txtfrequenza, std::initializer_list<QLabel *> resistors,
-                                   std::initializer_list<QLabel *> capacitors)
+                                   std::initializer_list<QLabel *> capacitors, QLabel *halfResistor,
+                                   QLabel *doubleCapacitor)
 {
     double f = read(txtfrequenza);
     // The limit replaces the text, which empties the legends until they are written below.
@@ -43,13 +44,17 @@ void AudioRcWindow::calculateCells(QLineEdit *txtfrequenza, std::initializer_lis
         f = audiorc::kLowest;
     }
     const double nanofarad = audiorc::ladderPicofarad(f) / 1000;
-    const QString R = formatPattern(audiorc::resistanceKiloohm(nanofarad, f), QStringLiteral("#,##0.#"))
-                      + QStringLiteral(" Kohm");
-    const QString C = formatGeneral(nanofarad) + QStringLiteral(" nF");
+    const double kiloohm = audiorc::resistanceKiloohm(nanofarad, f);
+    auto resistance = [](double kohm) { return formatPattern(kohm, QStringLiteral("#,##0.#")) + QStringLiteral(" Kohm"); };
+    auto capacitance = [](double nF) { return formatGeneral(nF) + QStringLiteral(" nF"); };
     for (QLabel *l : resistors)
-        put(l, R);
+        put(l, resistance(kiloohm));
     for (QLabel *l : capacitors)
-        put(l, C);
+        put(l, capacitance(nanofarad));
+    if (halfResistor)
+        put(halfResistor, resistance(kiloohm / 2));
+    if (doubleCapacitor)
+        put(doubleCapacitor, capacitance(2 * nanofarad));
 }
 
 } // namespace zf

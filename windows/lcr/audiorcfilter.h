@@ -28,9 +28,11 @@ protected:
     using CalculatorWindow::CalculatorWindow;
 
     // Reads the frequency, brings it within the ladder (writing the limit back
-    // into the field) and writes R and C into every element legend.
+    // into the field) and writes R and C into the element legends; a twin T
+    // also names the legends of its shunt arms, which take R/2 and 2C.
     void calculateCells(QLineEdit *txtfrequenza, std::initializer_list<QLabel *> resistors,
-                        std::initializer_list<QLabel *> capacitors);
+                        std::initializer_list<QLabel *> capacitors, QLabel *halfResistor = nullptr,
+                        QLabel *doubleCapacitor = nullptr);
 };
 
 } // namespace zf

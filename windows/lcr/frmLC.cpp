@@ -27,7 +27,9 @@ void frmLC::calculate()
     const double Xl = L * f * 6.2831852, Xc = 159154.976 / (C * f);
     const double Zs = std::fabs(Xl - Xc);
     const double phaseSeries = Xl > Xc ? 90 : Xl == Xc ? 0 : -90;
-    const double phaseParallel = std::atan((Xc - Xl) * Xl / Xc) * 180 / 3.14159265358979;
+    // An ideal L and C in parallel are purely reactive, j·Xl·Xc / (Xc − Xl):
+    // inductive (+90) below resonance, capacitive (−90) above it.
+    const double phaseParallel = Xl == Xc ? 0 : Xl * Xc * (Xc - Xl) > 0 ? 90 : -90;
     // At exact resonance the parallel impedance has no finite value: that
     // result stays empty. Reactances of opposite signs (two negative inputs)
     // would give a negative one, which cannot exist.

@@ -34,7 +34,9 @@ void frmRLCparallelo::calculate()
     const double R = v.R, Xl = v.Xl, Xc = v.Xc;
     // Two negative inputs can pass the check; an impedance below zero cannot exist.
     const double Z = nonNegative(R * Xl * Xc / std::hypot(R * (Xl - Xc), Xl * Xc));
-    const double fi = roundedPattern(degrees(std::atan(R * (Xl - Xc) / (Xl * Xc))), QStringLiteral("#,##0.##"));
+    // Below resonance the coil carries more current than the capacitor and
+    // the circuit is inductive: a positive angle.
+    const double fi = roundedPattern(degrees(std::atan(R * (Xc - Xl) / (Xl * Xc))), QStringLiteral("#,##0.##"));
     // The reactances are shown by their integer part.
     put(lblreattanza, QStringLiteral("XL = ") + formatGeneral(intPart(Xl)) + QStringLiteral(" Ohm   -   XC = ")
                           + formatGeneral(intPart(Xc)) + QStringLiteral(" Ohm"));

@@ -4,8 +4,8 @@
 
 namespace zf {
 
-// The Q and the 3 dB bandwidth of a series and a parallel R-L-C circuit at
-// resonance, its components taken as lossless.
+// The Q and the 3 dB bandwidth at resonance of a series R-L-C circuit and of
+// a parallel tank whose coil has the loss resistance R.
 class frmfattoreQ : public RlcResonanceWindow
 {
 public:

@@ -18,7 +18,9 @@ namespace sc = schematic;
 
 // The twin T in twips: r1, r2 on the upper path with c3 from their junction to
 // ground, c1, c2 on the lower path with R3 from theirs; the two paths join at
-// the input and at the output.
+// the input and at the output. The notch is deep only with R/2 and 2C in the
+// shunt arms: then both paths turn the phase by 90° at the notch frequency,
+// in opposite senses, and their currents cancel at the output.
 const QSize kTwinT(6000, 3250);
 const double kRPath = 600, kCPath = 2000, kTerminalY = 1300;
 const double kInput = 150, kOutput = 5850, kJoinIn = 1000, kJoinOut = 5000, kMiddle = 3000;
@@ -66,13 +68,13 @@ frmfiltronotch::frmfiltronotch()
     drwnotch->place(lblr1, above(rCentre1, kRPath));
     lblr2 = result("lblr2", QStringLiteral("R"), {}, drwnotch);
     drwnotch->place(lblr2, above(rCentre2, kRPath));
-    lblc3 = result("lblc3", QStringLiteral("C"), {}, drwnotch);
+    lblc3 = result("lblc3", QStringLiteral("2C"), {}, drwnotch);
     drwnotch->place(lblc3, beside(kMiddle, (kRPath + kC3Ground) / 2), left);
     lblc1 = result("lblc1", QStringLiteral("C"), {}, drwnotch);
     drwnotch->place(lblc1, above(rCentre1, kCPath));
     lblc2 = result("lblc2", QStringLiteral("C"), {}, drwnotch);
     drwnotch->place(lblc2, above(rCentre2, kCPath));
-    lblR3 = result("lblR3", QStringLiteral("R"), {}, drwnotch);
+    lblR3 = result("lblR3", QStringLiteral("R/2"), {}, drwnotch);
     drwnotch->place(lblR3, beside(kMiddle, (kCPath + kR3Ground) / 2), left);
     drwnotch->place(label({}, QStringLiteral("INPUT"), {}, drwnotch), QRect(0, int(kTerminalY) + 100, 950, 300));
     drwnotch->place(label({}, QStringLiteral("OUTPUT"), {}, drwnotch),
@@ -87,7 +89,7 @@ frmfiltronotch::frmfiltronotch()
 
     // An edit empties the legends, which do not go back to their letters.
     results({lblr1, lblr2, lblR3, lblc1, lblc2, lblc3}, {txtfrequenza});
-    onClick(cmdcalcola, [this] { calculateCells(txtfrequenza, {lblr1, lblr2, lblR3}, {lblc1, lblc2, lblc3}); });
+    onClick(cmdcalcola, [this] { calculateCells(txtfrequenza, {lblr1, lblr2}, {lblc1, lblc2}, lblR3, lblc3); });
     exitButton(cmdesci);
 }
 

@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <cmath>
+
 namespace zf {
 
 namespace {
@@ -110,11 +112,13 @@ void frmpassabandakcostante::calculate()
         message(invalidDataMessage(), Z < 0 ? txtimpedenza : txtf1);
         return;
     }
-    const double fc = (f2 + f1) / 2, B = f2 - f1, Q = fc / B;
+    // Every arm resonates at the geometric mean of the cut-offs, the band's
+    // centre on a logarithmic scale.
+    const double fc = std::sqrt(f1 * f2), B = f2 - f1, Q = fc / B;
     // Each element as shown, rounded; the others follow from the rounded values.
     const QString L1text = formatFixed(Z / (B * 3.14), 1);
-    const QString C1text = formatFixed(1e6 * B / (f2 * f1 * Z * 12.56), 1);
-    const QString L2text = formatFixed(B * Z / (f2 * f1 * 12.56), 3);
+    const QString C1text = formatFixed(1e6 * B / (fc * fc * Z * 12.56), 1);
+    const QString L2text = formatFixed(B * Z / (fc * fc * 12.56), 3);
     const QString C2text = formatFixed(1e6 / (B * Z * 3.14), 1);
     const double L1 = readBack(L1text), C1 = readBack(C1text), L2 = readBack(L2text), C2 = readBack(C2text);
     const QString ends = formatGeneral(Z) + QStringLiteral(" OHM");
@@ -122,7 +126,9 @@ void frmpassabandakcostante::calculate()
     const QString twiceC1 = formatGeneral(C1 * 2) + QStringLiteral(" pF");
     const QString twiceL2 = QStringLiteral("2 x ") + formatGeneral(L2 * 2) + kMicroHenry;
     const QString halfL1 = QStringLiteral("2 x ") + formatGeneral(L1 / 2) + kMicroHenry;
-    const QString centre = QStringLiteral("LA FREQUENZA DI CENTRO BANDA E' ") + formatGeneral(fc) + QStringLiteral(" MHz");
+    // Shown to the bandwidth's three decimals; the root has no end of digits.
+    const QString centre = QStringLiteral("LA FREQUENZA DI CENTRO BANDA E' ") + formatGeneral(readBack(formatFixed(fc, 3)))
+                           + QStringLiteral(" MHz");
     const QString band = QStringLiteral("LA BANDA PASSANTE E' ") + formatFixed(B, 3) + QStringLiteral(" MHz");
     const QString merit = QStringLiteral("IL FATTORE DI MERITO TEORICO E' ") + formatFixed(Q, 3);
 

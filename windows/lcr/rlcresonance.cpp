@@ -22,7 +22,9 @@ RlcResonance rlcResonance(double R, double L, double C)
     r.XL = L * r.f * 6.28;
     r.Qs = r.XL / R;
     r.BWs = 1000 * r.f / r.Qs;
-    r.Qp = R / r.XL;
+    // R is the coil's loss resistance, in series with L inside the tank (as in
+    // Zp = L / (R·C)): the tank's Q is that of the coil.
+    r.Qp = r.XL / R;
     r.BWp = 1000 * r.f / r.Qp;
     r.Zs = R;
     r.Zp = 1e6 * L / (R * C);
@@ -48,23 +50,23 @@ void paintSeries(QPainter &p)
     s::terminal(p, out);
 }
 
-// R, L and C side by side between two rails that start at the terminals.
+// The tank: C across the two rails that start at the terminals, and beside
+// it the coil L with its loss resistance R in series, R on the top rail.
 const double kTop = 250, kBottom = 1000;
-const int kBranches[3] = {1100, 2000, 2900};
+const double kCapacitorX = 1300, kResistorFrom = 1650, kResistorTo = 2550, kCoilX = 2950;
 
 void paintParallel(QPainter &p)
 {
     namespace s = schematic;
-    const double left = 150, right = kBranches[2];
-    s::wire(p, {QPointF(left, kTop), QPointF(right, kTop)});
-    s::wire(p, {QPointF(left, kBottom), QPointF(right, kBottom)});
-    s::resistor(p, QPointF(kBranches[0], kTop), QPointF(kBranches[0], kBottom));
-    s::coil(p, QPointF(kBranches[1], kTop), QPointF(kBranches[1], kBottom));
-    s::capacitor(p, QPointF(kBranches[2], kTop), QPointF(kBranches[2], kBottom));
-    for (double x : {kBranches[0], kBranches[1]}) {
-        s::dot(p, QPointF(x, kTop));
-        s::dot(p, QPointF(x, kBottom));
-    }
+    const double left = 150;
+    s::wire(p, {QPointF(left, kTop), QPointF(kResistorFrom, kTop)});
+    s::resistor(p, QPointF(kResistorFrom, kTop), QPointF(kResistorTo, kTop));
+    s::wire(p, {QPointF(kResistorTo, kTop), QPointF(kCoilX, kTop)});
+    s::coil(p, QPointF(kCoilX, kTop), QPointF(kCoilX, kBottom));
+    s::wire(p, {QPointF(left, kBottom), QPointF(kCoilX, kBottom)});
+    s::capacitor(p, QPointF(kCapacitorX, kTop), QPointF(kCapacitorX, kBottom));
+    s::dot(p, QPointF(kCapacitorX, kTop));
+    s::dot(p, QPointF(kCapacitorX, kBottom));
     s::terminal(p, QPointF(left, kTop));
     s::terminal(p, QPointF(left, kBottom));
 }
@@ -94,9 +96,10 @@ QLayout *RlcResonanceWindow::declareCircuits()
     legend(series, "R", {500, 150, 300, 300}, Qt::AlignCenter);
     legend(series, "L", {1600, 150, 300, 300}, Qt::AlignCenter);
     legend(series, "C", {2700, 150, 300, 300}, Qt::AlignCenter);
-    legend(parallel, "R", {kBranches[0] + 150, 475, 300, 300}, beside);
-    legend(parallel, "L", {kBranches[1] + 150, 475, 300, 300}, beside);
-    legend(parallel, "C", {kBranches[2] + 230, 475, 300, 300}, beside);
+    const int resistorMiddle = int(kResistorFrom + kResistorTo) / 2;
+    legend(parallel, "R", {resistorMiddle - 150, 400, 300, 300}, Qt::AlignCenter);
+    legend(parallel, "L", {int(kCoilX) + 150, 475, 300, 300}, beside);
+    legend(parallel, "C", {int(kCapacitorX) + 230, 475, 300, 300}, beside);
     series->place(label({}, QStringLiteral("risonanza serie"), {}, series), kName);
     parallel->place(label({}, QStringLiteral("risonanza parallelo"), {}, parallel), kName);
     return column({series, parallel});

@@ -92,9 +92,10 @@ void TPiPadWindow::calculate()
         rejectImpossible(txtZI);
         return;
     }
-    // The least loss with which the pads still match; with k, not its root.
+    // The least loss with which the pads still match both sides: that of the
+    // L pad between the two impedances, where the output series arm vanishes.
     const double k = ZI / ZO;
-    const double Lmin = 20 * std::log10(k + std::sqrt(k - 1));
+    const double Lmin = 20 * std::log10(std::sqrt(k) + std::sqrt(k - 1));
     if (LD < Lmin) {
         message({QStringLiteral("DATI NON CONGRUI"), kTitle}, txtLD);
         return;

@@ -169,8 +169,9 @@ void frmdBW::fromDbw(double x)
         return;
     }
     const QString dbm = formatFixed(x + 30, 3);
-    const QString watt = formatFixed(std::pow(10.0, x / 10), 3);
-    const double p = readBack(watt);
+    // The power is rounded for display only: below 1 W three decimals of a
+    // watt would leave a single significant digit.
+    const double p = std::pow(10.0, x / 10);
     put(lblout1, dbm);
     lbloutput1->setText(QStringLiteral("dBm"));
     lblout50->setText(QStringLiteral("Volt su 50 ohm"));
@@ -179,10 +180,10 @@ void frmdBW::fromDbw(double x)
     put(lblvolt75, formatFixed(std::sqrt(p * 75), 2));
     if (x >= 0) {
         lbloutput2->setText(QStringLiteral("Watt"));
-        put(lblout2, watt);
+        put(lblout2, formatFixed(p, 3));
     } else {
         lbloutput2->setText(QStringLiteral("milliWatt"));
-        put(lblout2, formatGeneral(p * 1000));
+        put(lblout2, formatFixed(p * 1000, 3));
     }
 }
 

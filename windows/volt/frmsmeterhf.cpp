@@ -5,6 +5,8 @@
 namespace zf {
 
 // The HF scale: S9 is 50 microvolt on 50 ohm.
+// The voltages halve from S9 at each S unit below it (6 dB taken as a factor
+// of 2); each power is its row's dBm level, 10^(dBm/10) milliwatt.
 frmsmeterhf::frmsmeterhf()
     : SMeterSheet(QStringLiteral("SCALA  S METER in H F   - INTENSITA' -  POTENZA SEGNALE - dBm"),
                   QStringLiteral("CON LA CONFERENZA DELLA IARU DEL 1978 SI E' STABILITO CHE AD \"S9\"  DOVEVA "
@@ -21,13 +23,13 @@ frmsmeterhf::frmsmeterhf()
                       {"4", "1,56", "0,0000501", "- 103"},
                       {"5", "3,12", "0,0001995", "- 97"},
                       {"6", "6,25", "0,0007943", "- 91"},
-                      {"7", "12,5", "0,0031622", "- 85"},
-                      {"8", "25", "0,0125892", "- 79"},
+                      {"7", "12,5", "0,0031623", "- 85"},
+                      {"8", "25", "0,0125893", "- 79"},
                       {"9", "50", "0,050", "- 73"},
                       {"9 + 10", "158", "0,500", "- 63"},
                       {"9 + 20", "501", "5,012", "- 53"},
                       {"9 + 30", "1583", "50,119", "- 43"},
-                      {"9 + 40", "5000", "501,00", "- 33"},
+                      {"9 + 40", "5000", "501,19", "- 33"},
                   })
 {
 }

@@ -5,6 +5,8 @@
 namespace zf {
 
 // The VHF scale: S9 is 5 microvolt on 50 ohm.
+// The voltages halve from S9 at each S unit below it (6 dB taken as a factor
+// of 2); each power is its row's dBm level, 10^(dBm/10) milliwatt.
 frmsmetervhf::frmsmetervhf()
     : SMeterSheet(QStringLiteral("SCALA  S METER in V H F    - INTENSITA' -  POTENZA SEGNALE - dBm"),
                   QStringLiteral("CON LA CONFERENZA DELLA IARU DEL 1978 SI E' STABILITO CHE AD \"S9\"  DOVEVA "
@@ -17,8 +19,8 @@ frmsmetervhf::frmsmetervhf()
                       {"1", "0,02", "0,008", "- 141"},
                       {"2", "0,039", "0,032", "- 135"},
                       {"3", "0,078", "0,126", "- 129"},
-                      {"4", "0,156", "0,48", "- 123"},
-                      {"5", "0,312", "1,9", "- 117"},
+                      {"4", "0,156", "0,50", "- 123"},
+                      {"5", "0,312", "2,0", "- 117"},
                       {"6", "0,625", "7,9", "- 111"},
                       {"7", "1,25", "31,6", "- 105"},
                       {"8", "2,5", "125,8", "- 99"},
