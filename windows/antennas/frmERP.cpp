@@ -94,7 +94,7 @@ frmERP::frmERP()
                                        {lbllunghezza, txtlunghezza},
                                        {lblnr, txtnr},
                                        {lblguadagno, txtguadagno}})}),
-                    row({lblerp, lbleirp}), lblpt, Label7, nullptr}),
+                    lblerp, lbleirp, lblpt, Label7, nullptr}),
             {nullptr, {cmdcalcola, cmdesci}});
     tabOrder({(*Option1)[0], txtfrequenza, txtW, txtlunghezza, txtnr, txtguadagno, cmdcalcola, cmdesci});
 
