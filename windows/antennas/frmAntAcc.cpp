@@ -4,6 +4,7 @@
 #include "calc/drawing.h"
 #include "calc/layout.h"
 #include "calc/numbers.h"
+#include "calc/radiator.h"
 #include "calc/schematic.h"
 #include "calc/windowregistry.h"
 #include "windows/antennas/shortvertical.h"
@@ -118,8 +119,7 @@ void frmAntAcc::calculate()
     const double X = v::reactance(Z0, theta);
     const double microhenry = v::inductance(X, f);
     const double N = std::sqrt((101 * l + 45 * D) * microhenry) / D;
-    const double lambda = 300 / f;
-    const double Rr = std::pow(24 * L / lambda, 2);
+    const double Rr = radiator::monopoleRadiationResistance(L, f);
     const Single wire = roundedFixed(N, 1) * 3.14 * D / 100;
 
     put(lblgradi, QStringLiteral("Gradi elettrici : ") + formatFixed(theta, 1));

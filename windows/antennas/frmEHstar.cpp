@@ -154,7 +154,7 @@ frmEHstar::frmEHstar()
                        QStringLiteral("OCCORRONO 9.999,9 cm DI FILO PER 999,9 SPIRE SERRATE")}});
     Frame4 = frameOf("Frame4", QStringLiteral("PARAMETRI GENERALI"),
                      {{&lblefficienza, "lblefficienza", QStringLiteral("IL RENDIMENTO E' CIRCA DEL 99,99  % PARI A -99,999 dB")},
-                      {&lbllarghbanda, "lbllarghbanda", QStringLiteral("BANDWIDTH  +/- 3 dB 99.999,9 KHz con un Q = 9.999,9")}});
+                      {&lbllarghbanda, "lbllarghbanda", QStringLiteral("BANDWIDTH  +/- 3 dB 99.999,9 KHz con un Q = 99.999,9")}});
     Frame5 = frame("Frame5", QStringLiteral("PARAMETRI SOURCE COIL  -  ALIMENTAZIONE "));
     Label5 = note("Label5", QStringLiteral(
         "L'INDUTTANZA DELLA SOURCE COIL DIPENDE SOPRATTUTTO DALLE CAPACITA' PARASSITE: PARTIRE DA CIRCA 5 SPIRE "
@@ -207,10 +207,6 @@ void frmEHstar::calculate()
 
     const double C = 2.06 * D + 0.546 * k * D;  // pF
     const double Xc = 1 / (1e-6 * C * 6.28 * f);
-    // The radiation resistance is taken as 120 Ohm.
-    const double B = (1e6 * f) * (1e6 * f) * 6.28e-12 * C * 120 / 1000;  // kHz
-    const double Q = 1000 * f / B;
-    const double Rr = B * Xc / (1000 * f);
     const double length = k * D;  // inches
     // A wire as thick as the cylinders leaves no stray capacitance between them.
     const double Cs = positive(length * 0.614 / std::log10(D / wi));
@@ -220,8 +216,20 @@ void frmEHstar::calculate()
     const double coilLength = p * N;          // mm
     const double W = N * 3.14159 * dc / 1000;  // m
     const double Rl = W * 9.96e-5 * std::sqrt(1e6 * f) / wi / 30.48;
-    const double efficiency = roundedFixed(100 * Rr / (Rl + Rr), 2);
-    const double decibels = 10 * std::log10(efficiency / 100);
+    // The antenna radiates as a short dipole as long as its two cylinders and
+    // the gap between them (one diameter): 20π² (ℓ/λ)², a small fraction of an
+    // Ohm, against which the tuning coil's loss weighs. The Q of the circuit is
+    // the cylinders' reactance over both, and the bandwidth follows from it.
+    const double overall = (2 * length + D) * 0.0254;  // m
+    const double wavelengths = overall * f / 299.792458;
+    const double Rr = 20 * 3.14159265358979 * 3.14159265358979 * wavelengths * wavelengths;
+    const double Q = Xc / (Rr + Rl);
+    const double B = 1000 * f / Q;  // kHz
+    const double exactEfficiency = 100 * Rr / (Rl + Rr);
+    const double efficiency = roundedFixed(exactEfficiency, 2);
+    // The decibels of the efficiency as shown; below 0,005 per cent, which
+    // shows as nothing, those of the efficiency itself.
+    const double decibels = 10 * std::log10((efficiency > 0 ? efficiency : exactEfficiency) / 100);
     const double Wp = 500.38 / f;  // cm
     const double turns = roundedFixed(Wp / (0.314 * Dm), 1);
 

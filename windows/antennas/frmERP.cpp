@@ -35,6 +35,11 @@ constexpr CableBand kBands[] = {
 // The last row's figures still hold a little beyond its bound.
 constexpr double kHighestMHz = 3200;
 
+// The gain is asked over the isotropic radiator, so the power it gives is the
+// EIRP; the ERP is referred to the half-wave dipole, 2.14 dB over isotropic.
+constexpr double kDipoleDbi = 2.14;
+const QString kEirp = QStringLiteral("EIRP (RIFERITA ALL'ISOTROPICO)  ");
+
 const CableBand &bandOf(double mhz)
 {
     for (const CableBand &band : kBands)
@@ -72,6 +77,8 @@ frmERP::frmERP()
 
     lblerp = result("lblerp");
     reserve(lblerp, {QStringLiteral("POTENZA IRRADIATA  9999999 Watt")});
+    lbleirp = result("lbleirp");
+    reserve(lbleirp, {kEirp + QStringLiteral("9999999 Watt")});
     lblpt = result("lblpt");
     reserve(lblpt, {QStringLiteral("PERDITA TOT. DELLA LINEA  9999999,99 dB")});
     QLabel *Label1 = note("Label1", QStringLiteral("LA POTENZA EFFETTIVA IRRADIATA DIPENDE DALLA POTENZA DEL TRASMETTITORE, "
@@ -87,12 +94,12 @@ frmERP::frmERP()
                                        {lbllunghezza, txtlunghezza},
                                        {lblnr, txtnr},
                                        {lblguadagno, txtguadagno}})}),
-                    lblerp, lblpt, Label7, nullptr}),
+                    lblerp, lbleirp, lblpt, Label7, nullptr}),
             {nullptr, {cmdcalcola, cmdesci}});
     tabOrder({(*Option1)[0], txtfrequenza, txtW, txtlunghezza, txtnr, txtguadagno, cmdcalcola, cmdesci});
 
     // No field has a Change handler: the results stay until the next calculation.
-    results({lblerp, lblpt}, {txtfrequenza, txtW, txtlunghezza, txtnr, txtguadagno}, OnEdit::Keep);
+    results({lblerp, lbleirp, lblpt}, {txtfrequenza, txtW, txtlunghezza, txtnr, txtguadagno}, OnEdit::Keep);
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);
 }
@@ -116,8 +123,12 @@ void frmERP::calculate()
     const int cable = Option1->selected() < 0 ? 0 : Option1->selected();
     const double total = length * band.dbPer100m[std::size_t(cable)] / 100 + double(band.dbPerConnector) * connectors;
     const double atAntenna = w / std::pow(10.0, total / 10);
-    const float erp = toSingle(roundedPattern(std::pow(10.0, gainDb / 10) * atAntenna, QStringLiteral("##0.##")));
-    put(lblerp, QStringLiteral("POTENZA IRRADIATA  ") + formatGeneral(erp) + QStringLiteral(" Watt"));
+    auto watts = [atAntenna](double dB) {
+        return formatGeneral(toSingle(roundedPattern(std::pow(10.0, dB / 10) * atAntenna, QStringLiteral("##0.##"))))
+               + QStringLiteral(" Watt");
+    };
+    put(lblerp, QStringLiteral("POTENZA IRRADIATA  ") + watts(gainDb - kDipoleDbi));
+    put(lbleirp, kEirp + watts(gainDb));
     put(lblpt, QStringLiteral("PERDITA TOT. DELLA LINEA  ") + formatPattern(total, QStringLiteral("#0.##")) +
                    QStringLiteral(" dB"));
 }

@@ -4,7 +4,9 @@
 
 namespace zf {
 
-// Effective radiated power after the losses of the line and its connectors.
+// Effective radiated power after the losses of the line and its connectors,
+// referred to the half-wave dipole, and the same referred to the isotropic
+// radiator (EIRP).
 class frmERP : public CalculatorWindow
 {
 public:
@@ -16,7 +18,7 @@ private:
     QGroupBox *Frame1;
     OptionGroup *Option1;
     QLineEdit *txtfrequenza, *txtW, *txtlunghezza, *txtnr, *txtguadagno;
-    QLabel *lblerp, *lblpt;
+    QLabel *lblerp, *lbleirp, *lblpt;
     QPushButton *cmdcalcola, *cmdesci;
 };
 

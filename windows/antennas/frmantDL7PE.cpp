@@ -113,11 +113,13 @@ void frmantDL7PE::calculate()
     for (double x : {l, D, f, d})
         positive(x);
     const double h = 4700 / f / 1000, dm = d / 1000;
-    // A radiator this thick for its length has no capacitance by this rule.
-    const double ratio = 0.575 * h / dm;
-    if (ratio <= 1)
+    // The capacitance of a short monopole from its average characteristic
+    // impedance 60 (ln(2h/d) − 1): 2πε0 h over the same bracket. A radiator this
+    // thick for its length has no capacitance by this rule.
+    const double bracket = std::log(2 * h / dm) - 1;
+    if (bracket <= 0)
         throw ArithmeticFault{};
-    const QString Ctext = formatFixed(19.1 * h / std::log10(ratio), 2);
+    const QString Ctext = formatFixed(55.63 * h / bracket, 2);
     const QString Ltext = formatFixed(checkFinite(25330 / (readBack(Ctext) * f * f)), 2);
     const QString coax = formatFixed(58 / f, 2), cm = formatFixed(100 * h, 1);
     const QString Ntext = formatFixed(shortvertical::turnsMm(readBack(Ltext), l, D), 1);

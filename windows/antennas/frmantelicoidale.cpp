@@ -78,7 +78,7 @@ frmantelicoidale::frmantelicoidale()
     reserve(lblds, {QStringLiteral("DIAMETRO INTERNO SPIRA = 99,9 cm.")});
     reserve(lblsp, {QStringLiteral("SPAZIATURA SPIRE = 99,9 cm.")});
     reserve(lbllobo, {QStringLiteral("LOBO D'IRRADIAZIONE 99,9 GRADI")});
-    reserve(lblguadagno, {QStringLiteral("IL GUADAGNO E' CIRCA 99,99 dB")});
+    reserve(lblguadagno, {QStringLiteral("IL GUADAGNO E' CIRCA 99,9 dBi")});
     lbl1 = label("lbl1", QStringLiteral("DIAMETRO FILO 3 - 4 mm"));
     cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
     cmdesci = button("cmdesci", QStringLiteral("E S C I"));
@@ -112,12 +112,17 @@ void frmantelicoidale::calculate()
     const QString disc = formatFixed(lambda, 0), coil = formatFixed(0.319 * lambda, 1),
                   spacing = formatFixed(0.2 * lambda, 1);
     const QString cm = QStringLiteral(" cm.");
+    // The axial-mode helix by Kraus, with this window's geometry in wavelengths:
+    // circumference π · 0.319, spacing 0.2.
+    const double C = 3.14159265358979 * 0.319, S = 0.2;
+    const double gainDbi = 10 * std::log10(15 * turns * C * C * S);
+    const double beamwidth = 52 / (C * std::sqrt(turns * S));
     put(lbllambda, QStringLiteral("LAMBDA = ") + formatFixed(lambda, 1) + cm);
     put(lbldd, QStringLiteral("DIAMETRO DISCO ") + disc + cm);
     put(lblds, QStringLiteral("DIAMETRO INTERNO SPIRA = ") + coil + cm);
     put(lblsp, QStringLiteral("SPAZIATURA SPIRE = ") + spacing + cm);
-    put(lbllobo, QStringLiteral("LOBO D'IRRADIAZIONE ") + formatFixed(std::sqrt(10000 / turns), 1) + QStringLiteral(" GRADI"));
-    put(lblguadagno, QStringLiteral("IL GUADAGNO E' CIRCA ") + formatGeneral(2 + turns / 2) + QStringLiteral(" dB"));
+    put(lbllobo, QStringLiteral("LOBO D'IRRADIAZIONE ") + formatFixed(beamwidth, 1) + QStringLiteral(" GRADI"));
+    put(lblguadagno, QStringLiteral("IL GUADAGNO E' CIRCA ") + formatFixed(gainDbi, 1) + QStringLiteral(" dBi"));
     put(lbldd1, disc + cm);
     put(lblds1, coil + cm);
     put(lblsp1, spacing + cm);

@@ -3,6 +3,7 @@
 #include "calc/drawing.h"
 #include "calc/layout.h"
 #include "calc/numbers.h"
+#include "calc/radiator.h"
 #include "calc/schematic.h"
 #include "calc/windowregistry.h"
 #include "windows/antennas/shortvertical.h"
@@ -105,16 +106,16 @@ void frmcapantvert::calculate()
     positive(L);
     positive(d);
     const double Lm = 1000 * L, hm = 1000 * h;
-    double k = 0;
+    double ratio = 0;
     if (Option1->isSelected(0)) {
-        k = std::log10(2 * Lm / (1.732051 * d));
+        ratio = 2 * Lm / (1.732051 * d);
     } else {
         nonNegative(h);
-        k = std::log10(std::sqrt((Lm + 4 * hm) / (3 * Lm + 4 * hm)) * 2 * Lm / d);
+        ratio = std::sqrt((Lm + 4 * hm) / (3 * Lm + 4 * hm)) * 2 * Lm / d;
     }
     // An antenna no longer than its diameter allows has no capacitance by this rule.
-    positive(k);
-    const double C = roundedFixed(12.1 / k * L, 1);
+    positive(std::log10(ratio));
+    const double C = roundedFixed(radiator::verticalCapacitance(L, ratio), 1);
     put(lblcapacita, QStringLiteral("LA CAPACITA'  DELL'ANTENNA E'  ") + formatGeneral(C) + QStringLiteral(" pF"));
 }
 

@@ -14,6 +14,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <cmath>
+
 namespace zf {
 
 namespace {
@@ -106,7 +108,11 @@ void frmcappello::calculate()
     const double Xc = v::reactance(Z0, 90 - theta);
     const double C = 1e6 / (f * Xc * 6.28);
     const double diameter = C / 0.9 * 2.54;
-    const Single Rr = theta * theta / 312;
+    // The hat carries the rest of the quarter wave, so the current along the mast
+    // falls only as the cosine of the distance from the base: its effective
+    // height is sin θ / k, and Rr = 160π² (sin θ / 2π)² = 40 sin² θ.
+    const double sine = std::sin(theta * 3.14159 / 180);
+    const Single Rr = 40 * sine * sine;
 
     // Whole numbers as they are stored; one beyond 16 bits is no result.
     const Int16 gradi = theta, rr = double(Rr), z0 = Z0, xc = Xc, pF = C, cm = diameter;

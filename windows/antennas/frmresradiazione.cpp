@@ -1,9 +1,8 @@
 #include "windows/antennas/frmresradiazione.h"
 
 #include "calc/numbers.h"
+#include "calc/radiator.h"
 #include "calc/windowregistry.h"
-
-#include <cmath>
 
 namespace zf {
 
@@ -21,7 +20,7 @@ void frmresradiazione::calculate()
         return;
     const double degrees = 1.2 * length * f;
     const double lambda = 300 / f;
-    const double rr = roundedFixed(2 * std::pow(24 * (length / 2) / lambda, 2), 1);
+    const double rr = roundedFixed(checkFinite(radiator::dipoleRadiationResistance(length, f)), 1);
     showResults(rr, formatGeneral(length / 2), formatFixed(lambda / 2, 1), formatGeneral(degrees));
 }
 

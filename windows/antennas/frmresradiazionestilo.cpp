@@ -2,9 +2,8 @@
 
 #include "calc/messages.h"
 #include "calc/numbers.h"
+#include "calc/radiator.h"
 #include "calc/windowregistry.h"
-
-#include <cmath>
 
 namespace zf {
 
@@ -28,7 +27,7 @@ void frmresradiazionestilo::calculate()
         return;
     }
     const QString degrees = formatFixed(1.2 * length * f, 2);
-    const double rr = roundedFixed(std::pow(24 * length / lambda, 2), 1);
+    const double rr = roundedFixed(radiator::monopoleRadiationResistance(length, f), 1);
     showResults(rr, formatGeneral(length) + QStringLiteral(" mt"), formatFixed(lambda / 4, 2), degrees);
 }
 

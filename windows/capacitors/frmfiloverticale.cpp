@@ -3,6 +3,7 @@
 #include "calc/drawing.h"
 #include "calc/layout.h"
 #include "calc/numbers.h"
+#include "calc/radiator.h"
 #include "calc/schematic.h"
 #include "calc/windowregistry.h"
 
@@ -96,8 +97,8 @@ void frmfiloverticale::calculate()
         message(invalidDataMessage(), txtd);
         return;
     }
-    const double k = 12.1 / std::log10(2 * l / (1.732051 * d));
-    const double C = roundedPattern(checkFinite(l * k / 1000), QStringLiteral("##0.##"));
+    const double C = roundedPattern(checkFinite(radiator::verticalCapacitance(l / 1000, 2 * l / (1.732051 * d))),
+                                    QStringLiteral("##0.##"));
     put(lblc, kPrefix + formatGeneral(C) + QStringLiteral(" pF"));
 }
 
