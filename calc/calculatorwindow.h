@@ -1,20 +1,36 @@
 #pragma once
 
+// The common shape of every window but the main one. This class is the
+// interface the windows use; each concern lives in a part of its own:
+//   declarations.h        declaring controls (names, tips, the shared look)
+//   optiongroup.h         option groups (one tab stop, the first Click)
+//   settling.h            settling the layout (reserved captions, fixed sizes)
+//   focuspolicy.h         the keyboard and the focus
+//   resultdependencies.h  results and the fields they depend on
+//   faultpolicy.h         faults in handlers, messages, the missing-data check
+//   copying.h             copying results
+//   placement.h           where a window opens, companions
+//   windowprint.h         printing a window
+
+#include "calc/declarations.h"
+#include "calc/faultpolicy.h"
+#include "calc/focuspolicy.h"
 #include "calc/messages.h"
 #include "calc/openmode.h"
+#include "calc/optiongroup.h"
+#include "calc/placement.h"
+#include "calc/resultdependencies.h"
+#include "calc/settling.h"
 
 #include <QWidget>
 
-#include <cstddef>
 #include <deque>
 #include <functional>
 #include <initializer_list>
-#include <map>
 #include <optional>
 #include <vector>
 
 class QAbstractButton;
-class QButtonGroup;
 class QComboBox;
 class QGridLayout;
 class QGroupBox;
@@ -22,91 +38,10 @@ class QLabel;
 class QLayout;
 class QLineEdit;
 class QPushButton;
-class QRadioButton;
 
 namespace zf {
 
 class Drawing;
-
-// The strings of a control declaration each have their own type, so that a
-// swapped pair does not compile: the object name is a plain literal (or an
-// explicit Id), every text a QString in its own wrapper.
-struct Id {
-    Id() = default;
-    template <std::size_t N>
-    Id(const char (&literal)[N]) : name(QString::fromLatin1(literal, N - 1)) {}
-    explicit Id(QString text) : name(std::move(text)) {}
-    QString name;
-};
-struct Caption {
-    Caption() = default;
-    Caption(const QString &t) : text(t) {}
-    Caption(const char *) = delete;  // a plain literal here is most likely a swapped name
-    QString text;
-};
-struct Tip {
-    Tip() = default;
-    explicit Tip(QString t) : text(std::move(t)) {}
-    QString text;
-};
-struct Text {
-    Text() = default;
-    explicit Text(QString t) : text(std::move(t)) {}
-    QString text;
-};
-struct Placeholder {
-    Placeholder() = default;
-    explicit Placeholder(QString t) : text(std::move(t)) {}
-    QString text;
-};
-
-// An indexed group of option buttons (`Option1(0)`, `Option1(1)` ...): at most
-// one selected, one Click handler with the index, one tab stop.
-class OptionGroup
-{
-public:
-    QRadioButton *operator[](int index) const { return m_buttons.at(std::size_t(index - m_first)); }
-    int size() const { return int(m_buttons.size()); }
-    int first() const { return m_first; }
-    int selected() const;                 // -1 when none is selected
-    bool isSelected(int index) const { return selected() == index; }
-    void select(int index);               // as a click would: runs Click if it was not selected
-    void preselect(int index);            // a design-time selection: runs nothing
-
-private:
-    friend class CalculatorWindow;
-    void updateTabStop();
-    std::vector<QRadioButton *> m_buttons;
-    QButtonGroup *m_group = nullptr;
-    std::function<void(int)> m_click;
-    bool m_silent = false;
-    int m_first = 0;
-};
-
-enum class MissingRule { Zero, NonPositive };
-
-// What editing a field does to a result that depends on it.
-enum class OnEdit {
-    Clear,      // the result is emptied
-    Hide,       // the result is hidden
-    Keep,       // the field has no clearing handler: the result stays until the next calculation
-    Recompute,  // the field's own Change handler writes the result anew
-    Restore,    // the result goes back to the caption it had when declared
-};
-
-// The results of a window, declared once with the fields they depend on.
-struct ResultDeclaration {
-    QWidget *result;
-    std::vector<QLineEdit *> fields;
-    OnEdit onEdit;
-    QString designCaption;  // what Restore puts back
-};
-
-// The buttons at the bottom of a window, with the decimal-point hint above them.
-struct ButtonBar {
-    QLabel *hint = nullptr;
-    std::vector<QPushButton *> buttons;
-};
 
 // The common shape of every window but the main one.
 class CalculatorWindow : public QWidget
@@ -129,20 +64,20 @@ public:
     void placeTwips(int left, int top, int width, int height);
     // A window opens centred unless it is placed; this one opens where the
     // window system puts it.
-    void openWhereTheSystemPlaces() { m_centred = false; }
+    void openWhereTheSystemPlaces() { m_placement.openWhereTheSystemPlaces(); }
     // True for a window that sets its own size while in use: its controls may move.
-    bool resizesItself() const { return m_resizesItself; }
+    bool resizesItself() const { return m_placement.resizesItself(); }
 
     // Focus as the Tab key gives it: an unselected option becomes selected.
-    void takeInitialFocus();
-    void focusControl(QWidget *control);
-    QWidget *nextTabStop(QWidget *from, bool forward = true) const;
+    void takeInitialFocus() { m_focus.takeInitialFocus(); }
+    void focusControl(QWidget *control) { m_focus.focusControl(control); }
+    QWidget *nextTabStop(QWidget *from, bool forward = true) const { return m_focus.nextTabStop(from, forward); }
 
     // Called once, when the window is about to be shown for the first time:
     // the size of every control and of the window is fixed from here on.
     void settleLayout();
 
-    const std::vector<ResultDeclaration> &declaredResults() const { return m_declared; }
+    const std::vector<ResultDeclaration> &declaredResults() const { return m_results.declared(); }
 
     // The results on screen as text, a "prompt value" line each, and the same
     // put on the clipboard (the window's context menu does this).
@@ -150,7 +85,7 @@ public:
     void copyResults() const;
     // True while a Tab, Shift-Tab or arrow key moves the focus: only then does
     // an option that takes the focus become selected.
-    bool tabbing() const { return m_tabbing; }
+    bool tabbing() const { return m_focus.tabbing(); }
 
 protected:
     CalculatorWindow(Kind kind, const QString &caption, QSize clientTwips);
@@ -177,22 +112,18 @@ protected:
     template <typename Control>
     static Control *declare(Control *control, const Id &name, const Tip &tip = {})
     {
-        control->setObjectName(name.name);
-        control->setToolTip(tip.text);
-        QSizePolicy policy = control->sizePolicy();
-        policy.setRetainSizeWhenHidden(true);
-        control->setSizePolicy(policy);
-        return control;
+        return declareControl(control, name, tip);
     }
     // A label or button keeps room for the widest of the captions it takes.
-    static void reserve(QWidget *control, const QStringList &captions);
+    static void reserve(QWidget *control, const QStringList &captions) { reserveCaptions(control, captions); }
     // The content above, the hint and the buttons at the bottom.
     void setBody(QLayout *content, ButtonBar bar = {});
     void tabOrder(std::initializer_list<QWidget *> controls);
 
     // Results: declared once with the fields they depend on. The framework
     // applies `onEdit` when one of the fields changes, and empties them when a
-    // handler that read those fields meets a fault.
+    // handler that read those fields meets a fault. A result declared to go
+    // back to its caption keeps room for that caption.
     void results(std::initializer_list<QWidget *> labels, std::initializer_list<QLineEdit *> dependOn,
                  OnEdit onEdit = OnEdit::Clear);
 
@@ -202,6 +133,9 @@ protected:
     void onChange(QLineEdit *field, std::function<void()> handler);
     void onChoose(QComboBox *list, std::function<void(int)> handler);
     void exitButton(QPushButton *button);
+    // This window's own answer to an arithmetic fault in any of its handlers,
+    // instead of emptying the results concerned and the invalid-data message.
+    void onArithmeticFault(std::function<void()> reaction) { m_faults.setArithmeticFaultReaction(std::move(reaction)); }
 
     // Calculation steps.
     double read(const QLineEdit *field);
@@ -209,9 +143,12 @@ protected:
     // the inputs are missing; false silently for a negative product under the
     // zero rule.
     bool dataPresent(std::initializer_list<double> inputs, MissingRule rule, QWidget *focus,
-                     const Message &missing = missingDataMessage());
+                     const Message &missing = missingDataMessage())
+    {
+        return m_faults.dataPresent(inputs, rule, focus, missing);
+    }
     // Shows a message; afterwards the focus moves to `focus` when given.
-    void message(const Message &message, QWidget *focus = nullptr);
+    void message(const Message &message, QWidget *focus = nullptr) { m_faults.message(message, focus); }
     // Writes a result; a fault later in the same handler empties it again.
     void put(QLabel *label, const QString &text);
     static void clear(std::initializer_list<QLabel *> labels);
@@ -234,12 +171,12 @@ protected:
     void printImage(std::initializer_list<QWidget *> hiddenWhilePrinting = {},
                     std::initializer_list<QWidget *> shownWhilePrinting = {});
 
-    enum class Trigger { Click, Change };
-    // Runs a handler so that no fault leaves it: an arithmetic fault empties
-    // the results it concerns (after the invalid-data message for a click in a
-    // calculate-on-demand window), anything else shows the internal-error message.
+    // Runs a handler so that no fault leaves it (faultpolicy.h).
     void guarded(const std::function<void()> &handler, Trigger trigger = Trigger::Click,
-                 const QLineEdit *changed = nullptr);
+                 const QLineEdit *changed = nullptr)
+    {
+        m_faults.run(handler, trigger, changed);
+    }
 
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -248,31 +185,15 @@ protected:
     bool event(QEvent *event) override;
 
 private:
-    void emptyResultsOf(const std::vector<const QLineEdit *> &fields);
-    void connectField(QLineEdit *field);
-    void moveFocusWithoutSelecting(QWidget *from, bool forward);
-    void applyPlacement();
-
     QString m_form;
     Kind m_kind;
     QSize m_clientTwips;
-    std::optional<QPoint> m_placedTwips;
-    std::optional<QSize> m_sizeTwips;
-    QMargins m_frameUsed;
-    bool m_resizesItself = false;
     bool m_settled = false;
-    bool m_centred = true;
-    bool m_tabbing = false;  // a Tab, Shift-Tab or arrow key is moving the focus
+    FocusPolicy m_focus;
+    Placement m_placement;
     std::deque<OptionGroup> m_optionGroups;
-    std::vector<ResultDeclaration> m_declared;
-    std::map<const QLineEdit *, std::vector<std::function<void()>>> m_changeHandlers;
-
-    // What the running handler wrote and read.
-    struct Running {
-        std::vector<QLabel *> written;
-        std::vector<const QLineEdit *> read;
-    };
-    Running *m_running = nullptr;
+    ResultDependencies m_results;
+    FaultPolicy m_faults;
 };
 
 } // namespace zf

@@ -1,10 +1,14 @@
 #include "calc/drawing.h"
 
+#include "calc/numbers.h"
 #include "calc/twips.h"
 
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <cstdlib>
+#include <exception>
 
 namespace zf {
 
@@ -75,12 +79,29 @@ void Drawing::paintEvent(QPaintEvent *)
     painter.setTransform(twipsTransform(size(), m_twips));
     painter.setPen(QPen(Qt::black, 20, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
-    // A fault while drawing ends the drawing, never the program.
+    // A fault while drawing ends the drawing, never the program; it is
+    // reported, and the sanitizer build stops on it, so that no test passes
+    // over a drawing that failed.
     try {
         if (m_paint)
             m_paint(painter);
+    } catch (const std::exception &e) {
+        reportPaintFault(this, e.what());
+    } catch (const ArithmeticFault &) {
+        reportPaintFault(this, "arithmetic fault");
     } catch (...) {
+        reportPaintFault(this, "unknown exception");
     }
+}
+
+void reportPaintFault(const QWidget *drawing, const char *what)
+{
+    const QWidget *window = drawing->window();
+    qWarning("zefirante: painting %s in %s stopped: %s", qPrintable(drawing->objectName()),
+             qPrintable(window ? window->objectName() : QString()), what);
+#ifdef ZF_SANITIZE
+    std::abort();
+#endif
 }
 
 } // namespace zf

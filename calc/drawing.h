@@ -40,4 +40,8 @@ private:
     bool m_pressed = false;
 };
 
+// Reports an exception that a paint function let out (the drawing shows what
+// was drawn until then): a warning on stderr, and in the sanitizer build an abort.
+void reportPaintFault(const QWidget *drawing, const char *what);
+
 } // namespace zf

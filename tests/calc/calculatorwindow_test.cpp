@@ -206,6 +206,42 @@ TEST_F(Conventions, AnArithmeticFaultLeavesTheResultsEmpty)
     EXPECT_TRUE(messages.isEmpty());  // a live window empties its results silently
 }
 
+// A window whose design answers a fault its own way: its reaction replaces the
+// default one (results emptied, the invalid-data message), in a click and in a
+// Change alike, and the next calculation writes as usual.
+TEST_F(Conventions, AWindowsOwnFaultReactionReplacesTheDefault)
+{
+    struct OwnReaction : Fixture {
+        OwnReaction()
+        {
+            onArithmeticFault([this] {
+                ++reactions;
+                message(invalidDataMessage(QStringLiteral("RAPPORTO IMPOSSIBILE")), txta);
+            });
+        }
+        int reactions = 0;
+    } w;
+    w.show();
+    w.txta->setText(QStringLiteral("8"));
+    w.txtb->setText(QStringLiteral("2"));
+    w.cmdcalcola->click();
+    ASSERT_EQ(w.lblresult->text(), QStringLiteral("4,00"));
+    w.txtb->setText(QStringLiteral("1"));
+    w.cmdcalcola->click();
+    EXPECT_EQ(w.reactions, 1);
+    EXPECT_EQ(w.lblresult->text(), QStringLiteral("4,00"));  // the reaction did not empty it
+    EXPECT_EQ(messages, QStringList({"RAPPORTO IMPOSSIBILE"}));
+    EXPECT_EQ(w.focusWidget(), w.txta);
+
+    messages.clear();
+    w.onChange(w.txtb, [&w] { w.compute(); });
+    w.txtb->setText(QStringLiteral("2"));
+    EXPECT_EQ(w.lblresult->text(), QStringLiteral("4,00"));
+    w.txtb->setText(QStringLiteral("1"));  // a Change meets the fault too
+    EXPECT_EQ(w.reactions, 2);
+    EXPECT_EQ(messages, QStringList({"RAPPORTO IMPOSSIBILE"}));
+}
+
 TEST_F(Conventions, OneInstancePerWindowUntilItCloses)
 {
     const QString form = QStringLiteral("frmleggediohm");
@@ -439,12 +475,39 @@ TEST_F(Conventions, PaintAndConstructionFaultsAreContained)
     struct Painting : CalculatorWindow {
         Painting() : CalculatorWindow(Kind::Reference, QStringLiteral("P"), {1000, 1000})
         {
+            setFormName(QStringLiteral("frmpainting"));
             setBody(column({drawing("d1", {500, 500}, [](QPainter &) { throw ArithmeticFault{}; }),
                             drawing("d2", {500, 500}, [](QPainter &) { throw std::runtime_error("paint"); })}));
         }
-    } painting;
-    painting.show();
-    EXPECT_FALSE(painting.grab().isNull());
+    };
+    // A drawing that fails is no reason to end the program, but it is never
+    // passed over in silence: the sanitizer build stops on it.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+#ifdef ZF_SANITIZE
+    EXPECT_DEATH(
+        {
+            Painting painting;
+            painting.show();
+            (void)painting.grab();
+        },
+        "painting d[12] in frmpainting stopped");
+#else
+    static QStringList warnings;
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+            if (type == QtWarningMsg)
+                warnings << text;
+        });
+    {
+        Painting painting;
+        painting.show();
+        EXPECT_FALSE(painting.grab().isNull());
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(warnings.contains(QStringLiteral("zefirante: painting d1 in frmpainting stopped: arithmetic fault")))
+        << warnings.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(warnings.contains(QStringLiteral("zefirante: painting d2 in frmpainting stopped: paint")));
+#endif
 
     struct Failing : CalculatorWindow {
         Failing() : CalculatorWindow(Kind::OnDemand, QStringLiteral("F"), {1000, 1000})

@@ -93,21 +93,13 @@ frmvertaccorciata::frmvertaccorciata()
     // No field has a Change handler: the results stay until the next calculation.
     results({lblinduttanza, lblgradi, lblRR, lblind, lbldist, lbllung, lblradiali},
             {txtlunghezza, txtdistanza, txtdiametro, txtfrequenza}, OnEdit::Keep);
-    onClick(cmdcalcola, [this] { calculate(); });
+    onClick(cmdcalcola, [this] { compute(); });
+    // Values that cannot exist show no result; the drawing keeps its legends.
+    onArithmeticFault([this] { reject(); });
     onClick(cmdchiamabobine, [this] {
         openCompanion(QStringLiteral("frmbobine"), OpenMode::Modeless, QPoint(180, 180), QPoint(4100, 2800));
     });
     exitButton(cmdesci);
-}
-
-void frmvertaccorciata::calculate()
-{
-    // Values that cannot exist show no result; the drawing keeps its legends.
-    try {
-        compute();
-    } catch (const ArithmeticFault &) {
-        reject();
-    }
 }
 
 void frmvertaccorciata::reject()

@@ -12,7 +12,6 @@ public:
     frmvertaccorciata();
 
 private:
-    void calculate();
     void compute();
     void reject();
 

@@ -110,13 +110,8 @@ frmpinetwork::frmpinetwork()
     // edit would do too: a fault puts the names back here instead.
     results({Frame1, lblprimoc, lblsecondoc, lblbobina, lblbw, lblzin, lblzout, lbll, lblc1, lblc2},
             {txtinput, txtout, txtq, txtfrequenza}, OnEdit::Keep);
-    onClick(cmdcalcola, [this] {
-        try {
-            calculate();
-        } catch (const ArithmeticFault &) {
-            invalidData();
-        }
-    });
+    onClick(cmdcalcola, [this] { calculate(); });
+    onArithmeticFault([this] { invalidData(); });
     onClick(cmdchiamabobine, [this] { openCompanion(QStringLiteral("frmbobine"), OpenMode::Modeless, QPoint(180, 180)); });
     onClick(cmdchiamaimpanodica, [this] {
         openCompanion(QStringLiteral("frmimpanodica"), OpenMode::Modeless, QPoint(180, 180));

@@ -125,13 +125,8 @@ LossCircuitWindow::LossCircuitWindow(const Design &design)
     // No field clears anything: results stay until the next calculation.
     results({lblimpedenza, lblanticipo, lblrisonanza, lbltensione, lblcorrente, lblxc, lblxl, lblvc, lblvl},
             {txtf, txtl, txtC, txtr, txtw}, OnEdit::Keep);
-    onClick(cmdcalcola, [this] {
-        try {
-            calculate();
-        } catch (const ArithmeticFault &) {
-            invalidData();
-        }
-    });
+    onClick(cmdcalcola, [this] { calculate(); });
+    onArithmeticFault([this] { invalidData(); });
     exitButton(cmdesci);
     onClick(cmdchiamabobine, [this] { openCompanion(QStringLiteral("frmbobine"), OpenMode::Modeless); });
 }

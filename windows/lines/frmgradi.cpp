@@ -51,14 +51,11 @@ frmgradi::frmgradi()
 
     // No field clears anything: the results stay until the next calculation.
     results({Frame2, lbloutput, lblradianti}, {txtinput, txtfrequenza}, OnEdit::Keep);
-    onClick(cmdcalcola, [this] {
-        try {
-            calculate();
-        } catch (const ArithmeticFault &) {
-            // Metres beyond any number shown: no result.
-            hide({Frame2});
-            message(invalidDataMessage(), txtinput);
-        }
+    onClick(cmdcalcola, [this] { calculate(); });
+    // Metres beyond any number shown: no result.
+    onArithmeticFault([this] {
+        hide({Frame2});
+        message(invalidDataMessage(), txtinput);
     });
     exitButton(cmdchiudi);
 }

@@ -131,13 +131,8 @@ frmhairpin::frmhairpin()
     // No field clears anything: the results stay until the next calculation.
     results({Frame1, lblxl, lblz, lbllunghezza, lbld, lbls, lbllung},
             {txtfrequenza, txtRA, txtRS, txtdistanza, txtdiametro}, OnEdit::Keep);
-    onClick(cmdcalcola, [this] {
-        try {
-            calculate();
-        } catch (const ArithmeticFault &) {
-            invalidData(txtfrequenza);
-        }
-    });
+    onClick(cmdcalcola, [this] { calculate(); });
+    onArithmeticFault([this] { invalidData(txtfrequenza); });
     exitButton(cmdesci);
 }
 

@@ -44,35 +44,31 @@ frmros::frmros()
     results({Frame1}, {txtros}, OnEdit::Hide);
     hide({Frame1});
     onChange(txtros, [this] { recompute(); });
+    // A ratio so large that its arithmetic overflows is no measurement.
+    onArithmeticFault([this] {
+        hide({Frame1});
+        message(invalidDataMessage(), txtros);
+    });
     exitButton(cmdesci);
 }
 
 void frmros::recompute()
 {
-    QString high, low, reflected, radiated, coefficient, returnLoss;
-    try {
-        const double swr = read(txtros);
-        if (swr < 1) {
-            hide({Frame1});
-            return;
-        }
-        high = formatFixed(50 * swr, 1);
-        low = formatFixed(50 / swr, 1);
-        const double gamma = (swr - 1) / (swr + 1);
-        const double reflectedShare = roundedFixed(100 * gamma * gamma, 1);
-        reflected = formatFixed(reflectedShare, 1);
-        radiated = formatFixed(100 - reflectedShare, 2);
-        coefficient = formatFixed(checkFinite(gamma), 2);
-        if (gamma <= 0)
-            returnLoss = QStringLiteral("RETURN LOSS TENDENTE A INFINITO");
-        else
-            returnLoss = QStringLiteral("RETURN LOSS = ") + formatFixed(-20 * std::log10(gamma) + 0.0, 2);
-    } catch (const ArithmeticFault &) {
-        // A ratio so large that its arithmetic overflows is no measurement.
+    const double swr = read(txtros);
+    if (swr < 1) {
         hide({Frame1});
-        message(invalidDataMessage(), txtros);
         return;
     }
+    const QString high = formatFixed(50 * swr, 1);
+    const QString low = formatFixed(50 / swr, 1);
+    const double gamma = (swr - 1) / (swr + 1);
+    const double reflectedShare = roundedFixed(100 * gamma * gamma, 1);
+    const QString reflected = formatFixed(reflectedShare, 1);
+    const QString radiated = formatFixed(100 - reflectedShare, 2);
+    const QString coefficient = formatFixed(checkFinite(gamma), 2);
+    const QString returnLoss = gamma <= 0
+                                   ? QStringLiteral("RETURN LOSS TENDENTE A INFINITO")
+                                   : QStringLiteral("RETURN LOSS = ") + formatFixed(-20 * std::log10(gamma) + 0.0, 2);
     put(lblimpedenza, QStringLiteral("IMPEDENZA DELL'ANTENNA =  ") + high + QStringLiteral(" o ") + low + QStringLiteral(" ohm"));
     put(lblwattriflessi, QStringLiteral("PERCENTUALE DELL'ENERGIA RIFLESSA =  ") + reflected + QStringLiteral(" %"));
     put(lblwattirradiati, QStringLiteral("PERCENTUALE DELL'ENERGIA IRRADIATA =  ") + radiated + QStringLiteral(" %"));

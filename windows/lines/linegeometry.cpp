@@ -44,19 +44,19 @@ QGridLayout *LineGeometryWindow::promptsAndFields(std::initializer_list<Prompt> 
 
 void LineGeometryWindow::calculateOn(QPushButton *button, std::vector<QLabel *> outcome, std::function<void()> calculate)
 {
-    onClick(button, [this, outcome, calculate] {
-        QString wording = m_invalidWording;
-        try {
-            calculate();
-            return;
-        } catch (const Rejected &r) {
-            if (!r.wording.isEmpty())
-                wording = r.wording;
-        } catch (const ArithmeticFault &) {
-        }
+    auto refuseWith = [this, outcome](const QString &wording) {
         for (QLabel *l : outcome)
             l->clear();
         message(invalidDataMessage(wording), firstInput());
+    };
+    // A value beyond any number is refused as a rejected geometry is.
+    onArithmeticFault([this, refuseWith] { refuseWith(m_invalidWording); });
+    onClick(button, [this, calculate, refuseWith] {
+        try {
+            calculate();
+        } catch (const Rejected &r) {
+            refuseWith(r.wording.isEmpty() ? m_invalidWording : r.wording);
+        }
     });
 }
 

@@ -126,13 +126,8 @@ frmadattimppassabasso::frmadattimppassabasso()
     // No field has a Change handler: the results stay until the next calculation.
     results({lblprimoc, lblsecondoc, lblbobina, lblzin, lblzout, lblc1, lblc2, lbll},
             {txtinput, txtout, txtfrequenza, txtq}, OnEdit::Keep);
-    onClick(cmdcalcola, [this] {
-        try {
-            calculate();
-        } catch (const ArithmeticFault &) {
-            invalidData();
-        }
-    });
+    onClick(cmdcalcola, [this] { calculate(); });
+    onArithmeticFault([this] { invalidData(); });
     onClick(cmdchiamaimpanodica, [this] {
         openCompanion(QStringLiteral("frmimpanodica"), OpenMode::Modeless, QPoint(180, 180));
     });

@@ -1,0 +1,108 @@
+#include "calc/declarations.h"
+
+#include "calc/copying.h"
+#include "calc/drawing.h"
+#include "calc/focuspolicy.h"
+#include "calc/settling.h"
+#include "calc/style.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace zf::controls {
+
+namespace {
+const char *const kResult = "zfResult";
+}
+
+bool isResult(const QWidget *control) { return control->property(kResult).toBool(); }
+
+QLabel *makeLabel(QWidget *parent, const Id &name, const Caption &caption, const Tip &tip)
+{
+    auto *l = declareControl(new QLabel(caption.text, parent), name, tip);
+    l->setTextFormat(Qt::PlainText);
+    return l;
+}
+
+QLabel *makeResult(QWidget *parent, const Id &name, const Caption &caption, const Tip &tip,
+                   std::function<void()> copyAll)
+{
+    QLabel *l = makeLabel(parent, name, caption, tip);
+    style::applyResult(l);
+    l->setProperty(kResult, true);
+    copying::makeCopyable(l, std::move(copyAll));
+    // Room for a value of twelve characters before any is shown.
+    reserveWidth(l, l->fontMetrics().horizontalAdvance(QString(12, QLatin1Char('0'))));
+    return l;
+}
+
+QLabel *makeNote(QWidget *parent, const Id &name, const Caption &text)
+{
+    QLabel *l = makeLabel(parent, name, text, {});
+    l->setWordWrap(true);
+    style::applyNote(l);
+    return l;
+}
+
+QLabel *makeHint(QWidget *parent, const Id &name, const Caption &text)
+{
+    QLabel *l = makeNote(parent, name, text);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return l;
+}
+
+QLineEdit *makeField(QWidget *parent, const Id &name, const Text &text, const Tip &tip)
+{
+    auto *f = declareControl(new QLineEdit(text.text, parent), name, tip);
+    f->setFixedWidth(style::fieldWidth(f));
+    return f;
+}
+
+QPushButton *makeButton(QWidget *parent, const Id &name, const Caption &caption, const Tip &tip)
+{
+    auto *b = declareControl(new QPushButton(caption.text, parent), name, tip);
+    b->setAutoDefault(false);
+    b->setMinimumWidth(style::kMinimumButtonWidth);
+    FocusPolicy::pressOnEnter(b);
+    return b;
+}
+
+QGroupBox *makeFrame(QWidget *parent, const Id &name, const Caption &caption, const Tip &tip)
+{
+    return declareControl(new QGroupBox(caption.text, parent), name, tip);
+}
+
+QComboBox *makeList(QWidget *parent, const Id &name, const Placeholder &placeholder, const Tip &tip)
+{
+    auto *c = declareControl(new QComboBox(parent), name, tip);
+    c->setPlaceholderText(placeholder.text);
+    c->setMaxVisibleItems(20);
+    // As wide as the longest entry, whichever is chosen.
+    c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    return c;
+}
+
+Drawing *makeDrawing(QWidget *parent, const Id &name, QSize twips, std::function<void(QPainter &)> paint)
+{
+    return declareControl(new Drawing(twips, std::move(paint), parent), name, {});
+}
+
+QGridLayout *makeRuledTable(QWidget *parent, const Id &name)
+{
+    auto *table = declareControl(new QFrame(parent), name);
+    table->setAutoFillBackground(true);
+    QPalette rules = table->palette();
+    rules.setColor(QPalette::Window, rules.color(QPalette::Mid));
+    table->setPalette(rules);
+    auto *cells = new QGridLayout(table);
+    cells->setSpacing(1);
+    cells->setContentsMargins(1, 1, 1, 1);
+    return cells;
+}
+
+} // namespace zf::controls
