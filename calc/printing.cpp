@@ -1,8 +1,12 @@
 #include "calc/printing.h"
 
+#include "calc/messages.h"
+#include "printmodule/printmodule.h"
+
 #include <QDir>
 #include <QFileInfo>
-#include <QLibrary>
+#include <QPagedPaintDevice>
+#include <QPluginLoader>
 
 #include <dlfcn.h>
 
@@ -16,30 +20,31 @@ QString &pdfTarget()
     return path;
 }
 
-struct PrintModule {
-    void *(*choose)(QWidget *, const QString *) = nullptr;
-    bool (*print)(void *, QWidget *) = nullptr;
-    void (*release)(void *) = nullptr;
-    bool loaded() const { return choose && print && release; }
+struct LoadedPrintModule {
+    const PrintModule *module = nullptr;
+    QString error;  // the loader's reason, with the module's path
 };
 
-// The module sits beside this library, in the build tree as once installed.
-const PrintModule &printModule()
+// The module sits beside this library, in the build tree as once installed,
+// and stays loaded once loaded.
+const LoadedPrintModule &printModule()
 {
-    static const PrintModule module = [] {
-        PrintModule m;
+    static const LoadedPrintModule loaded = [] {
+        LoadedPrintModule m;
         Dl_info self{};
-        if (!dladdr(reinterpret_cast<void *>(&setPrintToFile), &self) || !self.dli_fname)
-            return m;
-        QLibrary library(QFileInfo(QString::fromLocal8Bit(self.dli_fname)).dir().filePath(QStringLiteral("zefirante-print.so")));
-        if (!library.load())
-            return m;
-        m.choose = reinterpret_cast<decltype(m.choose)>(library.resolve("zfChoosePrinter"));
-        m.print = reinterpret_cast<decltype(m.print)>(library.resolve("zfPrintWidget"));
-        m.release = reinterpret_cast<decltype(m.release)>(library.resolve("zfReleasePrinter"));
+        QString path = QStringLiteral("zefirante-print.so");
+        if (dladdr(reinterpret_cast<void *>(&setPrintToFile), &self) && self.dli_fname)
+            path = QFileInfo(QString::fromLocal8Bit(self.dli_fname)).dir().filePath(path);
+        static QPluginLoader loader;
+        loader.setFileName(path);
+        QObject *plugin = loader.instance();
+        m.module = qobject_cast<PrintModule *>(plugin);
+        if (!m.module)
+            m.error = path + QStringLiteral(": ")
+                      + (plugin ? QStringLiteral("it does not offer printing") : loader.errorString());
         return m;
     }();
-    return module;
+    return loaded;
 }
 
 } // namespace
@@ -48,18 +53,20 @@ void setPrintToFile(const QString &pdfPath) { pdfTarget() = pdfPath; }
 
 PrintJob::PrintJob(QWidget *window) : m_window(window)
 {
-    if (!printModule().loaded())
-        return;  // print() reports it
-    m_printer = printModule().choose(window, &pdfTarget());
+    if (!printModule().module) {
+        // The job ends here, as a cancelled one does, once the user has read why.
+        Message failed = printFailedMessage();
+        failed.prompt += QLatin1Char('\n') + printModule().error;
+        present(window, failed);
+        m_cancelled = true;
+        return;
+    }
+    m_printer = printModule().module->choosePrinter(window, pdfTarget());
     m_cancelled = !m_printer;
 }
 
-PrintJob::~PrintJob()
-{
-    if (m_printer)
-        printModule().release(m_printer);
-}
+PrintJob::~PrintJob() = default;
 
-bool PrintJob::print() { return m_printer && printModule().print(m_printer, m_window); }
+bool PrintJob::print() { return m_printer && printModule().module->print(*m_printer, m_window); }
 
 } // namespace zf

@@ -1,21 +1,23 @@
 #include "calc/windowregistry.h"
 
 #include "calc/calculatorwindow.h"
+#include "calc/messages.h"
+#include "calc/windowlibrary.h"
 
-#include "calc/windowforms.h"
-
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMap>
+#include <QPluginLoader>
 #include <QPointer>
-#include <QSet>
 
 #include <dlfcn.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
-#include <cstdlib>
+#include <vector>
 
 namespace zf {
 
@@ -33,24 +35,39 @@ QMap<QString, Entry> &entries()
     return map;
 }
 
-const QSet<QString> &libraryForms()
+struct WindowLibraryState {
+    bool tried = false;
+    QString error;  // empty once loaded
+    std::vector<std::pair<QPointer<QObject>, std::function<void()>>> whenMissing;
+};
+
+WindowLibraryState &windowLibrary()
 {
-    static const QSet<QString> forms = [] {
-        QSet<QString> set;
-        for (const char *const *form = kWindowLibraryForms; *form; ++form)
-            set.insert(QString::fromUtf8(*form));
-        return set;
-    }();
-    return forms;
+    static WindowLibraryState state;
+    return state;
 }
 
+Message windowLibraryMissingMessage(const QString &reason)
+{
+    return {QStringLiteral("IMPOSSIBILE CARICARE LE FINESTRE DI CALCOLO\n") + reason, kErrorTitle, MessageIcon::Stop};
+}
 
-// The registration of a form, loading the windows library for one of its forms.
+// The windows library sits beside this one, in the build tree as once installed.
+QString windowLibraryPath()
+{
+    Dl_info self{};
+    if (!dladdr(reinterpret_cast<void *>(&registerWindow), &self) || !self.dli_fname)
+        return QStringLiteral("libzefirante_windows.so");
+    return QFileInfo(QString::fromLocal8Bit(self.dli_fname)).dir().filePath(QStringLiteral("libzefirante_windows.so"));
+}
+
+// The registration of a form, loading the windows library when the form is
+// not registered yet.
 QMap<QString, Entry>::iterator registered(const QString &form)
 {
     auto it = entries().find(form);
-    if (it == entries().end() && libraryForms().contains(form)) {
-        loadWindowLibrary();
+    if (it == entries().end() && !windowLibrary().tried) {
+        requireWindowLibrary();
         it = entries().find(form);
     }
     return it;
@@ -58,23 +75,48 @@ QMap<QString, Entry>::iterator registered(const QString &form)
 
 } // namespace
 
-// The calculator windows' code lives in a library of its own, beside this
-// one, loaded when the first of them is needed: the program starts without it.
-// A process that links it (the unit tests) has it loaded already.
+// Quiet: the test programs load it at their start, so that no step pays for
+// it; a failure is on stderr, and the user reads it at the first window asked for.
 void loadWindowLibrary()
 {
-    static bool tried = false;
-    if (tried)
+    WindowLibraryState &state = windowLibrary();
+    if (state.tried)
         return;
-    tried = true;
-    Dl_info self{};
-    if (!dladdr(reinterpret_cast<void *>(&registerWindow), &self) || !self.dli_fname)
-        return;
-    const QByteArray path =
-        QFileInfo(QString::fromLocal8Bit(self.dli_fname)).dir().filePath(QStringLiteral("libzefirante_windows.so")).toLocal8Bit();
-    if (!dlopen(path.constData(), RTLD_NOW | RTLD_NOLOAD) && !dlopen(path.constData(), RTLD_NOW | RTLD_GLOBAL))
-        std::fprintf(stderr, "zefirante: cannot load the calculator windows: %s\n", dlerror());
+    state.tried = true;
+    // Kept for the life of the program: the windows' code must stay loaded.
+    static QPluginLoader loader;
+    const QString path = windowLibraryPath();
+    loader.setFileName(path);
+    QObject *plugin = loader.instance();
+    if (!qobject_cast<WindowLibrary *>(plugin)) {
+        state.error = path + QStringLiteral(": ")
+                      + (plugin ? QStringLiteral("it is not the calculator windows' library") : loader.errorString());
+        std::fprintf(stderr, "zefirante: cannot load the calculator windows: %s\n", qPrintable(state.error));
+    }
 }
+
+bool requireWindowLibrary()
+{
+    WindowLibraryState &state = windowLibrary();
+    if (!state.tried) {
+        loadWindowLibrary();
+        if (!state.error.isEmpty()) {
+            // Whatever offers the windows is disabled before the message is read.
+            for (const auto &[receiver, handler] : state.whenMissing)
+                if (receiver)
+                    handler();
+            present(QApplication::activeWindow(), windowLibraryMissingMessage(state.error));
+        }
+    }
+    return state.error.isEmpty();
+}
+
+void onWindowLibraryMissing(QObject *receiver, std::function<void()> handler)
+{
+    windowLibrary().whenMissing.emplace_back(receiver, std::move(handler));
+}
+
+QString windowLibraryError() { return windowLibrary().error; }
 
 bool registerWindow(const QString &form, WindowFactory factory)
 {
@@ -87,20 +129,18 @@ bool registerWindow(const QString &form, WindowFactory factory)
     return true;
 }
 
-bool isWindowBuilt(const QString &form) { return entries().contains(form) || libraryForms().contains(form); }
+// Before the windows library is loaded any form may be one of its windows: the
+// menu offers its entries, whose forms a unit test keeps in step with the
+// library. Once it is loaded, or failed to, only registered windows are built.
+bool isWindowBuilt(const QString &form) { return entries().contains(form) || !windowLibrary().tried; }
 
 QStringList builtWindows()
 {
-    QStringList forms = entries().keys();
-    for (const QString &form : libraryForms())
-        if (!entries().contains(form))
-            forms << form;
-    forms.sort();
-    return forms;
+    loadWindowLibrary();
+    return entries().keys();
 }
 
 QStringList registeredWindows() { return entries().keys(); }
-
 QString windowCaption(const QString &form)
 {
     auto it = registered(form);

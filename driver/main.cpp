@@ -1,4 +1,3 @@
-#include "calc/windowregistry.h"
 #include "driver/scenario.h"
 #include "driver/support.h"
 
@@ -12,7 +11,8 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
-    zf::loadWindowLibrary();
+    // The windows library loads at the first window, as in the program, so that
+    // a scenario reads the message when it cannot be loaded.
     if (argc < 2) {
         std::fprintf(stderr, "usage: zefirante-scenario FILE...\n");
         return 2;

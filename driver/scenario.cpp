@@ -52,7 +52,7 @@ QStringList splitStep(const QString &line, bool &ok)
             bool closed = false;
             while (i < n) {
                 if (line[i] == '\\' && i + 1 < n) {
-                    word += line[i + 1];
+                    word += line[i + 1] == 'n' ? QChar('\n') : line[i + 1];
                     i += 2;
                 } else if (line[i] == '"') {
                     ++i;

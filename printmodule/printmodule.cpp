@@ -1,5 +1,9 @@
-// The print support, loaded by the program at its first print (calc/printing.cpp)
-// so that starting the program does not load the print support library.
+// Printing, a plugin that the program loads at its first print
+// (calc/printing.cpp), so that starting the program does not load the print
+// support library.
+#include "printmodule/printmodule.h"
+
+#include <QObject>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -7,36 +11,44 @@
 
 #include <algorithm>
 
-// The system print dialog for a window, or the PDF file named (tests print
-// this way). Returns the chosen printer, or nullptr when the user cancels.
-extern "C" Q_DECL_EXPORT void *zfChoosePrinter(QWidget *window, const QString *pdfPath)
+namespace zf {
+
+class Printing : public QObject, public PrintModule
 {
-    auto *printer = new QPrinter(QPrinter::HighResolution);
-    if (!pdfPath->isEmpty()) {
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(*pdfPath);
-        return printer;
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID ZF_PRINT_MODULE_IID)
+    Q_INTERFACES(zf::PrintModule)
+
+public:
+    std::unique_ptr<QPagedPaintDevice> choosePrinter(QWidget *window, const QString &pdfPath) const override
+    {
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        if (!pdfPath.isEmpty()) {
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(pdfPath);
+            return printer;
+        }
+        QPrintDialog dialog(printer.get(), window);
+        if (dialog.exec() == QDialog::Accepted)
+            return printer;
+        return nullptr;
     }
-    QPrintDialog dialog(printer, window);
-    if (dialog.exec() == QDialog::Accepted)
-        return printer;
-    delete printer;
-    return nullptr;
-}
 
-// Renders the window on one page, text and drawings vector at the printer's
-// resolution. False when the printer cannot be opened.
-extern "C" Q_DECL_EXPORT bool zfPrintWidget(void *printer, QWidget *window)
-{
-    QPainter painter;
-    if (!painter.begin(static_cast<QPrinter *>(printer)))
-        return false;
-    // Rendered rather than grabbed, so that text and drawings stay vector.
-    const QRect page = painter.viewport();
-    const double scale = std::min(page.width() / double(window->width()), page.height() / double(window->height()));
-    painter.scale(scale, scale);
-    window->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
-    return painter.end();
-}
+    bool print(QPagedPaintDevice &printer, QWidget *window) const override
+    {
+        QPainter painter;
+        if (!painter.begin(&printer))
+            return false;
+        // Rendered rather than grabbed, so that text and drawings stay vector.
+        const QRect page = painter.viewport();
+        const double scale =
+            std::min(page.width() / double(window->width()), page.height() / double(window->height()));
+        painter.scale(scale, scale);
+        window->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+        return painter.end();
+    }
+};
 
-extern "C" Q_DECL_EXPORT void zfReleasePrinter(void *printer) { delete static_cast<QPrinter *>(printer); }
+} // namespace zf
+
+#include "printmodule.moc"

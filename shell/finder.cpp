@@ -1,6 +1,7 @@
 #include "shell/finder.h"
 
 #include "calc/layout.h"
+#include "calc/windowlibrary.h"
 #include "calc/windowregistry.h"
 #include "shell/frmzefirante.h"
 #include "shell/menucatalogue.h"
@@ -150,6 +151,9 @@ void frmcerca::keyPressEvent(QKeyEvent *event)
 
 frmcerca *openFinder(QWidget *mainWindow)
 {
+    // The finder lists the windows' captions, which the windows library gives.
+    if (!requireWindowLibrary())
+        return nullptr;
     static QPointer<frmcerca> open;
     if (!open)
         open = new frmcerca(mainWindow);

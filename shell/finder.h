@@ -58,7 +58,8 @@ private:
     std::vector<const FinderEntry *> m_shown;
 };
 
-// Opens the finder over the main window, or brings it forward.
+// Opens the finder over the main window, or brings it forward; nullptr when
+// the windows library cannot be loaded (the user has read why).
 frmcerca *openFinder(QWidget *mainWindow);
 
 } // namespace zf

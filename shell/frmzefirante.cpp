@@ -3,6 +3,7 @@
 #include "calc/calculatorwindow.h"
 #include "calc/layout.h"
 #include "calc/twips.h"
+#include "calc/windowlibrary.h"
 #include "calc/windowregistry.h"
 #include "shell/finder.h"
 #include "shell/menucatalogue.h"
@@ -246,8 +247,8 @@ FRMZEFIRANTE::FRMZEFIRANTE()
     cmdcerca->setObjectName(QStringLiteral("cmdcerca"));
     cmdcerca->setToolTip(QStringLiteral("Cerca un calcolo  (Ctrl+F)"));
     connect(cmdcerca, &QPushButton::clicked, this, [this] { openFinder(this); });
-    auto *find = new QShortcut(QKeySequence::Find, this);
-    connect(find, &QShortcut::activated, this, [this] { openFinder(this); });
+    m_find = new QShortcut(QKeySequence::Find, this);
+    connect(m_find, &QShortcut::activated, this, [this] { openFinder(this); });
 
     auto *body = column({nullptr, lbltitolo, LBLVERSIONE, nullptr, nullptr, nullptr,
                          row({cmdcerca, lblrisoluzione, nullptr, cdmexit})});
@@ -255,6 +256,9 @@ FRMZEFIRANTE::FRMZEFIRANTE()
     backdrop->setLayout(body);
 
     buildMenu();
+    onWindowLibraryMissing(this, [this] { disableMissingWindows(); });
+    if (!windowLibraryError().isEmpty())
+        disableMissingWindows();
 
     const QSize client = twipsToPixels(QSize(8505, 5910));
     backdrop->setMinimumSize(client);
@@ -295,7 +299,7 @@ void FRMZEFIRANTE::addEntries(QMenu *menu, std::size_t first)
             const QString form = QString::fromUtf8(e.form);
             const OpenMode mode = e.mode;
             action->setData(form);
-            // An entry whose window is not built yet is shown, but cannot be chosen.
+            // An entry whose window is not built is shown, but cannot be chosen.
             action->setEnabled(isWindowBuilt(form));
             connect(action, &QAction::triggered, this, [form, mode] { openWindow(form, mode); });
         } else {
@@ -306,6 +310,18 @@ void FRMZEFIRANTE::addEntries(QMenu *menu, std::size_t first)
         }
         action->setObjectName(QString::fromUtf8(e.name));
     }
+}
+
+void FRMZEFIRANTE::disableMissingWindows()
+{
+    // Submenus not filled yet are filled with isWindowBuilt() as it is now.
+    for (QAction *action : findChildren<QAction *>()) {
+        const QString form = action->data().toString();
+        if (!form.isEmpty())
+            action->setEnabled(isWindowBuilt(form));
+    }
+    cmdcerca->setEnabled(false);
+    m_find->setEnabled(false);
 }
 
 void FRMZEFIRANTE::fill(QMenu *menu)

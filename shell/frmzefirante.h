@@ -9,6 +9,7 @@ class QAction;
 class QMenu;
 class QLabel;
 class QPushButton;
+class QShortcut;
 class QTimer;
 
 namespace zf {
@@ -33,10 +34,13 @@ private:
     // Adds the entries of one level of the catalogue, from its first entry on.
     void addEntries(QMenu *menu, std::size_t first);
     void fill(QMenu *menu);
+    // Without the windows library, its entries and the finder are disabled.
+    void disableMissingWindows();
     void blink();
 
     QLabel *lbltitolo, *LBLVERSIONE, *lblrisoluzione;
     QPushButton *cdmexit, *cmdcerca;
+    QShortcut *m_find;
     QTimer *Timer1;
     std::map<QMenu *, std::size_t> m_unfilled;  // each empty submenu, with its first entry
 };

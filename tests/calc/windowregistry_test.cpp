@@ -1,6 +1,7 @@
 #include "calc/calculatorwindow.h"
-#include "calc/windowforms.h"
+#include "calc/windowlibrary.h"
 #include "calc/windowregistry.h"
+#include "shell/menucatalogue.h"
 
 #include <QCoreApplication>
 
@@ -13,6 +14,8 @@ using namespace zf;
 TEST(WindowRegistryDeathTest, ASecondWindowWithTheSameNameStopsTheProgram)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+    loadWindowLibrary();
+    ASSERT_TRUE(windowLibraryError().isEmpty()) << windowLibraryError().toStdString();
     EXPECT_DEATH(registerWindow(QStringLiteral("frmleggediohm"), [] { return nullptr; }),
                  "two windows are registered as \"frmleggediohm\"");
 }
@@ -41,19 +44,17 @@ static_assert(!std::is_convertible_v<QString, Tip>);
 static_assert(!std::is_convertible_v<QString, Text>);
 static_assert(!std::is_convertible_v<Caption, Tip>);
 
-// The menu knows the windows library's forms before it loads: the list that
-// the build reads from the registrations must name each window it registers,
-// and nothing else.
-TEST(WindowRegistry, TheBuildListsExactlyTheWindowLibrarysForms)
+// The menu offers its entries before the windows library loads: once loaded
+// through its plugin interface, the library must build every form the menu
+// names, and a form that nothing registers is then not built.
+TEST(WindowRegistry, TheWindowsLibraryBuildsEveryFormOfTheMenu)
 {
-    QStringList listed;
-    for (const char *const *form = kWindowLibraryForms; *form; ++form)
-        listed << QString::fromUtf8(*form);
-    // The windows that the shared code and the main window register themselves.
-    QStringList expected = registeredWindows();
-    expected.removeOne(QStringLiteral("frmavvertenza"));
-    expected.removeOne(QStringLiteral("frmabaut"));
-    listed.sort();
-    expected.sort();
-    EXPECT_EQ(listed, expected);
+    loadWindowLibrary();
+    ASSERT_TRUE(windowLibraryError().isEmpty()) << windowLibraryError().toStdString();
+    const QStringList built = builtWindows();
+    for (std::size_t i = 0; i < menuCatalogueSize(); ++i)
+        if (const char *form = menuCatalogue()[i].form)
+            EXPECT_TRUE(built.contains(QString::fromUtf8(form))) << form << " is in the menu but not built";
+    EXPECT_FALSE(isWindowBuilt(QStringLiteral("frmnotbuilt")));
+    EXPECT_EQ(openWindow(QStringLiteral("frmnotbuilt"), OpenMode::Modeless), nullptr);
 }

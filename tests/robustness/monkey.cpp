@@ -12,6 +12,7 @@
 #include "calc/messages.h"
 #include "calc/numbers.h"
 #include "calc/printing.h"
+#include "calc/windowlibrary.h"
 #include "calc/windowregistry.h"
 #include "calc/drawing.h"
 #include "driver/input.h"
@@ -1110,6 +1111,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     zf::loadWindowLibrary();
+    if (!zf::windowLibraryError().isEmpty())
+        return 1;  // the reason is on stderr
     ::testing::InitGoogleTest(&argc, argv);
     for (const QString &form : zf::builtWindows()) {
         std::string name;
