@@ -4,7 +4,9 @@
 #include "printmodule/printmodule.h"
 
 #include <QObject>
+#include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QWidget>
@@ -22,12 +24,16 @@ class Printing : public QObject, public PrintModule
 public:
     std::unique_ptr<QPagedPaintDevice> choosePrinter(QWidget *window, const QString &pdfPath) const override
     {
-        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        // A file asked for by name is written directly: a printer object would
+        // first ask the printing system for its default printer, which can keep
+        // a machine without a print server waiting for seconds.
         if (!pdfPath.isEmpty()) {
-            printer->setOutputFormat(QPrinter::PdfFormat);
-            printer->setOutputFileName(pdfPath);
-            return printer;
+            auto pdf = std::make_unique<QPdfWriter>(pdfPath);
+            pdf->setResolution(1200);
+            pdf->setPageSize(QPageSize(QPageSize::A4));
+            return pdf;
         }
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         QPrintDialog dialog(printer.get(), window);
         if (dialog.exec() == QDialog::Accepted)
             return printer;
