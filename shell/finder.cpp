@@ -193,6 +193,7 @@ frmcerca::frmcerca(QWidget *mainWindow) : QWidget(mainWindow, Qt::Dialog), m_ent
     resize(width, 420);
 
     txtcerca->installEventFilter(this);
+    lstrisultati->viewport()->installEventFilter(this);
     connect(txtcerca, &QLineEdit::textChanged, this, [this] { refresh(); });
     connect(lstrisultati, &QListWidget::itemActivated, this,
             [this](QListWidgetItem *item) { choose(lstrisultati->row(item)); });
@@ -241,12 +242,6 @@ void frmcerca::fitLines()
     }
 }
 
-void frmcerca::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    fitLines();
-}
-
 void frmcerca::choose(int row)
 {
     if (row < 0 || std::size_t(row) >= m_shown.size())
@@ -258,6 +253,8 @@ void frmcerca::choose(int row)
 
 bool frmcerca::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == lstrisultati->viewport() && event->type() == QEvent::Resize)
+        fitLines();
     if (watched == txtcerca && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         const int rows = lstrisultati->count();
