@@ -10,6 +10,7 @@ int main(int argc, char **argv)
     if (qgetenv("QT_QPA_PLATFORM").isEmpty())
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    zf::useTemporarySettings();
     app.setQuitOnLastWindowClosed(false);
     // The windows library loads at the first window, as in the program, so that
     // a scenario reads the message when it cannot be loaded.

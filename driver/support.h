@@ -8,7 +8,9 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QSettings>
 #include <QString>
+#include <QTemporaryDir>
 #include <QThreadPool>
 #include <QWidget>
 
@@ -34,6 +36,16 @@ inline void quietenBeforeExit()
         w->close();
     settle();
     QThreadPool::globalInstance()->waitForDone();
+}
+
+// Settings (the finder's recent calculators) go to a folder of this run, never
+// to the user's own, and every run starts without any. Called before anything
+// reads a setting.
+inline void useTemporarySettings()
+{
+    static QTemporaryDir folder;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
 }
 
 // The icon of a message as scenario files name it.

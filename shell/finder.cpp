@@ -6,29 +6,50 @@
 #include "shell/frmzefirante.h"
 #include "shell/menucatalogue.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSettings>
 
 namespace zf {
 
 QString FinderEntry::pathText() const { return path.join(QStringLiteral(" \u203A ")); }
 
+QString FinderEntry::listText() const
+{
+    return QStringLiteral("%1    \u2014  %2").arg(pathText(), caption.simplified());
+}
+
 QString foldForSearch(const QString &text)
 {
     QString folded;
+    int letters = 0;  // of the word being read
     for (QChar c : text.normalized(QString::NormalizationForm_D)) {
-        if (c.isLetterOrNumber())
+        if (c.isLetterOrNumber()) {
             folded += c.toLower();
-        else if (c == QLatin1Char('.') || c == QLatin1Char('\'') || c.category() == QChar::Mark_NonSpacing)
+            ++letters;
+        } else if (c.category() == QChar::Mark_NonSpacing) {
             continue;
-        else
+        } else if (c == QLatin1Char('\'') || (c == QLatin1Char('.') && letters <= 1)) {
+            letters = 0;
+        } else {
             folded += QLatin1Char(' ');
+            letters = 0;
+        }
     }
     return folded.simplified();
 }
+
+namespace {
+
+QStringList wordsOf(const QString &text) { return foldForSearch(text).split(QLatin1Char(' '), Qt::SkipEmptyParts); }
+
+} // namespace
 
 std::vector<FinderEntry> finderEntries()
 {
@@ -40,8 +61,10 @@ std::vector<FinderEntry> finderEntries()
         path << QString::fromUtf8(e.caption);
         if (!e.form || !isWindowBuilt(QString::fromUtf8(e.form)))
             continue;
-        FinderEntry entry{path, QString::fromUtf8(e.form), windowCaption(QString::fromUtf8(e.form)), {}};
-        entry.folded = foldForSearch(entry.pathText() + QLatin1Char(' ') + entry.caption);
+        FinderEntry entry{path, QString::fromUtf8(e.form), windowCaption(QString::fromUtf8(e.form)), {}, {}};
+        entry.ownWords = wordsOf(path.back());
+        entry.otherWords = wordsOf(QStringList(path.mid(0, path.size() - 1)).join(QLatin1Char(' ')) + QLatin1Char(' ')
+                                   + entry.caption + QLatin1Char(' ') + QString::fromUtf8(calculatorKeywords(e.form)));
         entries.push_back(std::move(entry));
     }
     return entries;
@@ -51,27 +74,85 @@ namespace {
 
 bool isVowel(QChar c) { return QStringLiteral("aeiou").contains(c); }
 
-bool holdsWord(const QString &folded, const QString &word)
+enum Match { None, InsideWord, WordStart, WholeWord };
+
+// How well one folded query word matches the best of these words.
+Match bestMatch(const QStringList &words, const QString &word)
 {
-    if (folded.contains(word))
-        return true;
-    if (word.size() < 4 || !isVowel(word.back()))
-        return false;
-    return folded.contains(word.chopped(1));
+    // "bobina" also stands for "bobine", "toroide" for "toroidi" and "toroidali",
+    // and "vertical" for "verticale".
+    const bool hasStem = word.size() >= 4 && isVowel(word.back());
+    const QString stem = hasStem ? word.chopped(1) : word;
+    const auto endsInAnotherVowel = [&](const QString &w) {
+        return w.size() == stem.size() + 1 && w.startsWith(stem) && isVowel(w.back());
+    };
+    Match best = None;
+    for (const QString &w : words) {
+        if (w == word || (stem.size() >= 3 && endsInAnotherVowel(w)))
+            return WholeWord;
+        if (w.startsWith(stem))
+            best = std::max(best, WordStart);
+        else if (w.contains(stem))
+            best = std::max(best, InsideWord);
+    }
+    return best;
 }
 
 } // namespace
 
 std::vector<const FinderEntry *> findEntries(const std::vector<FinderEntry> &entries, const QString &query)
 {
-    const QStringList words = foldForSearch(query).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    std::vector<const FinderEntry *> found;
+    const QStringList words = wordsOf(query);
+    std::vector<std::pair<int, const FinderEntry *>> scored;
     if (words.isEmpty())
-        return found;
-    for (const FinderEntry &e : entries)
-        if (std::all_of(words.begin(), words.end(), [&](const QString &w) { return holdsWord(e.folded, w); }))
-            found.push_back(&e);
+        return {};
+    for (const FinderEntry &e : entries) {
+        int score = 0;
+        for (const QString &word : words) {
+            const Match own = bestMatch(e.ownWords, word);
+            const Match match = std::max(own, bestMatch(e.otherWords, word));
+            if (match == None) {
+                score = -1;
+                break;
+            }
+            // The kind of match counts first; met as well in the entry's own caption, it counts more.
+            score += 2 * match + (own == match ? 1 : 0);
+        }
+        if (score >= 0)
+            scored.emplace_back(score, &e);
+    }
+    std::stable_sort(scored.begin(), scored.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    std::vector<const FinderEntry *> found;
+    for (const auto &s : scored)
+        found.push_back(s.second);
     return found;
+}
+
+// ---- the recent calculators ------------------------------------------------
+
+namespace {
+
+// The user's settings of this program (on Linux ~/.config/zefirante/zefirante.conf);
+// the test programs point them to a folder of their own before they start.
+const QString kSettingsName = QStringLiteral("zefirante");
+const QString kRecentKey = QStringLiteral("finder/recent");
+
+} // namespace
+
+QStringList recentCalculators()
+{
+    const QSettings s(QSettings::UserScope, kSettingsName, kSettingsName);
+    return s.value(kRecentKey).toStringList().mid(0, kRecentCalculators);
+}
+
+void rememberCalculator(const QStringList &path)
+{
+    const QString entry = path.join(QStringLiteral(" \u203A "));
+    QStringList recent = recentCalculators();
+    recent.removeAll(entry);
+    recent.prepend(entry);
+    QSettings s(QSettings::UserScope, kSettingsName, kSettingsName);
+    s.setValue(kRecentKey, recent.mid(0, kRecentCalculators));
 }
 
 // ---- the finder window -----------------------------------------------------
@@ -85,32 +166,81 @@ frmcerca::frmcerca(QWidget *mainWindow) : QWidget(mainWindow, Qt::Dialog), m_ent
     txtcerca = new QLineEdit(this);
     txtcerca->setObjectName(QStringLiteral("txtcerca"));
     txtcerca->setClearButtonEnabled(true);
+    lblstato = new QLabel(this);
+    lblstato->setObjectName(QStringLiteral("lblstato"));
     lstrisultati = new QListWidget(this);
     lstrisultati->setObjectName(QStringLiteral("lstrisultati"));
     lstrisultati->setFocusPolicy(Qt::NoFocus);  // the keys stay in the field
+    // Nothing hides behind a scroll bar: a line too long for the list is shortened in its middle.
+    lstrisultati->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstrisultati->setTextElideMode(Qt::ElideMiddle);
     auto *hint = new QLabel(QStringLiteral("\u2191 \u2193 per scegliere, INVIO per aprire, ESC per chiudere"), this);
     QFont italic = hint->font();
     italic.setItalic(true);
     hint->setFont(italic);
-    setLayout(column({prompt, txtcerca, lstrisultati, hint}));
-    resize(620, 380);
+    setLayout(column({prompt, txtcerca, lblstato, lstrisultati, hint}));
+
+    // Wide enough for the longest line of the catalogue, as far as the screen allows.
+    int widest = 0;
+    const QFontMetrics metrics(lstrisultati->font());
+    for (const FinderEntry &e : m_entries)
+        widest = std::max(widest, metrics.horizontalAdvance(e.listText()));
+    const int chrome = layout()->contentsMargins().left() + layout()->contentsMargins().right()
+                       + 2 * lstrisultati->frameWidth() + lstrisultati->verticalScrollBar()->sizeHint().width()
+                       + 4 * metrics.averageCharWidth();
+    int width = std::max(620, widest + chrome);
+    if (const QScreen *screen = mainWindow ? mainWindow->screen() : QGuiApplication::primaryScreen())
+        width = std::min(width, screen->availableGeometry().width() * 9 / 10);
+    resize(width, 420);
 
     txtcerca->installEventFilter(this);
+    lstrisultati->viewport()->installEventFilter(this);
     connect(txtcerca, &QLineEdit::textChanged, this, [this] { refresh(); });
     connect(lstrisultati, &QListWidget::itemActivated, this,
             [this](QListWidgetItem *item) { choose(lstrisultati->row(item)); });
+    refresh();
 }
 
 void frmcerca::refresh()
 {
-    m_shown = findEntries(m_entries, txtcerca->text());
+    const QString query = txtcerca->text();
+    if (!foldForSearch(query).isEmpty()) {
+        m_shown = findEntries(m_entries, query);
+        lblstato->setText(m_shown.empty() ? QStringLiteral("Nessun calcolo trovato") : QString());
+    } else {
+        // No query: the calculators opened last, or else the whole catalogue.
+        m_shown.clear();
+        for (const QString &path : recentCalculators())
+            for (const FinderEntry &e : m_entries)
+                if (e.pathText() == path) {
+                    m_shown.push_back(&e);
+                    break;
+                }
+        lblstato->setText(m_shown.empty() ? QStringLiteral("Tutti i calcoli:") : QStringLiteral("Aperti di recente:"));
+        if (m_shown.empty())
+            for (const FinderEntry &e : m_entries)
+                m_shown.push_back(&e);
+    }
+    lblstato->setVisible(!lblstato->text().isEmpty());
     lstrisultati->clear();
     for (const FinderEntry *e : m_shown) {
-        auto *item = new QListWidgetItem(QStringLiteral("%1    \u2014  %2").arg(e->pathText(), e->caption), lstrisultati);
+        auto *item = new QListWidgetItem(lstrisultati);
         item->setData(Qt::UserRole, e->pathText());
+        item->setToolTip(e->listText());
     }
+    fitLines();
     if (!m_shown.empty())
         lstrisultati->setCurrentRow(0);
+}
+
+void frmcerca::fitLines()
+{
+    const QFontMetrics metrics(lstrisultati->font());
+    const int room = lstrisultati->viewport()->width() - 2 * metrics.averageCharWidth();
+    for (int i = 0; i < lstrisultati->count(); ++i) {
+        QListWidgetItem *item = lstrisultati->item(i);
+        item->setText(metrics.elidedText(item->toolTip(), Qt::ElideMiddle, std::max(room, 0)));
+    }
 }
 
 void frmcerca::choose(int row)
@@ -124,6 +254,8 @@ void frmcerca::choose(int row)
 
 bool frmcerca::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == lstrisultati->viewport() && event->type() == QEvent::Resize)
+        fitLines();
     if (watched == txtcerca && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         const int rows = lstrisultati->count();

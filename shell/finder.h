@@ -5,6 +5,7 @@
 
 #include <vector>
 
+class QLabel;
 class QLineEdit;
 class QListWidget;
 
@@ -15,22 +16,39 @@ struct FinderEntry {
     QStringList path;  // the captions from the menu bar to the entry
     QString form;
     QString caption;   // the window's caption
-    QString folded;    // path and caption as matching compares them
+    // Folded words: of the menu entry's own caption, and of the rest of its
+    // path, the window's caption and the window's keywords.
+    QStringList ownWords, otherWords;
 
     QString pathText() const;  // "Linee › R.O.S. - Return Loss"
+    QString listText() const;  // the path and the window's caption, as the list shows them
 };
 
-// Lower case, without accents; dots and apostrophes vanish ("R.O.S." is
-// "ros"), other punctuation separates words.
+// Lower case, without accents; apostrophes vanish, and so do the dots of
+// abbreviations ("R.O.S." is "ros"), while a dot after a longer word
+// separates it ("Trapp.elementi" is "trapp elementi"); other punctuation
+// separates words.
 QString foldForSearch(const QString &text);
 
 // Every built entry of the menu, in menu order.
 std::vector<FinderEntry> finderEntries();
 
-// The entries that hold every word of the query. A word of four letters or
-// more also matches with another last vowel, so that "bobina" finds "Bobine"
-// and "toroide" finds "Toroidali".
+// The entries that hold every word of the query, best first. A word matches
+// as a whole word, at the start of a word or inside one, in that order of
+// merit; a word of four letters or more ending in a vowel also matches with
+// another last vowel ("bobina" is "Bobine") and as a stem ("toroide" finds
+// "Toroidali"), and one that ends otherwise also with a vowel added
+// ("vertical" is "Verticale"). A word met in the entry's own caption ranks above the same
+// match met only in its path, window caption or keywords. Ties keep the
+// menu's order.
 std::vector<const FinderEntry *> findEntries(const std::vector<FinderEntry> &entries, const QString &query);
+
+// The calculators opened from the menu (or the finder) most recently, in this
+// and earlier runs, newest first, as menu paths; kept in the user's settings.
+QStringList recentCalculators();
+void rememberCalculator(const QStringList &path);
+// How many the finder remembers.
+constexpr int kRecentCalculators = 10;
 
 // The quick finder: a field over the entries that match what is typed. Up and
 // Down move, Enter or a double click opens the window as its menu entry does,
@@ -42,6 +60,8 @@ public:
 
     QLineEdit *field() const { return txtcerca; }
     QListWidget *list() const { return lstrisultati; }
+    // What the list holds: the recent calculators, the whole catalogue, or "Nessun calcolo trovato".
+    QLabel *status() const { return lblstato; }
     // Opens the entry on this line of the list, as its menu entry would.
     void choose(int row);
 
@@ -51,8 +71,11 @@ protected:
 
 private:
     void refresh();
+    // Long lines are shortened in the middle to the list's width; the tool tip keeps them whole.
+    void fitLines();
 
     QLineEdit *txtcerca;
+    QLabel *lblstato;
     QListWidget *lstrisultati;
     std::vector<FinderEntry> m_entries;
     std::vector<const FinderEntry *> m_shown;

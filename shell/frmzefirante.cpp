@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QIconEngine>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -191,6 +192,44 @@ protected:
 
 QString menuText(const QString &caption) { return QString(caption).replace(QLatin1Char('&'), QLatin1String("&&")); }
 
+// The captions from the menu bar down to the catalogue's entry at this index.
+QStringList menuPath(std::size_t index)
+{
+    QStringList path{QString::fromUtf8(menuCatalogue()[index].caption)};
+    for (int depth = menuCatalogue()[index].depth; index-- > 0 && depth > 0;)
+        if (menuCatalogue()[index].depth == depth - 1) {
+            path.prepend(QString::fromUtf8(menuCatalogue()[index].caption));
+            --depth;
+        }
+    return path;
+}
+
+// Ctrl+F in a calculator window that leaves the main window usable opens the
+// finder over the main window, as it does there.
+class FinderShortcut : public QObject
+{
+public:
+    explicit FinderShortcut(FRMZEFIRANTE *main) : QObject(main), m_main(main) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (!key->matches(QKeySequence::Find))
+            return false;
+        auto *calculator = dynamic_cast<CalculatorWindow *>(static_cast<QWidget *>(watched)->window());
+        if (!calculator || calculator->windowModality() != Qt::NonModal || QApplication::activeModalWidget())
+            return false;
+        openFinder(m_main);
+        return true;
+    }
+
+private:
+    FRMZEFIRANTE *m_main;
+};
+
 QPointer<FRMZEFIRANTE> &theMainWindow()
 {
     static QPointer<FRMZEFIRANTE> window;
@@ -249,6 +288,7 @@ FRMZEFIRANTE::FRMZEFIRANTE()
     connect(cmdcerca, &QPushButton::clicked, this, [this] { openFinder(this); });
     m_find = new QShortcut(QKeySequence::Find, this);
     connect(m_find, &QShortcut::activated, this, [this] { openFinder(this); });
+    qApp->installEventFilter(new FinderShortcut(this));
 
     auto *body = column({nullptr, lbltitolo, LBLVERSIONE, nullptr, nullptr, nullptr,
                          row({cmdcerca, lblrisoluzione, nullptr, cdmexit})});
@@ -301,7 +341,11 @@ void FRMZEFIRANTE::addEntries(QMenu *menu, std::size_t first)
             action->setData(form);
             // An entry whose window is not built is shown, but cannot be chosen.
             action->setEnabled(isWindowBuilt(form));
-            connect(action, &QAction::triggered, this, [form, mode] { openWindow(form, mode); });
+            connect(action, &QAction::triggered, this, [form, mode, path = menuPath(i)] {
+                // The finder offers the calculators opened last when it opens.
+                if (openWindow(form, mode))
+                    rememberCalculator(path);
+            });
         } else {
             QMenu *submenu = menu ? menu->addMenu(caption) : menuBar()->addMenu(caption);
             m_unfilled.emplace(submenu, i + 1);

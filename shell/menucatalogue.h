@@ -20,4 +20,9 @@ struct MenuEntry {
 const MenuEntry *menuCatalogue();
 std::size_t menuCatalogueSize();
 
+// Words a user may look a window up by besides its menu captions and title:
+// the English names and abbreviations of what it computes and their Italian
+// synonyms, comma separated; nullptr for a form that has none.
+const char *calculatorKeywords(const char *form);
+
 } // namespace zf

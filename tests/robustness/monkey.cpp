@@ -1109,6 +1109,7 @@ int main(int argc, char **argv)
     if (qgetenv("QT_QPA_PLATFORM").isEmpty())
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    zf::useTemporarySettings();
     app.setQuitOnLastWindowClosed(false);
     zf::loadWindowLibrary();
     if (!zf::windowLibraryError().isEmpty())

@@ -8,9 +8,12 @@
 #include "shell/frmzefirante.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
+#include <QScrollBar>
+#include <QSettings>
 
 #include <gtest/gtest.h>
 
@@ -46,6 +49,9 @@ TEST(Finder, FoldsCaseAccentsAndPunctuation)
         {"Capacità", "capacita"},
         {"Adattatori Imp a PI-GRECO", "adattatori imp a pi greco"},
         {"DELL'INDUTTANZA", "dellinduttanza"},
+        {"Trapp.elementi lineari", "trapp elementi lineari"},
+        {"d.d.p. di Contatto", "ddp di contatto"},
+        {"Ohm's law", "ohms law"},
         {"  µH :", "µh"},
     };
     for (const auto &c : cases)
@@ -76,6 +82,100 @@ TEST(Finder, ListsTheEntriesThatHoldEveryWord)
                 EXPECT_TRUE(found.contains(form)) << c.query << " should list " << form.toStdString();
         for (const QString &form : c.mustNotList)
             EXPECT_FALSE(found.contains(form)) << c.query << " should not list " << form.toStdString();
+    }
+}
+
+// What users type, in English and in Italian, and the entry that must come first.
+TEST(Finder, FirstResultOfWhatUsersType)
+{
+    const struct { const char *query, *first; } cases[] = {
+        {"swr", "Linee › R.O.S. - Return Loss"},
+        {"ros", "Linee › R.O.S. - Return Loss"},
+        {"return loss", "Linee › R.O.S. - Return Loss"},
+        {"coil", "Circuiti L C R › Costr. Bobine per HF"},
+        {"maidenhead", "Varie › WW Locator"},
+        {"locator", "Varie › WW Locator"},
+        {"filter", "Circuiti L C R › Filtri › Filtri per R F › Filtri passa alto"},
+        {"legge di ohm", "Volt › Volt-Amp-Ohm-Watt"},
+        {"ohm's law", "Volt › Volt-Amp-Ohm-Watt"},
+        {"attenuator 50 ohm", "Resistenze › Reti adattam./attenuatori › Attenuatore Imp. cost."},
+        {"dipolo trappolato", "Antenne › Dipoli › Dipolo multigamma"},
+        {"trap dipole", "Antenne › Dipoli › Dipolo multigamma"},
+        {"toroid", "Circuiti L C R › Toroidi › Sintonia con Toroidi"},
+        {"iron powder toroid", "Circuiti L C R › Toroidi › Nuclei/Bobine Toroidali"},
+        {"capacitors in series", "Capacità › Cond. serie e parallelo"},
+        {"resistor", "Resistenze › Res.  serie e parallelo"},
+        {"notch", "Circuiti L C R › Filtri › Filtri per R F › Filtro notch"},
+        {"yagi", "Antenne › Yagi › Yagi 3 elementi"},
+        {"quad", "Antenne › Antenna Quad › Quad singolo elemento"},
+        {"vertical", "Antenne › Verticali › Verticale accorciata"},
+        {"balun", "Antenne › Balun / Un-Un"},
+        {"coax cable", "Antenne › Caratteristiche cavi RG"},
+        {"verticale j", "Antenne › Verticali › Verticale J › con base aperta"},
+        {"dbm", "Volt › Decibel › Watt Ohm Volt dBm"},
+        {"regulator", "Semiconduttori › Integrati 78xx"},
+        {"transistor bias", "Semiconduttori › Common Emitter"},
+        {"wire gauge", "Varie › Conversioni AWG"},
+        {"skin effect", "Resistenze › Resistenza di un filo in RF"},
+        {"effetto pelle", "Varie › Effetto pelle"},
+        {"erp", "Antenne › Potenza eff.irradiata"},
+        {"path loss", "Antenne › Attenuazione segnale"},
+        {"rosmetro", "Linee › R.O.S. - Return Loss"},
+        {"induttanza", "Circuiti L C R › Induttanza filo rettilineo"},
+        {"bobina toroide", "Circuiti L C R › Toroidi › Nuclei/Bobine Toroidali"},
+    };
+    for (const auto &c : cases) {
+        const QStringList found = pathsFound(QString::fromUtf8(c.query));
+        ASSERT_FALSE(found.isEmpty()) << c.query;
+        EXPECT_EQ(found.front().toStdString(), c.first) << c.query << ": " << found.mid(0, 4).join(" | ").toStdString();
+    }
+}
+
+// The ranking on entries made for the purpose, so that each rule shows alone.
+TEST(Finder, RanksWholeWordsThenWordStartsThenInsideAndTheOwnCaptionFirst)
+{
+    const auto entry = [](const char *own, const char *other) {
+        FinderEntry e;
+        e.path = QStringList{QStringLiteral("Menu"), QString::fromUtf8(own)};
+        e.ownWords = foldForSearch(QString::fromUtf8(own)).split(QLatin1Char(' '));
+        e.otherWords = foldForSearch(QString::fromUtf8(other)).split(QLatin1Char(' '));
+        return e;
+    };
+    const struct {
+        const char *rule, *query;
+        std::vector<std::pair<const char *, const char *>> entries;  // own caption, other words; in menu order
+        QStringList order;                                           // own captions, best first
+    } cases[] = {
+        {"inside < start < whole", "ros",
+         {{"Approssimativa", ""}, {"Rosmetro", ""}, {"R.O.S.", ""}},
+         {"R.O.S.", "Rosmetro", "Approssimativa"}},
+        {"whole word in keywords beats a word start in the caption", "coil",
+         {{"Coils", ""}, {"Bobine", "coil inductor"}},
+         {"Bobine", "Coils"}},
+        {"the own caption beats the same match elsewhere", "dipolo",
+         {{"Multigamma", "dipolo"}, {"Dipolo", ""}},
+         {"Dipolo", "Multigamma"}},
+        {"another last vowel is a whole word", "bobina",
+         {{"Bobinatrice", ""}, {"Bobine", ""}},
+         {"Bobine", "Bobinatrice"}},
+        {"so is an added last vowel", "vertical",
+         {{"Verticalmente", ""}, {"Verticale", ""}},
+         {"Verticale", "Verticalmente"}},
+        {"ties keep the menu's order", "loop",
+         {{"Delta loop", ""}, {"Loop quadro", ""}, {"Loop", ""}},
+         {"Delta loop", "Loop quadro", "Loop"}},
+        {"every word must match", "loop delta",
+         {{"Loop quadro", ""}, {"Delta loop", ""}},
+         {"Delta loop"}},
+    };
+    for (const auto &c : cases) {
+        std::vector<FinderEntry> entries;
+        for (const auto &[own, other] : c.entries)
+            entries.push_back(entry(own, other));
+        QStringList order;
+        for (const FinderEntry *e : findEntries(entries, QString::fromUtf8(c.query)))
+            order << e->path.back();
+        EXPECT_EQ(order, c.order) << c.rule;
     }
 }
 
@@ -130,6 +230,129 @@ TEST_F(FinderWindow, OpensTheChosenEntryInItsMenuMode)
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->windowModality(), c.modality);
         EXPECT_TRUE(finder.isNull() || !finder->isVisible());
+        w->close();
+        settle();
+    }
+}
+
+// The text over the list says what it holds.
+TEST_F(FinderWindow, SaysWhenNothingMatches)
+{
+    QPointer<frmcerca> finder = openFinder(openMainWindow());
+    settle();
+    const struct { const char *query; const char *status; bool listed; } cases[] = {
+        {"xyzzy", "Nessun calcolo trovato", false},
+        {"maidenhead", "", true},
+        {"swr xyzzy", "Nessun calcolo trovato", false},
+    };
+    for (const auto &c : cases) {
+        input::replace(finder->field(), QString::fromUtf8(c.query));
+        EXPECT_EQ(finder->status()->text().toStdString(), c.status) << c.query;
+        EXPECT_EQ(finder->status()->isVisible(), *c.status != 0) << c.query;
+        EXPECT_EQ(finder->list()->count() > 0, c.listed) << c.query;
+    }
+}
+
+// With no query the finder offers the calculators opened last, newest first,
+// as the settings keep them for the next run; the whole catalogue when there are none.
+TEST_F(FinderWindow, OffersTheRecentCalculatorsWithNoQuery)
+{
+    QSettings(QSettings::UserScope, QStringLiteral("zefirante"), QStringLiteral("zefirante")).remove(QStringLiteral("finder/recent"));
+    FRMZEFIRANTE *main = openMainWindow();
+    QPointer<frmcerca> finder = openFinder(main);
+    settle();
+    EXPECT_EQ(finder->status()->text(), QStringLiteral("Tutti i calcoli:"));
+    EXPECT_EQ(std::size_t(finder->list()->count()), finderEntries().size());
+    finder->close();
+    settle();
+
+    const QStringList awg{QStringLiteral("Varie"), QStringLiteral("Conversioni AWG")};
+    const QStringList locator{QStringLiteral("Varie"), QStringLiteral("WW Locator")};
+    for (const QStringList &path : {awg, locator, awg}) {
+        const MenuChoice choice = chooseMenu(path);
+        ASSERT_TRUE(choice.ok) << choice.error.toStdString();
+        settle();
+        choice.opened->close();
+        settle();
+    }
+    EXPECT_EQ(recentCalculators(), (QStringList{awg.join(QStringLiteral(" › ")), locator.join(QStringLiteral(" › "))}));
+
+    finder = openFinder(main);
+    settle();
+    EXPECT_EQ(finder->status()->text(), QStringLiteral("Aperti di recente:"));
+    ASSERT_EQ(finder->list()->count(), 2);
+    EXPECT_EQ(finder->list()->item(0)->data(Qt::UserRole).toString(), QStringLiteral("Varie › Conversioni AWG"));
+    EXPECT_EQ(finder->list()->item(1)->data(Qt::UserRole).toString(), QStringLiteral("Varie › WW Locator"));
+    // Enter opens the newest at once.
+    QTest::keyClick(finder->field(), Qt::Key_Return);
+    settle();
+    ASSERT_NE(findOpenWindow(QStringLiteral("frmawg")), nullptr);
+    findOpenWindow(QStringLiteral("frmawg"))->close();
+
+    // Only the last few are kept, and a path that the menu no longer has is skipped.
+    rememberCalculator({QStringLiteral("Varie"), QStringLiteral("Nessuna voce")});
+    const std::vector<FinderEntry> all = finderEntries();
+    for (int i = 0; i < kRecentCalculators + 3; ++i)
+        rememberCalculator(all[std::size_t(i)].path);
+    const QStringList recent = recentCalculators();
+    ASSERT_EQ(recent.size(), kRecentCalculators);
+    EXPECT_EQ(recent.front(), all[kRecentCalculators + 2].pathText());
+    rememberCalculator({QStringLiteral("Varie"), QStringLiteral("Nessuna voce")});
+    finder = openFinder(main);
+    settle();
+    EXPECT_EQ(finder->list()->count(), kRecentCalculators - 1);
+}
+
+// Every line shows whole, or shortened in its middle with the whole text in its tool tip.
+TEST_F(FinderWindow, NoLineHidesBehindAScrollBar)
+{
+    QPointer<frmcerca> finder = openFinder(openMainWindow());
+    settle();
+    input::replace(finder->field(), QStringLiteral("notch"));
+    ASSERT_GT(finder->list()->count(), 0);
+    EXPECT_FALSE(finder->list()->horizontalScrollBar()->isVisible());
+    const QFontMetrics metrics(finder->list()->font());
+    // Where the screen leaves room, the finder opens wide enough for every line.
+    const bool roomy = finder->width() < finder->screen()->availableGeometry().width() * 9 / 10;
+    for (const int width : {finder->width(), 300}) {
+        finder->resize(width, finder->height());
+        settle();
+        for (int i = 0; i < finder->list()->count(); ++i) {
+            const QListWidgetItem *item = finder->list()->item(i);
+            EXPECT_LE(metrics.horizontalAdvance(item->text()), finder->list()->viewport()->width()) << width;
+            EXPECT_TRUE(item->toolTip().contains(item->data(Qt::UserRole).toString()));
+            if (width != 300) {
+                if (roomy)
+                    EXPECT_EQ(item->text(), item->toolTip());
+            } else {
+                EXPECT_TRUE(item->text().contains(QChar(0x2026))) << item->text().toStdString();
+            }
+        }
+    }
+}
+
+// Ctrl+F in a calculator that leaves the main window usable opens the finder;
+// in a modal one it does not.
+TEST_F(FinderWindow, CtrlFFromACalculatorWindow)
+{
+    const struct { const char *form; OpenMode mode; bool opens; } cases[] = {
+        {"frmawg", OpenMode::Modeless, true},
+        {"frmleggediohm", OpenMode::Modal, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.form);
+        openMainWindow();
+        CalculatorWindow *w = openWindow(QString::fromUtf8(c.form), c.mode);
+        ASSERT_NE(w, nullptr);
+        QApplication::setActiveWindow(w);
+        settle();
+        QWidget *focus = w->focusWidget() ? w->focusWidget() : w;
+        QTest::keyClick(focus, Qt::Key_F, Qt::ControlModifier);
+        settle();
+        auto *finder = dynamic_cast<frmcerca *>(QApplication::activeWindow());
+        EXPECT_EQ(finder != nullptr, c.opens);
+        if (finder)
+            finder->close();
         w->close();
         settle();
     }

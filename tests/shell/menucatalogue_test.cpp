@@ -209,6 +209,18 @@ TEST(MenuCatalogue, SpotChecksOfExactEntries)
     }
 }
 
+// The finder looks every window up by its keywords too.
+TEST(MenuCatalogue, EveryWindowHasKeywords)
+{
+    for (const MenuEntry &e : entries())
+        if (e.form) {
+            const char *keywords = calculatorKeywords(e.form);
+            ASSERT_NE(keywords, nullptr) << e.form;
+            EXPECT_GT(std::strlen(keywords), 0u) << e.form;
+        }
+    EXPECT_EQ(calculatorKeywords("frmnessuna"), nullptr);
+}
+
 TEST(MenuCatalogue, AccentedTextsAreUtf8)
 {
     const MenuEntry *e = find({"Varie", "Resistivit\xC3\xA0"});
