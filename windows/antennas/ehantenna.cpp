@@ -1,6 +1,6 @@
 #include "windows/antennas/ehantenna.h"
 
-#include "calc/drawing.h"
+#include "calc/legends.h"
 #include "calc/schematic.h"
 
 #include <QLabel>
@@ -47,15 +47,16 @@ void paintCylinders(QPainter &p, const Cylinders &c)
     p.restore();
 }
 
-void placeLegends(Drawing *drawing, const Cylinders &c, QLabel *lbll, QLabel *lbll2, QLabel *lbld, QLabel *lbldd)
+void declareLegends(const Legends &values, const Cylinders &c, QLabel *&lbll, QLabel *&lbll2, QLabel *&lbld,
+                    QLabel *&lbldd)
 {
     const int right = int(c.upper.left() - kLengthOffset) - 100;
     const Qt::Alignment onTheLeft = Qt::AlignRight | Qt::AlignVCenter, onTheRight = Qt::AlignLeft | Qt::AlignVCenter;
-    drawing->place(lbll, QRect(right - 1500, int(c.upper.center().y()) - 150, 1500, 300), onTheLeft);
-    drawing->place(lbll2, QRect(right - 1500, int(c.lower.center().y()) - 150, 1500, 300), onTheLeft);
+    lbll = values("lbll", {}, QRect(right - 1500, int(c.upper.center().y()) - 150, 1500, 300), onTheLeft);
+    lbll2 = values("lbll2", {}, QRect(right - 1500, int(c.lower.center().y()) - 150, 1500, 300), onTheLeft);
     const int beside = int(c.upper.right()) + 120;
-    drawing->place(lbld, QRect(beside, int(upperDimension(c)) - 150, 1300, 300), onTheRight);
-    drawing->place(lbldd, QRect(beside, int(lowerDimension(c)) - 150, 1300, 300), onTheRight);
+    lbld = values("lbld", {}, QRect(beside, int(upperDimension(c)) - 150, 1300, 300), onTheRight);
+    lbldd = values("lbldd", {}, QRect(beside, int(lowerDimension(c)) - 150, 1300, 300), onTheRight);
 }
 
 } // namespace zf::ehantenna

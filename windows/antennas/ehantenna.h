@@ -7,7 +7,7 @@ class QPainter;
 
 namespace zf {
 
-class Drawing;
+class Legends;
 
 namespace ehantenna {
 
@@ -21,9 +21,10 @@ Cylinders cylindersAt(double left, double top, double diameter, double length);
 // The cylinders with their lengths dimensioned on the left and their diameters
 // above the upper one and below the lower one.
 void paintCylinders(QPainter &p, const Cylinders &c);
-// Their legends at those dimensions: the lengths `lbll`, `lbll2`, the
-// diameters `lbld`, `lbldd`.
-void placeLegends(Drawing *drawing, const Cylinders &c, QLabel *lbll, QLabel *lbll2, QLabel *lbld, QLabel *lbldd);
+// Their legends at those dimensions, results that `values` declares: the
+// lengths `lbll`, `lbll2`, the diameters `lbld`, `lbldd`.
+void declareLegends(const Legends &values, const Cylinders &c, QLabel *&lbll, QLabel *&lbll2, QLabel *&lbld,
+                    QLabel *&lbldd);
 
 } // namespace ehantenna
 } // namespace zf

@@ -2,6 +2,7 @@
 
 #include "calc/drawing.h"
 #include "calc/layout.h"
+#include "calc/legends.h"
 #include "calc/schematic.h"
 #include "calc/windowregistry.h"
 
@@ -116,9 +117,10 @@ frmBalunUnUn::frmBalunUnUn()
     constexpr int legend = 280;
     auto picture = [&](Id name, bool commonGround, std::initializer_list<std::pair<Id, std::pair<QString, QRect>>> legends) {
         Drawing *d = drawing(std::move(name), kPicture, [commonGround](QPainter &p) { paintTransformer(p, commonGround); });
+        const Legends caption(this, d, &frmBalunUnUn::label);
         for (const auto &[id, text] : legends)
-            d->place(label(id, text.first, {}, d), text.second, text.second.right() > kCX ? Qt::AlignRight | Qt::AlignVCenter
-                                                                                          : Qt::AlignLeft | Qt::AlignVCenter);
+            caption(id, text.first, text.second, text.second.right() > kCX ? Qt::AlignRight | Qt::AlignVCenter
+                                                                           : Qt::AlignLeft | Qt::AlignVCenter);
         return d;
     };
     // The input's and output's names under their terminals, clear of the ground symbols.

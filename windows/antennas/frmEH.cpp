@@ -4,6 +4,7 @@
 #include "calc/checked.h"
 #include "calc/drawing.h"
 #include "calc/layout.h"
+#include "calc/legends.h"
 #include "calc/messages.h"
 #include "calc/numbers.h"
 #include "calc/schematic.h"
@@ -67,22 +68,16 @@ frmEH::frmEH()
     txtlbobina = field("txtlbobina");
 
     Drawing *drweh = drawing("drweh", kPicture, paintStandard);
-    lbll = result("lbll", {}, {}, drweh);
-    lbll2 = result("lbll2", {}, {}, drweh);
-    lbld = result("lbld", {}, {}, drweh);
-    lbldd = result("lbldd", {}, {}, drweh);
-    ehantenna::placeLegends(drweh, kCylinders, lbll, lbll2, lbld, lbldd);
-    auto caption = [&](const QString &text, QRectF at) {
-        QLabel *l = label({}, text, {}, drweh);
-        drweh->place(l, at.toRect());
-    };
-    caption(QStringLiteral("cilindro superiore"), QRectF(kCylinders.upper.right() + 100, kCylinders.upper.top() + 100, 2000, 300));
-    caption(QStringLiteral("L 1"), QRectF(kCoilFrom, kUpperFeed - 520, kCoilTo - kCoilFrom, 300));
-    caption(QStringLiteral("C 1"), QRectF(kCapacitorFrom - 200, kUpperFeed - 520, 700, 300));
-    caption(QStringLiteral("L 2"), QRectF(kCoilFrom, kLowerFeed - 520, kCoilTo - kCoilFrom, 300));
-    caption(QStringLiteral("C 2"), QRectF(kCapacitorFrom - 200, kLowerFeed - 520, 700, 300));
-    QLabel *coax = label({}, QStringLiteral("coax"), {}, drweh);
-    drweh->place(coax, QRect(int(kLineX) - 1250, int(kLineBottom) - 450, 1000, 300), Qt::AlignRight | Qt::AlignVCenter);
+    ehantenna::declareLegends(Legends(this, drweh, &frmEH::result), kCylinders, lbll, lbll2, lbld, lbldd);
+    const Legends caption(this, drweh, &frmEH::label);
+    caption({}, QStringLiteral("cilindro superiore"),
+            QRectF(kCylinders.upper.right() + 100, kCylinders.upper.top() + 100, 2000, 300));
+    caption({}, QStringLiteral("L 1"), QRectF(kCoilFrom, kUpperFeed - 520, kCoilTo - kCoilFrom, 300));
+    caption({}, QStringLiteral("C 1"), QRectF(kCapacitorFrom - 200, kUpperFeed - 520, 700, 300));
+    caption({}, QStringLiteral("L 2"), QRectF(kCoilFrom, kLowerFeed - 520, kCoilTo - kCoilFrom, 300));
+    caption({}, QStringLiteral("C 2"), QRectF(kCapacitorFrom - 200, kLowerFeed - 520, 700, 300));
+    caption({}, QStringLiteral("coax"), QRect(int(kLineX) - 1250, int(kLineBottom) - 450, 1000, 300),
+            Qt::AlignRight | Qt::AlignVCenter);
 
     lbldiametro = result("lbldiametro");
     lbllunghezza = result("lbllunghezza");

@@ -3,6 +3,7 @@
 
 #include "calc/drawing.h"
 #include "calc/layout.h"
+#include "calc/legends.h"
 #include "calc/messages.h"
 #include "calc/numbers.h"
 #include "calc/schematic.h"
@@ -105,23 +106,18 @@ frmEHstar::frmEHstar()
     setBold(lblfantasma);
 
     Drawing *drweh = drawing("drweh", kPicture, paintStar);
-    lbll = result("lbll", {}, {}, drweh);
-    lbll2 = result("lbll2", {}, {}, drweh);
-    lbld = result("lbld", {}, {}, drweh);
-    lbldd = result("lbldd", {}, {}, drweh);
-    ehantenna::placeLegends(drweh, kCylinders, lbll, lbll2, lbld, lbldd);
-    auto caption = [&](const QString &text, QRectF at) {
-        QLabel *l = label({}, text, {}, drweh);
-        drweh->place(l, at.toRect(), Qt::AlignLeft | Qt::AlignVCenter);
-    };
+    ehantenna::declareLegends(Legends(this, drweh, &frmEHstar::result), kCylinders, lbll, lbll2, lbld, lbldd);
+    const Legends caption(this, drweh, &frmEHstar::label);
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     const QRectF &upper = kCylinders.upper;
-    caption(QStringLiteral("cilindro superiore"), QRectF(upper.right() + 150, upper.top() + 200, 1900, 300));
-    QLabel *phasing = label({}, QStringLiteral("phasing coil"), {}, drweh);
-    drweh->place(phasing, QRectF(upper.left() - 1850, upper.bottom() + 200, 1600, 300).toRect(),
-                 Qt::AlignRight | Qt::AlignVCenter);
-    caption(QStringLiteral("tuning coil"), QRectF(kTuningX + kCoilDiameter / 2 + 200, (kTuningTop + kTuningBottom) / 2 - 150, 1500, 300));
-    caption(QStringLiteral("source coil"), QRectF(kTuningX + kCoilDiameter / 2 + 400, (kSourceTop + kSourceBottom) / 2 - 150, 1300, 300));
-    caption(QStringLiteral("coax"), QRectF(kTuningX + 200, kLineBottom - 450, 1000, 300));
+    caption({}, QStringLiteral("cilindro superiore"), QRectF(upper.right() + 150, upper.top() + 200, 1900, 300), left);
+    caption({}, QStringLiteral("phasing coil"), QRectF(upper.left() - 1850, upper.bottom() + 200, 1600, 300),
+            Qt::AlignRight | Qt::AlignVCenter);
+    caption({}, QStringLiteral("tuning coil"),
+            QRectF(kTuningX + kCoilDiameter / 2 + 200, (kTuningTop + kTuningBottom) / 2 - 150, 1500, 300), left);
+    caption({}, QStringLiteral("source coil"),
+            QRectF(kTuningX + kCoilDiameter / 2 + 400, (kSourceTop + kSourceBottom) / 2 - 150, 1300, 300), left);
+    caption({}, QStringLiteral("coax"), QRectF(kTuningX + 200, kLineBottom - 450, 1000, 300), left);
 
     // Each result with the widest text it shows in use.
     auto frameOf = [&](const char *name, const QString &title,

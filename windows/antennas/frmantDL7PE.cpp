@@ -2,6 +2,7 @@
 
 #include "calc/drawing.h"
 #include "calc/layout.h"
+#include "calc/legends.h"
 #include "calc/numbers.h"
 #include "calc/schematic.h"
 #include "calc/windowregistry.h"
@@ -63,9 +64,7 @@ frmantDL7PE::frmantDL7PE()
     lbldd = label("lbldd", QStringLiteral("bobina"), {}, drwantenna);
     drwantenna->place(lbldd, QRect(int(kCoilX) + 80, int(kCoilTop + kCoilBottom) / 2 - 140, 1500, 280),
                       Qt::AlignLeft | Qt::AlignVCenter);
-    auto legend = [&](Id name, const QString &caption, QRect at) {
-        drwantenna->place(label(std::move(name), caption, {}, drwantenna), at);
-    };
+    const Legends legend(this, drwantenna, &frmantDL7PE::label);
     legend("Label4", QStringLiteral("COAX CONTRAPPESO"), QRect(int(kX) + 100, int(kLineY) + 150, 2400, 280));
     legend("Label5", QStringLiteral("CHOKE"), QRect(int(kChokeLeft), int(kLineY) - 520, int(kChokeRight - kChokeLeft), 280));
     legend("Label6", QStringLiteral("al  RXTX"), QRect(int(kRig) - 700, int(kLineY) + 150, 1400, 280));

@@ -4,6 +4,7 @@
 #include "calc/checked.h"
 #include "calc/drawing.h"
 #include "calc/layout.h"
+#include "calc/legends.h"
 #include "calc/numbers.h"
 #include "calc/schematic.h"
 #include "calc/windowregistry.h"
@@ -74,9 +75,7 @@ frmantcoaxmulti::frmantcoaxmulti()
     QLabel *Label2 = note("Label2", QStringLiteral("LA QUALITA'  DEL SUPPORTO INFLUENZA IL NUMERO DELLE SPIRE"));
 
     Drawing *drwbraccio = drawing("drwbraccio", kArm, paintArm);
-    auto legend = [&](Id name, const QString &caption, QRectF at, Qt::Alignment align = Qt::AlignCenter) {
-        drwbraccio->place(label(std::move(name), caption, {}, drwbraccio), at.toRect(), align);
-    };
+    const Legends legend(this, drwbraccio, &frmantcoaxmulti::label);
     const double trapMiddle = (kTrapIn + kTrapOut) / 2;
     legend("Label3", QStringLiteral("bobina"), {trapMiddle - 500, kWireY + 120, 1000, 260});
     legend("Label4", QStringLiteral("  A"), {(kFeedX + kTrapIn) / 2 - 400, kToTrapY + 20, 800, 260});

@@ -3,6 +3,7 @@
 
 #include "calc/drawing.h"
 #include "calc/layout.h"
+#include "calc/legends.h"
 #include "calc/numbers.h"
 #include "calc/schematic.h"
 #include "calc/windowregistry.h"
@@ -76,20 +77,15 @@ frmantcollineare::frmantcollineare()
 
     Drawing *drwantenna = drawing("drwantenna", kCollinear, paintCollinear);
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter, right = Qt::AlignRight | Qt::AlignVCenter;
-    auto legend = [&](Id name, const double section[2]) {
-        QLabel *l = result(std::move(name), {}, {}, drwantenna);
-        drwantenna->place(l, legendBeside(section), right);
-        return l;
-    };
-    lbla = legend("lbla", kA);
-    lblb = legend("lblb", kB);
-    lblc = legend("lblc", kC);
-    lbld = legend("lbld", kD);
-    lble = legend("lble", kE);
-    QLabel *Label2 = label("Label2", QStringLiteral("BALUN"), {}, drwantenna);
-    drwantenna->place(Label2, QRectF(kBalun.right() + 120, kBalun.center().y() - 150, 1200, 300).toRect(), left);
-    QLabel *Label3 = label("Label3", QStringLiteral("DISCESA"), {}, drwantenna);
-    drwantenna->place(Label3, QRect(int(kDownLead) + 180, 5950, 1500, 300), left);
+    const Legends value(this, drwantenna, &frmantcollineare::result);
+    const Legends caption(this, drwantenna, &frmantcollineare::label);
+    lbla = value("lbla", {}, legendBeside(kA), right);
+    lblb = value("lblb", {}, legendBeside(kB), right);
+    lblc = value("lblc", {}, legendBeside(kC), right);
+    lbld = value("lbld", {}, legendBeside(kD), right);
+    lble = value("lble", {}, legendBeside(kE), right);
+    caption("Label2", QStringLiteral("BALUN"), QRectF(kBalun.right() + 120, kBalun.center().y() - 150, 1200, 300), left);
+    caption("Label3", QStringLiteral("DISCESA"), QRect(int(kDownLead) + 180, 5950, 1500, 300), left);
     lbldiscesa = result("lbldiscesa", {}, {}, drwantenna);
     drwantenna->place(lbldiscesa, QRect(int(kDownLead) + 180, 6250, 1500, 300), left);
 

@@ -4,6 +4,7 @@
 #include "calc/checked.h"
 #include "calc/drawing.h"
 #include "calc/layout.h"
+#include "calc/legends.h"
 #include "calc/numbers.h"
 #include "calc/schematic.h"
 #include "calc/windowregistry.h"
@@ -55,14 +56,9 @@ frmantennagap::frmantennagap()
     txtfrequenza = field("txtfrequenza");
 
     Drawing *drwantenna = drawing("drwantenna", kSlimJim, paintSlimJim);
-    auto legend = [&](Id name, const QString &caption, QRectF at, Qt::Alignment align) {
-        QLabel *l = result(std::move(name), caption, {}, drwantenna);
-        drwantenna->place(l, at.toRect(), align);
-        return l;
-    };
-    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter, right = Qt::AlignRight | Qt::AlignVCenter;
-    lblaltezza = legend("lblaltezza", QStringLiteral("radiatore"), {0, 1900, 1500, 300}, right);
-    lbllinea = legend("lbllinea", QStringLiteral("linea"), {4150, 4650, 1650, 300}, left);
+    const Legends legend(this, drwantenna, &frmantennagap::result);
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+    declareLengthLegends(legend, lblaltezza, lbllinea);
     lbldist = legend("lbldist", {}, {kLeft, kSpacingY + 60, kRight - kLeft, 300}, Qt::AlignCenter);
     lblalim = legend("lblalim", QStringLiteral("alim"), {kTapHeightX + 100, kTap + 150, kRight - kTapHeightX - 150, 300},
                      left);

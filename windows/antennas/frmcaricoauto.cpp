@@ -2,6 +2,7 @@
 
 #include "calc/drawing.h"
 #include "calc/layout.h"
+#include "calc/legends.h"
 #include "calc/numbers.h"
 #include "calc/schematic.h"
 #include "calc/windowregistry.h"
@@ -62,18 +63,14 @@ frmcaricoauto::frmcaricoauto()
 
     Drawing *drwbobina = drawing("drwbobina", kPicture, paintMatchedCoil);
     const int l2Middle = int(kL2Top + kTap) / 2, l1Middle = int(kTap + kL1Bottom) / 2;
-    auto legend = [&](Id name, const QString &caption, QRect at, Qt::Alignment alignment) {
-        drwbobina->place(label(std::move(name), caption, {}, drwbobina), at, alignment | Qt::AlignVCenter);
-    };
-    legend("Label6", QStringLiteral("Antenna"), QRect(int(kX) + 150, 500, 2000, 280), Qt::AlignLeft);
-    legend("Label7", QStringLiteral("L 2"), QRect(int(kX) - 1200, l2Middle - 140, 900, 280), Qt::AlignRight);
-    legend("Label8", QStringLiteral("bobina di compens."), QRect(int(kX) + 330, l2Middle - 140, 2300, 280),
-           Qt::AlignLeft);
-    legend("Label9", QStringLiteral("L 1"), QRect(int(kX) - 1200, l1Middle - 140, 900, 280), Qt::AlignRight);
-    legend("Label10", QStringLiteral("bobina di adattam ."), QRect(int(kX) + 330, l1Middle - 140, 2300, 280),
-           Qt::AlignLeft);
-    legend("Label11", QStringLiteral("linea 50 ohm"), QRect(int(kLineX) - 200, int(kTap) - 470, 2000, 280),
-           Qt::AlignLeft);
+    const Legends legend(this, drwbobina, &frmcaricoauto::label);
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter, right = Qt::AlignRight | Qt::AlignVCenter;
+    legend("Label6", QStringLiteral("Antenna"), QRect(int(kX) + 150, 500, 2000, 280), left);
+    legend("Label7", QStringLiteral("L 2"), QRect(int(kX) - 1200, l2Middle - 140, 900, 280), right);
+    legend("Label8", QStringLiteral("bobina di compens."), QRect(int(kX) + 330, l2Middle - 140, 2300, 280), left);
+    legend("Label9", QStringLiteral("L 1"), QRect(int(kX) - 1200, l1Middle - 140, 900, 280), right);
+    legend("Label10", QStringLiteral("bobina di adattam ."), QRect(int(kX) + 330, l1Middle - 140, 2300, 280), left);
+    legend("Label11", QStringLiteral("linea 50 ohm"), QRect(int(kLineX) - 200, int(kTap) - 470, 2000, 280), left);
 
     QLabel *Label5 = note("Label5", QStringLiteral(
         "IN PRATICA L1 ED L2 FORMANO UN' UNICA BOBINA: L' INTERA BOBINA PORTA IL SISTEMA IN RISONANZA, MENTRE IL "

@@ -5,6 +5,7 @@
 #include "calc/checked.h"
 #include "calc/drawing.h"
 #include "calc/layout.h"
+#include "calc/legends.h"
 #include "calc/numbers.h"
 #include "calc/schematic.h"
 #include "calc/windowregistry.h"
@@ -68,9 +69,7 @@ frmgammamatch::frmgammamatch()
     txtfrequenza = field("txtfrequenza");
 
     Drawing *drwgamma = drawing("drwgamma", {8600, 2850}, paintGamma);
-    auto caption = [&](Id name, const QString &text, QRect at, Qt::Alignment alignment = Qt::AlignCenter) {
-        drwgamma->place(label(std::move(name), text, {}, drwgamma), at, alignment);
-    };
+    const Legends caption(this, drwgamma, &frmgammamatch::label);
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     caption("Label2", QStringLiteral("centro radiatore"), QRect(int(kCentreX) - 1200, 280, 2400, kLegend));
     caption("Label3", QStringLiteral("ponticello regolabile"), QRect(int(kStrapX) - 1400, 280, 2800, kLegend));

@@ -2,6 +2,7 @@
 
 #include "calc/drawing.h"
 #include "calc/layout.h"
+#include "calc/legends.h"
 #include "calc/numbers.h"
 #include "calc/schematic.h"
 #include "calc/windowregistry.h"
@@ -56,9 +57,7 @@ frmgpgamma::frmgpgamma()
 
     Drawing *drwantenna = drawing("drwantenna", kGroundPlane, paintGroundPlane);
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter, right = Qt::AlignRight | Qt::AlignVCenter;
-    auto legend = [&](Id name, const QString &caption, QRect at, Qt::Alignment align) {
-        drwantenna->place(label(std::move(name), caption, {}, drwantenna), at, align);
-    };
+    const Legends legend(this, drwantenna, &frmgpgamma::label);
     legend("Label1", QStringLiteral("radiatore"), QRect(0, 1350, int(kAxis) - 150, 300), right);
     legend("Label2", QStringLiteral("ponticello"), QRect(int(kRod) + 150, int(kStrap) - 330, 2000, 300), left);
     legend("Label3", QStringLiteral("gamma"), QRect(int(kRod) + 150, 2900, 2000, 300), left);

@@ -3,6 +3,7 @@
 
 #include "calc/drawing.h"
 #include "calc/layout.h"
+#include "calc/legends.h"
 #include "calc/schematic.h"
 #include "calc/windowregistry.h"
 
@@ -43,15 +44,17 @@ frmhelpcondensatore::frmhelpcondensatore()
     : CalculatorWindow(Kind::Reference, QStringLiteral("Condensatore d'accoppiamento"), {6800, 6400})
 {
     Drawing *picture = drawing("Picture1", kPicture, paintFeed);
-    auto legend = [&](const QString &text, QRect at) {
-        QLabel *l = label({}, text, {}, picture);
-        picture->place(l, at, Qt::AlignLeft | Qt::AlignVCenter);
-    };
+    const Legends legend(this, picture, &frmhelpcondensatore::label);
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     const int right = int(kCentre.x() + kRadius) + 250;
-    legend(QStringLiteral("CONDENS.  DI SINTONIA"), QRect(int(kCentre.x()) + 450, int(kCentre.y() - kRadius) - 450, 3400, 300));
-    legend(QStringLiteral("CONDENSATORI D'ACCOPPIAMENTO"), QRect(right - 800, int(kCapacitorsY) - 220, 4000, 300));
-    legend(QStringLiteral("BALUN 1:1"), QRect(int(kBalun.right()) + 200, int(kBalun.center().y()) - 150, 3000, 300));
-    legend(QStringLiteral("ALIMENTAZIONE 50 Ohm"), QRect(int(kCentre.x()) + 250, int(kLineBottom) - 350, 3400, 300));
+    legend({}, QStringLiteral("CONDENS.  DI SINTONIA"),
+           QRect(int(kCentre.x()) + 450, int(kCentre.y() - kRadius) - 450, 3400, 300), left);
+    legend({}, QStringLiteral("CONDENSATORI D'ACCOPPIAMENTO"), QRect(right - 800, int(kCapacitorsY) - 220, 4000, 300),
+           left);
+    legend({}, QStringLiteral("BALUN 1:1"), QRect(int(kBalun.right()) + 200, int(kBalun.center().y()) - 150, 3000, 300),
+           left);
+    legend({}, QStringLiteral("ALIMENTAZIONE 50 Ohm"), QRect(int(kCentre.x()) + 250, int(kLineBottom) - 350, 3400, 300),
+           left);
 
     QLabel *note1 = note({}, QStringLiteral("Il condens. d' accoppiamento è quello previsto nell'ipotesi di "
                                             "accoppiamento della linea coassiale al loop  con il metodo capacitivo"));

@@ -2,6 +2,7 @@
 
 #include "calc/drawing.h"
 #include "calc/layout.h"
+#include "calc/legends.h"
 #include "calc/numbers.h"
 #include "calc/schematic.h"
 #include "calc/windowregistry.h"
@@ -68,9 +69,7 @@ frmlooprettangolare::frmlooprettangolare()
     lbladatt = result("lbladatt", QStringLiteral("ADATTAMENTO"), {}, drwloop);
     drwloop->place(lbladatt, QRect(int(kMidX) - 2100, int(kBottom + kJointY) / 2 + 40, 1950, legend),
                    Qt::AlignRight | Qt::AlignVCenter);
-    auto caption = [&](Id name, const QString &text, QRect at, Qt::Alignment align) {
-        drwloop->place(label(std::move(name), text, {}, drwloop), at, align);
-    };
+    const Legends caption(this, drwloop, &frmlooprettangolare::label);
     caption("Label2", QStringLiteral("LA POLARIZZAZIONE E'  ORIZZONTALE"),
             QRect(int(kLeft) + 60, int(kTop + kBottom) / 2 - legend / 2, int(kRight - kLeft) - 120, legend), Qt::AlignCenter);
     caption("Label3", QStringLiteral("CAVO 75 OHM"), QRect(int(kMidX) - 2100, int(kBottom + kJointY) / 2 - legend - 40, 1950, legend),

@@ -3,6 +3,7 @@
 #include "calc/checked.h"
 #include "calc/drawing.h"
 #include "calc/layout.h"
+#include "calc/legends.h"
 #include "calc/numbers.h"
 #include "calc/schematic.h"
 #include "calc/windowregistry.h"
@@ -69,9 +70,7 @@ frmquad2elementi::frmquad2elementi()
     drwquad->place(lbllriflettore, QRect(int(kRefX) - 1000, int(kSideDimY) - 410, 2000, legend));
     lbls = result("lbls", QStringLiteral("SPAZIATURA"), {}, drwquad);
     drwquad->place(lbls, QRect(int(kRadX), int(kSpacingY) + 60, int(kRefX - kRadX), legend));
-    auto caption = [&](Id name, const QString &text, QRect at, Qt::Alignment align = Qt::AlignCenter) {
-        drwquad->place(label(std::move(name), text, {}, drwquad), at, align);
-    };
+    const Legends caption(this, drwquad, &frmquad2elementi::label);
     caption("Label2", QStringLiteral("RADIATORE"), QRect(int(kRadX) - 1000, int(kY) - 600, 2000, legend));
     caption("Label3", QStringLiteral("RIFLETTORE"), QRect(int(kRefX) - 1000, int(kY) - 600, 2000, legend));
     caption("Label4", QStringLiteral("GAMMA"), QRect(int(kGammaEnd) + 100, int(kGammaY) - 60, 1200, legend),

@@ -2,6 +2,7 @@
 
 #include "calc/drawing.h"
 #include "calc/layout.h"
+#include "calc/legends.h"
 #include "calc/numbers.h"
 #include "calc/schematic.h"
 #include "calc/windowregistry.h"
@@ -56,11 +57,7 @@ frmtrappolalineare::frmtrappolalineare()
     txtf2 = field("txtf2");
 
     Drawing *drwbraccio = drawing("drwbraccio", kPicture, paintArm);
-    auto legend = [&](Id name, const QString &caption, QRectF at, Qt::Alignment align = Qt::AlignCenter) {
-        QLabel *l = label(std::move(name), caption, {}, drwbraccio);
-        drwbraccio->place(l, at.toRect(), align);
-        return l;
-    };
+    const Legends legend(this, drwbraccio, &frmtrappolalineare::label);
     lbla = legend("lbla", {}, {kFeedX, kSectionsY + 20, kBreakIn - kFeedX, 260});
     lblb = legend("lblb", {}, {kBreakOut, kSectionsY + 20, kArmEnd - kBreakOut, 260});
     lblll = legend("lblll", {}, {kBreakIn - kReach - 300, kTrapY - 300, kBreakOut - kBreakIn + 2 * kReach + 600, 260});

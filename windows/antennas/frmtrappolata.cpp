@@ -3,6 +3,7 @@
 #include "calc/checked.h"
 #include "calc/drawing.h"
 #include "calc/layout.h"
+#include "calc/legends.h"
 #include "calc/numbers.h"
 #include "calc/schematic.h"
 #include "calc/windowregistry.h"
@@ -64,10 +65,7 @@ frmtrappolata::frmtrappolata()
 
     Drawing *drwdipolo = drawing("drwdipolo", kPicture, paintDipole);
     const double coilMiddle = (kCoilIn + kCoilOut) / 2;
-    auto legend = [&](Id name, const QString &caption, QRectF at, Qt::Alignment align = Qt::AlignCenter) {
-        QLabel *l = label(std::move(name), caption, {}, drwdipolo);
-        drwdipolo->place(l, at.toRect(), align);
-    };
+    const Legends legend(this, drwdipolo, &frmtrappolata::label);
     legend("Label1", QStringLiteral("L"), {kCentre + coilMiddle - 200, kWireY - 520, 400, 260});
     legend("Label2", QStringLiteral("L"), {kCentre - coilMiddle - 200, kWireY - 520, 400, 260});
     legend("Label3", QStringLiteral("  B"), {kCentre - 500, kTotalY + 40, 800, 260});

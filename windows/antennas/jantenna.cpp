@@ -4,6 +4,7 @@
 #include "calc/checked.h"
 #include "calc/drawing.h"
 #include "calc/layout.h"
+#include "calc/legends.h"
 #include "calc/numbers.h"
 #include "calc/schematic.h"
 
@@ -112,6 +113,12 @@ QString JAntennaWindow::diameterAdvice(double f, double lowest)
 
 QStringList JAntennaWindow::diameterAdvices() { return {kTooHigh, k10, k10to15, k25, kTooLow}; }
 
+void JAntennaWindow::declareLengthLegends(const Legends &values, QLabel *&radiator, QLabel *&line)
+{
+    radiator = values("lblaltezza", QStringLiteral("radiatore"), {0, 1900, 1500, 300}, Qt::AlignRight | Qt::AlignVCenter);
+    line = values("lbllinea", QStringLiteral("linea"), {4150, 4650, 1650, 300}, Qt::AlignLeft | Qt::AlignVCenter);
+}
+
 JPoleWindow::JPoleWindow(const QString &caption, Base base)
     : JAntennaWindow(Kind::Live, caption, {7000, 7400}), m_base(base)
 {
@@ -120,14 +127,9 @@ JPoleWindow::JPoleWindow(const QString &caption, Base base)
     txtfrequenza = field("txtfrequenza");
 
     Drawing *drwantenna = drawing("drwantenna", kJ, [shorted](QPainter &p) { paintJ(p, shorted); });
-    auto legend = [&](Id name, const QString &caption, QRectF at, Qt::Alignment align) {
-        QLabel *l = result(std::move(name), caption, {}, drwantenna);
-        drwantenna->place(l, at.toRect(), align);
-        return l;
-    };
-    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter, right = Qt::AlignRight | Qt::AlignVCenter;
-    lblaltezza = legend("lblaltezza", QStringLiteral("radiatore"), {0, 1900, 1500, 300}, right);
-    lbllinea = legend("lbllinea", QStringLiteral("linea"), {4150, 4650, 1650, 300}, left);
+    const Legends legend(this, drwantenna, &JPoleWindow::result);
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+    declareLengthLegends(legend, lblaltezza, lbllinea);
     lbldist = legend("lbldist", {}, {kRadiator, kSpacingY - 350, kLine - kRadiator, 300}, Qt::AlignCenter);
     if (shorted)
         lbld1 = legend("lbld1", {}, {kTapHeightX + 100, kTap + 150, kLine - kTapHeightX - 150, 300}, left);

@@ -7,6 +7,8 @@
 
 namespace zf {
 
+class Legends;
+
 // What the J and Slim Jim windows share: the frequency that shows 0 in every
 // length or is refused, the lengths that a frequency far too low would make
 // too long to hold, and the advice on the elements' diameter.
@@ -26,6 +28,9 @@ protected:
     // warning outside the range of the antenna.
     static QString diameterAdvice(double f, double lowest);
     static QStringList diameterAdvices();
+    // The legends of the radiator's and the line's lengths, results that
+    // `values` declares at the same place on every drawing.
+    static void declareLengthLegends(const Legends &values, QLabel *&radiator, QLabel *&line);
 };
 
 // The J antenna, its matching line open or shorted at the base: one layout,

@@ -2,6 +2,7 @@
 
 #include "calc/drawing.h"
 #include "calc/layout.h"
+#include "calc/legends.h"
 #include "calc/numbers.h"
 #include "calc/schematic.h"
 #include "calc/twips.h"
@@ -60,9 +61,7 @@ QGridLayout *TrapDipoleWindow::frequencyRows() { return grid({{lblf1, txtF1}, {l
 Drawing *TrapDipoleWindow::declareArm()
 {
     Drawing *drw = drawing("drwbraccio", kPicture, paintArm);
-    auto legend = [&](Id name, const QString &caption, QRectF at, Qt::Alignment align = Qt::AlignCenter) {
-        drw->place(label(std::move(name), caption, {}, drw), at.toRect(), align);
-    };
+    const Legends legend(this, drw, &TrapDipoleWindow::label);
     const double trapMiddle = (kTrapIn + kTrapOut) / 2;
     legend("Label2", QStringLiteral("L"), {trapMiddle - 200, kWireY + 110, 400, 260});
     legend("Label3", QStringLiteral("C"), {trapMiddle - 200, kTrapY - 440, 400, 260});

@@ -2,6 +2,7 @@
 
 #include "calc/drawing.h"
 #include "calc/layout.h"
+#include "calc/narrowdimension.h"
 #include "calc/numbers.h"
 #include "calc/radiator.h"
 #include "calc/schematic.h"
@@ -41,18 +42,7 @@ void paintWire(QPainter &p)
     p.drawLine(QPointF(kX + 60, kFoot), QPointF(kX + 600, kFoot));
     // The diameter, pointed at from both sides near the top.
     p.setPen(QPen(Qt::darkBlue, 15));
-    for (double side : {-1.0, 1.0}) {
-        const QPointF tip(kX + side * 40, 900);
-        const QLineF arrow(tip + QPointF(side * 350, 0), tip);
-        p.drawLine(arrow);
-        QLineF head(tip, arrow.p1());
-        head.setLength(100);
-        const double angle = head.angle();
-        for (double turn : {20.0, -20.0}) {
-            head.setAngle(angle + turn);
-            p.drawLine(head);
-        }
-    }
+    sc::narrowDimension(p, {kX, 900}, 40, 350);
     p.setPen(Qt::darkBlue);
     sc::text(p, {kX - 650, 960}, QStringLiteral("d"), 220);
     sc::text(p, {kX + 620, (kTop + kFoot) / 2 + 80}, QStringLiteral("l"), 220);

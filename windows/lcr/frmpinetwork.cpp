@@ -50,8 +50,8 @@ const QString kInput = QStringLiteral("INPUT"), kOutput = QStringLiteral("OUTPUT
 } // namespace
 
 frmpinetwork::frmpinetwork()
-    : CalculatorWindow(Kind::OnDemand, QStringLiteral("RETE PASSA BASSO A PI GRECO COME ADATTATORE D' IMPEDENZA"),
-                       {9000, 6500})
+    : PiNetworkWindow(Kind::OnDemand, QStringLiteral("RETE PASSA BASSO A PI GRECO COME ADATTATORE D' IMPEDENZA"),
+                      {9000, 6500})
 {
     QLabel *lblinput = label("lblinput", QStringLiteral("IMPEDENZA IN ENTRATA in OHM"));
     txtinput = field("txtinput");
@@ -121,23 +121,13 @@ frmpinetwork::frmpinetwork()
 
 void frmpinetwork::calculate()
 {
-    const double Rin = read(txtinput), Rout = read(txtout), Q = read(txtq), f = read(txtfrequenza);
-    if (!dataPresent({f, Q, Rout, Rin}, MissingRule::NonPositive, txtinput))
+    const std::optional<pinetwork::Network> pi = readNetwork(txtinput, txtout, txtq, txtfrequenza);
+    if (!pi)
         return;
-    if (Rin <= Rout) {
-        message(invalidDataMessage(QStringLiteral("IMPEDENZA INPUT SEMPRE > IMPEDENZA OUT")), txtinput);
-        return;
-    }
-    // At the minimum Q itself the output capacitor's reactance has no end.
-    if (Q <= pinetwork::minimumQ(Rin, Rout)) {
-        message(invalidDataMessage(QStringLiteral("FATTORE DI MERITO Q TROPPO BASSO")), txtq);
-        return;
-    }
-    const auto [XC1, XC2, XL] = pinetwork::reactances(Rin, Rout, Q);
-    const QString C1 = formatFixed(159000 / (XC1 * f), 2), C2 = formatFixed(159000 / (XC2 * f), 2);
-    const QString L = formatFixed(XL / (f * 6.28318), 3);
+    const QString C1 = formatFixed(pi->C1, 2), C2 = formatFixed(pi->C2, 2);
+    const QString L = formatFixed(pi->L, 3);
     const double Lvalue = readBack(L);
-    const double B = roundedFixed(1000 * f / Q, 1);
+    const double B = roundedFixed(1000 * pi->f / pi->Q, 1);
 
     show({Frame1});
     if (Lvalue < 1) {
@@ -152,8 +142,8 @@ void frmpinetwork::calculate()
     put(lblsecondoc, QStringLiteral("IL SECONDO CONDENSATORE E' pF ") + C2);
     put(lblc1, C1 + QStringLiteral(" pF"));
     put(lblc2, C2 + QStringLiteral(" pF"));
-    put(lblzin, formatGeneral(Rin) + QStringLiteral(" OHM"));
-    put(lblzout, formatGeneral(Rout) + QStringLiteral(" OHM"));
+    put(lblzin, formatGeneral(pi->Rin) + QStringLiteral(" OHM"));
+    put(lblzout, formatGeneral(pi->Rout) + QStringLiteral(" OHM"));
     put(lblbw, QStringLiteral("LA BANDA PASSANTE E'  KHz  ") + formatGeneral(B));
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "calc/calculatorwindow.h"
+#include "windows/lcr/pinetwork.h"
 
 namespace zf {
 
 // The low-pass pi network (shunt C, series L, shunt C) that matches a higher
 // input resistance to a lower output one with a chosen loaded Q.
-class frmpinetwork : public CalculatorWindow
+class frmpinetwork : public PiNetworkWindow
 {
 public:
     frmpinetwork();

@@ -2,6 +2,7 @@
 
 #include "calc/layout.h"
 #include "calc/numbers.h"
+#include "calc/optioncolour.h"
 #include "calc/windowregistry.h"
 
 #include <QGroupBox>
@@ -75,8 +76,7 @@ void frmreattanza::optionClick(int index)
     clear({lblinput[3]});
     lblinput[0]->setText(QStringLiteral("Mhz"));
     // The chosen kind in red.
-    for (int i = 0; i < Option1->size(); ++i)
-        setColor((*Option1)[i], i == index ? QColor(Qt::red) : QColor(Qt::black));
+    colourChosenOption(*Option1, index, QColor(Qt::red), QColor(Qt::black));
     const Reactance &k = kKinds[index];
     lblfantasma->setText(k.formula);
     lblinput[1]->setText(k.component);

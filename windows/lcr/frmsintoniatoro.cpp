@@ -3,10 +3,10 @@
 #include "calc/drawing.h"
 #include "calc/layout.h"
 #include "calc/numbers.h"
+#include "calc/optioncolour.h"
 #include "calc/schematic.h"
 #include "calc/windowregistry.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -84,9 +84,7 @@ void frmsintoniatoro::optionClick(int index)
 {
     clear({lblinput[3], lblspire});
     show({txtinput1, txtinput2, cmdcalcola, lblhelp2, lblpunto});
-    const QColor standard = QApplication::palette().color(QPalette::ButtonText);
-    for (int i = 0; i < Option1->size(); ++i)
-        setColor((*Option1)[i], i == index ? QColor(0, 0, 255) : standard);
+    colourChosenOption(*Option1, index, QColor(0, 0, 255));
     showTuningPrompts(index, lblinput, lblumisura);
     cmdcalcola->setText(kCalculate[index]);
 }

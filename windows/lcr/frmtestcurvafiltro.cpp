@@ -2,6 +2,7 @@
 
 #include "calc/drawing.h"
 #include "calc/layout.h"
+#include "calc/legends.h"
 #include "calc/schematic.h"
 #include "calc/windowregistry.h"
 
@@ -53,9 +54,7 @@ frmtestcurvafiltro::frmtestcurvafiltro()
 {
     Drawing *drwprova = drawing("drwprova", kSetUp, paintSetUp);
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
-    auto legend = [&](Id name, const QString &text, QRect at, Qt::Alignment alignment = Qt::AlignCenter) {
-        drwprova->place(label(std::move(name), text, {}, drwprova), at, alignment);
-    };
+    const Legends legend(this, drwprova, &frmtestcurvafiltro::label);
     legend("lblgeneratore", QStringLiteral("AL GENERATORE DI SEGNALI "), QRect(0, 150, 3000, 300), left);
     legend("lblfiltro", QStringLiteral("F I L T R O"), QRect(int(kFilterIn), int(kTop + kCommon) / 2 - 150,
                                                            int(kFilterOut - kFilterIn), 300));

@@ -2,6 +2,7 @@
 
 #include "calc/drawing.h"
 #include "calc/layout.h"
+#include "calc/legends.h"
 #include "calc/schematic.h"
 
 #include <QLabel>
@@ -89,19 +90,18 @@ QLayout *RlcResonanceWindow::declareCircuits()
 {
     Drawing *series = drawing("drwserie", kCircuitSize, paintSeries);
     Drawing *parallel = drawing("drwparallelo", kCircuitSize, paintParallel);
-    auto legend = [this](Drawing *on, const char *text, QRect at, Qt::Alignment alignment) {
-        on->place(label({}, QString::fromLatin1(text), {}, on), at, alignment);
-    };
+    const Legends onSeries(this, series, &RlcResonanceWindow::label);
+    const Legends onParallel(this, parallel, &RlcResonanceWindow::label);
     const Qt::Alignment beside = Qt::AlignLeft | Qt::AlignVCenter;
-    legend(series, "R", {500, 150, 300, 300}, Qt::AlignCenter);
-    legend(series, "L", {1600, 150, 300, 300}, Qt::AlignCenter);
-    legend(series, "C", {2700, 150, 300, 300}, Qt::AlignCenter);
+    onSeries({}, QStringLiteral("R"), QRect(500, 150, 300, 300));
+    onSeries({}, QStringLiteral("L"), QRect(1600, 150, 300, 300));
+    onSeries({}, QStringLiteral("C"), QRect(2700, 150, 300, 300));
     const int resistorMiddle = int(kResistorFrom + kResistorTo) / 2;
-    legend(parallel, "R", {resistorMiddle - 150, 400, 300, 300}, Qt::AlignCenter);
-    legend(parallel, "L", {int(kCoilX) + 150, 475, 300, 300}, beside);
-    legend(parallel, "C", {int(kCapacitorX) + 230, 475, 300, 300}, beside);
-    series->place(label({}, QStringLiteral("risonanza serie"), {}, series), kName);
-    parallel->place(label({}, QStringLiteral("risonanza parallelo"), {}, parallel), kName);
+    onParallel({}, QStringLiteral("R"), QRect(resistorMiddle - 150, 400, 300, 300));
+    onParallel({}, QStringLiteral("L"), QRect(int(kCoilX) + 150, 475, 300, 300), beside);
+    onParallel({}, QStringLiteral("C"), QRect(int(kCapacitorX) + 230, 475, 300, 300), beside);
+    onSeries({}, QStringLiteral("risonanza serie"), kName);
+    onParallel({}, QStringLiteral("risonanza parallelo"), kName);
     return column({series, parallel});
 }
 

@@ -2,6 +2,7 @@
 
 #include "calc/drawing.h"
 #include "calc/layout.h"
+#include "calc/legends.h"
 #include "calc/numbers.h"
 #include "calc/schematic.h"
 #include "calc/windowregistry.h"
@@ -84,15 +85,14 @@ frmadattatori::frmadattatori()
         "COASSIALE, DI IMPEDENZA CARATTERISTICA NOTA E SEMPRE DI LUNGHEZZA PARI AD UN QUARTO D' ONDA."));
 
     Drawing *drwadattatore = drawing("drwadattatore", QSize(int(kWidth), int(kHeight)), paintAdapter);
-    auto legend = [&](QLabel *l, QRectF at, Qt::Alignment align) { drwadattatore->place(l, at.toRect(), align); };
-    lbllung = result("lbllung", QStringLiteral("1/4 LAMBDA"), {}, drwadattatore);
-    legend(lbllung, {0, (kWireY + kJointY) / 2 - 150, kDimensionX - 100, 300}, Qt::AlignRight | Qt::AlignVCenter);
-    lblimpantenna = result("lblimpantenna", {}, {}, drwadattatore);
-    legend(lblimpantenna, {kFeedX + 250, kWireY + 150, 1900, 300}, Qt::AlignLeft | Qt::AlignVCenter);
-    QLabel *Label1 = label("Label1", QStringLiteral("CAVO DISCESA"), {}, drwadattatore);
-    legend(Label1, {kFeedX + 250, kJointY + 500, 2100, 300}, Qt::AlignLeft | Qt::AlignVCenter);
-    lblimplinea = result("lblimplinea", {}, {}, drwadattatore);
-    legend(lblimplinea, {kFeedX + 250, kJointY + 820, 2100, 300}, Qt::AlignLeft | Qt::AlignVCenter);
+    const Legends value(this, drwadattatore, &frmadattatori::result);
+    const Legends caption(this, drwadattatore, &frmadattatori::label);
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+    lbllung = value("lbllung", QStringLiteral("1/4 LAMBDA"), {0, (kWireY + kJointY) / 2 - 150, kDimensionX - 100, 300},
+                    Qt::AlignRight | Qt::AlignVCenter);
+    lblimpantenna = value("lblimpantenna", {}, {kFeedX + 250, kWireY + 150, 1900, 300}, left);
+    caption("Label1", QStringLiteral("CAVO DISCESA"), {kFeedX + 250, kJointY + 500, 2100, 300}, left);
+    lblimplinea = value("lblimplinea", {}, {kFeedX + 250, kJointY + 820, 2100, 300}, left);
 
     cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
     cmdchiamacavi = button("cmdchiamacavi", QStringLiteral("CAVI COASSIALI"));

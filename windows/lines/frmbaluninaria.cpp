@@ -2,6 +2,7 @@
 
 #include "calc/drawing.h"
 #include "calc/layout.h"
+#include "calc/legends.h"
 #include "calc/schematic.h"
 #include "calc/windowregistry.h"
 
@@ -69,31 +70,30 @@ frmbaluninaria::frmbaluninaria()
                        {9500, 7500})
 {
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter, right = Qt::AlignRight | Qt::AlignVCenter;
-    auto legend = [this](Drawing *on, const QString &text, const QRectF &where, Qt::Alignment alignment) {
-        on->place(label({}, text, {}, on), where.toRect(), alignment);
-    };
 
     Drawing *Picture1 = drawing("Picture1", kWinding, paintWinding);
-    legend(Picture1, QStringLiteral("14 - 16 SPIRE IN BIFILARE"), QRectF(kTurns.left(), 150, kTurns.width(), 300),
+    const Legends onWinding(this, Picture1, &frmbaluninaria::label);
+    onWinding({}, QStringLiteral("14 - 16 SPIRE IN BIFILARE"), QRectF(kTurns.left(), 150, kTurns.width(), 300),
            Qt::AlignCenter);
-    legend(Picture1, QStringLiteral("40 mm PVC"), QRectF(kTurns.right() + 1250, kTurns.center().y() - 150, 1450, 300), left);
+    onWinding({}, QStringLiteral("40 mm PVC"), QRectF(kTurns.right() + 1250, kTurns.center().y() - 150, 1450, 300), left);
     const double leftLead = kTurns.left() - 350, rightLead = kTurns.right() + 350;
-    legend(Picture1, QStringLiteral("A1"), QRectF(leftLead - 500, kTurns.top() - 150, 420, 300), right);
-    legend(Picture1, QStringLiteral("B1"), QRectF(leftLead - 500, kTurns.top() - 400, 420, 300), right);
-    legend(Picture1, QStringLiteral("B2"), QRectF(rightLead + 80, kTurns.bottom() - 150, 420, 300), left);
-    legend(Picture1, QStringLiteral("A2"), QRectF(rightLead + 80, kTurns.bottom() + 100, 420, 300), left);
+    onWinding({}, QStringLiteral("A1"), QRectF(leftLead - 500, kTurns.top() - 150, 420, 300), right);
+    onWinding({}, QStringLiteral("B1"), QRectF(leftLead - 500, kTurns.top() - 400, 420, 300), right);
+    onWinding({}, QStringLiteral("B2"), QRectF(rightLead + 80, kTurns.bottom() - 150, 420, 300), left);
+    onWinding({}, QStringLiteral("A2"), QRectF(rightLead + 80, kTurns.bottom() + 100, 420, 300), left);
 
     QLabel *Label1 = label("Label1", QStringLiteral("BAL - UN"));
     setBold(Label1);
     Label1->setAlignment(Qt::AlignCenter);
     Drawing *Picture2 = drawing("Picture2", kSchematic, paintSchematic);
-    legend(Picture2, QStringLiteral("SBILANCIATA  Z"), QRectF(0, 0, 3000, 300), left);
-    legend(Picture2, QStringLiteral("BILANCIATA  4 Z"), QRectF(4000, 0, 3000, 300), right);
-    legend(Picture2, QStringLiteral("4 Z   BILANCIATA"), QRectF(kBalanced + 150, (kA1 + kB2) / 2 - 150, 1850, 300), left);
-    legend(Picture2, QStringLiteral("A1"), QRectF(kCoilX + 120, kA1 + 20, 500, 300), left);
-    legend(Picture2, QStringLiteral("A2"), QRectF(kCoilX + 250, kJoint - 320, 500, 300), left);
-    legend(Picture2, QStringLiteral("B1"), QRectF(kCoilX + 250, kJoint + 20, 500, 300), left);
-    legend(Picture2, QStringLiteral("B2"), QRectF(kCoilX + 120, kB2 - 320, 500, 300), left);
+    const Legends onSchematic(this, Picture2, &frmbaluninaria::label);
+    onSchematic({}, QStringLiteral("SBILANCIATA  Z"), QRectF(0, 0, 3000, 300), left);
+    onSchematic({}, QStringLiteral("BILANCIATA  4 Z"), QRectF(4000, 0, 3000, 300), right);
+    onSchematic({}, QStringLiteral("4 Z   BILANCIATA"), QRectF(kBalanced + 150, (kA1 + kB2) / 2 - 150, 1850, 300), left);
+    onSchematic({}, QStringLiteral("A1"), QRectF(kCoilX + 120, kA1 + 20, 500, 300), left);
+    onSchematic({}, QStringLiteral("A2"), QRectF(kCoilX + 250, kJoint - 320, 500, 300), left);
+    onSchematic({}, QStringLiteral("B1"), QRectF(kCoilX + 250, kJoint + 20, 500, 300), left);
+    onSchematic({}, QStringLiteral("B2"), QRectF(kCoilX + 120, kB2 - 320, 500, 300), left);
 
     QPushButton *cmdesci = button("cmdesci", QStringLiteral("E S C I"));
     exitButton(cmdesci);

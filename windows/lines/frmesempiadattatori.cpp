@@ -3,6 +3,7 @@
 #include "calc/checked.h"
 #include "calc/drawing.h"
 #include "calc/layout.h"
+#include "calc/legends.h"
 #include "calc/numbers.h"
 #include "calc/schematic.h"
 #include "calc/windowregistry.h"
@@ -130,19 +131,15 @@ frmesempiadattatori::frmesempiadattatori()
         const Arrangement how = arrangements[i];
         Drawing *d = drawing(Id(QStringLiteral("drwesempio%1").arg(i + 1)), kPicture,
                              [how](QPainter &p) { paintArrangement(p, how); });
-        auto legend = [&](const QString &name, const QString &caption, QRectF at, Qt::Alignment align) {
-            QLabel *l = label(Id(name.arg(i + 1)), caption, {}, d);
-            d->place(l, at.toRect(), align);
-            return l;
-        };
+        const Legends legend(this, d, &frmesempiadattatori::label), value(this, d, &frmesempiadattatori::result);
         const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
-        legend(QStringLiteral("lbllatoantenna%1"), antennaSide[i], {0, 150, 2300, 300}, Qt::AlignCenter);
-        lengths[i] = result(Id(QStringLiteral("lbllunghezza%1").arg(i + 1)), QStringLiteral("1/4 LAMBDA"), {}, d);
-        d->place(lengths[i], QRect(int(kDimensionX) + 100, int(kSectionTop + kSectionBottom) / 2 - 150, 1500, 300), left);
-        legend(QStringLiteral("lbllatodiscesa%1"), QStringLiteral("SBILANCIATO"), {kMiddleX + 250, 3200, 2150, 300},
-               left);
-        legend(QStringLiteral("lbldiscesa%1"), QStringLiteral("CAVO DISCESA 52 OHM"), {kMiddleX + 250, 3520, 2150, 300},
-               left);
+        legend(Id(QStringLiteral("lbllatoantenna%1").arg(i + 1)), antennaSide[i], {0, 150, 2300, 300}, Qt::AlignCenter);
+        lengths[i] = value(Id(QStringLiteral("lbllunghezza%1").arg(i + 1)), QStringLiteral("1/4 LAMBDA"),
+                           QRect(int(kDimensionX) + 100, int(kSectionTop + kSectionBottom) / 2 - 150, 1500, 300), left);
+        legend(Id(QStringLiteral("lbllatodiscesa%1").arg(i + 1)), QStringLiteral("SBILANCIATO"),
+               {kMiddleX + 250, 3200, 2150, 300}, left);
+        legend(Id(QStringLiteral("lbldiscesa%1").arg(i + 1)), QStringLiteral("CAVO DISCESA 52 OHM"),
+               {kMiddleX + 250, 3520, 2150, 300}, left);
         pictures[i] = d;
     }
     lbllunghezza1 = lengths[0];

@@ -2,6 +2,7 @@
 
 #include "calc/drawing.h"
 #include "calc/layout.h"
+#include "calc/narrowdimension.h"
 #include "calc/numbers.h"
 #include "calc/schematic.h"
 #include "calc/windowregistry.h"
@@ -56,18 +57,7 @@ void paintHairpin(QPainter &p)
     // The dimensions: the conductors' diameter, their spacing between centres
     // and the hairpin's length.
     p.setPen(QPen(Qt::darkBlue, 15));
-    for (double side : {-1.0, 1.0}) {
-        const QPointF tip(kLeftFeed + side * 35, kDiameterY);
-        const QLineF arrow(tip + QPointF(side * 320, 0), tip);
-        p.drawLine(arrow);
-        QLineF head(tip, arrow.p1());
-        head.setLength(100);
-        const double angle = head.angle();
-        for (double turn : {20.0, -20.0}) {
-            head.setAngle(angle + turn);
-            p.drawLine(head);
-        }
-    }
+    sc::narrowDimension(p, {kLeftFeed, kDiameterY}, 35, 320);
     sc::dimension(p, {kLeftFeed, kSpacingY}, {kRightFeed, kSpacingY});
     sc::dimension(p, {kLengthX, kElement}, {kLengthX, kShort});
     p.setPen(QPen(Qt::darkBlue, 10, Qt::DotLine));

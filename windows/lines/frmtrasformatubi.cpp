@@ -2,6 +2,7 @@
 
 #include "calc/drawing.h"
 #include "calc/layout.h"
+#include "calc/legends.h"
 #include "calc/numbers.h"
 #include "calc/schematic.h"
 #include "calc/windowregistry.h"
@@ -126,11 +127,7 @@ frmtrasformatubi::frmtrasformatubi()
     reserve(lbllunghezza, {QStringLiteral("IL TRASFORMATORE E' LUNGO cm. 99999,9")});
 
     Drawing *drwtubi = drawing("drwtubi", kPicture, paintTubes);
-    auto legend = [&](Id name, const QString &caption, QRectF at, Qt::Alignment align) {
-        QLabel *l = label(std::move(name), caption, {}, drwtubi);
-        drwtubi->place(l, at.toRect(), align);
-        return l;
-    };
+    const Legends legend(this, drwtubi, &frmtrasformatubi::label);
     lbllung = legend("lbllung", QStringLiteral("lunghezza"), {kTubesLeft, kLengthY - 380, kTubesRight - kTubesLeft, 300},
                      Qt::AlignCenter);
     lbld1 = legend("lbld1", QStringLiteral("d1"), {kEndX - 700, kD1Y + 80, 1400, 300}, Qt::AlignCenter);

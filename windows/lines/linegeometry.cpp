@@ -2,6 +2,7 @@
 
 #include "calc/drawing.h"
 #include "calc/layout.h"
+#include "calc/narrowdimension.h"
 #include "calc/numbers.h"
 #include "calc/schematic.h"
 
@@ -143,18 +144,7 @@ void arrowsIn(QPainter &p, QPointF centre, double radius, double y)
 {
     p.save();
     p.setPen(QPen(kDimension, 15));
-    for (double side : {-1.0, 1.0}) {
-        const QPointF tip(centre.x() + side * radius, y);
-        const QLineF shaft(tip + QPointF(side * 300, 0), tip);
-        p.drawLine(shaft);
-        QLineF head(tip, shaft.p1());
-        head.setLength(100);
-        const double angle = head.angle();
-        for (double turn : {20.0, -20.0}) {
-            head.setAngle(angle + turn);
-            p.drawLine(head);
-        }
-    }
+    schematic::narrowDimension(p, QPointF(centre.x(), y), radius, 300);
     p.restore();
 }
 } // namespace

@@ -1,6 +1,7 @@
 #include "windows/misc/twowayconverter.h"
 
 #include "calc/layout.h"
+#include "calc/optioncolour.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -41,8 +42,7 @@ void TwoWayConverter::optionClick(int index)
     hide({lblout});
     txtinput->clear();
     lblinput->setText(m_directions[std::size_t(index)].prompt);
-    setColor((*Option1)[index], QColor(255, 0, 0));
-    setColor((*Option1)[1 - index], QColor(0, 0, 0));
+    colourChosenOption(*Option1, index, QColor(255, 0, 0), QColor(0, 0, 0));
 }
 
 void TwoWayConverter::recompute()

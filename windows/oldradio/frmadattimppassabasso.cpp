@@ -69,10 +69,10 @@ void paintStage(QPainter &p)
 } // namespace
 
 frmadattimppassabasso::frmadattimppassabasso()
-    : CalculatorWindow(Kind::OnDemand,
-                       QStringLiteral("RETE PASSA BASSO A PI GRECO COME ADATTATORE D' IMPEDENZA PER STADIO D'USCITA "
-                                      "A VALVOLA"),
-                       {11000, 6300})
+    : PiNetworkWindow(Kind::OnDemand,
+                      QStringLiteral("RETE PASSA BASSO A PI GRECO COME ADATTATORE D' IMPEDENZA PER STADIO D'USCITA "
+                                     "A VALVOLA"),
+                      {11000, 6300})
 {
     QLabel *lblentrata = label("lblentrata", QStringLiteral("IMPEDENZA IN ENTRATA in OHM"));
     txtinput = field("txtinput", {}, Tip(QStringLiteral("Zin > Zout  e < 6000")));
@@ -138,23 +138,13 @@ frmadattimppassabasso::frmadattimppassabasso()
 
 void frmadattimppassabasso::calculate()
 {
-    const double Rin = read(txtinput), Rout = read(txtout), Q = read(txtq), f = read(txtfrequenza);
-    if (!dataPresent({f, Q, Rout, Rin}, MissingRule::NonPositive, txtinput))
+    const std::optional<pinetwork::Network> pi = readNetwork(txtinput, txtout, txtq, txtfrequenza);
+    if (!pi)
         return;
-    if (Rin <= Rout) {
-        message(invalidDataMessage(QStringLiteral("IMPEDENZA INPUT SEMPRE > IMPEDENZA OUT")), txtinput);
-        return;
-    }
-    // At the minimum Q itself the output capacitor's reactance has no finite value.
-    if (Q <= pinetwork::minimumQ(Rin, Rout)) {
-        message(invalidDataMessage(QStringLiteral("FATTORE DI MERITO Q TROPPO BASSO")), txtq);
-        return;
-    }
-    const auto [X1, X2, XL] = pinetwork::reactances(Rin, Rout, Q);
-    const QString C1 = formatFixed(159000 / (X1 * f), 2);
-    const double C2 = roundedFixed(159000 / (X2 * f), 2);
-    const QString L = formatFixed(XL / (6.28318 * f), 1);
-    const double microhenry = roundedFixed(XL / (6.28318 * f), 3);
+    const QString C1 = formatFixed(pi->C1, 2);
+    const double C2 = roundedFixed(pi->C2, 2);
+    const QString L = formatFixed(pi->L, 1);
+    const double microhenry = roundedFixed(pi->L, 3);
 
     // A coil under 1 µH, rounded to the nanohenry, is given in nanohenry.
     QString coil, legend;
@@ -173,8 +163,8 @@ void frmadattimppassabasso::calculate()
     put(lbll, legend);
     put(lblc1, C1 + QStringLiteral(" pF"));
     put(lblc2, formatGeneral(C2) + QStringLiteral(" pF"));
-    put(lblzin, formatGeneral(Rin) + QStringLiteral(" OHM"));
-    put(lblzout, formatGeneral(Rout) + QStringLiteral(" OHM"));
+    put(lblzin, formatGeneral(pi->Rin) + QStringLiteral(" OHM"));
+    put(lblzout, formatGeneral(pi->Rout) + QStringLiteral(" OHM"));
 }
 
 // Inputs that pass the checks but give no network: no result of them stays on

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "calc/calculatorwindow.h"
+#include "windows/lcr/pinetwork.h"
 
 namespace zf {
 
 // The π network (tank circuit) between the anode of a valve output stage and
 // its load: the two capacitors and the coil for a frequency and a loaded Q.
-class frmadattimppassabasso : public CalculatorWindow
+class frmadattimppassabasso : public PiNetworkWindow
 {
 public:
     frmadattimppassabasso();

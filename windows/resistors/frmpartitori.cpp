@@ -3,6 +3,7 @@
 #include "calc/checked.h"
 #include "calc/drawing.h"
 #include "calc/layout.h"
+#include "calc/legends.h"
 #include "calc/numbers.h"
 #include "calc/schematic.h"
 #include "calc/windowregistry.h"
@@ -56,11 +57,7 @@ frmpartitori::frmpartitori() : CalculatorWindow(Kind::OnDemand, QStringLiteral("
 
     Drawing *Picture1 = drawing("Picture1", kDivider, paintDivider);
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter, right = Qt::AlignRight | Qt::AlignVCenter;
-    auto legend = [&](Id name, const QString &caption, QRect at, Qt::Alignment align) {
-        QLabel *l = result(std::move(name), caption, {}, Picture1);
-        Picture1->place(l, at, align);
-        return l;
-    };
+    const Legends legend(this, Picture1, &frmpartitori::result);
     lblV = legend("lblV", QStringLiteral("Volt"), {0, 1950, int(kSupplyX) - 250, 300}, right);
     // The resistor names are fixed captions, not results.
     lblR1 = label("lblR1", QStringLiteral("R1"), {}, Picture1);

@@ -3,6 +3,7 @@
 #include "calc/checked.h"
 #include "calc/drawing.h"
 #include "calc/layout.h"
+#include "calc/legends.h"
 #include "calc/numbers.h"
 #include "calc/schematic.h"
 #include "calc/windowregistry.h"
@@ -64,14 +65,10 @@ frmreszener::frmreszener()
     lblwatt = result("lblwatt");
 
     Drawing *Picture1 = drawing("Picture1", kRegulator, paintRegulator);
-    auto legend = [&](Id name, QRect at) {
-        QLabel *l = result(std::move(name), {}, {}, Picture1);
-        Picture1->place(l, at);
-        return l;
-    };
-    lblvcc = legend("lblvcc", {0, int(kTop) + 120, 1400, 300});
-    lblohm = legend("lblohm", {1100, int(kTop) - 450, 1900, 300});
-    lblvz = legend("lblvz", {3500, int(kTop) + 120, 1300, 300});
+    const Legends legend(this, Picture1, &frmreszener::result);
+    lblvcc = legend("lblvcc", {}, QRect(0, int(kTop) + 120, 1400, 300));
+    lblohm = legend("lblohm", {}, QRect(1100, int(kTop) - 450, 1900, 300));
+    lblvz = legend("lblvz", {}, QRect(3500, int(kTop) + 120, 1300, 300));
     cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
     cmdesci = button("cmdesci", QStringLiteral("E S C I"));
 

@@ -2,9 +2,9 @@
 
 #include "calc/layout.h"
 #include "calc/numbers.h"
+#include "calc/optioncolour.h"
 #include "calc/windowregistry.h"
 
-#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -145,9 +145,7 @@ void frmdBW::optionClick(int index)
     lblnota->setText(QString::fromUtf8(t.note));
     if (index != 1)
         clear({lbloutdbuv, lbldbuv});
-    const QColor buttonText = QApplication::palette().color(QPalette::ButtonText);
-    for (int i = 0; i < Option1->size(); ++i)
-        setColor((*Option1)[i], i == index ? QColor(0, 0, 192) : buttonText);
+    colourChosenOption(*Option1, index, QColor(0, 0, 192));
 }
 
 void frmdBW::recompute()

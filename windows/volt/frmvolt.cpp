@@ -2,9 +2,9 @@
 
 #include "calc/layout.h"
 #include "calc/numbers.h"
+#include "calc/optioncolour.h"
 #include "calc/windowregistry.h"
 
-#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -75,9 +75,7 @@ void frmvolt::knownClick(int index)
     txtinput->clear();
     clear({lblout1, lblout2, lblout3});
     lblinput->setText(kKnown[index]);
-    const QColor plain = QApplication::palette().color(QPalette::ButtonText);
-    for (int i = 0; i < Option1->size(); ++i)
-        setColor((*Option1)[i], i == index ? kChosen : plain);
+    colourChosenOption(*Option1, index, kChosen);
 }
 
 void frmvolt::waveClick()
