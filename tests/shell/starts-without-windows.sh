@@ -4,6 +4,16 @@
 #   starts-without-windows.sh PROGRAM
 QT_QPA_PLATFORM=offscreen "$1" &
 pid=$!
+# Until the platform plugin is in (the program is past its start), however
+# long a busy machine makes that take; then a second more for the window.
+tries=0
+until grep -q libqoffscreen "/proc/$pid/maps" 2>/dev/null; do
+  tries=$((tries + 1))
+  if [ "$tries" -gt 1200 ] || ! kill -0 "$pid" 2>/dev/null; then
+    break
+  fi
+  sleep 0.05
+done
 sleep 1
 maps=$(cat /proc/$pid/maps 2>/dev/null)
 kill $pid 2>/dev/null
