@@ -232,7 +232,7 @@ else
     if ! command -v lintian >/dev/null; then
       fail "lintian is not installed (scripts/setup.sh installs it)"
     else
-      lintian_out=$(lintian --info "$deb" 2>&1)
+      lintian_out=$(lintian --display-info "$deb" 2>&1)
       echo "lintian:"$'\n'"$lintian_out"
       ! grep -q '^[EW]: ' <<<"$lintian_out" || fail "lintian reports errors or warnings"
     fi
