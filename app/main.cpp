@@ -2,12 +2,81 @@
 #include "shell/frmzefirante.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <cstdio>
+
+namespace {
+
+// The platform Qt will use: its -platform argument, else QT_QPA_PLATFORM
+// (both may list several, separated by ';'); empty for Qt's default.
+QString chosenPlatform(const QStringList &arguments)
+{
+    for (qsizetype i = 1; i + 1 < arguments.size(); ++i) {
+        if (arguments[i] == QLatin1String("-platform") || arguments[i] == QLatin1String("--platform"))
+            return arguments[i + 1];
+    }
+    return qEnvironmentVariable("QT_QPA_PLATFORM");
+}
+
+// False only when every platform Qt would try needs a display server and none
+// is named: Qt would then abort. Other platforms (offscreen, vnc ...) need none.
+bool displayAvailable(const QStringList &arguments)
+{
+    if (qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
+        return true;
+    const QStringList platforms = chosenPlatform(arguments).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (const QString &platform : platforms) {
+        if (!platform.startsWith(QLatin1String("xcb")) && !platform.startsWith(QLatin1String("wayland")))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
+    QCoreApplication::setApplicationName(QStringLiteral("zefirante"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ZF_VERSION));
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+
+    // Qt's own options (-platform, -style ...) are read by QApplication below,
+    // so options unknown here are no error. Read as long options, a Qt option
+    // such as -reverse is not taken for the letters -v, -e ...
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(
+        QStringLiteral("Calcolatori per radioamatori e appassionati di elettronica.\n"
+                       "Software libero sotto la GNU General Public License, versione 3 o successiva.\n" ZF_HOMEPAGE));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Mostra questo aiuto ed esce."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Mostra la versione ed esce."));
+    parser.addOption(help);
+    parser.addOption(version);
+    parser.parse(arguments);
+    if (parser.isSet(help) || parser.isSet(version)) {
+        // Answered without a display: no window opens.
+        QCoreApplication answer(argc, argv);
+        if (parser.isSet(version))
+            parser.showVersion();
+        parser.showHelp(0);
+    }
+    if (!displayAvailable(arguments)) {
+        std::fputs("zefirante: nessun display grafico (DISPLAY e WAYLAND_DISPLAY non sono impostati); "
+                   "avviare il programma in una sessione grafica.\n",
+                   stderr);
+        return 1;
+    }
+
     QApplication app(argc, argv);
     // Ties the windows to the installed desktop entry and its icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.zefirante.Zefirante"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.zefirante.zefirante"));
     zf::setRegionalFromSystem();
     // Only the main window opens; the program ends when its last window closes.
     zf::openMainWindow();

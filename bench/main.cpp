@@ -70,7 +70,7 @@ using zf::bench::residentKiB;
 // does it, until the main window's first paint.
 int startupChild(QApplication &app)
 {
-    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.zefirante.Zefirante"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.zefirante.zefirante"));
     zf::setRegionalFromSystem();
     zf::FRMZEFIRANTE *main = zf::openMainWindow();
     return zf::bench::reportFirstPaint(app, main->centralWidget());

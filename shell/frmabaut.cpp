@@ -29,11 +29,15 @@ frmabaut::frmabaut()
     Label1->setWordWrap(true);
     Label1->setFixedWidth(twipsToPixels(8400));
     setBold(Label1);
-    QLabel *Label2 = label("Label2", QStringLiteral("VERSIONE CORRENTE : 2.15  del 2015"));
+    // The version is the build's, as the main window, the package and --version show it.
+    QLabel *Label2 = label("Label2", QStringLiteral("VERSIONE CORRENTE : " ZF_VERSION "  del 2015"));
     QLabel *Label3 = label("Label3", QStringLiteral("prima vers.  2002"));
-    QLabel *Label4 = label("Label4");
-    QLabel *Label5 = label("Label5");
-    QLabel *Label6 = label("Label6");
+    QLabel *Label4 = label("Label4", QStringLiteral("Software libero sotto la GNU General Public License, versione 3 "
+                                                    "o successiva (GPL-3.0-or-later), SENZA ALCUNA GARANZIA."));
+    QLabel *Label5 = label("Label5", QStringLiteral("Sorgenti, aggiornamenti e segnalazioni:"));
+    QLabel *Label6 = label("Label6", QStringLiteral(ZF_HOMEPAGE));
+    Label4->setWordWrap(true);
+    Label6->setTextInteractionFlags(Qt::TextSelectableByMouse);
     setColor(Label2, QColor(0, 0, 160));
     setBold(Label2);
 

@@ -258,7 +258,7 @@ FRMZEFIRANTE::FRMZEFIRANTE()
     setTextColor(lbltitolo, kRed);
     lbltitolo->installEventFilter(this);
 
-    LBLVERSIONE = new QLabel(QStringLiteral(" vers. 2.16"), backdrop);
+    LBLVERSIONE = new QLabel(QStringLiteral(" vers. " ZF_VERSION), backdrop);
     LBLVERSIONE->setObjectName(QStringLiteral("LBLVERSIONE"));
     LBLVERSIONE->setToolTip(QStringLiteral("maggio 2002"));
     LBLVERSIONE->setAlignment(Qt::AlignCenter);

@@ -4,7 +4,7 @@
 # build installs those PNGs and icon.svg; it renders nothing itself.
 set -euo pipefail
 cd "$(dirname "$0")"
-id=io.github.zefirante.Zefirante
+id=io.github.zefirante.zefirante
 python3 draw_icon.py
 for size in 16 24 32 48 64 128 256; do
   # The small sizes get the drawing without fine detail, which would blur.

@@ -9,7 +9,7 @@ build=$(realpath "$1")
 source=$(realpath "$2")
 cmake=${CMAKE:-cmake}
 cpack=${CPACK:-cpack}
-id=io.github.zefirante.Zefirante
+id=io.github.zefirante.zefirante
 sizes="16 24 32 48 64 128 256"
 test_programs="zefirante-scenario zefirante-tests zefirante-monkey zefirante-bench sanitizer-canary"
 
@@ -83,6 +83,11 @@ for p in $test_programs; do
   [ -z "$found" ] || fail "test program installed: $found"
 done
 
+# Installed as a distribution ships them: without their symbol tables.
+for f in "$program" "$(dirname "$library")"/*.so; do
+  file -b "$f" | grep -q ', stripped' || fail "installed unstripped: $f"
+done
+
 desktop=$prefix/share/applications/$id.desktop
 if ! [ -f "$desktop" ]; then
   fail "no desktop entry $desktop"
@@ -115,7 +120,7 @@ metainfo=$prefix/share/metainfo/$id.metainfo.xml
 if ! [ -f "$metainfo" ]; then
   fail "no metainfo $metainfo"
 else
-  appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects $metainfo"
+  appstreamcli validate --pedantic --no-net "$metainfo" || fail "appstreamcli rejects $metainfo"
   # The tree check also finds the desktop entry the metainfo launches.
   appstreamcli validate-tree --no-net "$prefix" || fail "appstreamcli rejects the installed tree"
   # The screenshot's URL names a file of the repository; it must be there, as large as declared.
@@ -128,6 +133,50 @@ else
     fail "the screenshot $shot is $(png_size "$source/$shot"), the metainfo says $declared"
   fi
 fi
+
+# The one version of the build, as the metainfo's newest release names it.
+version=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -n 1)
+[ -n "$version" ] || fail "the metainfo names no release"
+man_page=$prefix/share/man/man1/zefirante.1.gz
+if ! [ -f "$man_page" ]; then
+  fail "no manual page $man_page"
+else
+  header=$(zcat "$man_page" | grep '^\.TH')
+  [[ "$header" == *"zefirante $version"* ]] || fail "the manual page's header '$header' lacks version $version"
+  for section in NAME SYNOPSIS DESCRIPTION OPTIONS FILES LICENSE; do
+    zcat "$man_page" | grep -qx "\.SH $section" || fail "the manual page has no section $section"
+  done
+fi
+for doc in changelog.gz copyright; do
+  [ -f "$prefix/share/doc/zefirante/$doc" ] || fail "no $doc in share/doc/zefirante"
+done
+
+# --help and --version answer without a display, and without one the program
+# says so in one line instead of aborting. Each case: the platform Qt is told
+# to use (- for none), the arguments, the exit status, and what its output holds.
+no_display=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
+while IFS='|' read -r platform arguments status expected; do
+  platform_env=()
+  [ "$platform" = - ] || platform_env=(QT_QPA_PLATFORM="$platform")
+  # The arguments split at blanks.
+  out=$("${no_display[@]}" "${platform_env[@]}" timeout 20 "$program" $arguments 2>&1)
+  got=$?
+  case="QT_QPA_PLATFORM=$platform zefirante $arguments"
+  [ "$got" = "$status" ] || fail "$case: exit status $got, not $status:"$'\n'"$out"
+  [[ "$out" == *"$expected"* ]] || fail "$case: output lacks '$expected':"$'\n'"$out"
+  if [ "$status" = 1 ] && [ "$(grep -c . <<<"$out")" != 1 ]; then
+    fail "$case: not one line:"$'\n'"$out"
+  fi
+done <<CASES
+-||1|nessun display grafico
+xcb||1|nessun display grafico
+wayland;xcb||1|nessun display grafico
+-|--version|0|zefirante $version
+xcb|-v|0|zefirante $version
+-|--help|0|--version
+-|-h|0|General Public License
+-|-reverse|1|nessun display grafico
+CASES
 
 # Started from the install tree alone, the program stays up with its main window.
 QT_QPA_PLATFORM=offscreen "$program" >"$tmp/program.log" 2>&1 &
@@ -156,6 +205,8 @@ else
               ./usr/$(dirname "${library#"$prefix"/}")/libzefirante_windows.so
               ./usr/$(dirname "${library#"$prefix"/}")/zefirante-print.so
               ./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml
+              ./usr/share/man/man1/zefirante.1.gz ./usr/share/doc/zefirante/changelog.gz
+              ./usr/share/doc/zefirante/copyright
               ./usr/share/icons/hicolor/scalable/apps/$id.svg"
     for s in $sizes; do
       expected="$expected ./usr/share/icons/hicolor/${s}x$s/apps/$id.png"
@@ -173,6 +224,18 @@ else
     echo "$depends" | grep -q 'libqt6widgets6' || fail "the package's Depends lack Qt: '$depends'"
     [ "$(dpkg-deb -f "$deb" Section)" = hamradio ] || fail "the package's section is not hamradio"
     [ -n "$(dpkg-deb -f "$deb" Maintainer)" ] || fail "the package has no maintainer"
+    [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] ||
+      fail "the package's version $(dpkg-deb -f "$deb" Version) is not the metainfo's $version"
+
+    # As a distribution would check it: no errors and no warnings; information
+    # tags are listed, not failed.
+    if ! command -v lintian >/dev/null; then
+      fail "lintian is not installed (scripts/setup.sh installs it)"
+    else
+      lintian_out=$(lintian --display-info "$deb" 2>&1)
+      echo "lintian:"$'\n'"$lintian_out"
+      ! grep -q '^[EW]: ' <<<"$lintian_out" || fail "lintian reports errors or warnings"
+    fi
 
     # Stripped and moved to /usr, the program must still find its library.
     dpkg-deb -x "$deb" "$tmp/unpacked"
