@@ -119,8 +119,12 @@ void CalculatorWindow::settleLayout()
 
 bool CalculatorWindow::event(QEvent *e)
 {
+    // A deferred delete ends with the window gone: after it, nothing of the
+    // window may be read, so only the events that can move it go on.
+    const QEvent::Type type = e->type();
     const bool handled = QWidget::event(e);
-    m_placement.afterEvent(e, m_settled);
+    if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show)
+        m_placement.afterEvent(e, m_settled);
     return handled;
 }
 
