@@ -37,6 +37,7 @@ QMap<QString, Entry> &entries()
 
 struct WindowLibraryState {
     bool tried = false;
+    bool reported = false;
     QString error;  // empty once loaded
     std::vector<std::pair<QPointer<QObject>, std::function<void()>>> whenMissing;
 };
@@ -75,8 +76,9 @@ QMap<QString, Entry>::iterator registered(const QString &form)
 
 } // namespace
 
-// Quiet: the test programs load it at their start, so that no step pays for
-// it; a failure is on stderr, and the user reads it at the first window asked for.
+// Quiet: the monkey and the bench load it at their start, so that no step pays
+// for it; a failure is on stderr, and the user reads it at the first window
+// asked for (requireWindowLibrary).
 void loadWindowLibrary()
 {
     WindowLibraryState &state = windowLibrary();
@@ -98,15 +100,15 @@ void loadWindowLibrary()
 bool requireWindowLibrary()
 {
     WindowLibraryState &state = windowLibrary();
-    if (!state.tried) {
-        loadWindowLibrary();
-        if (!state.error.isEmpty()) {
-            // Whatever offers the windows is disabled before the message is read.
-            for (const auto &[receiver, handler] : state.whenMissing)
-                if (receiver)
-                    handler();
-            present(QApplication::activeWindow(), windowLibraryMissingMessage(state.error));
-        }
+    loadWindowLibrary();
+    // Reported once, whoever tried to load the library first.
+    if (!state.error.isEmpty() && !state.reported) {
+        state.reported = true;
+        // Whatever offers the windows is disabled before the message is read.
+        for (const auto &[receiver, handler] : state.whenMissing)
+            if (receiver)
+                handler();
+        present(QApplication::activeWindow(), windowLibraryMissingMessage(state.error));
     }
     return state.error.isEmpty();
 }
