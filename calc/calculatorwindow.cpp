@@ -16,12 +16,14 @@
 #include <QPushButton>
 
 #include <cassert>
+#include <memory>
+#include <utility>
 
 namespace zf {
 
 CalculatorWindow::CalculatorWindow(Kind kind, const QString &caption, QSize clientTwips)
     : QWidget(nullptr, Qt::Window), m_kind(kind), m_clientTwips(clientTwips), m_focus(this), m_placement(this),
-      m_results(this, [this](const std::function<void()> &handler,
+      m_results(this, kind == Kind::Live, [this](const std::function<void()> &handler,
                              const QLineEdit *field) { guarded(handler, Trigger::Change, field); }),
       m_faults(this, m_focus, m_results, kind == Kind::Live)
 {
@@ -82,7 +84,11 @@ OptionGroup &CalculatorWindow::options(Id baseName, const QStringList &captions,
                                        std::function<void(int)> click, const QStringList &tips, int firstIndex)
 {
     OptionGroup &group = m_optionGroups.emplace_back();
-    group.build(this, m_focus, baseName, captions, holder(in, this), tips, firstIndex, std::move(click),
+    auto choose = [this, click = std::move(click)](int index) {
+        m_results.emptyBeforeChoice();
+        click(index);
+    };
+    group.build(this, m_focus, baseName, captions, holder(in, this), tips, firstIndex, std::move(choose),
                 [this](const std::function<void()> &handler) { guarded(handler); });
     return group;
 }
@@ -113,6 +119,7 @@ void CalculatorWindow::settleLayout()
     if (m_settled || !layout())
         return;
     m_settled = true;
+    m_results.connectEveryField();
     settleWindowLayout(this);
     m_placement.apply();
 }
@@ -191,10 +198,26 @@ void CalculatorWindow::onChange(QLineEdit *field, std::function<void()> handler)
     m_results.onChange(field, std::move(handler));
 }
 
+// The Click runs whenever the user chooses an entry, the one already shown
+// included, and when the window changes the entry itself. A user's choice of
+// another entry brings both signals: the second is the same choice.
 void CalculatorWindow::onChoose(QComboBox *list, std::function<void(int)> handler)
 {
-    connect(list, &QComboBox::currentIndexChanged, this, [this, handler](int index) {
-        guarded([&] { handler(index); });
+    auto justRan = std::make_shared<int>(-1);
+    auto run = [this, handler](int index) {
+        guarded([&] {
+            m_results.emptyBeforeChoice();
+            handler(index);
+        });
+    };
+    connect(list, &QComboBox::currentIndexChanged, this, [list, run, justRan](int index) {
+        *justRan = index;
+        QMetaObject::invokeMethod(list, [justRan] { *justRan = -1; }, Qt::QueuedConnection);
+        run(index);
+    });
+    connect(list, &QComboBox::activated, this, [run, justRan](int index) {
+        if (std::exchange(*justRan, -1) != index)
+            run(index);
     });
 }
 

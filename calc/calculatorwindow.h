@@ -78,6 +78,9 @@ public:
     void settleLayout();
 
     const std::vector<ResultDeclaration> &declaredResults() const { return m_results.declared(); }
+    // Controls whose text or visibility keeps a state of the window's own
+    // history on purpose (a shape chosen earlier), not a result of old inputs.
+    const std::vector<QWidget *> &keptOnPurpose() const { return m_keptOnPurpose; }
 
     // The results on screen as text, a "prompt value" line each, and the same
     // put on the clipboard (the window's context menu does this).
@@ -126,6 +129,12 @@ protected:
     // back to its caption keeps room for that caption.
     void results(std::initializer_list<QWidget *> labels, std::initializer_list<QLineEdit *> dependOn,
                  OnEdit onEdit = OnEdit::Clear);
+
+    // Declares controls that keep a state of the window's history on purpose.
+    void keepOnPurpose(std::initializer_list<QWidget *> controls)
+    {
+        m_keptOnPurpose.insert(m_keptOnPurpose.end(), controls);
+    }
 
     // Handlers; each runs guarded.
     void onClick(QAbstractButton *button, std::function<void()> handler);
@@ -194,6 +203,7 @@ private:
     std::deque<OptionGroup> m_optionGroups;
     ResultDependencies m_results;
     FaultPolicy m_faults;
+    std::vector<QWidget *> m_keptOnPurpose;
 };
 
 } // namespace zf

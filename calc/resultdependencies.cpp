@@ -1,5 +1,8 @@
 #include "calc/resultdependencies.h"
 
+#include "calc/declarations.h"
+
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -24,8 +27,17 @@ void ResultDependencies::onChange(QLineEdit *field, std::function<void()> handle
     m_changeHandlers[field].push_back(std::move(handler));
 }
 
-// One connection per field: the declared results are dealt with first, then
-// the window's own Change handlers run in the order they were given.
+void ResultDependencies::connectEveryField()
+{
+    if (m_live)
+        return;
+    for (QLineEdit *f : m_window->findChildren<QLineEdit *>())
+        if (!f->isReadOnly() && !qobject_cast<QComboBox *>(f->parentWidget()))
+            connectField(f);
+}
+
+// One connection per field: the results that depend on it are dealt with
+// first, then the window's own Change handlers run in the order they were given.
 void ResultDependencies::connectField(QLineEdit *field)
 {
     if (m_changeHandlers.count(field))
@@ -39,36 +51,50 @@ void ResultDependencies::connectField(QLineEdit *field)
     });
 }
 
+void ResultDependencies::empty(const ResultDeclaration &d)
+{
+    if (d.onEdit == OnEdit::Hide)
+        d.result->hide();
+    else if (auto *l = qobject_cast<QLabel *>(d.result))
+        l->setText(d.onEdit == OnEdit::Restore ? d.designCaption : QString());
+}
+
+std::vector<QLabel *> ResultDependencies::undeclaredResults() const
+{
+    std::vector<QLabel *> found;
+    for (QLabel *l : m_window->findChildren<QLabel *>())
+        if (controls::isResult(l) && std::none_of(m_declared.begin(), m_declared.end(),
+                                                  [l](const ResultDeclaration &d) { return d.result == l; }))
+            found.push_back(l);
+    return found;
+}
+
 void ResultDependencies::applyEdit(const QLineEdit *field) const
 {
-    for (const ResultDeclaration &d : m_declared) {
-        if (std::find(d.fields.begin(), d.fields.end(), field) == d.fields.end())
-            continue;
-        if (d.onEdit == OnEdit::Clear) {
-            if (auto *l = qobject_cast<QLabel *>(d.result))
-                l->clear();
-        } else if (d.onEdit == OnEdit::Hide) {
-            d.result->hide();
-        } else if (d.onEdit == OnEdit::Restore) {
-            if (auto *l = qobject_cast<QLabel *>(d.result))
-                l->setText(d.designCaption);
-        }
-    }
+    for (const ResultDeclaration &d : m_declared)
+        if (d.onEdit != OnEdit::Recompute && std::find(d.fields.begin(), d.fields.end(), field) != d.fields.end())
+            empty(d);
+    if (!m_live)
+        for (QLabel *l : undeclaredResults())
+            l->clear();
 }
 
 void ResultDependencies::emptyResultsOf(const std::vector<const QLineEdit *> &fields) const
 {
-    for (const ResultDeclaration &d : m_declared) {
-        const bool concerned = std::any_of(d.fields.begin(), d.fields.end(), [&](const QLineEdit *f) {
-            return std::find(fields.begin(), fields.end(), f) != fields.end();
-        });
-        if (!concerned)
-            continue;
-        if (d.onEdit == OnEdit::Hide)
-            d.result->hide();
-        else if (auto *l = qobject_cast<QLabel *>(d.result))
-            l->setText(d.onEdit == OnEdit::Restore ? d.designCaption : QString());
-    }
+    for (const ResultDeclaration &d : m_declared)
+        if (std::any_of(d.fields.begin(), d.fields.end(), [&](const QLineEdit *f) {
+                return std::find(fields.begin(), fields.end(), f) != fields.end();
+            }))
+            empty(d);
+}
+
+void ResultDependencies::emptyBeforeChoice() const
+{
+    for (const ResultDeclaration &d : m_declared)
+        if (d.onEdit != OnEdit::Recompute)
+            empty(d);
+    for (QLabel *l : undeclaredResults())
+        l->clear();
 }
 
 } // namespace zf

@@ -5,13 +5,16 @@
 // so that focus, activation and blocking by modal windows behave as for a user.
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QWindow>
 
 namespace zf::input {
 
@@ -31,7 +34,46 @@ inline QPoint aimAt(QWidget *control)
     return control->rect().center();
 }
 
-inline void click(QWidget *control) { QTest::mouseClick(control, Qt::LeftButton, {}, aimAt(control)); }
+// The window system's own window of a control: its events are blocked by a
+// modal window and delivered to whatever lies at the point, as a user's are.
+inline QWindow *windowOf(QWidget *control)
+{
+    QWidget *top = control->window();
+    return top->isVisible() ? top->windowHandle() : nullptr;
+}
+
+// A click at a point of a control, through the window system when the control
+// is on screen: a window that a modal one blocks ignores it.
+inline void clickAt(QWidget *control, QPoint at)
+{
+    if (QWindow *w = windowOf(control); w && control->isVisible())
+        QTest::mouseClick(w, Qt::LeftButton, {}, control->mapTo(control->window(), at));
+    else
+        QTest::mouseClick(control, Qt::LeftButton, {}, at);
+}
+
+inline void click(QWidget *control) { clickAt(control, aimAt(control)); }
+
+// Chooses a list entry as a user does: the list's popup opens and the entry
+// is clicked, so that choosing the entry already shown counts too.
+inline void choose(QComboBox *list, int index)
+{
+    list->setFocus(Qt::MouseFocusReason);
+    list->showPopup();
+    QAbstractItemView *view = list->view();
+    const QModelIndex item = list->model()->index(index, list->modelColumn(), list->rootModelIndex());
+    view->scrollTo(item);
+    QWidget *viewport = view->viewport();
+    if (QWindow *popup = windowOf(viewport)) {
+        const QPoint at = viewport->mapTo(viewport->window(), view->visualRect(item).center());
+        QTest::mouseMove(popup, at);
+        QTest::mouseClick(popup, Qt::LeftButton, {}, at);
+    }
+    if (view->isVisible()) {  // the popup did not take the click: the keyboard does it
+        view->setCurrentIndex(item);
+        QTest::keyClick(view, Qt::Key_Return);
+    }
+}
 
 // Presses on a control and lets go over another (or outside every control).
 inline void pressAndReleaseElsewhere(QWidget *pressed, QWidget *releasedOver)
@@ -45,6 +87,10 @@ inline void pressAndReleaseElsewhere(QWidget *pressed, QWidget *releasedOver)
 // One key, sent where the keyboard is: the window's focused control.
 inline void key(QWidget *window, Qt::Key code, Qt::KeyboardModifiers modifiers = {}, const QString &text = {})
 {
+    if (QWindow *w = windowOf(window)) {
+        QTest::sendKeyEvent(QTest::Click, w, code, text, modifiers);
+        return;
+    }
     QWidget *target = window->focusWidget() ? window->focusWidget() : window;
     QTest::sendKeyEvent(QTest::Click, target, code, text, modifiers);
 }

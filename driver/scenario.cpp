@@ -437,10 +437,8 @@ private:
                 const int index = list->findText(words[2], Qt::MatchExactly);
                 if (index < 0)
                     fail(QStringLiteral("%1 has no entry \"%2\"").arg(words[1], words[2]));
-                else {
-                    list->setFocus(Qt::MouseFocusReason);
-                    list->setCurrentIndex(index);
-                }
+                else
+                    input::choose(list, index);
             }
         } else if (verb == QLatin1String("tab") || verb == QLatin1String("backtab")) {
             if (!needArgs(words, 0)) return;

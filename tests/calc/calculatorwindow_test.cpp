@@ -54,7 +54,7 @@ public:
         cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
         cmdstampa = button("cmdstampa", QStringLiteral("STAMPA"));
         setBody(column({(*group)[0], (*group)[1], txta, txtb, lblresult}), {nullptr, {cmdcalcola, cmdstampa}});
-        results({lblresult}, {txta, txtb}, OnEdit::Keep);
+        results({lblresult}, {txta, txtb}, OnEdit::Restore);
         onChange(txta, [this] {
             log << QStringLiteral("change a");
             lblresult->clear();
@@ -583,7 +583,7 @@ TEST_F(Conventions, ResultsAreDeclaredOnceAndFollowTheirFields)
             setBody(column({f, g, cleared, hidden, kept}));
             results({cleared}, {f, g});
             results({hidden}, {f}, OnEdit::Hide);
-            results({kept}, {g}, OnEdit::Keep);
+            results({kept}, {g}, OnEdit::Restore);
         }
         QLineEdit *f, *g;
         QLabel *cleared, *hidden, *kept;

@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMap>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -394,14 +395,14 @@ void closeAll()
 
 // One step in the scenario driver's own words, so that trails replay there.
 struct Step {
-    QString verb;      // locale, open, set, clear, type, click, select
+    QString verb;      // locale, open, set, clear, type, click, select, tab, key
     QString control;   // the control, the form or the locale
     QString text;      // for set, type and select
     int index = -1;    // the list entry for select; for type, 0 when the field is emptied first
 
     QString line() const
     {
-        QString l = verb + ' ' + control;
+        QString l = control.isEmpty() ? verb : verb + ' ' + control;
         if (verb == QLatin1String("set") || verb == QLatin1String("type") || verb == QLatin1String("select"))
             l += ' ' + quoted(text);
         return l;
@@ -484,7 +485,7 @@ private:
             if (!playRound())
                 return false;
         }
-        return finish();
+        return historyHolds() && finish();
     }
 
     // Controls as they are now: visibility changes with the options.
@@ -607,6 +608,12 @@ private:
         for (Drawing *picture : clickablePictures())
             if (m_values.chance(3))
                 actions.push_back({QStringLiteral("click"), picture->objectName()});
+        // The keys a user presses between fields: Tab, and Enter (which
+        // calculates in a field and presses a focused button).
+        if (m_values.chance(4))
+            actions.push_back({QStringLiteral("tab"), QString()});
+        if (m_values.chance(3))
+            actions.push_back({QStringLiteral("key"), QStringLiteral("Enter")});
         for (QComboBox *list : controls<QComboBox>())
             if (list->count() > 0) {
                 const int i = int(m_values.below(std::size_t(list->count())));
@@ -643,9 +650,15 @@ private:
         for (const QString &name : prints + links)
             if (!perform({QStringLiteral("click"), name}))
                 return false;
-        if (exits.isEmpty())
-            return true;
         m_exiting = true;
+        if (exits.isEmpty() || m_values.chance(3)) {
+            const Step escape{QStringLiteral("key"), QStringLiteral("Escape")};
+            if (!perform(escape))
+                return false;
+            if (m_window && m_window->isVisible())
+                return failed(escape, QStringLiteral("Escape left the window open"));
+            return true;
+        }
         const Step exit{QStringLiteral("click"), exits.first()};
         if (!perform(exit))
             return false;
@@ -677,6 +690,14 @@ private:
             m_places = placesOfControls();
             return m_window ? QString() : QStringLiteral("the window does not open");
         }
+        if (s.verb == QLatin1String("tab")) {
+            input::tab(m_window);
+            return {};
+        }
+        if (s.verb == QLatin1String("key")) {
+            input::key(m_window, s.control == QLatin1String("Escape") ? Qt::Key_Escape : Qt::Key_Return);
+            return {};
+        }
         QWidget *c = find(s.control);
         if (!c)
             return QStringLiteral("the control %1 is gone").arg(s.control);
@@ -706,8 +727,8 @@ private:
         }
         if (auto *list = qobject_cast<QComboBox *>(c)) {
             const int index = s.index >= 0 ? s.index : list->findText(s.text, Qt::MatchExactly);
-            list->setFocus(Qt::MouseFocusReason);
-            list->setCurrentIndex(index);
+            if (index >= 0)
+                input::choose(list, index);
             return {};
         }
         if (qobject_cast<QAbstractButton *>(c) || dynamic_cast<Drawing *>(c)) {
@@ -873,6 +894,7 @@ private:
             return failed(s, fault);
         if (s.verb == QLatin1String("locale"))
             m_locale = s.control;
+        noteForHistory(s);
         if (std::exchange(m_reopen, false))
             return perform({QStringLiteral("open"), m_form});
         return true;
@@ -929,6 +951,9 @@ private:
             m_closers.insert(s.control);
             m_reopen = true;
         }
+        // Enter on a focused exit button closes the window as its click does.
+        if (s.verb == QLatin1String("key") && m_opened && !m_exiting && (!m_window || !m_window->isVisible()))
+            m_reopen = true;
 
         m_after.clear();
         for (const Message &m : m_messages) {
@@ -1017,14 +1042,7 @@ private:
             return fault;
         };
         for (const QString &line : state) {
-            const int space = line.indexOf(' ');
-            Step s{line.left(space), line.mid(space + 1)};
-            if (s.verb == QLatin1String("set") || s.verb == QLatin1String("select")) {
-                const int gap = s.control.indexOf(' ');
-                s.text = unquoted(s.control.mid(gap + 1));
-                s.control = s.control.left(gap);
-            }
-            if (!take(s).isEmpty()) {
+            if (!take(parse(line)).isEmpty()) {
                 reproduced = true;
                 break;
             }
@@ -1037,6 +1055,114 @@ private:
         m_trail = trailFile;
         m_failed = true;
         return reproduced ? lines : QStringList();
+    }
+
+    static Step parse(const QString &line)
+    {
+        const int space = line.indexOf(' ');
+        Step s{line.left(space), space < 0 ? QString() : line.mid(space + 1)};
+        if (s.verb == QLatin1String("set") || s.verb == QLatin1String("select")) {
+            const int gap = s.control.indexOf(' ');
+            s.text = unquoted(s.control.mid(gap + 1));
+            s.control = s.control.left(gap);
+        }
+        return s;
+    }
+
+    // ---- the history check --------------------------------------------------
+
+    // The calculate buttons clicked since the last input: what a fresh window
+    // given the same inputs is clicked with.
+    void noteForHistory(const Step &s)
+    {
+        auto *b = s.verb == QLatin1String("click") ? qobject_cast<QPushButton *>(find(s.control)) : nullptr;
+        if (b && !isExitButton(b) && !isPrintButton(b) && !m_links.count(s.control) && !m_closers.count(s.control))
+            m_clicksSinceInput << s.line();
+        else if (s.verb != QLatin1String("locale"))
+            m_clicksSinceInput.clear();
+    }
+
+    // What the window shows: every named control's text and whether it is shown.
+    QMap<QString, QString> shownTexts() const
+    {
+        QMap<QString, QString> shown;
+        if (!m_window)
+            return shown;
+        const auto &kept = m_window->keptOnPurpose();
+        for (QWidget *c : m_window->findChildren<QWidget *>()) {
+            if (!isNamed(c) || std::find(kept.begin(), kept.end(), c) != kept.end())
+                continue;
+            QString text;
+            if (auto *l = qobject_cast<QLabel *>(c))
+                text = l->text();
+            else if (auto *o = qobject_cast<QRadioButton *>(c))
+                text = o->text() + (o->isChecked() ? QStringLiteral(" (selected)") : QString());
+            else if (auto *box = qobject_cast<QCheckBox *>(c))
+                text = box->text() + (box->isChecked() ? QStringLiteral(" (checked)") : QString());
+            else if (auto *b = qobject_cast<QAbstractButton *>(c))
+                text = b->text();
+            else if (auto *g = qobject_cast<QGroupBox *>(c))
+                text = g->title();
+            else if (auto *f = qobject_cast<QLineEdit *>(c); f && f->isReadOnly())
+                text = f->text();
+            else if (!dynamic_cast<Drawing *>(c) && !qobject_cast<QComboBox *>(c))
+                continue;
+            shown.insert(c->objectName(), c->isVisibleTo(m_window) ? text : QStringLiteral("(hidden)"));
+        }
+        return shown;
+    }
+
+    // A fresh window given the final inputs and the same clicks since the last
+    // of them shows the same texts: nothing on screen is left from inputs that
+    // are no longer there.
+    bool historyHolds()
+    {
+        if (!m_window || !m_window->isVisible())
+            return true;
+        const QMap<QString, QString> was = shownTexts();
+        const QStringList replay = stateSteps() + m_clicksSinceInput;
+        std::FILE *trailFile = std::exchange(m_trail, nullptr);
+        closeAll();
+        m_window = nullptr;
+        m_opened = false;
+        m_typed.clear();
+        QStringList lines;
+        QString fault;
+        for (const QString &line : replay) {
+            const Step s = parse(line);
+            lines << s.line();
+            // A control an option has hidden keeps what it was given while shown.
+            QWidget *c = s.verb == QLatin1String("set") || s.verb == QLatin1String("select") ? find(s.control) : nullptr;
+            if (c && !usable(c)) {
+                if (auto *f = qobject_cast<QLineEdit *>(c))
+                    f->setText(s.text);
+                else if (auto *list = qobject_cast<QComboBox *>(c))
+                    list->setCurrentIndex(list->findText(s.text, Qt::MatchExactly));
+                continue;
+            }
+            fault = runChecked(s);
+            lines << m_after;
+            if (!fault.isEmpty())
+                break;
+        }
+        m_trail = trailFile;
+        if (fault.isEmpty()) {
+            const QMap<QString, QString> is = shownTexts();
+            QStringList differences;
+            for (auto it = was.begin(); it != was.end(); ++it)
+                if (is.value(it.key()) != it.value())
+                    differences << QStringLiteral("%1 shows %2 after the history, %3 in a fresh window")
+                                       .arg(it.key(), quoted(it.value()), quoted(is.value(it.key())));
+            if (differences.isEmpty())
+                return true;
+            fault = differences.mid(0, 6).join(QStringLiteral("\n    "));
+        }
+        m_round = -2;
+        m_failed = true;
+        m_report = QStringLiteral("window %1 (seed %2) shows what a fresh window given its final inputs does not:\n"
+                                  "    %3\n  the fresh window's scenario:\n    %4\n  every step of the history: %5\n")
+                       .arg(m_form, m_seedText, fault, lines.join(QStringLiteral("\n    ")), m_trailPath);
+        return false;
     }
 
     static QString unquoted(const QString &q)
@@ -1062,6 +1188,7 @@ private:
     std::set<QString> m_closers;
     QHash<QString, QString> m_typed;
     QStringList m_before;
+    QStringList m_clicksSinceInput;
     QStringList m_after;  // scenario lines for what a step brought: messages, windows closed
     QString m_locale = QStringLiteral("it");
     QString m_trailPath;

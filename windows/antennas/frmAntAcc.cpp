@@ -87,9 +87,8 @@ frmAntAcc::frmAntAcc()
                  drwantenna}),
             {nullptr, {cmdcalcola, cmdavviso, cmdstampa, cmdchiudi}});
 
-    // No field has a Change handler: the results stay until the next calculation.
     results({lblgradi, lblRR, lblimpedenza, lblreattanza, lblinduttanza, lblspire, lblfilo, lblradiali},
-            {txtlunghezzarad, txtdiametrorad, txtfrequenza, txtlunghezzabob, txtdiametrobob}, OnEdit::Keep);
+            {txtlunghezzarad, txtdiametrorad, txtfrequenza, txtlunghezzabob, txtdiametrobob}, OnEdit::Restore);
     onClick(cmdcalcola, [this] { calculate(); });
     onClick(cmdavviso, [this] { openCompanion(QStringLiteral("frmavvertenza"), OpenMode::Modal); });
     // The sheet is printed as it is on screen, buttons included.

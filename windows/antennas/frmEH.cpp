@@ -135,10 +135,9 @@ frmEH::frmEH()
             {nullptr, {cmdcalcola, cmdstampa, cmdesci}});
     hide({Label8, Label10});
 
-    // No field has a Change handler: the results stay until the next calculation.
     results({lblanticipo, lbltensione1, lblimpedenza1, lblc1, lblc2, lblhl1, lblhl2, lbldiametro, lbllunghezza,
              lbldistanza, lblxc1, lblxl1, lblcorrente, lblspireL1, lblspireL2, lbll, lbll2, lbld, lbldd},
-            {txtfrequenza, txtdiametro, txtlbobina}, OnEdit::Keep);
+            {txtfrequenza, txtdiametro, txtlbobina}, OnEdit::Restore);
     onClick(cmdcalcola, [this] { calculate(); });
     onClick(cmdstampa, [this] { printImage({cmdcalcola, cmdesci, cmdstampa}); });
     exitButton(cmdesci);

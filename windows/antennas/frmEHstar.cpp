@@ -173,10 +173,9 @@ frmEHstar::frmEHstar()
             {nullptr, {cmdcalcola, cmdstampa, cmdawg, cmdesci}});
     hide({Frame1, Frame2, Frame3, Frame4, Frame5, Label5, Label11});
 
-    // No field has a Change handler: the results stay until the next calculation.
     results({lbllunghezza, lbldistanza, lblxc, lblc, lblctot, lbluHtuning, lblspiretuning, lbllungbobina, lbllungfilo,
              lblresperdita, lblphasingcoil, lblefficienza, lbllarghbanda, lbll, lbll2, lbld, lbldd},
-            {txtfrequenza, txtdiametro, txtratio, txtsezfilo, txtspaziatura, txtdiametrobobina}, OnEdit::Keep);
+            {txtfrequenza, txtdiametro, txtratio, txtsezfilo, txtspaziatura, txtdiametrobobina}, OnEdit::Restore);
     onClick(cmdcalcola, [this] { calculate(); });
     onClick(cmdstampa, [this] { printImage({cmdcalcola, cmdesci, cmdstampa}); });
     onClick(cmdawg, [this] {

@@ -98,8 +98,7 @@ frmERP::frmERP()
             {nullptr, {cmdcalcola, cmdesci}});
     tabOrder({(*Option1)[0], txtfrequenza, txtW, txtlunghezza, txtnr, txtguadagno, cmdcalcola, cmdesci});
 
-    // No field has a Change handler: the results stay until the next calculation.
-    results({lblerp, lbleirp, lblpt}, {txtfrequenza, txtW, txtlunghezza, txtnr, txtguadagno}, OnEdit::Keep);
+    results({lblerp, lbleirp, lblpt}, {txtfrequenza, txtW, txtlunghezza, txtnr, txtguadagno}, OnEdit::Restore);
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);
 }

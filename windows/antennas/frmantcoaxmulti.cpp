@@ -114,9 +114,8 @@ frmantcoaxmulti::frmantcoaxmulti()
             {nullptr, {cmdcalcola, cmdavviso, cmdesci}});
     hide({lblfrequenza, lblrapporto, lbllunghezzaa, lbllunghezzab, lbllunghezzacavo, lblcalza});
 
-    // No field has a clearing handler: results stay until the next calculation.
     results({lblcap, lblimpedenza, lblfrequenza, lblrapporto, lbllunghezzaa, lbllunghezzab, lbllunghezzacavo},
-            {txtf1, txtf2, txtdiametro, txtn}, OnEdit::Keep);
+            {txtf1, txtf2, txtdiametro, txtn}, OnEdit::Restore);
     onClick(cmdcalcola, [this] { calculate(); });
     noticeButton(cmdavviso);
     exitButton(cmdesci);

@@ -87,9 +87,8 @@ frmantelicoidale::frmantelicoidale()
                     row({column({lbllambda, lbldd, lblds}), column({lblsp, lbllobo, lblguadagno}), nullptr}), lbl1}),
             {nullptr, {cmdcalcola, cmdesci}});
 
-    // The fields have no clearing handler: results stay until the next calculation.
     results({lbllambda, lbldd, lblds, lblsp, lbllobo, lblguadagno, lbldd1, lblds1, lblsp1}, {txtfrequenza, txtspire},
-            OnEdit::Keep);
+            OnEdit::Restore);
     hide({lbl1});
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);

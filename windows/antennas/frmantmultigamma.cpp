@@ -51,8 +51,7 @@ frmantmultigamma::frmantmultigamma()
             {nullptr, {cmdcalcola, cmdchiamabobine, cmdavviso, cmdesci}});
     hide({lblA, lblB, lbloutput, noteArea()});
 
-    // No field has a clearing handler: results stay until the next calculation.
-    results({lblA, lblB, lbloutput, lblxl, lblxc, lblnota}, {txtF1, txtF2, txtdato}, OnEdit::Keep);
+    results({lblA, lblB, lbloutput, lblxl, lblxc, lblnota}, {txtF1, txtF2, txtdato}, OnEdit::Restore);
     onClick(cmdcalcola, [this] { calculate(); });
 }
 

@@ -27,8 +27,7 @@ frmattenuazionetratta::frmattenuazionetratta()
 
     setBody(column({grid({{lblfrequenza, txtfrequenza}, {lbldistanza, txtdistanza}}), lblattenuazione, nullptr}),
             {nullptr, {cmdcalcola, cmdesci}});
-    // No field has a Change handler: the result stays until the next calculation.
-    results({lblattenuazione}, {txtfrequenza, txtdistanza}, OnEdit::Keep);
+    results({lblattenuazione}, {txtfrequenza, txtdistanza}, OnEdit::Restore);
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);
 }

@@ -81,8 +81,7 @@ frmbarattolo::frmbarattolo()
     setBody(column({row({Label1, txtfrequenza, Label2, nullptr}), row({nullptr, Picture1, nullptr})}),
             {nullptr, {cmdcalcola, cmdesci}});
 
-    // The field has no clearing handler: the legends stay until the next calculation.
-    results({lbldiametro, lblprofondita, lbls, lblh}, {txtfrequenza}, OnEdit::Keep);
+    results({lbldiametro, lblprofondita, lbls, lblh}, {txtfrequenza}, OnEdit::Restore);
     hide({lbldiametro, lblprofondita});
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);

@@ -78,9 +78,8 @@ frmcappello::frmcappello()
                     Label1}),
             {nullptr, {cmdcalcola, cmdavviso, cmdesci}});
 
-    // No field has a Change handler: the results stay until the next calculation.
     results({lblgradi, lblresradiazione, lblimpedenza, lblreattanza, lblcapacita, lbldiamcappello, lblc},
-            {txtfrequenza, txtdiametro, txtlunghezza}, OnEdit::Keep);
+            {txtfrequenza, txtdiametro, txtlunghezza}, OnEdit::Restore);
     onClick(cmdcalcola, [this] { calculate(); });
     onClick(cmdavviso, [this] { openCompanion(QStringLiteral("frmavvertenza"), OpenMode::Modal); });
     exitButton(cmdesci);

@@ -104,9 +104,8 @@ frmcaricoauto::frmcaricoauto()
                     lblspireL1, lblspire2, lblnotaspire}),
             {nullptr, {cmdcalcola, cmdavvertenza, cmdesci}});
 
-    // No field has a Change handler: the results stay until the next calculation.
     results({lblspireL1, lblspire2}, {txtf, txtlungantenna, txtdiamant, txtdiambobina, txtlungL1, txtlungL2},
-            OnEdit::Keep);
+            OnEdit::Restore);
     onClick(cmdcalcola, [this] { calculate(); });
     onClick(cmdavvertenza, [this] { openCompanion(QStringLiteral("frmavvertenza"), OpenMode::Modal); });
     exitButton(cmdesci);

@@ -139,8 +139,7 @@ frmdipoloripiegato::frmdipoloripiegato()
             {Label4, {cmdcalcola, cmdesci}});
 
     results({lbllung, lbllunghezza}, {txtfrequenza}, OnEdit::Recompute);
-    // The sizes have no Change handler: ratio and impedance stay until the next calculation.
-    results({lblrapporto, lbloutputimpedenza, lblimpedenza}, {txtd1, txtd2, txts}, OnEdit::Keep);
+    results({lblrapporto, lbloutputimpedenza, lblimpedenza}, {txtd1, txtd2, txts}, OnEdit::Restore);
     onChange(txtfrequenza, [this] { recomputeLength(); });
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);

@@ -90,8 +90,7 @@ frmfuoco::frmfuoco()
     setBody(column({grid({{Label1, txtdiametro}, {Label2, txtprofondita}}), row({nullptr, Picture1, nullptr}), lblfuoco}),
             {nullptr, {cmdcalcola, cmdesci}});
 
-    // The fields have no clearing handler: results stay until the next calculation.
-    results({lblf, lblfuoco}, {txtdiametro, txtprofondita}, OnEdit::Keep);
+    results({lblf, lblfuoco}, {txtdiametro, txtprofondita}, OnEdit::Restore);
     hide({lblf, lblfuoco});
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);

@@ -98,8 +98,7 @@ frmgammamatch::frmgammamatch()
                     lbldiametri, nullptr}),
             {nullptr, {cmdcalcola, cmdesci}});
 
-    // The field has no clearing handler: the results stay until the next calculation.
-    results({lbllambda, lbllunghezza, lbldistanza, lblpf, lblcavo, lbldiametri, lblc}, {txtfrequenza}, OnEdit::Keep);
+    results({lbllambda, lbllunghezza, lbldistanza, lblpf, lblcavo, lbldiametri, lblc}, {txtfrequenza}, OnEdit::Restore);
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);
 }

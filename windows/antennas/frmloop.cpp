@@ -134,11 +134,13 @@ frmloop::frmloop()
     setBody(column({Label1, row({column({fraInserimento, shape, nullptr}), drwloop}), table, row({nullptr, lbldata})}),
             {nullptr, {cmdcalcola, cmdinfo, cmdcondensatore, cmdstampa, cmdExit}});
     hide({lblfantasma, lblpiedi, lblpollici, lbldata});
+    // The first calculation fixes the shape: the choice gives way to its name
+    // and the size's prompt names the shape's measure, for good.
+    keepOnPurpose({fraforma, lblfantasma, lbldiametro, lblpiedi, lblpollici});
 
-    // No field has a Change handler: the results stay until the next calculation.
     results({lblarea, lbllunghezza, Label3, Label5, lblRR, lblRL, lblE, lblL, lblXL, lblCT, lblCC, lblQ, lblDF, lblVC,
              lblDB, lblCD},
-            {txtdiametro, txtsezione, txtmhz, txtwatt}, OnEdit::Keep);
+            {txtdiametro, txtsezione, txtmhz, txtwatt}, OnEdit::Restore);
     onClick(cmdcalcola, [this] { calculate(); });
     onClick(cmdinfo, [this] { openCompanion(QStringLiteral("frminfoloop"), OpenMode::Modal); });
     onClick(cmdcondensatore, [this] { openCompanion(QStringLiteral("frmhelpcondensatore"), OpenMode::Modal); });

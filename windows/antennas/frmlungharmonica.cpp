@@ -72,8 +72,7 @@ frmlungharmonica::frmlungharmonica()
     setBody(column({row({grid({{lblf, txtf}, {lblnumero, txtn}}), nullptr}), drwantenna, Label2}),
             {nullptr, {cmdcalcola, cmdesci}});
 
-    // No field clears the result: it stays until the next calculation.
-    results({lbllunghezza}, {txtf, txtn}, OnEdit::Keep);
+    results({lbllunghezza}, {txtf, txtn}, OnEdit::Restore);
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);
 }

@@ -40,8 +40,7 @@ frmmultigammaott::frmmultigammaott()
             {nullptr, {cmdcalcola, cmdchiamabobine, cmdavviso, cmdesci}});
     hide({lblxl, lblxc, lblreattanze, noteArea()});
 
-    // No field has a clearing handler: results stay until the next calculation.
-    results({lblA, lblB, lblcapacita, lblinduttanza, lblxl, lblxc, lblnota}, {txtF1, txtF2}, OnEdit::Keep);
+    results({lblA, lblB, lblcapacita, lblinduttanza, lblxl, lblxc, lblnota}, {txtF1, txtF2}, OnEdit::Restore);
     onClick(cmdcalcola, [this] { calculate(); });
 }
 

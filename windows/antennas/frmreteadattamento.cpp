@@ -79,8 +79,7 @@ frmreteadattamento::frmreteadattamento()
                     row({nullptr, Picture1, nullptr}), lblserie, lblparallelo, lblcommento}),
             {nullptr, {cmdcalcola, cmdchiamabobine, cmdesci}});
 
-    // The fields have no clearing handler: results stay until the next calculation.
-    results({lbll, lblc, lblserie, lblparallelo}, {txtfrequenza, txtresistenza, txtreattanza}, OnEdit::Keep);
+    results({lbll, lblc, lblserie, lblparallelo}, {txtfrequenza, txtresistenza, txtreattanza}, OnEdit::Restore);
     onClick(cmdcalcola, [this] { calculate(); });
     onClick(cmdchiamabobine, [this] {
         openCompanion(QStringLiteral("frmbobine"), OpenMode::Modeless, QPoint(180, 180), QPoint(4100, 3000));

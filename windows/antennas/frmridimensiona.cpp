@@ -54,7 +54,7 @@ frmridimensiona::frmridimensiona()
     tabOrder({(*Option1)[0], txtoldlunghezza, txtoldf, txtnewf, cmdcalcola, cmdesci});
 
     // The fields have no clearing handler; only a change of antenna empties the results.
-    results({lblnewlunghezza, lblridimensiona}, {txtoldlunghezza, txtoldf, txtnewf}, OnEdit::Keep);
+    results({lblnewlunghezza, lblridimensiona}, {txtoldlunghezza, txtoldf, txtnewf}, OnEdit::Restore);
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);
 }

@@ -89,8 +89,7 @@ frmtrappolata::frmtrappolata()
             {Label7, {cmdcalcola, cmdchiamabobine, cmdesci}});
     hide({lblinduttanza});
 
-    // No field has a clearing handler: the inductance stays until the next calculation.
-    results({lblinduttanza}, {txtlunghezza, txtdistanza, txtdiametro, txtfrequenza}, OnEdit::Keep);
+    results({lblinduttanza}, {txtlunghezza, txtdistanza, txtdiametro, txtfrequenza}, OnEdit::Restore);
     onClick(cmdcalcola, [this] { calculate(); });
     onClick(cmdchiamabobine, [this] { openCompanion(QStringLiteral("frmbobine"), OpenMode::Modeless); });
     exitButton(cmdesci);

@@ -90,9 +90,8 @@ frmvertaccorciata::frmvertaccorciata()
                  drwantenna}),
             {Label2, {cmdcalcola, cmdchiamabobine, cmdesci}});
 
-    // No field has a Change handler: the results stay until the next calculation.
     results({lblinduttanza, lblgradi, lblRR, lblind, lbldist, lbllung, lblradiali},
-            {txtlunghezza, txtdistanza, txtdiametro, txtfrequenza}, OnEdit::Keep);
+            {txtlunghezza, txtdistanza, txtdiametro, txtfrequenza}, OnEdit::Restore);
     onClick(cmdcalcola, [this] { compute(); });
     // Values that cannot exist show no result; the drawing keeps its legends.
     onArithmeticFault([this] { reject(); });

@@ -43,8 +43,7 @@ ShortRadiatorWindow::ShortRadiatorWindow(const QString &caption, const QString &
                     lblrisonanza, lblgradi}),
             {nullptr, {cmdcalcola, cmdesci}});
 
-    // No field clears the results: they stay until the next calculation.
-    results({lblrr, lblrisonanza, lblgradi, lbllunghezza}, {txtlunghezza, txtfrequenza}, OnEdit::Keep);
+    results({lblrr, lblrisonanza, lblgradi, lbllunghezza}, {txtlunghezza, txtfrequenza}, OnEdit::Restore);
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);
 }

@@ -69,10 +69,9 @@ void SignalWindow::layOut(std::initializer_list<QWidget *> notes)
         body->addWidget(r);
     body->addStretch();
     setBody(body, {nullptr, {cmdcalcola, cmdesci}});
-    // No field has a Change handler: the results stay until the next calculation.
-    results({lblpr, lblpa, lblcampoe, lblcampoh, lbltensione}, {txtwatt, txtdistanza, txtfrequenza}, OnEdit::Keep);
+    results({lblpr, lblpa, lblcampoe, lblcampoh, lbltensione}, {txtwatt, txtdistanza, txtfrequenza}, OnEdit::Restore);
     if (txtgt)
-        results({lblpr, lblpa, lblcampoe, lblcampoh, lbltensione}, {txtgt, txtgr}, OnEdit::Keep);
+        results({lblpr, lblpa, lblcampoe, lblcampoh, lbltensione}, {txtgt, txtgr}, OnEdit::Restore);
 }
 
 bool SignalWindow::inputsUsable(std::initializer_list<double> inputs)

@@ -76,8 +76,7 @@ frmcondensatori::frmcondensatori()
                     lblparallelo}),
             {nullptr, {cmdcalcola, cmdesci}});
 
-    // No field clears anything: the totals stay until the next calculation.
-    results({lblserie, lblparallelo}, {txtc1, txtc2}, OnEdit::Keep);
+    results({lblserie, lblparallelo}, {txtc1, txtc2}, OnEdit::Restore);
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);
 }

@@ -94,7 +94,7 @@ frmcostruzionecondensatori::frmcostruzionecondensatori()
             {nullptr, {cmdcalcola, cmdesci}});
 
     // The fields have no clearing handler; a change of dielectric empties the result.
-    results({lblcapacita}, {txtsuperficie, txtdistanza}, OnEdit::Keep);
+    results({lblcapacita}, {txtsuperficie, txtdistanza}, OnEdit::Restore);
     clearedByDielectric(lblcapacita);
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);

@@ -69,8 +69,7 @@ frmesempiocostempo::frmesempiocostempo()
                     Label5, lbloutput}),
             {nullptr, {cmdcalcola, cmdesci}});
 
-    // No field clears anything: the result stays until the next calculation.
-    results({lbloutput, lblr, lblc, lblalim}, {txtcapacita, txtohm, txtsecondi, txttensalim}, OnEdit::Keep);
+    results({lbloutput, lblr, lblc, lblalim}, {txtcapacita, txtohm, txtsecondi, txttensalim}, OnEdit::Restore);
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);
 }

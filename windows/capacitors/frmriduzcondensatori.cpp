@@ -60,8 +60,7 @@ frmriduzcondensatori::frmriduzcondensatori()
                     lblriduzione}),
             {nullptr, {cmdcalcola, cmdesci}});
 
-    // No field clears anything: the result stays until the next calculation.
-    results({lblriduzione}, {txtc1, txtc2}, OnEdit::Keep);
+    results({lblriduzione}, {txtc1, txtc2}, OnEdit::Restore);
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);
 }

@@ -99,9 +99,8 @@ frmripple::frmripple()
                     grid({{lblVeff, lblVp}, {lblVpp, lblelettrolitico}})}),
             {nullptr, {cmdcalcola, cmdesci}});
 
-    // No field clears anything: the results stay until the next calculation.
     results({lblVeff, lblVp, lblVpp, lblelettrolitico, lblV, lblC}, {txtpercentuale, txtvolt, txtcorrente},
-            OnEdit::Keep);
+            OnEdit::Restore);
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);
 }

@@ -86,9 +86,7 @@ TimeConstantWindow::TimeConstantWindow(const QString &caption, const QString &ex
                     Label1}),
             {nullptr, {cmdcalcola, cmdesci}});
 
-    // No field clears anything: the result and the legends stay until the
-    // next calculation or option.
-    results({lblinput[3], lblr, lblelement}, {txtinput1, txtinput2}, OnEdit::Keep);
+    results({lblinput[3], lblr, lblelement}, {txtinput1, txtinput2}, OnEdit::Restore);
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);
 }
@@ -119,8 +117,7 @@ void TimeConstantWindow::calculate()
     if (option < 0)
         return;
     // Two negative inputs pass the check, but no resistance, capacitance,
-    // inductance or time constant is negative. As after every other message,
-    // the earlier result and legends stay.
+    // inductance or time constant is negative.
     if (x1 < 0 || x2 < 0) {
         message(invalidDataMessage(), txtinput1);
         return;

@@ -75,8 +75,7 @@ ConstantKFilterWindow::ConstantKFilterWindow(const Design &design)
     hide({lblfrequenza, lblimpedenza, txtfrequenza, txtimpedenza, lblinduttanza, lblcapacita, cmdcalcola, cmdbobine,
           lblnota});
 
-    // Editing an input clears nothing: the results stay until the next calculation.
-    results({lblinduttanza, lblcapacita}, {txtfrequenza, txtimpedenza}, OnEdit::Keep);
+    results({lblinduttanza, lblcapacita}, {txtfrequenza, txtimpedenza}, OnEdit::Restore);
     onClick(cmdcalcola, [this] { calculate(); });
     onClick(cmdbobine, [this] {
         openCompanion(QStringLiteral("frmbobine"), OpenMode::Modeless, QPoint(180, 180), QPoint(4100, 2800));

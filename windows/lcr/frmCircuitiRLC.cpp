@@ -74,10 +74,9 @@ frmCircuitiRLC::frmCircuitiRLC()
                          column({lblserie, drwserie, lblparallelo, drwparallelo, nullptr})})}),
             {nullptr, {cmdcalcola, cmdesci}});
 
-    // No field clears the results: they stay until the next calculation.
     results({lblreattanzaInduttiva, lblreattanzaCapacitiva, lblreattanzatotale, lblImpedenzaserie,
              lblimpedenzaparallelo, lblsfasamento, lblanticipo},
-            {txtR, txtL, txtC, txtF}, OnEdit::Keep);
+            {txtR, txtL, txtC, txtF}, OnEdit::Restore);
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);
 

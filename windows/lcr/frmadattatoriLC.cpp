@@ -155,7 +155,7 @@ frmadattatoriLC::frmadattatoriLC()
     // declared in small letters, which an edit or a fault puts back; they open
     // capitalised.
     results({Frame1}, {txtfrequenza, txtinput, txtoutput}, OnEdit::Hide);
-    results({lbldescrizione, lblc1, lbll1, lblc2, lbll2}, {txtfrequenza, txtinput, txtoutput}, OnEdit::Keep);
+    results({lbldescrizione, lblc1, lbll1, lblc2, lbll2}, {txtfrequenza, txtinput, txtoutput}, OnEdit::Restore);
     results({lblzin, lblzout, lblzin1, lblzout1}, {txtfrequenza, txtinput, txtoutput}, OnEdit::Restore);
     for (QLabel *zin : {lblzin, lblzin1})
         zin->setText(kZin);

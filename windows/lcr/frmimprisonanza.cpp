@@ -38,8 +38,7 @@ frmimprisonanza::frmimprisonanza()
                          circuits})}),
             {nullptr, {cmdcalcola, cdmesci}});
 
-    // The fields clear nothing: results stay until the next calculation.
-    results({lblfrequenza, lblzserie, lblzparallelo, lblqserie, lbllbserie}, {txtC, txtL, txtR}, OnEdit::Keep);
+    results({lblfrequenza, lblzserie, lblzparallelo, lblqserie, lbllbserie}, {txtC, txtL, txtR}, OnEdit::Restore);
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cdmesci);
 }

@@ -87,10 +87,9 @@ frmpassabandakcostante::frmpassabandakcostante()
             {nullptr, {cmdcalcola, cmdchiamabobine, Command1, cmdchiudi}});
     hide({Frame1});
 
-    // Editing an input clears nothing: the values stay until the next calculation.
     results({lblzin, lblzout, lblc1, lbll1, lblc2a, lblc2b, lbll2a, lblzin2, lblzout2, lblc1a, lblc1b, lbll1a, lblc2,
              lbll2, lblfc, lblbw, lblq, lblfattoreq},
-            {txtimpedenza, txtf1, txtf2}, OnEdit::Keep);
+            {txtimpedenza, txtf1, txtf2}, OnEdit::Restore);
     onClick(cmdcalcola, [this] { calculate(); });
     onClick(cmdchiamabobine, [this] { openCompanion(QStringLiteral("frmbobine"), OpenMode::Modeless); });
     onClick(Command1, [this] { printImage({cmdcalcola, cmdchiamabobine, Command1, cmdchiudi}); });

@@ -45,8 +45,7 @@ frmpassabasso2::frmpassabasso2()
     setBody(column({row({grid({{lblimpedenza, txtimpedenza}, {lblfrequenza, txtf}}), nullptr}), drwfiltro, lblnota}),
             {nullptr, {cmdcalcola, cmdchiamabobine, cmdstampa, cmdchiudi}});
 
-    // Editing an input clears nothing: the values stay until the next calculation.
-    results({lblzin, lblzout, lbll, lblc1, lblc2a, lblc2b}, {txtimpedenza, txtf}, OnEdit::Keep);
+    results({lblzin, lblzout, lbll, lblc1, lblc2a, lblc2b}, {txtimpedenza, txtf}, OnEdit::Restore);
     onClick(cmdcalcola, [this] { calculate(); });
     onClick(cmdchiamabobine, [this] { openCompanion(QStringLiteral("frmbobine"), OpenMode::Modeless); });
     onClick(cmdstampa, [this] { printImage({cmdcalcola, cmdchiamabobine, cmdstampa, cmdchiudi}); });

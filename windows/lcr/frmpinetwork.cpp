@@ -105,11 +105,10 @@ frmpinetwork::frmpinetwork()
                     Frame1, Label1, Label2}),
             {nullptr, {cmdcalcola, cmdchiamabobine, cmdchiamaimpanodica, cmdchiudi}});
 
-    // No field clears anything: the results stay until the next calculation.
     // So the legends are not declared to go back to their names, which an
     // edit would do too: a fault puts the names back here instead.
     results({Frame1, lblprimoc, lblsecondoc, lblbobina, lblbw, lblzin, lblzout, lbll, lblc1, lblc2},
-            {txtinput, txtout, txtq, txtfrequenza}, OnEdit::Keep);
+            {txtinput, txtout, txtq, txtfrequenza}, OnEdit::Restore);
     onClick(cmdcalcola, [this] { calculate(); });
     onArithmeticFault([this] { invalidData(); });
     onClick(cmdchiamabobine, [this] { openCompanion(QStringLiteral("frmbobine"), OpenMode::Modeless, QPoint(180, 180)); });

@@ -65,8 +65,7 @@ frmsintoniatoro::frmsintoniatoro()
             {lblpunto, {cmdcalcola, cmdesci}});
     hide({Frame2, txtinput1, txtinput2, cmdcalcola, lblpunto, lblhelp2});
 
-    // The fields clear nothing: a result stays until the next calculation.
-    results({lblinput[3], lblspire}, {txtinput1, txtinput2}, OnEdit::Keep);
+    results({lblinput[3], lblspire}, {txtinput1, txtinput2}, OnEdit::Restore);
     onChoose(cmbnucleo, [this](int p) { coreChosen(p); });
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);

@@ -30,7 +30,7 @@ frmvalinduttanza::frmvalinduttanza()
             {Label1, {cmdcalcola, cmdchiamabobine, cmdchiamatoroidi, cmdesci}});
 
     // Only another option clears the result: an edit leaves it until the next calculation.
-    results({lblinput[3]}, {txtinput1, txtinput2}, OnEdit::Keep);
+    results({lblinput[3]}, {txtinput1, txtinput2}, OnEdit::Restore);
     onClick(cmdcalcola, [this] { calculate(); });
     onClick(cmdchiamabobine, [this] {
         openCompanion(QStringLiteral("frmbobine"), OpenMode::Modeless, QPoint(180, 180), QPoint(4100, 3000));

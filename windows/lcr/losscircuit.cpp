@@ -122,9 +122,8 @@ LossCircuitWindow::LossCircuitWindow(const Design &design)
                     lblrisonanza, lbltensione, lblcorrente, nullptr}),
             {Label4, {cmdcalcola, cmdchiamabobine, cmdesci}});
 
-    // No field clears anything: results stay until the next calculation.
     results({lblimpedenza, lblanticipo, lblrisonanza, lbltensione, lblcorrente, lblxc, lblxl, lblvc, lblvl},
-            {txtf, txtl, txtC, txtr, txtw}, OnEdit::Keep);
+            {txtf, txtl, txtC, txtr, txtw}, OnEdit::Restore);
     onClick(cmdcalcola, [this] { calculate(); });
     onArithmeticFault([this] { invalidData(); });
     exitButton(cmdesci);

@@ -104,10 +104,9 @@ TappedWindow::TappedWindow(const Design &design)
                     Label3}),
             {Label4, {cmdcalcola, cmdchiamabobine, cmdesci}});
 
-    // Only the frequency clears the elements; the resistances stay until the next calculation.
     results({tankLegend, upperLegend, lowerLegend}, {txtfrequenza});
-    results({lblz1, lblz2}, {txtq, txtfrequenza, txtin, txtout}, OnEdit::Keep);
-    results({tankLegend, upperLegend, lowerLegend}, {txtq, txtin, txtout}, OnEdit::Keep);
+    results({lblz1, lblz2}, {txtq, txtfrequenza, txtin, txtout}, OnEdit::Restore);
+    results({tankLegend, upperLegend, lowerLegend}, {txtq, txtin, txtout}, OnEdit::Restore);
     onClick(cmdcalcola, [this] { calculate(); });
     onClick(cmdchiamabobine, [this] { openCompanion(QStringLiteral("frmbobine"), OpenMode::Modeless); });
     exitButton(cmdesci);

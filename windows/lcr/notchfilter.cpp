@@ -56,7 +56,7 @@ void NotchFilterWindow::declareButtons()
 void NotchFilterWindow::connectControls()
 {
     results({lbltl1, lbltc1[0], lbltc1[1], lbltl2, lbltc2, lblpl1, lblpc1, lblpl2, lblpc2}, {txtr, txtf1, txtf2},
-            OnEdit::Keep);
+            OnEdit::Restore);
     onClick(cmdcalcola, [this] { calculate(); });
     onClick(cmdchiamabobine, [this] {
         openCompanion(QStringLiteral("frmbobine"), OpenMode::Modeless, QPoint(180, 250), QPoint(8000, 6250));

@@ -29,7 +29,6 @@ protected:
     // The two shunt arms share their legends.
     void declarePiValues(Drawing *drw, Id shuntCoil, Id shuntCapacitor, LegendAt at = nullptr);
     void declareButtons();
-    // Once laid out: the values stay until the next calculation.
     void connectControls();
 
     // The inputs present and the frequencies in order, else the message.

@@ -49,8 +49,7 @@ frmgradi::frmgradi()
     setBody(column({row({Frame1, grid({{lblinput, txtinput}, {Label1, txtfrequenza}}), nullptr}), Frame2, Label2}),
             {nullptr, {cmdcalcola, cmdchiudi}});
 
-    // No field clears anything: the results stay until the next calculation.
-    results({Frame2, lbloutput, lblradianti}, {txtinput, txtfrequenza}, OnEdit::Keep);
+    results({Frame2, lbloutput, lblradianti}, {txtinput, txtfrequenza}, OnEdit::Restore);
     onClick(cmdcalcola, [this] { calculate(); });
     // Metres beyond any number shown: no result.
     onArithmeticFault([this] {

@@ -118,9 +118,8 @@ frmhairpin::frmhairpin()
                     Frame1}),
             {Label7, {cmdcalcola, cmdesci}});
 
-    // No field clears anything: the results stay until the next calculation.
     results({Frame1, lblxl, lblz, lbllunghezza, lbld, lbls, lbllung},
-            {txtfrequenza, txtRA, txtRS, txtdistanza, txtdiametro}, OnEdit::Keep);
+            {txtfrequenza, txtRA, txtRS, txtdistanza, txtdiametro}, OnEdit::Restore);
     onClick(cmdcalcola, [this] { calculate(); });
     onArithmeticFault([this] { invalidData(txtfrequenza); });
     exitButton(cmdesci);

@@ -144,9 +144,8 @@ frmtrasformatubi::frmtrasformatubi()
                     grid({{lbldiam1, txtd1}, {lbldiam2, txtd2}}), lblimpottenuta, lbllunghezza, drwtubi}),
             {Label7, {cmdcalcola, cmdcalcola1, cmdesci}});
 
-    // No field has a clearing handler: results stay until the next press.
-    results({lblimprichiesta}, {txtzant, txtfrequenza}, OnEdit::Keep);
-    results({lblimpottenuta, lbllunghezza}, {txtd1, txtd2}, OnEdit::Keep);
+    results({lblimprichiesta}, {txtzant, txtfrequenza}, OnEdit::Restore);
+    results({lblimpottenuta, lbllunghezza}, {txtd1, txtd2}, OnEdit::Restore);
     onClick(cmdcalcola, [this] { requiredImpedance(); });
     onClick(cmdcalcola1, [this] { obtainedImpedance(); });
     exitButton(cmdesci);

@@ -27,8 +27,7 @@ frmcoordinate::frmcoordinate() : LocatorWindow(QStringLiteral("  da  W W LOCATOR
 
     setBody(column({Label6, row({lblwwl, txtwwl, nullptr}), lbllong, lbllat, nullptr}), {nullptr, {cmdcalcola, cmdesci}});
 
-    // The field has no Change handler: the results stay until the next calculation.
-    results({lbllong, lbllat}, {txtwwl}, OnEdit::Keep);
+    results({lbllong, lbllat}, {txtwwl}, OnEdit::Restore);
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);
 }

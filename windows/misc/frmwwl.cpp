@@ -42,8 +42,7 @@ frmwwl::frmwwl() : LocatorWindow(QStringLiteral("  da  COORDINATE   a    W W LOC
                     lblwwl, nullptr}),
             {nullptr, {cmdcalcola, cmdesci}});
 
-    // No field has a Change handler: the locator stays until the next calculation.
-    results({lblwwl}, {txtlongr, txtlonpr, txtlonse, txtlatgr, txtlatpr, txtlatse}, OnEdit::Keep);
+    results({lblwwl}, {txtlongr, txtlonpr, txtlonse, txtlatgr, txtlatpr, txtlatse}, OnEdit::Restore);
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);
 }

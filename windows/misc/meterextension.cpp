@@ -75,8 +75,7 @@ MeterExtension::MeterExtension(const QString &caption, QSize clientTwips, Circui
                     nullptr}),
             {nullptr, {calculateButton, cmdesci}});
 
-    // The fields have no Change handlers: a result stays until the next calculation.
-    results({m_result}, {m_rm, txtnr}, OnEdit::Keep);
+    results({m_result}, {m_rm, txtnr}, OnEdit::Restore);
     onClick(calculateButton, [this] { this->calculate(); });
     exitButton(cmdesci);
 }

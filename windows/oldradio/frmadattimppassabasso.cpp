@@ -123,9 +123,8 @@ frmadattimppassabasso::frmadattimppassabasso()
             {nullptr, {cmdcalcola, cmdchiamaimpanodica, cmdchiamabobine, cmdchiudi}});
     hide({Frame1});
 
-    // No field has a Change handler: the results stay until the next calculation.
     results({lblprimoc, lblsecondoc, lblbobina, lblzin, lblzout, lblc1, lblc2, lbll},
-            {txtinput, txtout, txtfrequenza, txtq}, OnEdit::Keep);
+            {txtinput, txtout, txtfrequenza, txtq}, OnEdit::Restore);
     onClick(cmdcalcola, [this] { calculate(); });
     onArithmeticFault([this] { invalidData(); });
     onClick(cmdchiamaimpanodica, [this] {

@@ -64,8 +64,7 @@ frmimpedenzefiltro::frmimpedenzefiltro()
                  drwimpedenza}),
             {nullptr, {cmdcalcola, cmdchiamatabella, cdmesci}});
 
-    // No field has a Change handler: the results stay until the next calculation.
-    results({lbld, lblsezione, lbln, lblsa}, {txthenry, txtcorrente, txttraferro}, OnEdit::Keep);
+    results({lbld, lblsezione, lbln, lblsa}, {txthenry, txtcorrente, txttraferro}, OnEdit::Restore);
     onClick(cmdcalcola, [this] { calculate(); });
     onClick(cmdchiamatabella, [this] {
         openCompanion(QStringLiteral("frmuniel"), OpenMode::Modeless, QPoint(180, 300), QPoint(6100, 6000));

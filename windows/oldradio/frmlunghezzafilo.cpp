@@ -43,7 +43,7 @@ frmlunghezzafilo::frmlunghezzafilo()
     hide({Frame1});
 
     results({Frame1}, {txtd, txtgrammi}, OnEdit::Hide);
-    results({lblsezione, lbllunghezza, lblimax, lblrtot}, {txtd, txtgrammi}, OnEdit::Keep);
+    results({lblsezione, lbllunghezza, lblimax, lblrtot}, {txtd, txtgrammi}, OnEdit::Restore);
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);
 }

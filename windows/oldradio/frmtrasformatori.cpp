@@ -104,9 +104,8 @@ frmtrasformatori::frmtrasformatori()
     tabOrder({(*Option1)[0], txtlunghezza, txtaltezza, txtvp, txtvs, cmdcalcola, cmdchiamatabella, cmdchiamalunghezza,
               cmdesci});
 
-    // No field has a Change handler: the results stay until the next calculation.
     results({lblSL, lblSN, lblWATT, lblSP, lblSS, lbltotSP, lbltotSS, lbldiamP, lbldiamS, lblampprim, lblampsec},
-            {txtlunghezza, txtaltezza, txtvp, txtvs}, OnEdit::Keep);
+            {txtlunghezza, txtaltezza, txtvp, txtvs}, OnEdit::Restore);
     onClick(cmdcalcola, [this] { calculate(); });
     onClick(cmdchiamatabella, [this] {
         openCompanion(QStringLiteral("frmuniel"), OpenMode::Modeless, QPoint(180, 300), QPoint(6100, 6000));

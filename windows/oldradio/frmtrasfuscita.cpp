@@ -96,7 +96,7 @@ frmtrasfuscita::frmtrasfuscita()
     tabOrder({(*Option1)[0], cmbvalvole, cmdcalcola, cmdchiamatabella, cmdesci});
     hide({cmdcalcola, Frame2});
 
-    results({lblnucleo, lblspireprim, lblspiresec, lblvalvola, lblpri, lblsec}, {}, OnEdit::Keep);
+    results({lblnucleo, lblspireprim, lblspiresec, lblvalvola, lblpri, lblsec}, {}, OnEdit::Restore);
     // A valve chosen from the list, or a name typed and confirmed with Enter.
     onChoose(cmbvalvole, [this](int) { valveChosen(); });
     connect(cmbvalvole->lineEdit(), &QLineEdit::returnPressed, this, [this] {

@@ -101,12 +101,11 @@ frmattimpcost::frmattimpcost()
                     Picture1, Picture2}),
             {nullptr, {cmdcalcola, cmdesci}});
 
-    // No field clears anything: results stay until the next calculation.
     for (int cell = 0; cell < 4; ++cell)
         for (int r = 0; r < 3; ++r)
             results({m_t[std::size_t(cell)][std::size_t(r)], m_pi[std::size_t(cell)][std::size_t(r)]},
-                    {txtimpedenza, txtdb[0], txtdb[1], txtdb[2], txtdb[3]}, OnEdit::Keep);
-    results({lbldb}, {txtimpedenza, txtdb[0], txtdb[1], txtdb[2], txtdb[3]}, OnEdit::Keep);
+                    {txtimpedenza, txtdb[0], txtdb[1], txtdb[2], txtdb[3]}, OnEdit::Restore);
+    results({lbldb}, {txtimpedenza, txtdb[0], txtdb[1], txtdb[2], txtdb[3]}, OnEdit::Restore);
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);
 }

@@ -74,8 +74,7 @@ frmpartitori::frmpartitori() : CalculatorWindow(Kind::OnDemand, QStringLiteral("
                  Picture1}),
             {nullptr, {cmdcalcola, cmdesci}});
 
-    // No field has a Change handler.
-    results({lblV, lblV1, lblV2, lblcorrente}, {txtV, txtR1, txtR2}, OnEdit::Keep);
+    results({lblV, lblV1, lblV2, lblcorrente}, {txtV, txtR1, txtR2}, OnEdit::Restore);
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);
 }

@@ -72,8 +72,7 @@ frmresgeneratore::frmresgeneratore()
             {Label7, {cmdcalcola, cmdesci}});
     tabOrder({txtv1, txtv2, txtrcarico, cmdcalcola, cmdesci});
 
-    // No field has a Change handler.
-    results({lblrgeneratore}, {txtv1, txtv2, txtrcarico}, OnEdit::Keep);
+    results({lblrgeneratore}, {txtv1, txtv2, txtrcarico}, OnEdit::Restore);
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);
 }

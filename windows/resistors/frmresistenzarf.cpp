@@ -40,8 +40,7 @@ frmresistenzarf::frmresistenzarf()
             {nullptr, {cmdcalcola, cmnesci}});
     tabOrder({(*Option1)[0], txtdiametro, txtlunghezza, txtfrequenza, cmdcalcola, cmnesci});
 
-    // No field has a Change handler.
-    results({lblohm, lbldelta}, {txtdiametro, txtlunghezza, txtfrequenza}, OnEdit::Keep);
+    results({lblohm, lbldelta}, {txtdiametro, txtlunghezza, txtfrequenza}, OnEdit::Restore);
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cmnesci);
 }

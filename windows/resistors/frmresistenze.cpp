@@ -91,9 +91,8 @@ frmresistenze::frmresistenze()
             {nullptr, {cmdcalcola, cmdesci, cmdexit}});
     tabOrder({txtR1, txtR2, cmdcalcola, txtra, txtrt, cmdesegui, cmdesci, cmdexit});
 
-    // No field has a Change handler: results stay until the next calculation.
-    results({lblserie, lblparallelo}, {txtR1, txtR2}, OnEdit::Keep);
-    results({lblresrichiesta}, {txtra, txtrt}, OnEdit::Keep);
+    results({lblserie, lblparallelo}, {txtR1, txtR2}, OnEdit::Restore);
+    results({lblresrichiesta}, {txtra, txtrt}, OnEdit::Restore);
     onClick(cmdcalcola, [this] { calculate(); });
     onClick(cmdesegui, [this] { inverse(); });
     exitButton(cmdesci);

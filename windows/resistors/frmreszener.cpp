@@ -78,8 +78,7 @@ frmreszener::frmreszener()
             {nullptr, {cmdcalcola, cmdesci}});
     tabOrder({(*Option1)[0], txtvcc, txtvz, txtma, cmdcalcola, cmdesci});
 
-    // No field has a Change handler.
-    results({lblvcc, lblohm, lblvz, lblohmlunga, lblwatt}, {txtvcc, txtvz, txtma}, OnEdit::Keep);
+    results({lblvcc, lblohm, lblvz, lblohmlunga, lblwatt}, {txtvcc, txtvz, txtma}, OnEdit::Restore);
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);
 }

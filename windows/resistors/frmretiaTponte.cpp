@@ -45,8 +45,7 @@ frmretiaTponte::frmretiaTponte()
     setBody(column({row({grid({{Label1, txtR0}, {Label2, txtattenuazione}}), nullptr}), Picture1, Label3}),
             {nullptr, {cmdcalcola, cmdesci}});
 
-    // No field clears anything: results stay until the next calculation.
-    results({lblR1, lblR1a, lblR3, lblR2}, {txtR0, txtattenuazione}, OnEdit::Keep);
+    results({lblR1, lblR1a, lblR3, lblR2}, {txtR0, txtattenuazione}, OnEdit::Restore);
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);
 }

@@ -39,10 +39,9 @@ LPadWindow::LPadWindow(const QString &caption, bool balanced)
     setBody(column({row({grid({{Label1, txtRH}, {Label2, txtRL}}), nullptr}), Picture1, Label3, Label4, lblperdita}),
             {nullptr, {cmdcalcola, cmdesci}});
 
-    // No field clears anything: results stay until the next calculation.
     for (QLabel *legend : m_legends)
-        results({legend}, {txtRH, txtRL}, OnEdit::Keep);
-    results({lblperdita}, {txtRH, txtRL}, OnEdit::Keep);
+        results({legend}, {txtRH, txtRL}, OnEdit::Restore);
+    results({lblperdita}, {txtRH, txtRL}, OnEdit::Restore);
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);
 }

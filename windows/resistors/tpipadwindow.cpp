@@ -68,11 +68,10 @@ TPiPadWindow::TPiPadWindow(const QString &caption, const QString &warning, bool 
                     row({Picture1, Picture2}), lblperdita}),
             {nullptr, {cmdcalcola, cmdesci}});
 
-    // No field clears anything: results stay until the next calculation.
     for (const auto *legends : {&m_t, &m_pi})
         for (QLabel *legend : *legends)
-            results({legend}, {txtZI, txtZO, txtLD}, OnEdit::Keep);
-    results({lblperdita}, {txtZI, txtZO, txtLD}, OnEdit::Keep);
+            results({legend}, {txtZI, txtZO, txtLD}, OnEdit::Restore);
+    results({lblperdita}, {txtZI, txtZO, txtLD}, OnEdit::Restore);
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);
 }

@@ -43,7 +43,7 @@ frmfinale_antenna::frmfinale_antenna()
                     circuit, impedance, nullptr}),
             {nullptr, {cmdcalcola, cmdchiamabobine, cmdesci}});
 
-    results({lblbobina, lblc1, lblc2, lbljaf}, {txtwatt, txtfrequenza, txtvceo, txtcorrente}, OnEdit::Keep);
+    results({lblbobina, lblc1, lblc2, lbljaf}, {txtwatt, txtfrequenza, txtvceo, txtcorrente}, OnEdit::Restore);
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);
 }

@@ -38,7 +38,7 @@ frmlm317::frmlm317()
     setBody(column({row({Label1, txtvu, nullptr}), circuit, lblvmax, Label2, Label12, nullptr}),
             {nullptr, {cmdcalcola, cmdesci}});
 
-    results({lblr1, lblr2, lblvin, lblvout, lblvmax}, {txtvu}, OnEdit::Keep);
+    results({lblr1, lblr2, lblvin, lblvout, lblvmax}, {txtvu}, OnEdit::Restore);
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);
 }

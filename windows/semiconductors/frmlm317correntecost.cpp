@@ -40,7 +40,7 @@ frmlm317correntecost::frmlm317correntecost()
     setBody(column({row({Label1, txtcorrente, nullptr}), circuit, lblrisultato, nullptr}),
             {nullptr, {cmdcalcola, cmdesci}});
 
-    results({lblr1, lblrisultato}, {txtcorrente}, OnEdit::Keep);
+    results({lblr1, lblrisultato}, {txtcorrente}, OnEdit::Restore);
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);
 }

@@ -43,7 +43,7 @@ frmlm317variab::frmlm317variab()
                     Label12, nullptr}),
             {nullptr, {cmdcalcola, cmdesci}});
 
-    results({lblr1, lblr2, lbltrimmer, lblvin, lblvout, lblvmax}, {txtvumax, txtvumin}, OnEdit::Keep);
+    results({lblr1, lblr2, lbltrimmer, lblvin, lblvout, lblvmax}, {txtvumax, txtvumin}, OnEdit::Restore);
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);
 }

@@ -39,7 +39,7 @@ frmoscill_preampl::frmoscill_preampl()
                     circuit, nullptr}),
             {nullptr, {cmdcalcola, cmdchiamabobine, cmdesci}});
 
-    results({lblbobina, lblc1, lblc2}, {txtwatt, txtfrequenza}, OnEdit::Keep);
+    results({lblbobina, lblc1, lblc2}, {txtwatt, txtfrequenza}, OnEdit::Restore);
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);
 }

@@ -104,7 +104,7 @@ frmpolarizztransistor::frmpolarizztransistor()
     // The capacitor and supply legends belong to the drawing: a refused
     // calculation leaves them as they are.
     results({lblR1, lblR2, lblR3, lblR4, lblIc, lblVc, lblVe, lblVb, lblIb, lblIp, lblVbase, lblZI, lblstabilita},
-            {txtVcc, txtZC, txtguadagno, txtbeta}, OnEdit::Keep);
+            {txtVcc, txtZC, txtguadagno, txtbeta}, OnEdit::Restore);
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(CMDESCI);
 }

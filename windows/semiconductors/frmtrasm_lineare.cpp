@@ -43,7 +43,7 @@ frmtrasm_lineare::frmtrasm_lineare()
                     circuit, Label8, nullptr}),
             {nullptr, {cmdcalcola, cmdchiamabobine, cmdesci}});
 
-    results({lblbobina, lblc1, lblc2}, {txtwatt, txtfrequenza}, OnEdit::Keep);
+    results({lblbobina, lblc1, lblc2}, {txtwatt, txtfrequenza}, OnEdit::Restore);
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);
 }

@@ -64,8 +64,7 @@ Regulator78xxWindow::Regulator78xxWindow(QSize clientTwips, double dividerCurren
     setBody(column({row({Frame1, nullptr}), row({Label1, txtvu, nullptr}), circuit, notes, nullptr}),
             {nullptr, {cmdcalcola, cmdesci}});
 
-    // No field clears anything: results stay until the next calculation.
-    results({lblr1, lblr2, lblvin, lblvout, Label7}, {txtvu}, OnEdit::Keep);
+    results({lblr1, lblr2, lblvin, lblvout, Label7}, {txtvu}, OnEdit::Restore);
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);
 }

@@ -117,8 +117,7 @@ frmduplicatori::frmduplicatori()
     values->setStretch(1, 1);
     setBody(column({grid({{Label4, Label5}, {grounded, floating}}), values}), {Label8, {cmdcalcola, cmdesci}});
 
-    // No field clears the results: they stay until the next calculation.
-    results({lblvcc, lblcap}, {txtvolt, txtassorbimento, txtfrequenza}, OnEdit::Keep);
+    results({lblvcc, lblcap}, {txtvolt, txtassorbimento, txtfrequenza}, OnEdit::Restore);
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);
 }
