@@ -3,6 +3,7 @@
 #include "calc/copying.h"
 #include "calc/drawing.h"
 #include "calc/focuspolicy.h"
+#include "calc/numberfield.h"
 #include "calc/settling.h"
 #include "calc/style.h"
 
@@ -58,7 +59,7 @@ QLabel *makeHint(QWidget *parent, const Id &name, const Caption &text)
 
 QLineEdit *makeField(QWidget *parent, const Id &name, const Text &text, const Tip &tip)
 {
-    auto *f = declareControl(new QLineEdit(text.text, parent), name, tip);
+    auto *f = declareControl(new NumberField(text.text, parent), name, tip);
     f->setFixedWidth(style::fieldWidth(f));
     return f;
 }
