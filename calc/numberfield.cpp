@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegularExpression>
@@ -15,6 +16,18 @@
 namespace zf {
 
 namespace {
+
+// On the clipboard beside a text copied out of a numeric field.
+const QString kFieldText = QStringLiteral("application/x-zefirante-field-text");
+
+// Whether a menu entry runs one of the field's own slots.
+bool isConnected(QAction *action, const char *signal, QLineEdit *field, const char *slot)
+{
+    if (!QObject::disconnect(action, signal, field, QByteArray("1").append(slot).constData()))
+        return false;
+    QObject::connect(action, signal, field, QByteArray("1").append(slot).constData());
+    return true;
+}
 
 // The decimal separator a user of these regional settings types, where it is
 // not already the point that the fields take.
@@ -38,7 +51,7 @@ QString plainText(double value)
 QString pastedNumber(const QString &pasted)
 {
     const QString text = pasted.trimmed();
-    if (text.isEmpty() || readsWhole(text))
+    if (text.isEmpty())
         return pasted;
     const RegionalSettings &r = regional();
     const QString sign = QStringLiteral("(?<sign>%1|-)?").arg(QRegularExpression::escape(r.negativeSign));
@@ -103,6 +116,11 @@ bool NumberField::event(QEvent *event)
 
 void NumberField::keyPressEvent(QKeyEvent *event)
 {
+    if (m_numeric && (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut))) {
+        QLineEdit::keyPressEvent(event);
+        tagCopiedText(QClipboard::Clipboard);
+        return;
+    }
     if (m_numeric && !isReadOnly()) {
         if (event->matches(QKeySequence::Paste)
             || (event->key() == Qt::Key_Insert && event->modifiers() == Qt::ShiftModifier)) {
@@ -119,6 +137,7 @@ void NumberField::keyPressEvent(QKeyEvent *event)
         }
     }
     QLineEdit::keyPressEvent(event);
+    tagSelectedText();
 }
 
 void NumberField::mouseReleaseEvent(QMouseEvent *event)
@@ -131,6 +150,7 @@ void NumberField::mouseReleaseEvent(QMouseEvent *event)
         return;
     }
     QLineEdit::mouseReleaseEvent(event);
+    tagSelectedText();
 }
 
 void NumberField::contextMenuEvent(QContextMenuEvent *event)
@@ -140,12 +160,16 @@ void NumberField::contextMenuEvent(QContextMenuEvent *event)
         return;
     menu->setAttribute(Qt::WA_DeleteOnClose);
     if (m_numeric) {
-        // The menu's paste entry is the one connected to the plain paste,
-        // whichever way the toolkit connected it.
-        for (QAction *action : menu->actions())
+        // The menu's entries are known by the plain slots they are connected
+        // to, whichever way the toolkit connected them.
+        for (QAction *action : menu->actions()) {
             if (disconnect(action, &QAction::triggered, this, &QLineEdit::paste)
                 || disconnect(action, SIGNAL(triggered()), this, SLOT(paste())))
                 connect(action, &QAction::triggered, this, [this] { pasteFrom(QClipboard::Clipboard); });
+            else if (isConnected(action, SIGNAL(triggered()), this, "copy()")
+                     || isConnected(action, SIGNAL(triggered()), this, "cut()"))
+                connect(action, &QAction::triggered, this, [this] { tagCopiedText(QClipboard::Clipboard); });  // after the copy
+        }
     }
     menu->popup(event->globalPos());
     event->accept();
@@ -162,9 +186,37 @@ void NumberField::paintEvent(QPaintEvent *event)
 
 void NumberField::pasteFrom(QClipboard::Mode mode)
 {
-    const QString pasted = QGuiApplication::clipboard()->text(mode);
-    if (!pasted.isEmpty())
-        insert(pastedNumber(pasted));
+    const QClipboard *clipboard = QGuiApplication::clipboard();
+    const QString pasted = clipboard->text(mode);
+    if (pasted.isEmpty())
+        return;
+    const QMimeData *data = clipboard->mimeData(mode);
+    const bool fromAField = data && data->hasFormat(kFieldText);
+    insert(fromAField ? pasted : pastedNumber(pasted));
+}
+
+void NumberField::tagCopiedText(QClipboard::Mode mode)
+{
+    // A field's text is already written as fields take it ("14.200" is 14.2
+    // MHz): tagged, so that pasting it elsewhere does not read it as grouped.
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    const QString copied = clipboard->text(mode);
+    const QMimeData *current = clipboard->mimeData(mode);
+    if (copied.isEmpty() || (current && current->hasFormat(kFieldText)))
+        return;
+    auto *data = new QMimeData;
+    data->setText(copied);
+    data->setData(kFieldText, QByteArray());
+    clipboard->setMimeData(data, mode);
+}
+
+void NumberField::tagSelectedText()
+{
+    // Where selecting copies to the selection clipboard, what this field
+    // selected is a field's text too.
+    if (m_numeric && hasSelectedText() && QGuiApplication::clipboard()->supportsSelection()
+        && QGuiApplication::clipboard()->text(QClipboard::Selection) == selectedText())
+        tagCopiedText(QClipboard::Selection);
 }
 
 void NumberField::updateMark()

@@ -32,6 +32,8 @@ protected:
 
 private:
     void pasteFrom(QClipboard::Mode mode);
+    void tagCopiedText(QClipboard::Mode mode);
+    void tagSelectedText();
     void updateMark();
     void showTip(const QString &tip);
 
@@ -43,8 +45,8 @@ private:
 
 // A pasted text as a numeric field enters it: a number in the regional format,
 // grouped or not, becomes its plain value with the point ("3.360,07" gives
-// "3360.07" under Italian settings); a text that already reads whole as a
-// plain number, and any other text, is entered as it is.
+// "3360.07", "1.234" gives "1234" under Italian settings); any other text is
+// entered as it is. (A text copied out of a field is pasted as it is.)
 QString pastedNumber(const QString &pasted);
 
 // The tool tip of a field whose text is read only in part: "letto come 12".

@@ -73,8 +73,10 @@ TEST(PastedNumber, ARegionalNumberEntersAsItsPlainValue)
         {true, "-1.234,5", "-1234.5"},   {true, " 12,5\n", "12.5"},
         {true, "6,", "6"},               {true, ",5", ".5"},  // a bare separator, as some results end
         {true, "1,5E-05", "1.5E-05"},    {false, "-2,000", "-2000"},
-        // Already a plain number of the field: entered as it is, so "14.200" stays 14.2 MHz.
-        {true, "14.200", "14.200"},      {true, "0.005", "0.005"}, {false, "1.5", "1.5"},
+        // Three digits after an Italian point are a group, as results show them;
+        // a leading zero is not ("0.005" is no thousand).
+        {true, "14.200", "14200"},       {true, "0.005", "0.005"}, {true, "12.5", "12.5"},
+        {false, "1.5", "1.5"},           {false, "14.200", "14.200"},
         // Not such a number: entered as it is.
         {true, "12,5 MHz", "12,5 MHz"},  {true, "1.23,4", "1.23,4"}, {true, "0.005,5", "0.005,5"},
         {true, "abc", "abc"},            {true, "", ""},            {false, "1,23", "1,23"},
@@ -154,6 +156,56 @@ TEST(NumberField, EveryWayOfPastingEntersThePlainValue)
             clipboard->clear(mode);
         }
     }
+}
+
+// A field's text is written as fields take it: copied out of one field into
+// another it keeps its value, though it looks like an Italian grouped number.
+TEST(NumberField, AFieldsTextCopiedIntoAnotherKeepsItsValue)
+{
+    Regional settings(italian());
+    OpenWindow w("frmleggediohm");
+    auto *volts = w.control<QLineEdit>("txtinput1");
+    auto *amperes = w.control<QLineEdit>("txtinput2");
+    ASSERT_TRUE(volts && amperes);
+    enum Way { Keys, MenuEntry, Selecting };
+    for (Way way : {Keys, MenuEntry, Selecting}) {
+        if (way == Selecting && !QGuiApplication::clipboard()->supportsSelection())
+            continue;
+        volts->setText(QStringLiteral("14.200"));
+        amperes->clear();
+        volts->selectAll();
+        if (way == Selecting) {
+            // Selected with the keys, pasted with the middle button.
+            input::focusField(volts);
+            QTest::keyClick(volts, Qt::Key_Home, Qt::ShiftModifier);
+            ASSERT_EQ(QGuiApplication::clipboard()->text(QClipboard::Selection), QStringLiteral("14.200"));
+            QTest::mouseClick(amperes, Qt::MiddleButton, {}, amperes->rect().center());
+            EXPECT_EQ(amperes->text(), QStringLiteral("14.200")) << "selected";
+            continue;
+        }
+        if (way == Keys) {
+            QTest::keyClick(volts, Qt::Key_C, Qt::ControlModifier);
+        } else {
+            QContextMenuEvent event(QContextMenuEvent::Mouse, volts->rect().center(),
+                                    volts->mapToGlobal(volts->rect().center()));
+            QCoreApplication::sendEvent(volts, &event);
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            for (QAction *a : menu->actions())
+                if (a->shortcut() == QKeySequence(QKeySequence::Copy) || a->text().contains(QLatin1String("Copy")))
+                    a->trigger();
+            menu->close();
+        }
+        input::focusField(amperes);
+        QTest::keyClick(amperes, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(amperes->text(), QStringLiteral("14.200")) << "copied in way " << way;
+    }
+    // The same text from elsewhere is an Italian number with grouping.
+    QGuiApplication::clipboard()->setText(QStringLiteral("14.200"));
+    amperes->clear();
+    QTest::keyClick(amperes, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(amperes->text(), QStringLiteral("14200"));
+    QGuiApplication::clipboard()->clear();
 }
 
 // Ohm's law with a decimal comma typed: 1,5 V across 2 A is 0,75 ohm and 3 W.
