@@ -20,12 +20,15 @@ namespace {
 // On the clipboard beside a text copied out of a numeric field.
 const QString kFieldText = QStringLiteral("application/x-zefirante-field-text");
 
-// Whether a menu entry runs one of the field's own slots.
-bool isConnected(QAction *action, const char *signal, QLineEdit *field, const char *slot)
+// Whether a menu entry's trigger runs one of the field's own slots (given as
+// "copy()"); the connection is made anew, so that what is connected after it
+// runs after the slot.
+bool runsSlot(QAction *action, QLineEdit *field, const char *slot)
 {
-    if (!QObject::disconnect(action, signal, field, QByteArray("1").append(slot).constData()))
+    const QByteArray method = QByteArray("1") + slot;  // what the SLOT() macro writes
+    if (!QObject::disconnect(action, SIGNAL(triggered()), field, method.constData()))
         return false;
-    QObject::connect(action, signal, field, QByteArray("1").append(slot).constData());
+    QObject::connect(action, SIGNAL(triggered()), field, method.constData());
     return true;
 }
 
@@ -60,13 +63,7 @@ QString pastedNumber(const QString &pasted)
                               .arg(QRegularExpression::escape(r.groupSeparator));
     const QString fraction = QStringLiteral("(?:%1(?<fraction>\\d*))?").arg(QRegularExpression::escape(r.decimalSeparator));
     const QString exponent = QStringLiteral("(?<exponent>[Ee][+-]?\\d+)?");
-    static QString lastPattern;
-    static QRegularExpression number;
-    const QString pattern = QLatin1Char('^') + sign + whole + fraction + exponent + QLatin1Char('$');
-    if (pattern != lastPattern) {
-        number = QRegularExpression(pattern);
-        lastPattern = pattern;
-    }
+    const QRegularExpression number(QLatin1Char('^') + sign + whole + fraction + exponent + QLatin1Char('$'));
     const QRegularExpressionMatch m = number.match(text);
     if (!m.hasMatch() || (m.captured(u"whole").isEmpty() && m.captured(u"fraction").isEmpty()))
         return pasted;
@@ -117,8 +114,10 @@ bool NumberField::event(QEvent *event)
 void NumberField::keyPressEvent(QKeyEvent *event)
 {
     if (m_numeric && (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut))) {
+        const bool copies = hasSelectedText();  // otherwise the clipboard keeps what it held
         QLineEdit::keyPressEvent(event);
-        tagCopiedText(QClipboard::Clipboard);
+        if (copies)
+            tagCopiedText(QClipboard::Clipboard);
         return;
     }
     if (m_numeric && !isReadOnly()) {
@@ -166,8 +165,7 @@ void NumberField::contextMenuEvent(QContextMenuEvent *event)
             if (disconnect(action, &QAction::triggered, this, &QLineEdit::paste)
                 || disconnect(action, SIGNAL(triggered()), this, SLOT(paste())))
                 connect(action, &QAction::triggered, this, [this] { pasteFrom(QClipboard::Clipboard); });
-            else if (isConnected(action, SIGNAL(triggered()), this, "copy()")
-                     || isConnected(action, SIGNAL(triggered()), this, "cut()"))
+            else if (runsSlot(action, this, "copy()") || runsSlot(action, this, "cut()"))
                 connect(action, &QAction::triggered, this, [this] { tagCopiedText(QClipboard::Clipboard); });  // after the copy
         }
     }

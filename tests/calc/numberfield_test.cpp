@@ -200,8 +200,11 @@ TEST(NumberField, AFieldsTextCopiedIntoAnotherKeepsItsValue)
         QTest::keyClick(amperes, Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(amperes->text(), QStringLiteral("14.200")) << "copied in way " << way;
     }
-    // The same text from elsewhere is an Italian number with grouping.
+    // The same text from elsewhere is an Italian number with grouping, even
+    // after Ctrl+C in a field with nothing selected.
     QGuiApplication::clipboard()->setText(QStringLiteral("14.200"));
+    volts->deselect();
+    QTest::keyClick(volts, Qt::Key_C, Qt::ControlModifier);
     amperes->clear();
     QTest::keyClick(amperes, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(amperes->text(), QStringLiteral("14200"));
