@@ -1,0 +1,62 @@
+#include "calc/cutcheck.h"
+
+#include "calc/fittedlabel.h"
+
+#include <QLabel>
+#include <QStyle>
+#include <QTextDocument>
+
+#include <algorithm>
+
+namespace zf {
+
+namespace {
+
+// True when the whole text of `label` lies inside the room it has.
+bool wholeTextFits(const QLabel *label, const QRect &room)
+{
+    const int m = label->margin();
+    const QRect own = label->contentsRect().adjusted(m, m, -m, -m);
+    const QFontMetrics metrics = label->fontMetrics();
+    if (label->wordWrap())
+        return room.contains(metrics.boundingRect(own, int(label->alignment()) | Qt::TextWordWrap, label->text()));
+    const QSize size = metrics.size(0, label->text());
+    const QRect placed = QStyle::alignedRect(label->layoutDirection(), label->alignment(), size, own);
+    return placed.left() >= room.left() && placed.right() <= room.right();
+}
+
+// True when what the label shows carries the mark and has room, line by line.
+bool shortenedWithMark(const QLabel *label, const QRect &room)
+{
+    const auto *fitted = qobject_cast<const FittedLabel *>(label);
+    const QString shown = fitted ? fitted->shownText() : label->text();
+    if (!shown.contains(FittedLabel::kMark))
+        return false;
+    const QFontMetrics metrics = label->fontMetrics();
+    const QStringList lines = shown.split(QLatin1Char('\n'));
+    return std::all_of(lines.begin(), lines.end(),
+                       [&](const QString &line) { return metrics.horizontalAdvance(line) <= room.width(); });
+}
+
+} // namespace
+
+QString labelCutWithoutMark(const QWidget *window)
+{
+    for (const QLabel *label : window->findChildren<QLabel *>()) {
+        if (!label->isVisibleTo(window) || label->text().isEmpty() || !label->pixmap().isNull())
+            continue;
+        if (label->textFormat() == Qt::RichText ||
+            (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text())))
+            continue;  // laid out as a document of its own
+        const QRect room = visibleContentsRect(label);
+        if (wholeTextFits(label, room) || shortenedWithMark(label, room))
+            continue;
+        const QString name = label->objectName().isEmpty() ? QStringLiteral("a label") : label->objectName();
+        return QStringLiteral("%1 cuts \"%2\" without a mark (room %3 pixels wide)")
+            .arg(name, label->text())
+            .arg(std::max(room.width(), 0));
+    }
+    return {};
+}
+
+} // namespace zf
