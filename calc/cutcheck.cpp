@@ -20,8 +20,8 @@ bool wholeTextFits(const QLabel *label, const QRect &room)
     const QFontMetrics metrics = label->fontMetrics();
     if (label->wordWrap())
         return room.contains(metrics.boundingRect(own, int(label->alignment()) | Qt::TextWordWrap, label->text()));
-    const QSize size = metrics.size(0, label->text());
-    const QRect placed = QStyle::alignedRect(label->layoutDirection(), label->alignment(), size, own);
+    const QRect placed = QStyle::alignedRect(label->layoutDirection(), label->alignment(),
+                                             textSize(metrics, label->text()), own);
     return placed.left() >= room.left() && placed.right() <= room.right();
 }
 

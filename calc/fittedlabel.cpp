@@ -48,6 +48,15 @@ QStringList wrappedLines(const QFont &font, const QString &text, int width)
 
 } // namespace
 
+QSize textSize(const QFontMetrics &metrics, const QString &text)
+{
+    int width = 0;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (const QString &line : lines)
+        width = std::max(width, metrics.horizontalAdvance(line));
+    return {width, int(lines.size()) * metrics.height()};
+}
+
 QRect visibleContentsRect(const QLabel *label)
 {
     const int m = label->margin();
@@ -86,8 +95,7 @@ QStringList FittedLabel::shownLines(const QRect &room) const
         lines << shortened.trimmed();
         return lines;
     }
-    const QRect placed = QStyle::alignedRect(layoutDirection(), alignment(),
-                                             metrics.size(0, whole).boundedTo(QSize(QWIDGETSIZE_MAX, own.height())), own);
+    const QRect placed = QStyle::alignedRect(layoutDirection(), alignment(), textSize(metrics, whole), own);
     if (placed.left() >= room.left() && placed.right() <= room.right())
         return {whole};
     QStringList lines = whole.split(QLatin1Char('\n'));

@@ -41,7 +41,10 @@ private:
     bool m_settingTip = false;
 };
 
-// The part of `widget`'s contents rectangle that the widgets holding it leave
+// The width of the widest line of `text` as it is drawn, and its height.
+QSize textSize(const QFontMetrics &metrics, const QString &text);
+
+// The part of `label`'s contents rectangle that the widgets holding it leave
 // visible, in the widget's coordinates.
 QRect visibleContentsRect(const QLabel *label);
 
