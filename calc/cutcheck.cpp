@@ -25,12 +25,16 @@ bool wholeTextFits(const QLabel *label, const QRect &room)
     return placed.left() >= room.left() && placed.right() <= room.right();
 }
 
-// True when what the label shows carries the mark and has room, line by line.
-bool shortenedWithMark(const QLabel *label, const QRect &room)
+// True when what the label shows lies within the room, line by line, and is
+// either its whole text, which a fitted label draws inside its room, or
+// carries the mark.
+bool shownWithinRoom(const QLabel *label, const QRect &room)
 {
     const auto *fitted = qobject_cast<const FittedLabel *>(label);
-    const QString shown = fitted ? fitted->shownText() : label->text();
-    if (!shown.contains(FittedLabel::kMark))
+    if (!fitted)
+        return false;  // a plain label draws its text in place, cut
+    const QString shown = fitted->shownText();
+    if (shown != label->text() && !shown.contains(FittedLabel::kMark))
         return false;
     const QFontMetrics metrics = label->fontMetrics();
     const QStringList lines = shown.split(QLatin1Char('\n'));
@@ -49,7 +53,7 @@ QString labelCutWithoutMark(const QWidget *window)
             (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text())))
             continue;  // laid out as a document of its own
         const QRect room = visibleContentsRect(label);
-        if (wholeTextFits(label, room) || shortenedWithMark(label, room))
+        if (wholeTextFits(label, room) || shownWithinRoom(label, room))
             continue;
         const QString name = label->objectName().isEmpty() ? QStringLiteral("a label") : label->objectName();
         return QStringLiteral("%1 cuts \"%2\" without a mark (room %3 pixels wide)")

@@ -74,31 +74,36 @@ FittedLabel::FittedLabel(const QString &text, QWidget *parent) : QLabel(text, pa
 
 QRect FittedLabel::room() const { return visibleContentsRect(this); }
 
-QStringList FittedLabel::shownLines(const QRect &room) const
+bool FittedLabel::fitsInPlace(const QRect &room) const
 {
     const QFontMetrics metrics = fontMetrics();
-    const QString whole = text();
     const int m = margin();
     const QRect own = contentsRect().adjusted(m, m, -m, -m);
     if (wordWrap()) {
-        const QRect needed = metrics.boundingRect(own, int(alignment()) | Qt::TextWordWrap, whole);
-        if (room.contains(needed) || (needed.isEmpty() && room.isValid()))
-            return {whole};
-        QStringList lines = wrappedLines(font(), whole, room.width());
+        const QRect needed = metrics.boundingRect(own, int(alignment()) | Qt::TextWordWrap, text());
+        return room.contains(needed) || (needed.isEmpty() && room.isValid());
+    }
+    const QRect placed = QStyle::alignedRect(layoutDirection(), alignment(), textSize(metrics, text()), own);
+    return placed.left() >= room.left() && placed.right() <= room.right();
+}
+
+QStringList FittedLabel::shownLines(const QRect &room) const
+{
+    if (fitsInPlace(room))
+        return {text()};
+    const QFontMetrics metrics = fontMetrics();
+    if (wordWrap()) {
+        QStringList lines = wrappedLines(font(), text(), room.width());
         const int fitting = std::max(1, room.height() / std::max(1, metrics.lineSpacing()));
         if (lines.size() <= fitting)
             return lines;
         // The last line that has room takes the rest of the text, shortened.
         const QString rest = lines.mid(fitting - 1).join(QLatin1Char(' '));
         lines = lines.mid(0, fitting - 1);
-        const QString shortened = elided(metrics, rest, room.width());
-        lines << shortened.trimmed();
+        lines << elided(metrics, rest, room.width()).trimmed();
         return lines;
     }
-    const QRect placed = QStyle::alignedRect(layoutDirection(), alignment(), textSize(metrics, whole), own);
-    if (placed.left() >= room.left() && placed.right() <= room.right())
-        return {whole};
-    QStringList lines = whole.split(QLatin1Char('\n'));
+    QStringList lines = text().split(QLatin1Char('\n'));
     for (QString &line : lines)
         line = elided(metrics, line, room.width());
     return lines;
@@ -144,14 +149,13 @@ void FittedLabel::paintEvent(QPaintEvent *event)
     if (text().isEmpty() || !pixmap().isNull())
         return QLabel::paintEvent(event);
     const QRect visible = room();
-    const QStringList lines = shownLines(visible);
-    if (lines.size() == 1 && lines.front() == text())
-        return QLabel::paintEvent(event);  // fits in place: selection and all as usual
+    if (fitsInPlace(visible))
+        return QLabel::paintEvent(event);  // selection and all as usual
+    // A shortened text fills its room; a text as wide as the room but placed
+    // partly outside it is drawn inside it.
     QPainter painter(this);
-    Qt::Alignment align = alignment();
-    // A shortened text fills its room; one that fits is kept inside it.
-    style()->drawItemText(&painter, visible, int(align & ~Qt::AlignJustify), palette(), isEnabled(),
-                          lines.join(QLatin1Char('\n')), foregroundRole());
+    style()->drawItemText(&painter, visible, int(alignment() & ~Qt::AlignJustify), palette(), isEnabled(),
+                          shownLines(visible).join(QLatin1Char('\n')), foregroundRole());
 }
 
 } // namespace zf

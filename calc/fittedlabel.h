@@ -34,6 +34,7 @@ protected:
 
 private:
     QRect room() const;
+    bool fitsInPlace(const QRect &room) const;
     QStringList shownLines(const QRect &room) const;
     void updateToolTip();
 

@@ -93,6 +93,15 @@ TEST(FittedLabel, CountsOnlyTheRoomItsHoldersLeaveVisible)
     EXPECT_EQ(visibleContentsRect(label).width(), 80);
     expectMarked(label, whole);
     EXPECT_EQ(labelCutWithoutMark(&place.window), QString());
+    // A short text centred out of sight is shown whole inside the room.
+    label->setText(QStringLiteral("114,7"));
+    label->setAlignment(Qt::AlignCenter);
+    EXPECT_EQ(label->shownText(), QStringLiteral("114,7"));
+    EXPECT_EQ(labelCutWithoutMark(&place.window), QString());
+    auto *plain = new QLabel(QStringLiteral("114,7"));
+    plain->setAlignment(Qt::AlignCenter);
+    NarrowPlace plainPlace(plain, QRect(120, 10, 300, 20));
+    EXPECT_FALSE(labelCutWithoutMark(&plainPlace.window).isEmpty());
 }
 
 // A wrapped note taller than its place ends its last visible line with the mark.
