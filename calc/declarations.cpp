@@ -2,6 +2,7 @@
 
 #include "calc/copying.h"
 #include "calc/drawing.h"
+#include "calc/fittedlabel.h"
 #include "calc/focuspolicy.h"
 #include "calc/numberfield.h"
 #include "calc/settling.h"
@@ -25,7 +26,8 @@ bool isResult(const QWidget *control) { return control->property(kResult).toBool
 
 QLabel *makeLabel(QWidget *parent, const Id &name, const Caption &caption, const Tip &tip)
 {
-    auto *l = declareControl(new QLabel(caption.text, parent), name, tip);
+    // A text longer than its place is shortened with a mark, never cut silently.
+    auto *l = declareControl(new FittedLabel(caption.text, parent), name, tip);
     l->setTextFormat(Qt::PlainText);
     return l;
 }
