@@ -177,9 +177,11 @@ QAbstractButton *FocusPolicy::calculateButton(const QLineEdit *field) const
     };
     // Where the window names its calculate buttons, the captions say nothing.
     if (!m_calculate.empty()) {
-        for (const NamedCalculate &named : m_calculate)
-            if (named.fields.empty() || std::find(named.fields.begin(), named.fields.end(), field) != named.fields.end())
+        for (const NamedCalculate &named : m_calculate) {
+            const auto &fields = named.fields;
+            if (fields.empty() || std::find(fields.begin(), fields.end(), field) != fields.end())
                 return usable(named.button) ? named.button.data() : nullptr;
+        }
         return nullptr;
     }
     QAbstractButton *found = nullptr;
