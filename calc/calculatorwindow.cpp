@@ -163,6 +163,8 @@ void CalculatorWindow::keyPressEvent(QKeyEvent *event)
         close();
         return;
     }
+    if (m_focus.pressCalculateOnEnter(event))
+        return;
     QWidget::keyPressEvent(event);
 }
 

@@ -72,6 +72,8 @@ public:
     void takeInitialFocus() { m_focus.takeInitialFocus(); }
     void focusControl(QWidget *control) { m_focus.focusControl(control); }
     QWidget *nextTabStop(QWidget *from, bool forward = true) const { return m_focus.nextTabStop(from, forward); }
+    // The button that Enter in this field presses, if any (focuspolicy.h).
+    QAbstractButton *calculateButton(const QLineEdit *field) const { return m_focus.calculateButton(field); }
 
     // Called once, when the window is about to be shown for the first time:
     // the size of every control and of the window is fixed from here on.
@@ -122,6 +124,12 @@ protected:
     // The content above, the hint and the buttons at the bottom.
     void setBody(QLayout *content, ButtonBar bar = {});
     void tabOrder(std::initializer_list<QWidget *> controls);
+    // Names the button that Enter in these fields (in every field, when none
+    // is given) presses, where the rule by its caption finds none or several.
+    void setCalculateButton(QAbstractButton *button, std::initializer_list<const QLineEdit *> fields = {})
+    {
+        m_focus.setCalculateButton(button, fields);
+    }
 
     // Results: declared once with the fields they depend on. The framework
     // applies `onEdit` when one of the fields changes, and empties them when a

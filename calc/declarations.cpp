@@ -2,7 +2,9 @@
 
 #include "calc/copying.h"
 #include "calc/drawing.h"
+#include "calc/fittedlabel.h"
 #include "calc/focuspolicy.h"
+#include "calc/numberfield.h"
 #include "calc/settling.h"
 #include "calc/style.h"
 
@@ -24,7 +26,8 @@ bool isResult(const QWidget *control) { return control->property(kResult).toBool
 
 QLabel *makeLabel(QWidget *parent, const Id &name, const Caption &caption, const Tip &tip)
 {
-    auto *l = declareControl(new QLabel(caption.text, parent), name, tip);
+    // A text longer than its place is shortened with a mark, never cut silently.
+    auto *l = declareControl(new FittedLabel(caption.text, parent), name, tip);
     l->setTextFormat(Qt::PlainText);
     return l;
 }
@@ -58,7 +61,7 @@ QLabel *makeHint(QWidget *parent, const Id &name, const Caption &text)
 
 QLineEdit *makeField(QWidget *parent, const Id &name, const Text &text, const Tip &tip)
 {
-    auto *f = declareControl(new QLineEdit(text.text, parent), name, tip);
+    auto *f = declareControl(new NumberField(text.text, parent), name, tip);
     f->setFixedWidth(style::fieldWidth(f));
     return f;
 }

@@ -69,7 +69,7 @@ void FaultPolicy::message(const Message &m, QWidget *focus)
     if (m_window->isVisible())
         m_window->activateWindow();
     if (focus)
-        m_focus.focusControl(focus);
+        m_focus.focusAfterMessage(focus);
 }
 
 bool FaultPolicy::dataPresent(std::initializer_list<double> inputs, MissingRule rule, QWidget *focus,

@@ -12,7 +12,8 @@
 //   (`setArithmeticFaultReaction`), which replaces all of the above;
 // - any other exception empties the same results and shows the
 //   internal-error message.
-// After a message the focus goes to the field the message names.
+// After a message the focus goes to the field the message names, with the
+// cursor at the end of its text and nothing selected.
 
 #include "calc/messages.h"
 

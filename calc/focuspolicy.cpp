@@ -6,6 +6,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include <algorithm>
@@ -81,6 +82,23 @@ public:
     }
 };
 
+bool isEnter(const QKeyEvent *event)
+{
+    return (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+           && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+// A caption as the user reads it for this purpose: "C A L C O L A" and
+// "&CALCOLA" are both CALCOLA.
+bool captionCalculates(const QString &caption)
+{
+    QString plain;
+    for (const QChar c : caption)
+        if (!c.isSpace() && c != QLatin1Char('&'))
+            plain += c;
+    return plain.startsWith(QLatin1String("CALCOLA"), Qt::CaseInsensitive);
+}
+
 bool isFocusableControl(const QWidget *w)
 {
     return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QAbstractButton *>(w)
@@ -146,5 +164,64 @@ void FocusPolicy::watchOptions(const std::vector<QRadioButton *> &group)
 }
 
 void FocusPolicy::pressOnEnter(QAbstractButton *button) { button->installEventFilter(new EnterPressesButton(button)); }
+
+void FocusPolicy::setCalculateButton(QAbstractButton *button, std::initializer_list<const QLineEdit *> fields)
+{
+    m_calculate.push_back({button, fields});
+}
+
+QAbstractButton *FocusPolicy::calculateButton(const QLineEdit *field) const
+{
+    const auto usable = [this](const QAbstractButton *b) {
+        return b && b->window() == m_window && b->isVisibleTo(m_window) && b->isEnabled();
+    };
+    // Where the window names its calculate buttons, the captions say nothing.
+    if (!m_calculate.empty()) {
+        for (const NamedCalculate &named : m_calculate) {
+            const auto &fields = named.fields;
+            if (fields.empty() || std::find(fields.begin(), fields.end(), field) != fields.end())
+                return usable(named.button) ? named.button.data() : nullptr;
+        }
+        return nullptr;
+    }
+    QAbstractButton *found = nullptr;
+    for (QPushButton *b : m_window->findChildren<QPushButton *>()) {
+        if (!usable(b) || !captionCalculates(b->text()))
+            continue;
+        if (found)
+            return nullptr;  // which one would be a guess
+        found = b;
+    }
+    return found;
+}
+
+bool FocusPolicy::pressCalculateOnEnter(const QKeyEvent *event)
+{
+    if (!isEnter(event))
+        return false;
+    // A field of the window itself; the text of an editable list is the
+    // list's own (Enter there confirms what was typed).
+    auto *field = qobject_cast<QLineEdit *>(m_window->focusWidget());
+    if (!field || qobject_cast<QComboBox *>(field->parentWidget()))
+        return false;
+    QAbstractButton *calculate = calculateButton(field);
+    if (!calculate)
+        return false;
+    calculate->click();
+    return true;
+}
+
+void FocusPolicy::focusAfterMessage(QWidget *control)
+{
+    auto *field = qobject_cast<QLineEdit *>(control);
+    if (!field) {
+        focusControl(control);
+        return;
+    }
+    // Not as the Tab key gives it, which would select the whole text.
+    field->setFocus(Qt::OtherFocusReason);
+    field->deselect();
+    field->end(false);
+}
 
 } // namespace zf

@@ -5,13 +5,20 @@
 // when the focus reaches it by Tab, Shift-Tab or an arrow key, never when the
 // focus comes back from another window, leaves a hidden control or follows a
 // mouse press. The arrows go round a group's usable options. Enter and keypad
-// Enter press a focused button; Escape closes the window.
+// Enter press a focused button, and in a field they press the window's
+// calculate button; Escape closes the window. After a message the focus goes
+// into the field it names with the cursor at the end and nothing selected, so
+// that the next key adds to the input instead of replacing it.
+
+#include <QPointer>
 
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 class QAbstractButton;
 class QKeyEvent;
+class QLineEdit;
 class QRadioButton;
 class QWidget;
 
@@ -43,11 +50,32 @@ public:
     // Enter and keypad Enter press this button, as Space does.
     static void pressOnEnter(QAbstractButton *button);
 
+    // The button that Enter in `field` presses: the one the window names for
+    // that field (or for all of its fields), or else the one usable button
+    // whose caption, read without blanks and without its access-key mark,
+    // starts with "CALCOLA". None where the named one cannot be used, or where
+    // no button or several buttons have such a caption: Enter in the field
+    // then does nothing.
+    void setCalculateButton(QAbstractButton *button, std::initializer_list<const QLineEdit *> fields = {});
+    QAbstractButton *calculateButton(const QLineEdit *field) const;
+    // Enter or keypad Enter in a field presses the calculate button; true
+    // when the key was taken.
+    bool pressCalculateOnEnter(const QKeyEvent *event);
+
+    // The focus given after a message: a field keeps its text as typed, with
+    // the cursor at its end; any other control takes it as from the Tab key.
+    void focusAfterMessage(QWidget *control);
+
 private:
     void moveFocusWithoutSelecting(QWidget *from, bool forward);
 
     QWidget *m_window;
     bool m_tabbing = false;  // a Tab, Shift-Tab or arrow key is moving the focus
+    struct NamedCalculate {
+        QPointer<QAbstractButton> button;
+        std::vector<const QLineEdit *> fields;  // none: every field
+    };
+    std::vector<NamedCalculate> m_calculate;  // named by the window
 };
 
 } // namespace zf

@@ -155,28 +155,43 @@ void setRegional(const QLocale &locale) { current() = settingsOf(locale); }
 
 void setRegionalFromSystem() { current() = settingsOf(QLocale::system()); }
 
-double parseLeadingNumber(const QString &text)
+namespace {
+
+// The reading rule applied to a text without its blanks: the pieces of the
+// number it takes, and where it stops.
+struct LeadingNumber {
+    std::string number;  // sign, digits, point and exponent, ready for from_chars
+    std::string whole, fraction;
+    long exponent = 0;
+    std::size_t end = 0;  // first character not read
+    bool found = false;
+};
+
+std::string withoutBlanks(const QString &text)
 {
     std::string s;
     for (QChar c : text)
         if (!isBlank(c))
             s += c.unicode() < 128 ? char(c.unicode()) : '\x7f';
+    return s;
+}
 
+LeadingNumber scanLeadingNumber(const std::string &s)
+{
+    LeadingNumber n;
     std::size_t i = 0;
-    std::string number;
     if (i < s.size() && (s[i] == '+' || s[i] == '-'))
-        number += s[i++] == '-' ? "-" : "";
-    std::string whole, fraction;
+        n.number += s[i++] == '-' ? "-" : "";
     while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])))
-        whole += s[i++];
+        n.whole += s[i++];
     if (i < s.size() && s[i] == '.') {
         ++i;
         while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])))
-            fraction += s[i++];
+            n.fraction += s[i++];
     }
-    if (whole.empty() && fraction.empty())
-        return 0;
-    long exponent = 0;
+    if (n.whole.empty() && n.fraction.empty())
+        return n;
+    n.found = true;
     std::string exponentText;
     // Not strchr: it would take a NUL character for the marker too.
     if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
@@ -190,12 +205,32 @@ double parseLeadingNumber(const QString &text)
         if (!digits.empty()) {
             exponentText = "e" + sign + digits;
             for (char c : digits)
-                exponent = std::min(exponent * 10 + (c - '0'), 1000000L);
+                n.exponent = std::min(n.exponent * 10 + (c - '0'), 1000000L);
             if (sign == "-")
-                exponent = -exponent;
+                n.exponent = -n.exponent;
+            i = j;
         }
     }
-    number += (whole.empty() ? "0" : whole) + "." + fraction + exponentText;
+    n.number += (n.whole.empty() ? "0" : n.whole) + "." + n.fraction + exponentText;
+    n.end = i;
+    return n;
+}
+
+} // namespace
+
+bool readsWhole(const QString &text)
+{
+    const std::string s = withoutBlanks(text);
+    return s.empty() || scanLeadingNumber(s).end == s.size();
+}
+
+double parseLeadingNumber(const QString &text)
+{
+    const LeadingNumber n = scanLeadingNumber(withoutBlanks(text));
+    if (!n.found)
+        return 0;
+    const std::string &number = n.number, &whole = n.whole, &fraction = n.fraction;
+    const long exponent = n.exponent;
 
     double value = 0;
     const auto res = std::from_chars(number.data(), number.data() + number.size(), value);

@@ -26,6 +26,9 @@ void setRegionalFromSystem();
 // point being the only separator; blanks anywhere are skipped; 0 when none.
 // A number too large for a double is a fault.
 double parseLeadingNumber(const QString &text);
+// Whether that reading takes all of the text: nothing but blanks is left after
+// the number read, or the text holds nothing but blanks.
+bool readsWhole(const QString &text);
 
 // Number to text with the regional settings. An exact half is rounded away from
 // zero; d = -1 means the regional default number of decimals.

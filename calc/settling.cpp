@@ -49,7 +49,7 @@ void settleControls(QLayout *layout)
             const QSize size = l->sizeHint().expandedTo(l->minimumSize()).expandedTo(reserved).expandedTo(
                 QSize(0, l->fontMetrics().height()));
             // A result takes the room its place gives it and never widens the
-            // window: a value too long for it is cut. Any other label keeps at
+            // window: a value too long for it is shortened with a mark. Any other label keeps at
             // least its size and fills its cell, as a table's do.
             const bool isResult = controls::isResult(l);
             QSizePolicy policy(isResult ? QSizePolicy::Ignored : QSizePolicy::Minimum, QSizePolicy::Fixed);

@@ -420,8 +420,8 @@ TEST_F(Conventions, EnterPressesTheFocusedButtonAndEscapeCloses)
     Fixture w;
     activate(w);
     w.txta->setFocus();
-    input::key(&w, Qt::Key_Return);  // in a field: nothing
-    EXPECT_TRUE(messages.isEmpty());
+    input::key(&w, Qt::Key_Return);  // in a field: the calculate button
+    EXPECT_EQ(messages, QStringList({"MANCANO DATI"}));
     for (Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
         messages.clear();
         w.cmdcalcola->setFocus(Qt::TabFocusReason);

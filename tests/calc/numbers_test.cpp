@@ -38,6 +38,19 @@ TEST(ParseLeadingNumber, ReadsTheLongestLeadingNumber)
     EXPECT_DOUBLE_EQ(parseLeadingNumber(QString::fromUtf8("4.9\0" "3249", 8)), 4.9);
 }
 
+// Whether the reading takes the whole text: what a field marks when it does not.
+TEST(ParseLeadingNumber, TellsWhetherTheWholeTextIsRead)
+{
+    const struct { const char *text; bool whole; } cases[] = {
+        {"", true},      {"  ", true},     {"12", true},     {" 2.5 ", true},  {"12 5", true},
+        {"1 E 3", true}, {"-4.25", true},  {".5", true},     {"5.", true},     {"1d-2", true},
+        {"12abc", false}, {"3,5", false},  {"abc", false},   {"-", false},     {".", false},
+        {"2e", false},   {"2e+", false},   {"1.2.3", false}, {",5", false},    {"1e3x", false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(readsWhole(QString::fromUtf8(c.text)), c.whole) << c.text;
+}
+
 TEST(ParseLeadingNumber, ANumberBeyondADoubleIsAFault)
 {
     for (const char *text : {"1E999", "-1D400", "1e309", "99999e99999999999"})

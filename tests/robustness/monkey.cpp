@@ -9,6 +9,7 @@
 // scenario file (the trail) so that a crash can be replayed too.
 
 #include "calc/calculatorwindow.h"
+#include "calc/cutcheck.h"
 #include "calc/messages.h"
 #include "calc/numbers.h"
 #include "calc/printing.h"
@@ -825,6 +826,7 @@ private:
                     return QStringLiteral("%1 shows \"%2\"")
                         .arg(isNamed(c) ? c->objectName() : QStringLiteral("a %1").arg(c->metaObject()->className()), t);
         }
+        if (QString cut = labelCutWithoutMark(m_window); !cut.isEmpty()) return cut;
         if (!m_window->isEnabled())
             return QStringLiteral("the window is disabled");
         return {};

@@ -88,7 +88,7 @@ frmantennagap::frmantennagap()
 void frmantennagap::recompute()
 {
     const double f = read(txtfrequenza);
-    if (!frequencyGiven(f, {lblaltezza, lbllinea, lbldist, lblalim, lblgap}, lbldiametro, txtfrequenza))
+    if (!frequencyGiven(f, {lblaltezza, lbllinea, lbldist, lblalim, lblgap}, lbldiametro))
         return;
     putLength(lblaltezza, [f] { return formatGeneral(int(Int16(21800 / f))) + QStringLiteral(" cm."); });
     putLength(lbllinea, [f] { return formatGeneral(int(Int16(7200 / f))) + QStringLiteral("cm. "); });

@@ -60,8 +60,7 @@ void paintJ(QPainter &p, bool shorted)
 
 } // namespace
 
-bool JAntennaWindow::frequencyGiven(double f, std::initializer_list<QLabel *> lengths, QLabel *advice,
-                                    QLineEdit *field)
+bool JAntennaWindow::frequencyGiven(double f, std::initializer_list<QLabel *> lengths, QLabel *advice)
 {
     if (f > 0)
         return true;
@@ -76,7 +75,6 @@ bool JAntennaWindow::frequencyGiven(double f, std::initializer_list<QLabel *> le
     for (QLabel *length : lengths)
         length->clear();
     advice->clear();
-    message(invalidDataMessage(QStringLiteral("DATO NON CONGRUO")), field);
     return false;
 }
 
@@ -159,8 +157,8 @@ void JPoleWindow::recompute()
 {
     const double f = read(txtfrequenza);
     const bool shorted = m_base == Base::Shorted;
-    const bool given = shorted ? frequencyGiven(f, {lblaltezza, lbllinea, lbldist, lbld1}, lbldiametro, txtfrequenza)
-                               : frequencyGiven(f, {lblaltezza, lbllinea, lbldist}, lbldiametro, txtfrequenza);
+    const bool given = shorted ? frequencyGiven(f, {lblaltezza, lbllinea, lbldist, lbld1}, lbldiametro)
+                               : frequencyGiven(f, {lblaltezza, lbllinea, lbldist}, lbldiametro);
     if (!given)
         return;
     putLength(lblaltezza, [f] { return formatGeneral(int(Int16(22000 / f))) + QStringLiteral(" cm."); });

@@ -18,9 +18,9 @@ protected:
     using CalculatorWindow::CalculatorWindow;
 
     // True for a positive frequency. No frequency shows 0 in every length and
-    // leaves the advice as it is; a negative one clears lengths and advice
-    // after the invalid-data message, the focus back in `field`.
-    bool frequencyGiven(double f, std::initializer_list<QLabel *> lengths, QLabel *advice, QLineEdit *field);
+    // leaves the advice as it is; a negative one clears lengths and advice,
+    // quietly: it may be the sign of a number still being typed.
+    bool frequencyGiven(double f, std::initializer_list<QLabel *> lengths, QLabel *advice);
     // Writes a length and shows it, or hides it when its value cannot be held
     // or is too long for its place on the drawing.
     void putLength(QLabel *label, const std::function<QString()> &text);

@@ -50,10 +50,10 @@ void frmtensmincond::recompute()
         clear({lbltensione});
         return;
     }
-    // The power read on a wattmeter is never negative.
+    // The power read on a wattmeter is never negative: nothing is shown for
+    // it, and nothing interrupts the typing of a number that starts with a sign.
     if (P < 0) {
         clear({lbltensione});
-        message(invalidDataMessage(QStringLiteral("DATO NON CONGRUO")), txtpotenza);
         return;
     }
     // Peak-to-peak voltage of P across 50 ohm.

@@ -52,10 +52,11 @@ void frmdimcirclc::recompute()
         clear({lblcapacita, lblinduttanza});
         return;
     }
-    // A negative frequency would give a negative capacitance.
+    // A negative frequency would give a negative capacitance: nothing is
+    // shown for it, and nothing interrupts the typing of a number that starts
+    // with a sign.
     if (f < 0) {
         clear({lblcapacita, lblinduttanza});
-        message(invalidDataMessage(QStringLiteral("DATO NON CONGRUO")), txtfrequenza);
         return;
     }
     const double C = 400 / f;

@@ -44,11 +44,9 @@ frmros::frmros()
     results({Frame1}, {txtros}, OnEdit::Hide);
     hide({Frame1});
     onChange(txtros, [this] { recompute(); });
-    // A ratio so large that its arithmetic overflows is no measurement.
-    onArithmeticFault([this] {
-        hide({Frame1});
-        message(invalidDataMessage(), txtros);
-    });
+    // A ratio so large that its arithmetic overflows is no measurement: no
+    // result is shown for it, as for a ratio below 1.
+    onArithmeticFault([this] { hide({Frame1}); });
     exitButton(cmdesci);
 }
 

@@ -149,6 +149,9 @@ frmtrasformatubi::frmtrasformatubi()
     onClick(cmdcalcola, [this] { requiredImpedance(); });
     onClick(cmdcalcola1, [this] { obtainedImpedance(); });
     exitButton(cmdesci);
+    // Enter presses the button of the step a field belongs to.
+    setCalculateButton(cmdcalcola, {txtzant, txtfrequenza});
+    setCalculateButton(cmdcalcola1, {txtd1, txtd2});
 }
 
 void frmtrasformatubi::requiredImpedance()

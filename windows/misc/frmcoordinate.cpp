@@ -3,6 +3,7 @@
 
 #include "calc/checked.h"
 #include "calc/layout.h"
+#include "calc/numberfield.h"
 #include "calc/numbers.h"
 #include "calc/windowregistry.h"
 
@@ -18,6 +19,9 @@ frmcoordinate::frmcoordinate() : LocatorWindow(QStringLiteral("  da  W W LOCATOR
     setBold(Label6);
     QLabel *lblwwl = label("lblwwl", QStringLiteral("WORLD WIDE LOCATOR : "));
     txtwwl = field("txtwwl");
+    // The locator is letters and digits, not a number.
+    if (auto *locator = qobject_cast<NumberField *>(txtwwl))
+        locator->holdFreeText();
     lbllong = result("lbllong");
     lbllat = result("lbllat");
     reserve(lbllong, {QStringLiteral("LONGITUDINE = -888°  88'  88\"")});

@@ -97,6 +97,9 @@ frmresistenze::frmresistenze()
     onClick(cmdesegui, [this] { inverse(); });
     exitButton(cmdesci);
     exitButton(cmdexit);
+    // Enter presses the button of the calculation a field belongs to.
+    setCalculateButton(cmdcalcola, {txtR1, txtR2});
+    setCalculateButton(cmdesegui, {txtra, txtrt});
 }
 
 void frmresistenze::calculate()

@@ -56,15 +56,13 @@ void frmfinale_antenna::calculate()
         F = 1.6;
     double Cx;
     if (W > 100) {
-        message(invalidDataMessage(QStringLiteral("massima potenza 100 W")));
+        message(invalidDataMessage(QStringLiteral("massima potenza 100 W")), txtwatt);
         Cx = 900;
         txtwatt->setText(QStringLiteral("100"));
-        focusControl(txtwatt);
     } else if (W < 3) {
-        message(invalidDataMessage(QStringLiteral("minima potenza 3 WATT")));
+        message(invalidDataMessage(QStringLiteral("minima potenza 3 WATT")), txtwatt);
         Cx = 80;
         txtwatt->setText(QStringLiteral("3"));
-        focusControl(txtwatt);
     } else {
         Cx = powerClassOf(finalClasses(), W).value().Cx;
     }

@@ -43,12 +43,13 @@ frmminifinale_antenna::frmminifinale_antenna()
 void frmminifinale_antenna::recompute()
 {
     const double F = read(txtfrequenza);
+    // No stage works at a negative frequency: nothing is shown for it, and
+    // nothing interrupts the typing of a number that starts with a sign.
     if (F < 0) {
-        // No stage works at a negative frequency: nothing is shown for it.
-        clear({lblbobina, lblc1, lblc2});
-        message(invalidDataMessage(), txtfrequenza);
+        hide({lblbobina, lblc1, lblc2});
         return;
     }
+    show({lblbobina, lblc1, lblc2});
     double C1 = 0, C2 = 0, L = 0;
     if (F != 0) {
         C1 = 1000000 / (F * 1193.2);

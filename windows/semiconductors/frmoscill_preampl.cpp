@@ -51,29 +51,25 @@ void frmoscill_preampl::calculate()
         return;
     // Out-of-range values are corrected after the message and the work goes on.
     if (F < 1.6) {
-        message(invalidDataMessage(QStringLiteral("minima frequenza 1.6 MHz")));
+        message(invalidDataMessage(QStringLiteral("minima frequenza 1.6 MHz")), txtfrequenza);
         F = 1.6;
         txtfrequenza->setText(QStringLiteral("1.6"));
-        focusControl(txtfrequenza);
     } else if (F > 500) {
-        message(invalidDataMessage(QStringLiteral("massima frequenza 500 MHz")));
+        message(invalidDataMessage(QStringLiteral("massima frequenza 500 MHz")), txtfrequenza);
         F = 500;
         txtfrequenza->setText(QStringLiteral("500"));
-        focusControl(txtfrequenza);
     }
     double R, Cx;
     if (W < 0.4) {
-        message(invalidDataMessage(QStringLiteral("VALORE MINIMO 0.4 WATT")));
+        message(invalidDataMessage(QStringLiteral("VALORE MINIMO 0.4 WATT")), txtwatt);
         R = 50;
         Cx = 60;
         txtwatt->clear();
-        focusControl(txtwatt);
     } else if (W > 3) {
-        message(invalidDataMessage(QStringLiteral("MASSIMA POTENZA 3 W")));
+        message(invalidDataMessage(QStringLiteral("MASSIMA POTENZA 3 W")), txtwatt);
         R = 20;
         Cx = 200;
         txtwatt->setText(QStringLiteral("3"));
-        focusControl(txtwatt);
     } else {
         const PowerClass c = powerClassOf(oscillatorClasses(), W).value();
         R = c.R;

@@ -57,24 +57,21 @@ void frmtrasm_lineare::calculate()
         F = 1.6;
         txtfrequenza->setText(formatGeneral(1.6));
     } else if (F > 80) {
-        message(invalidDataMessage(QStringLiteral("massima frequenza 80 MHz")));
+        message(invalidDataMessage(QStringLiteral("massima frequenza 80 MHz")), txtfrequenza);
         F = 80;
         txtfrequenza->setText(QStringLiteral("80"));
-        focusControl(txtfrequenza);
     }
     double R, Cx;
     if (W > 65) {
-        message(invalidDataMessage(QStringLiteral("massima potenza 65 W")));
+        message(invalidDataMessage(QStringLiteral("massima potenza 65 W")), txtwatt);
         R = 1.3;
         Cx = 1000;
         txtwatt->clear();
-        focusControl(txtwatt);
     } else if (W < 2.5) {
-        message(invalidDataMessage(QStringLiteral("VALORE MINIMO 2.5 WATT")));
+        message(invalidDataMessage(QStringLiteral("VALORE MINIMO 2.5 WATT")), txtwatt);
         R = 20;
         Cx = 200;
         txtwatt->clear();
-        focusControl(txtwatt);
     } else {
         const PowerClass c = powerClassOf(linearClasses(), W).value();
         R = c.R;

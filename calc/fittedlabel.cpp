@@ -1,0 +1,161 @@
+#include "calc/fittedlabel.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QTextLayout>
+
+#include <algorithm>
+
+namespace zf {
+
+const QChar FittedLabel::kMark(0x2026);
+
+namespace {
+
+// `line` shortened with the mark to `width` pixels; the mark alone where
+// nothing more has room, so that a cut is never silent.
+QString elided(const QFontMetrics &metrics, const QString &line, int width)
+{
+    if (metrics.horizontalAdvance(line) <= width)
+        return line;
+    const QString shortened = metrics.elidedText(line, Qt::ElideRight, std::max(width, 0));
+    return shortened.contains(FittedLabel::kMark) ? shortened : QString(FittedLabel::kMark);
+}
+
+// The lines of `text` wrapped at `width` as the label wraps them.
+QStringList wrappedLines(const QFont &font, const QString &text, int width)
+{
+    QStringList lines;
+    for (const QString &paragraph : text.split(QLatin1Char('\n'))) {
+        QTextLayout layout(paragraph, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        bool any = false;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            lines << paragraph.mid(line.textStart(), line.textLength()).trimmed();
+            any = true;
+        }
+        layout.endLayout();
+        if (!any)
+            lines << QString();
+    }
+    return lines;
+}
+
+} // namespace
+
+QSize textSize(const QFontMetrics &metrics, const QString &text)
+{
+    int width = 0;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (const QString &line : lines)
+        width = std::max(width, metrics.horizontalAdvance(line));
+    return {width, int(lines.size()) * metrics.height()};
+}
+
+QRect visibleContentsRect(const QLabel *label)
+{
+    const int m = label->margin();
+    QRect room = label->contentsRect().adjusted(m, m, -m, -m);
+    // The controls that hold the label clip it to their own rectangles.
+    for (const QWidget *holder = label->parentWidget(); holder; holder = holder->parentWidget()) {
+        room &= QRect(label->mapFrom(holder, QPoint(0, 0)), holder->size());
+        if (holder->isWindow())
+            break;
+    }
+    return room;
+}
+
+FittedLabel::FittedLabel(const QString &text, QWidget *parent) : QLabel(text, parent) {}
+
+QRect FittedLabel::room() const { return visibleContentsRect(this); }
+
+bool FittedLabel::fitsInPlace(const QRect &room) const
+{
+    const QFontMetrics metrics = fontMetrics();
+    const int m = margin();
+    const QRect own = contentsRect().adjusted(m, m, -m, -m);
+    if (wordWrap()) {
+        const QRect needed = metrics.boundingRect(own, int(alignment()) | Qt::TextWordWrap, text());
+        return room.contains(needed) || (needed.isEmpty() && room.isValid());
+    }
+    const QRect placed = QStyle::alignedRect(layoutDirection(), alignment(), textSize(metrics, text()), own);
+    return placed.left() >= room.left() && placed.right() <= room.right();
+}
+
+QStringList FittedLabel::shownLines(const QRect &room) const
+{
+    if (fitsInPlace(room))
+        return {text()};
+    const QFontMetrics metrics = fontMetrics();
+    if (wordWrap()) {
+        QStringList lines = wrappedLines(font(), text(), room.width());
+        const int fitting = std::max(1, room.height() / std::max(1, metrics.lineSpacing()));
+        if (lines.size() <= fitting)
+            return lines;
+        // The last line that has room takes the rest of the text, shortened.
+        const QString rest = lines.mid(fitting - 1).join(QLatin1Char(' '));
+        lines = lines.mid(0, fitting - 1);
+        lines << elided(metrics, rest, room.width()).trimmed();
+        return lines;
+    }
+    QStringList lines = text().split(QLatin1Char('\n'));
+    for (QString &line : lines)
+        line = elided(metrics, line, room.width());
+    return lines;
+}
+
+QString FittedLabel::shownText() const
+{
+    if (text().isEmpty())
+        return {};
+    return shownLines(room()).join(QLatin1Char('\n'));
+}
+
+void FittedLabel::updateToolTip()
+{
+    QString tip = m_ownTip;
+    if (!text().isEmpty() && !showsWholeText())
+        tip = m_ownTip.isEmpty() ? text() : text() + QLatin1Char('\n') + m_ownTip;
+    if (tip == toolTip())
+        return;
+    m_settingTip = true;
+    setToolTip(tip);
+    m_settingTip = false;
+}
+
+bool FittedLabel::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTipChange && !m_settingTip)
+        m_ownTip = toolTip();
+    else if (event->type() == QEvent::ToolTip)
+        updateToolTip();
+    return QLabel::event(event);
+}
+
+void FittedLabel::resizeEvent(QResizeEvent *event)
+{
+    QLabel::resizeEvent(event);
+    updateToolTip();
+}
+
+void FittedLabel::paintEvent(QPaintEvent *event)
+{
+    updateToolTip();
+    if (text().isEmpty() || !pixmap().isNull())
+        return QLabel::paintEvent(event);
+    const QRect visible = room();
+    if (fitsInPlace(visible))
+        return QLabel::paintEvent(event);  // selection and all as usual
+    // A shortened text fills its room; a text as wide as the room but placed
+    // partly outside it is drawn inside it.
+    QPainter painter(this);
+    style()->drawItemText(&painter, visible, int(alignment() & ~Qt::AlignJustify), palette(), isEnabled(),
+                          shownLines(visible).join(QLatin1Char('\n')), foregroundRole());
+}
+
+} // namespace zf
