@@ -83,6 +83,9 @@ public:
     // put on the clipboard (the window's context menu does this).
     QString resultsAsText() const;
     void copyResults() const;
+    // Prints the window as its context menu's "Stampa…" does: every button
+    // hidden while the page is drawn.
+    void printSheet();
     // True while a Tab, Shift-Tab or arrow key moves the focus: only then does
     // an option that takes the focus become selected.
     bool tabbing() const { return m_focus.tabbing(); }
