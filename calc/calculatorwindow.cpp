@@ -218,6 +218,8 @@ void CalculatorWindow::put(QLabel *label, const QString &text)
     label->setText(text);
 }
 
+void CalculatorWindow::partName(QLabel *value, const QString &part) { copying::namePart(value, part); }
+
 void CalculatorWindow::clear(std::initializer_list<QLabel *> labels)
 {
     for (QLabel *l : labels)

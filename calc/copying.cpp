@@ -112,7 +112,8 @@ QString line(const std::optional<Placed> &prompt, const QString &value)
 
 void makeCopyable(QLabel *l, std::function<void()> copyAll)
 {
-    l->setProperty(kPartName, shown(l));
+    if (!l->property(kPartName).isValid())
+        l->setProperty(kPartName, shown(l));
     // Selectable by keyboard once a click has put the focus there; the focus
     // policy keeps it out of the Tab order.
     l->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -126,6 +127,8 @@ void makeCopyable(QLabel *l, std::function<void()> copyAll)
         menu.exec(l->mapToGlobal(at));
     });
 }
+
+void namePart(QLabel *value, const QString &part) { value->setProperty(kPartName, part.simplified()); }
 
 void noteWritten(QLabel *label)
 {

@@ -11,10 +11,11 @@
 //   else the nearest one above it;
 // - a result's prompt is the nearest label on its left on the same line;
 // - a value written on a drawing takes the name of the part it belongs to:
-//   the caption its legend had when it was declared or first written ("R1"
-//   for "R1 102910,73"), or, for a legend declared without one, the nearest
-//   caption legend of the same drawing on its left, or else above it. A
-//   legend that shows its part's name again holds no value and is left out.
+//   the name the window gave it, or else the caption its legend had when it
+//   was declared or first written ("R1" for "R1 102910,73"), or, for a legend
+//   declared without one, the nearest caption legend of the same drawing on
+//   its left, or else above it. A legend that shows its part's name again
+//   holds no value and is left out.
 
 #include <QString>
 
@@ -31,6 +32,11 @@ namespace zf::copying {
 // selection or, without one, the whole value. A click on it takes the focus
 // only to copy, and no Tab stops there.
 void makeCopyable(QLabel *result, std::function<void()> copyAll);
+
+// Names the part that a value on a drawing belongs to, where no caption of
+// its own or beside it names it (a legend empty until calculated, beside a
+// name painted on the drawing).
+void namePart(QLabel *value, const QString &part);
 
 // A calculation wrote `label`: a legend on a drawing becomes a value like the
 // results (selectable, copied), named after the caption it showed until then.

@@ -95,6 +95,11 @@ TEST_F(Copying, TheWindowsTextHasCaptionInputsAndTheValuesOnItsDrawings)
     const Inputs lm317{"frmlm317", {{"txtvu", "12"}}, "cmdcalcola"};
     const QString regulator = QStringLiteral("INTEGRATI PER TENSIONI VARIABILI DELLA SERIE LM 317 LM 337\n"
                                              "TENSIONE DESIDERATA IN USCITA : 12\n");
+    // The coupling network's legends are empty until calculated: named by the window.
+    const Inputs stage{"frmoscill_preampl", {{"txtwatt", "2"}, {"txtfrequenza", "7"}}, "cmdcalcola"};
+    const QString coupling = QStringLiteral("COLLEGAMENTO DI UNO STADIO OSCILLATORE AD UNO STADIO PREAMPLIFICATORE AF\n"
+                                            "POTENZA MAX DEL TRANSISTOR in WATT 2\n"
+                                            "FREQUENZA IN MHz 7\n");
     // The T pad's drawing first, then the π pad's, then the loss below them.
     const std::vector<Case> cases = {
         {italian, kPiPad, pad + QStringLiteral("R1 99975,28\nR2 5,28\nR3 44,73\n"
@@ -111,6 +116,8 @@ TEST_F(Copying, TheWindowsTextHasCaptionInputsAndTheValuesOnItsDrawings)
                                                     "R1 220 Ohm\nR2 1892 Ohm\n"
                                                     "LA TENSIONE OTTIMALE IN ENTRATA E' 15.6 VOLT - "
                                                     "LA MASSIMA APPLICABILE E' 42 VOLT")},
+        {italian, stage, coupling + QStringLiteral("L 2,1001 \u00b5H\nC1 360,94 pF\nC2 79,98 pF")},
+        {english, stage, coupling + QStringLiteral("L 2.1001 \u00b5H\nC1 360.94 pF\nC2 79.98 pF")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.locale.name().toStdString() + " " + c.inputs.form);
