@@ -38,6 +38,10 @@ void printWindowImage(QWidget *window, FaultPolicy &messages, const std::vector<
     PrintJob job(window);
     if (job.cancelled())
         return;
+    // No focus frame or text cursor on paper, and no focus moving on when
+    // the focused button hides.
+    if (QWidget *focused = window->focusWidget())
+        focused->clearFocus();
     std::vector<QWidget *> hidden, shown;
     for (QWidget *w : hiddenWhilePrinting)
         if (w->isVisibleTo(window)) {
