@@ -65,7 +65,7 @@ protected:
         for (const auto &[name, text] : in.fields)
             if (auto *f = w->findChild<QLineEdit *>(QString::fromUtf8(name)))
                 f->setText(QString::fromUtf8(text));
-        if (auto *b = w->findChild<QPushButton *>(QString::fromUtf8(in.calculate)))
+        if (auto *b = in.calculate[0] ? w->findChild<QPushButton *>(QString::fromUtf8(in.calculate)) : nullptr)
             input::click(b);
         settle();
         return w;
@@ -100,6 +100,8 @@ TEST_F(Copying, TheWindowsTextHasCaptionInputsAndTheValuesOnItsDrawings)
     const QString coupling = QStringLiteral("COLLEGAMENTO DI UNO STADIO OSCILLATORE AD UNO STADIO PREAMPLIFICATORE AF\n"
                                             "POTENZA MAX DEL TRANSISTOR in WATT 2\n"
                                             "FREQUENZA IN MHz 7\n");
+    // A live window: the values come as the field is typed.
+    const Inputs led{"frmled", {{"txttensione", "12"}}, ""};
     // The T pad's drawing first, then the π pad's, then the loss below them.
     const std::vector<Case> cases = {
         {italian, kPiPad, pad + QStringLiteral("R1 99975,28\nR2 5,28\nR3 44,73\n"
@@ -116,6 +118,10 @@ TEST_F(Copying, TheWindowsTextHasCaptionInputsAndTheValuesOnItsDrawings)
                                                     "R1 220 Ohm\nR2 1892 Ohm\n"
                                                     "LA TENSIONE OTTIMALE IN ENTRATA E' 15.6 VOLT - "
                                                     "LA MASSIMA APPLICABILE E' 42 VOLT")},
+        {italian, led, QStringLiteral("ALIMENTAZIONE DIODI LED\nTENSIONE DI ALIMENTAZIONE 12\n"
+                                      "R ohm 1020\nVcc 12 V.\n"
+                                      "LA TENSIONE DA APPLICARE AI DIODI ROSSI E' 1,8 VOLT.\n"
+                                      "ALIMENTAZIONE MINIMA 1,8 VOLT")},
         {italian, stage, coupling + QStringLiteral("L 2,1001 \u00b5H\nC1 360,94 pF\nC2 79,98 pF")},
         {english, stage, coupling + QStringLiteral("L 2.1001 \u00b5H\nC1 360.94 pF\nC2 79.98 pF")},
     };
