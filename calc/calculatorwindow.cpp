@@ -239,8 +239,11 @@ double CalculatorWindow::read(const QLineEdit *field)
 void CalculatorWindow::put(QLabel *label, const QString &text)
 {
     m_faults.noteWritten(label);
+    copying::noteWritten(label);
     label->setText(text);
 }
+
+void CalculatorWindow::partName(QLabel *value, const QString &part) { copying::namePart(value, part); }
 
 void CalculatorWindow::clear(std::initializer_list<QLabel *> labels)
 {
@@ -281,7 +284,19 @@ void CalculatorWindow::setBold(QWidget *control)
 QString CalculatorWindow::resultsAsText() const { return copying::resultsAsText(this); }
 void CalculatorWindow::copyResults() const { copying::copyResults(this); }
 
-void CalculatorWindow::contextMenuEvent(QContextMenuEvent *event) { copying::showWindowMenu(this, event->globalPos()); }
+void CalculatorWindow::contextMenuEvent(QContextMenuEvent *event)
+{
+    copying::showWindowMenu(this, event->globalPos(), [this] { guarded([this] { printSheet(); }); });
+}
+
+void CalculatorWindow::printSheet()
+{
+    // The buttons do nothing on paper.
+    std::vector<QWidget *> buttons;
+    for (QPushButton *b : findChildren<QPushButton *>())
+        buttons.push_back(b);
+    printWindowImage(this, m_faults, buttons, {});
+}
 
 void CalculatorWindow::printImage(std::initializer_list<QWidget *> hiddenWhilePrinting,
                                   std::initializer_list<QWidget *> shownWhilePrinting)

@@ -88,6 +88,9 @@ public:
     // put on the clipboard (the window's context menu does this).
     QString resultsAsText() const;
     void copyResults() const;
+    // Prints the window as its context menu's "Stampa…" does: every button
+    // hidden while the page is drawn.
+    void printSheet();
     // True while a Tab, Shift-Tab or arrow key moves the focus: only then does
     // an option that takes the focus become selected.
     bool tabbing() const { return m_focus.tabbing(); }
@@ -168,6 +171,9 @@ protected:
     void message(const Message &message, QWidget *focus = nullptr) { m_faults.message(message, focus); }
     // Writes a result; a fault later in the same handler empties it again.
     void put(QLabel *label, const QString &text);
+    // The name of the part a value on a drawing belongs to, copied before it
+    // ("R 230 ohm"), where no caption names it (copying.h).
+    static void partName(QLabel *value, const QString &part);
     static void clear(std::initializer_list<QLabel *> labels);
     // Hidden controls keep their place; the focus leaving a hidden control
     // selects no option.

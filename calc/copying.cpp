@@ -1,68 +1,198 @@
 #include "calc/copying.h"
 
 #include "calc/declarations.h"
+#include "calc/drawing.h"
 
 #include <QClipboard>
+#include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 
 #include <algorithm>
+#include <optional>
+#include <tuple>
 #include <vector>
 
 namespace zf::copying {
 
+namespace {
+
+// The name of the part a value on a drawing belongs to, kept from its caption.
+const char *const kPartName = "zfPartName";
+// A legend that a calculation has written: a value from then on.
+const char *const kDrawingValue = "zfDrawingValue";
+
+// The value as shown, whole: what a paste must read back.
+QString wholeText(const QLabel *l) { return l->text(); }
+
+void copyOne(const QLabel *l)
+{
+    QGuiApplication::clipboard()->setText(l->hasSelectedText() ? l->selectedText() : wholeText(l));
+}
+
+// Ctrl+C on a focused value copies it even when nothing of it is selected.
+class CopyKey : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+            auto *key = static_cast<QKeyEvent *>(event);
+            if (key->matches(QKeySequence::Copy)) {
+                if (event->type() == QEvent::KeyPress)
+                    copyOne(static_cast<QLabel *>(watched));
+                event->accept();
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+const Drawing *drawingOf(const QWidget *w)
+{
+    for (const QWidget *p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+        if (auto *d = dynamic_cast<const Drawing *>(p))
+            return d;
+    return nullptr;
+}
+
+QString shown(const QLabel *l) { return l->text().simplified(); }
+
+bool isValue(const QLabel *l) { return controls::isResult(l) || l->property(kDrawingValue).toBool(); }
+
+struct Placed {
+    const QWidget *widget;
+    QRect at;     // in the window's coordinates
+    QRect group;  // where its drawing is, or `at` itself
+};
+
+// The nearest of `candidates` on the left of `at` on the same line, or, when
+// `orAbove`, else the nearest above it.
+std::optional<Placed> nearest(const std::vector<Placed> &candidates, const QRect &at, bool orAbove)
+{
+    std::optional<Placed> left, above;
+    for (const Placed &c : candidates) {
+        const QRect &r = c.at;
+        if (r.right() <= at.left() && r.top() < at.bottom() && r.bottom() > at.top()) {
+            if (!left || r.right() > left->at.right())
+                left = c;
+        } else if (orAbove && r.bottom() <= at.top() && r.left() < at.right() && r.right() > at.left()) {
+            if (!above || r.bottom() > above->at.bottom())
+                above = c;
+        }
+    }
+    return left ? left : above;
+}
+
+// Top to bottom, left to right; the values of one drawing together, so that
+// parts of the same name on two drawings are not mixed.
+bool readingOrder(const Placed &a, const Placed &b)
+{
+    auto key = [](const Placed &p) {
+        return std::tuple(p.group.top(), p.group.left(), p.at.top(), p.at.left());
+    };
+    return key(a) < key(b);
+}
+
+QString line(const std::optional<Placed> &prompt, const QString &value)
+{
+    if (!prompt)
+        return value;
+    return shown(static_cast<const QLabel *>(prompt->widget)) + QLatin1Char(' ') + value;
+}
+
+} // namespace
+
 void makeCopyable(QLabel *l, std::function<void()> copyAll)
 {
-    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    if (!l->property(kPartName).isValid())
+        l->setProperty(kPartName, shown(l));
+    // Selectable by keyboard once a click has put the focus there; the focus
+    // policy keeps it out of the Tab order.
+    l->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    l->setFocusPolicy(Qt::ClickFocus);
+    l->installEventFilter(new CopyKey(l));
     l->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(l, &QWidget::customContextMenuRequested, l, [l, copyAll = std::move(copyAll)](const QPoint &at) {
         QMenu menu(l);
-        menu.addAction(QStringLiteral("Copia"), l, [l] {
-            QGuiApplication::clipboard()->setText(l->hasSelectedText() ? l->selectedText() : l->text());
-        });
+        menu.addAction(QStringLiteral("Copia"), l, [l] { copyOne(l); });
         menu.addAction(QStringLiteral("Copia tutti i risultati"), l, copyAll);
         menu.exec(l->mapToGlobal(at));
     });
 }
 
+void namePart(QLabel *value, const QString &part) { value->setProperty(kPartName, part.simplified()); }
+
+void noteWritten(QLabel *label)
+{
+    if (controls::isResult(label) || label->property(kDrawingValue).toBool() || !drawingOf(label))
+        return;
+    label->setProperty(kDrawingValue, true);
+    makeCopyable(label, [label] { copyResults(label->window()); });
+}
+
 QString resultsAsText(const QWidget *window)
 {
     auto place = [window](const QWidget *w) { return QRect(w->mapTo(window, QPoint(0, 0)), w->size()); };
-    std::vector<const QLabel *> values, prompts;
+    auto placed = [&place](const QWidget *w) {
+        const Drawing *drawing = drawingOf(w);
+        return Placed{w, place(w), place(drawing ? static_cast<const QWidget *>(drawing) : w)};
+    };
+    // Prompts of inputs and results; the captions on drawings name their parts only.
+    std::vector<Placed> values, prompts, captions, inputs;
     for (const QLabel *l : window->findChildren<QLabel *>()) {
-        if (!l->isVisibleTo(window) || l->text().trimmed().isEmpty())
+        if (!l->isVisibleTo(window) || shown(l).isEmpty())
             continue;
-        (controls::isResult(l) ? values : prompts).push_back(l);
+        if (!isValue(l))
+            (drawingOf(l) ? captions : prompts).push_back(placed(l));
+        else if (!drawingOf(l) || shown(l) != l->property(kPartName).toString())
+            values.push_back(placed(l));
     }
-    std::sort(values.begin(), values.end(), [&](const QLabel *a, const QLabel *b) {
-        const QRect pa = place(a), pb = place(b);
-        return pa.top() != pb.top() ? pa.top() < pb.top() : pa.left() < pb.left();
-    });
-    QStringList lines;
-    for (const QLabel *value : values) {
-        // Its prompt: the nearest label on its left, on the same line.
-        const QRect at = place(value);
-        const QLabel *prompt = nullptr;
-        for (const QLabel *p : prompts) {
-            const QRect pp = place(p);
-            if (pp.right() <= at.left() && pp.top() < at.bottom() && pp.bottom() > at.top()
-                && (!prompt || pp.right() > place(prompt).right()))
-                prompt = p;
+    for (const QLineEdit *f : window->findChildren<QLineEdit *>())
+        if (f->isVisibleTo(window) && !f->text().trimmed().isEmpty() && !f->parentWidget()->inherits("QComboBox"))
+            inputs.push_back(placed(f));
+    std::sort(values.begin(), values.end(), readingOrder);
+    std::sort(inputs.begin(), inputs.end(), readingOrder);
+
+    QStringList lines{window->windowTitle().simplified()};
+    for (const Placed &input : inputs)
+        lines << line(nearest(prompts, input.at, true), static_cast<const QLineEdit *>(input.widget)->text().trimmed());
+    for (const Placed &value : values) {
+        const auto *l = static_cast<const QLabel *>(value.widget);
+        const QString text = wholeText(l).simplified();
+        const Drawing *drawing = drawingOf(l);
+        if (!drawing) {
+            lines << line(nearest(prompts, value.at, false), text);
+            continue;
         }
-        const QString text = value->text().simplified();
-        lines << (prompt ? prompt->text().simplified() + QLatin1Char(' ') + text : text);
+        const QString part = l->property(kPartName).toString();
+        if (!part.isEmpty()) {
+            lines << part + QLatin1Char(' ') + text;
+            continue;
+        }
+        std::vector<Placed> ofThisDrawing;
+        for (const Placed &c : captions)
+            if (drawingOf(c.widget) == drawing)
+                ofThisDrawing.push_back(c);
+        lines << line(nearest(ofThisDrawing, value.at, true), text);
     }
     return lines.join(QLatin1Char('\n'));
 }
 
 void copyResults(const QWidget *window) { QGuiApplication::clipboard()->setText(resultsAsText(window)); }
 
-void showWindowMenu(QWidget *window, const QPoint &globalPos)
+void showWindowMenu(QWidget *window, const QPoint &globalPos, const std::function<void()> &print)
 {
     QMenu menu(window);
-    QAction *copy = menu.addAction(QStringLiteral("Copia i risultati"), window, [window] { copyResults(window); });
-    copy->setEnabled(!resultsAsText(window).isEmpty());
+    menu.addAction(QStringLiteral("Copia i risultati"), window, [window] { copyResults(window); });
+    menu.addAction(QStringLiteral("Stampa\u2026"), window, print);
     menu.exec(globalPos);
 }
 

@@ -2,9 +2,20 @@
 
 // Copying results. A result value can be selected and copied; its context menu
 // copies it or every result, and the window's context menu copies every
-// result. Every result on screen is copied as a "prompt value" line, the
-// prompt being the nearest label on its left on the same line, in the order
-// they are read (top to bottom, left to right).
+// result or prints the window.
+//
+// The window's text ("Copia i risultati") is its caption, then the inputs,
+// then the results, a "prompt value" line each, in reading order (top to
+// bottom, left to right):
+// - an input's prompt is the nearest label on its left on the same line, or
+//   else the nearest one above it;
+// - a result's prompt is the nearest label on its left on the same line;
+// - a value written on a drawing takes the name of the part it belongs to:
+//   the name the window gave it, or else the caption its legend had when it
+//   was declared or first written ("R1" for "R1 102910,73"), or, for a legend
+//   declared without one, the nearest caption legend of the same drawing on
+//   its left, or else above it. A legend that shows its part's name again
+//   holds no value and is left out.
 
 #include <QString>
 
@@ -16,16 +27,27 @@ class QWidget;
 
 namespace zf::copying {
 
-// Makes a result selectable, with its own context menu ("Copia", "Copia tutti
-// i risultati"); a click on it takes the focus only to copy, and no Tab stops there.
+// Makes a result selectable, by mouse and, once clicked, by keyboard, with its
+// own context menu ("Copia", "Copia tutti i risultati"); Ctrl+C copies the
+// selection or, without one, the whole value. A click on it takes the focus
+// only to copy, and no Tab stops there.
 void makeCopyable(QLabel *result, std::function<void()> copyAll);
 
-// The results shown in `window` as text, a "prompt value" line each.
+// Names the part that a value on a drawing belongs to, where no caption of
+// its own or beside it names it (a legend empty until calculated, beside a
+// name painted on the drawing).
+void namePart(QLabel *value, const QString &part);
+
+// A calculation wrote `label`: a legend on a drawing becomes a value like the
+// results (selectable, copied), named after the caption it showed until then.
+void noteWritten(QLabel *label);
+
+// The window's caption, inputs and results, a "prompt value" line each.
 QString resultsAsText(const QWidget *window);
 // The same, put on the clipboard.
 void copyResults(const QWidget *window);
-// The window's context menu at `globalPos`: "Copia i risultati", disabled
-// while no result is shown.
-void showWindowMenu(QWidget *window, const QPoint &globalPos);
+// The window's context menu at `globalPos`: "Copia i risultati" and "Stampa…",
+// which runs `print`.
+void showWindowMenu(QWidget *window, const QPoint &globalPos, const std::function<void()> &print);
 
 } // namespace zf::copying

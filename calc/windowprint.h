@@ -1,10 +1,11 @@
 #pragma once
 
-// Printing a window: the printer is chosen first, then the window's image is
-// printed with some controls hidden and others shown only while the page is
-// drawn; a failure shows the print-failed message.
+// Printing a window: the printer is chosen first, then the window is printed
+// with some controls hidden and others shown only while the page is drawn; a
+// failure shows the print-failed message. Afterwards the focus is back on the
+// control that had it.
 
-#include <initializer_list>
+#include <vector>
 
 class QWidget;
 
@@ -12,7 +13,7 @@ namespace zf {
 
 class FaultPolicy;
 
-void printWindowImage(QWidget *window, FaultPolicy &messages, std::initializer_list<QWidget *> hiddenWhilePrinting,
-                      std::initializer_list<QWidget *> shownWhilePrinting);
+void printWindowImage(QWidget *window, FaultPolicy &messages, const std::vector<QWidget *> &hiddenWhilePrinting,
+                      const std::vector<QWidget *> &shownWhilePrinting);
 
 } // namespace zf

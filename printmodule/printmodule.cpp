@@ -7,6 +7,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPicture>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QWidget>
@@ -14,6 +15,20 @@
 #include <algorithm>
 
 namespace zf {
+
+namespace {
+
+// The PDF file named for tests, taken by the painter and by widgets for the
+// printer that it stands for, so that a page printed to it is drawn as on
+// paper.
+class PdfPrinter : public QPdfWriter
+{
+public:
+    using QPdfWriter::QPdfWriter;
+    int devType() const override { return QInternal::Printer; }
+};
+
+} // namespace
 
 class Printing : public QObject, public PrintModule
 {
@@ -28,7 +43,7 @@ public:
         // first ask the printing system for its default printer, which can keep
         // a machine without a print server waiting for seconds.
         if (!pdfPath.isEmpty()) {
-            auto pdf = std::make_unique<QPdfWriter>(pdfPath);
+            auto pdf = std::make_unique<PdfPrinter>(pdfPath);
             pdf->setResolution(1200);
             pdf->setPageSize(QPageSize(QPageSize::A4));
             return pdf;
@@ -45,12 +60,20 @@ public:
         QPainter painter;
         if (!painter.begin(&printer))
             return false;
-        // Rendered rather than grabbed, so that text and drawings stay vector.
+        // Recorded as painting commands, then played onto the page: a widget
+        // rendered straight onto a printer goes through one raster image of
+        // the whole page, while the recording keeps text as text and drawings
+        // as lines, at the printer's resolution.
+        QPicture recording;
+        window->render(&recording, QPoint(), QRegion(), QWidget::DrawChildren);
         const QRect page = painter.viewport();
         const double scale =
             std::min(page.width() / double(window->width()), page.height() / double(window->height()));
-        painter.scale(scale, scale);
-        window->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+        // Playing a recording scales it by itself from the screen's resolution
+        // to the printer's.
+        const double played = scale * recording.logicalDpiX() / printer.logicalDpiX();
+        painter.scale(played, played);
+        painter.drawPicture(0, 0, recording);
         return painter.end();
     }
 };

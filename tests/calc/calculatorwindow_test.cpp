@@ -645,9 +645,11 @@ TEST_F(Conventions, ResultsCopyAsTheTextShown)
     w.txtb->setText(QStringLiteral("2"));
     w.cmdcalcola->click();
     QApplication::processEvents();
-    EXPECT_EQ(w.resultsAsText(), QStringLiteral("RISULTATO : 4,00"));
+    // The caption, the inputs (these have no prompt), then the result.
+    const QString all = QStringLiteral("FIXTURE\n8\n2\nRISULTATO : 4,00");
+    EXPECT_EQ(w.resultsAsText(), all);
     w.copyResults();
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("RISULTATO : 4,00"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), all);
 
     // One value selected with the mouse and copied with Ctrl+C; the Tab order
     // does not stop at it.
@@ -657,6 +659,18 @@ TEST_F(Conventions, ResultsCopyAsTheTextShown)
     QTest::keyClick(w.lblresult, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("4,00"));
     EXPECT_FALSE(w.lblresult->focusPolicy() & Qt::TabFocus);
+
+    // Part of it selected with the keyboard; with nothing selected Ctrl+C
+    // copies the whole value.
+    w.lblresult->setSelection(0, 0);
+    input::click(w.lblresult);
+    QTest::keyClick(w.lblresult, Qt::Key_Home);
+    QTest::keyClick(w.lblresult, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(w.lblresult, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("4"));
+    w.lblresult->setSelection(0, 0);
+    QTest::keyClick(w.lblresult, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("4,00"));
 }
 
 TEST_F(Conventions, AWindowOpensCentredUnlessItAsksForTheSystemsPlace)

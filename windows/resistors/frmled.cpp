@@ -84,6 +84,8 @@ frmled::frmled() : CalculatorWindow(Kind::Live, QStringLiteral("ALIMENTAZIONE DI
     lblohm = result("lblohm", QStringLiteral("?"), {}, Picture1);
     Picture1->place(lblohm, {1450, int(kTop) + 180, 1800, 300});
     hide({lbltensione, lblohm});
+    partName(lbltensione, QStringLiteral("Vcc"));
+    partName(lblohm, QStringLiteral("R"));
     cmdesci = button("cmdesci", QStringLiteral("E S C I"));
 
     setBody(column({row({column({Frame1, row({Label1, txttensione, nullptr}), nullptr}), Picture1}), lblled,

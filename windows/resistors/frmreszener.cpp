@@ -69,6 +69,9 @@ frmreszener::frmreszener()
     lblvcc = legend("lblvcc", {}, QRect(0, int(kTop) + 120, 1400, 300));
     lblohm = legend("lblohm", {}, QRect(1100, int(kTop) - 450, 1900, 300));
     lblvz = legend("lblvz", {}, QRect(3500, int(kTop) + 120, 1300, 300));
+    partName(lblvcc, QStringLiteral("Vcc"));
+    partName(lblohm, QStringLiteral("R"));
+    partName(lblvz, QStringLiteral("Vz"));
     cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
     cmdesci = button("cmdesci", QStringLiteral("E S C I"));
 

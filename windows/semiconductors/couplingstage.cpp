@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include <cmath>
+#include <tuple>
 
 namespace zf {
 
@@ -135,6 +136,12 @@ Drawing *CouplingStageWindow::stageDrawing(StageSide source, StageSide load, con
         legends.jaf = label("lbljaf", *captions.jaf, {}, picture);
         picture->place(legends.jaf, QRect(2350, 740, 1150, 320), left);
     }
+    // Legends empty until calculated name their parts when copied.
+    for (auto [legend, caption, part] : {std::tuple(legends.coil, captions.coil, "L"),
+                                         std::tuple(legends.c1, captions.c1, "C1"),
+                                         std::tuple(legends.c2, captions.c2, "C2")})
+        if (caption.isEmpty())
+            partName(legend, QString::fromLatin1(part));
     return picture;
 }
 

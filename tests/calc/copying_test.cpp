@@ -1,0 +1,203 @@
+// Copying and printing real windows as a user does: "Copia i risultati" of
+// windows whose values are written on their drawings, Ctrl+C on one such
+// value, and "Stampa…" from the window's context menu.
+#include "calc/calculatorwindow.h"
+#include "calc/messages.h"
+#include "calc/numbers.h"
+#include "calc/printing.h"
+#include "calc/windowlibrary.h"
+#include "calc/windowregistry.h"
+#include "driver/input.h"
+#include "driver/support.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+using namespace zf;
+
+namespace {
+
+struct Inputs {
+    const char *form;
+    std::vector<std::pair<const char *, const char *>> fields;
+    const char *calculate;
+};
+
+class Copying : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        loadWindowLibrary();
+        ASSERT_TRUE(windowLibraryError().isEmpty()) << windowLibraryError().toStdString();
+        setMessagePresenter([this](QWidget *, const Message &m) { messages << m.prompt; });
+    }
+    void TearDown() override
+    {
+        setMessagePresenter(nullptr);
+        setRegionalFromSystem();
+        for (QWidget *w : QApplication::topLevelWidgets())
+            w->close();
+        settle();
+    }
+
+    // Opens the window as its menu does, types the inputs and calculates.
+    CalculatorWindow *calculated(const Inputs &in)
+    {
+        CalculatorWindow *w = openWindow(QString::fromUtf8(in.form), OpenMode::Modeless);
+        if (!w)
+            return nullptr;
+        QApplication::setActiveWindow(w);
+        settle();
+        for (const auto &[name, text] : in.fields)
+            if (auto *f = w->findChild<QLineEdit *>(QString::fromUtf8(name)))
+                f->setText(QString::fromUtf8(text));
+        if (auto *b = in.calculate[0] ? w->findChild<QPushButton *>(QString::fromUtf8(in.calculate)) : nullptr)
+            input::click(b);
+        settle();
+        return w;
+    }
+
+    QStringList messages;
+};
+
+const Inputs kPiPad{"frmretiaTePgreco", {{"txtZI", "100000"}, {"txtZO", "50"}, {"txtLD", "40"}}, "cmdcalcola"};
+
+} // namespace
+
+// Values on drawings come with the part they belong to, after the caption
+// and the inputs, in either regional format, exactly as shown.
+TEST_F(Copying, TheWindowsTextHasCaptionInputsAndTheValuesOnItsDrawings)
+{
+    struct Case {
+        QLocale locale;
+        Inputs inputs;
+        QString expected;
+    };
+    const QLocale italian(QLocale::Italian, QLocale::Italy), english(QLocale::English, QLocale::UnitedStates);
+    const QString pad = QStringLiteral("ATTENUATORI E ADATTATORI RESISTIVI\n"
+                                       "IMPEDENZA D' INGRESSO in OHM 100000\n"
+                                       "IMPEDENZA D' USCITA in OHM 50\n"
+                                       "ATTENUAZIONE DESIDERATA in DB 40\n");
+    const Inputs lm317{"frmlm317", {{"txtvu", "12"}}, "cmdcalcola"};
+    const QString regulator = QStringLiteral("INTEGRATI PER TENSIONI VARIABILI DELLA SERIE LM 317 LM 337\n"
+                                             "TENSIONE DESIDERATA IN USCITA : 12\n");
+    // The coupling network's legends are empty until calculated: named by the window.
+    const Inputs stage{"frmoscill_preampl", {{"txtwatt", "2"}, {"txtfrequenza", "7"}}, "cmdcalcola"};
+    const QString coupling = QStringLiteral("COLLEGAMENTO DI UNO STADIO OSCILLATORE AD UNO STADIO PREAMPLIFICATORE AF\n"
+                                            "POTENZA MAX DEL TRANSISTOR in WATT 2\n"
+                                            "FREQUENZA IN MHz 7\n");
+    // A live window: the values come as the field is typed.
+    const Inputs led{"frmled", {{"txttensione", "12"}}, ""};
+    // The T pad's drawing first, then the π pad's, then the loss below them.
+    const std::vector<Case> cases = {
+        {italian, kPiPad, pad + QStringLiteral("R1 99975,28\nR2 5,28\nR3 44,73\n"
+                                               "R3 111792,2\nR1 946222,48\nR2 50,01\n"
+                                               "PERDITA D'INSERZIONE 39,03 dB")},
+        {english, kPiPad, pad + QStringLiteral("R1 99975.28\nR2 5.28\nR3 44.73\n"
+                                               "R3 111792.2\nR1 946222.48\nR2 50.01\n"
+                                               "PERDITA D'INSERZIONE 39.03 dB")},
+        {italian, lm317, regulator + QStringLiteral("V. In 15,6 Volt Input\nV. Out 12 Volt Out\n"
+                                                    "R1 220 Ohm\nR2 1892 Ohm\n"
+                                                    "LA TENSIONE OTTIMALE IN ENTRATA E' 15,6 VOLT - "
+                                                    "LA MASSIMA APPLICABILE E' 42 VOLT")},
+        {english, lm317, regulator + QStringLiteral("V. In 15.6 Volt Input\nV. Out 12 Volt Out\n"
+                                                    "R1 220 Ohm\nR2 1892 Ohm\n"
+                                                    "LA TENSIONE OTTIMALE IN ENTRATA E' 15.6 VOLT - "
+                                                    "LA MASSIMA APPLICABILE E' 42 VOLT")},
+        {italian, led, QStringLiteral("ALIMENTAZIONE DIODI LED\nTENSIONE DI ALIMENTAZIONE 12\n"
+                                      "R ohm 1020\nVcc 12 V.\n"
+                                      "LA TENSIONE DA APPLICARE AI DIODI ROSSI E' 1,8 VOLT.\n"
+                                      "ALIMENTAZIONE MINIMA 1,8 VOLT")},
+        {italian, stage, coupling + QStringLiteral("L 2,1001 \u00b5H\nC1 360,94 pF\nC2 79,98 pF")},
+        {english, stage, coupling + QStringLiteral("L 2.1001 \u00b5H\nC1 360.94 pF\nC2 79.98 pF")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString() + " " + c.inputs.form);
+        setRegional(c.locale);
+        CalculatorWindow *w = calculated(c.inputs);
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(w->resultsAsText().toStdString(), c.expected.toStdString());
+        w->close();
+        settle();
+    }
+}
+
+// Before any calculation the legends show their parts' names: no value to copy.
+TEST_F(Copying, ALegendShowingItsPartsNameIsNoValue)
+{
+    setRegional(QLocale(QLocale::Italian, QLocale::Italy));
+    CalculatorWindow *w = openWindow(QStringLiteral("frmretiaTePgreco"), OpenMode::Modeless);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->resultsAsText().toStdString(), "ATTENUATORI E ADATTATORI RESISTIVI");
+}
+
+// A value on a drawing is selected by a click and copied whole with Ctrl+C,
+// without becoming a Tab stop.
+TEST_F(Copying, CtrlCCopiesTheFocusedValueOfADrawingWhole)
+{
+    setRegional(QLocale(QLocale::Italian, QLocale::Italy));
+    CalculatorWindow *w = calculated(kPiPad);
+    ASSERT_NE(w, nullptr);
+    auto *r1 = w->findChild<QLabel *>(QStringLiteral("lblR1P"));
+    ASSERT_NE(r1, nullptr);
+    EXPECT_FALSE(r1->focusPolicy() & Qt::TabFocus);
+    QGuiApplication::clipboard()->clear();
+    input::click(r1);
+    EXPECT_EQ(w->focusWidget(), r1);
+    input::key(w, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), r1->text());
+    EXPECT_FALSE(r1->text().isEmpty());
+}
+
+// Any window prints from its context menu, its buttons left off the page, and
+// the focus comes back to where it was.
+TEST_F(Copying, AnyWindowPrintsFromItsContextMenu)
+{
+    setRegional(QLocale(QLocale::Italian, QLocale::Italy));
+    CalculatorWindow *w = calculated(kPiPad);
+    ASSERT_NE(w, nullptr);
+    auto *field = w->findChild<QLineEdit *>(QStringLiteral("txtLD"));
+    input::click(field);
+    ASSERT_EQ(w->focusWidget(), field);
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
+    setPrintToFile(pdf);
+    QStringList entries;
+    QTimer::singleShot(0, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction *a : menu->actions())
+            entries << a->text();
+        for (QAction *a : menu->actions())
+            if (a->text() == QStringLiteral("Stampa\u2026"))
+                menu->setActiveAction(a);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), w->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(w, &event);
+    settle();
+    setPrintToFile(QString());
+
+    EXPECT_EQ(entries, QStringList({QStringLiteral("Copia i risultati"), QStringLiteral("Stampa\u2026")}));
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(w->findChild<QPushButton *>(QStringLiteral("cmdcalcola"))->isVisible());
+    EXPECT_EQ(w->focusWidget(), field);
+}
