@@ -1082,6 +1082,10 @@ private:
             m_clicksSinceInput << s.line();
         else if (s.verb != QLatin1String("locale"))
             m_clicksSinceInput.clear();
+        if (s.verb == QLatin1String("click") && dynamic_cast<Drawing *>(find(s.control)))
+            m_pictureChosen = s.line();
+        else if (s.verb == QLatin1String("open"))
+            m_pictureChosen.clear();
     }
 
     // What the window shows: every named control's text and whether it is shown.
@@ -1122,7 +1126,16 @@ private:
         if (!m_window || !m_window->isVisible())
             return true;
         const QMap<QString, QString> was = shownTexts();
-        const QStringList replay = stateSteps() + m_clicksSinceInput;
+        QStringList replay = stateSteps();
+        // The picture chosen last (a filter section) is part of the inputs.
+        if (!m_pictureChosen.isEmpty()) {
+            int at = 0;
+            while (at < replay.size() && !replay[at].startsWith(QLatin1String("set "))
+                   && !replay[at].startsWith(QLatin1String("select ")))
+                ++at;
+            replay.insert(at, m_pictureChosen);
+        }
+        replay += m_clicksSinceInput;
         std::FILE *trailFile = std::exchange(m_trail, nullptr);
         closeAll();
         m_window = nullptr;
@@ -1136,8 +1149,10 @@ private:
             // A control an option has hidden keeps what it was given while shown.
             QWidget *c = s.verb == QLatin1String("set") || s.verb == QLatin1String("select") ? find(s.control) : nullptr;
             if (c && !usable(c)) {
-                if (auto *f = qobject_cast<QLineEdit *>(c))
+                if (auto *f = qobject_cast<QLineEdit *>(c)) {
                     f->setText(s.text);
+                    m_typed[f->objectName()] = f->text();
+                }
                 else if (auto *list = qobject_cast<QComboBox *>(c))
                     list->setCurrentIndex(list->findText(s.text, Qt::MatchExactly));
                 continue;
@@ -1191,6 +1206,7 @@ private:
     QHash<QString, QString> m_typed;
     QStringList m_before;
     QStringList m_clicksSinceInput;
+    QString m_pictureChosen;
     QStringList m_after;  // scenario lines for what a step brought: messages, windows closed
     QString m_locale = QStringLiteral("it");
     QString m_trailPath;
