@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -723,4 +724,82 @@ TEST_F(Conventions, ControlsShownOnlyWhileThePageIsDrawn)
     EXPECT_EQ(w.seen, QStringList({"1 0"}));  // on the page: the date, no button
     EXPECT_FALSE(w.stamp->isVisible());
     EXPECT_TRUE(w.cmd->isVisible());
+}
+
+namespace {
+
+// A window with a list, a result the declarations do not name, and a result
+// that a field's own Change writes.
+class Choosing : public CalculatorWindow
+{
+public:
+    explicit Choosing(Kind kind) : CalculatorWindow(kind, QStringLiteral("CHOOSING"), {3000, 2000})
+    {
+        setFormName(QStringLiteral("frmchoosing"));
+        cmb = list("cmb");
+        cmb->addItems({QStringLiteral("uno"), QStringLiteral("due")});
+        txta = field("txta");
+        txtecho = field("txtecho");
+        lblundeclared = result("lblundeclared");
+        lblecho = result("lblecho");
+        cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+        setBody(column({cmb, txta, txtecho, lblundeclared, lblecho}), {nullptr, {cmdcalcola}});
+        results({lblecho}, {txtecho}, OnEdit::Recompute);
+        onChange(txtecho, [this] { put(lblecho, txtecho->text()); });
+        onChoose(cmb, [this](int i) { chosen << i; });
+        onClick(cmdcalcola, [this] { put(lblundeclared, QStringLiteral("42")); });
+    }
+    QComboBox *cmb;
+    QLineEdit *txta, *txtecho;
+    QLabel *lblundeclared, *lblecho;
+    QPushButton *cmdcalcola;
+    QList<int> chosen;
+};
+
+} // namespace
+
+TEST_F(Conventions, AnEditEmptiesTheUndeclaredResultsOfAWindowThatCalculatesOnDemand)
+{
+    for (const auto kind : {CalculatorWindow::Kind::OnDemand, CalculatorWindow::Kind::Live}) {
+        Choosing w(kind);
+        w.show();
+        input::click(w.cmdcalcola);
+        input::replace(w.txtecho, QStringLiteral("eco"));
+        input::replace(w.txta, QStringLiteral("7"));
+        const bool live = kind == CalculatorWindow::Kind::Live;
+        EXPECT_EQ(w.lblundeclared->text(), live ? QStringLiteral("42") : QString()) << "live " << live;
+        EXPECT_EQ(w.lblecho->text(), QStringLiteral("eco")) << "a field's own Change writes it";
+    }
+}
+
+TEST_F(Conventions, AChoiceEmptiesTheResultsBeforeItsClickAndRunsForTheEntryShownToo)
+{
+    Choosing w(CalculatorWindow::Kind::OnDemand);
+    w.show();
+    input::choose(w.cmb, 1);
+    input::click(w.cmdcalcola);
+    input::replace(w.txtecho, QStringLiteral("eco"));
+    ASSERT_EQ(w.lblundeclared->text(), QStringLiteral("42"));
+    input::choose(w.cmb, 1);  // the entry already shown
+    EXPECT_EQ(w.chosen, (QList<int>{1, 1}));
+    EXPECT_EQ(w.lblundeclared->text(), QString());
+    EXPECT_EQ(w.lblecho->text(), QStringLiteral("eco"));
+    input::choose(w.cmb, 0);
+    EXPECT_EQ(w.chosen, (QList<int>{1, 1, 0})) << "another entry runs once";
+}
+
+TEST_F(Conventions, AClickOnAWindowThatAModalWindowBlocksIsIgnored)
+{
+    Fixture w;
+    w.show();
+    input::replace(w.txta, QStringLiteral("8"));
+    input::replace(w.txtb, QStringLiteral("2"));
+    QWidget modal(nullptr, Qt::Dialog);
+    modal.setWindowModality(Qt::ApplicationModal);
+    modal.show();
+    input::click(w.cmdcalcola);
+    EXPECT_EQ(w.lblresult->text(), QString());
+    modal.close();
+    input::click(w.cmdcalcola);
+    EXPECT_EQ(w.lblresult->text(), QStringLiteral("4,00"));
 }
