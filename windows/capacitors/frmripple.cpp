@@ -99,8 +99,8 @@ frmripple::frmripple()
                     grid({{lblVeff, lblVp}, {lblVpp, lblelettrolitico}})}),
             {nullptr, {cmdcalcola, cmdesci}});
 
-    results({lblVeff, lblVp, lblVpp, lblelettrolitico, lblV, lblC}, {txtpercentuale, txtvolt, txtcorrente},
-            OnEdit::Restore);
+    results({lblVeff, lblVp, lblVpp, lblelettrolitico}, {txtpercentuale, txtvolt, txtcorrente}, OnEdit::Hide);
+    results({lblV, lblC}, {txtpercentuale, txtvolt, txtcorrente}, OnEdit::Restore);
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);
 }
@@ -123,8 +123,7 @@ void frmripple::calculate()
     const QString Veff = formatFixed(p * V / 100, 3);
     const double rippleRms = readBack(Veff);
     const QString Vp = formatFixed(1.4 * rippleRms, 3), Vpp = formatFixed(2.8 * rippleRms, 3);
-    // A ripple that rounds to nothing would need an infinite capacitor; as
-    // after every other message, the earlier results stay.
+    // A ripple that rounds to nothing would need an infinite capacitor.
     const double ripple = readBack(Vpp);
     if (ripple == 0) {
         message(invalidDataMessage(), txtpercentuale);

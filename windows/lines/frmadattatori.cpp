@@ -105,9 +105,9 @@ frmadattatori::frmadattatori()
                  drwadattatore}),
             {nullptr, {cmdcalcola, cmdchiamacavi, cmdchiamaesempi, cmdesci}});
 
-    results({lblimpadattatore, lbllunghezza}, {txtf, txtimpantenna});
-    results({lbllung}, {txtf});
-    results({lblimpantenna}, {txtimpantenna});
+    // The drawing shows one calculation: a refused one leaves none of its values there.
+    results({lblimpadattatore, lbllunghezza, lblimpantenna}, {txtf, txtimpantenna});
+    results({lbllung}, {txtf, txtimpantenna}, OnEdit::Restore);
     onClick(cmdcalcola, [this] { calculate(); });
     onClick(cmdchiamacavi, [this] { openCompanion(QStringLiteral("frmcaviRG"), OpenMode::Modeless); });
     onClick(cmdchiamaesempi, [this] { openCompanion(QStringLiteral("frmesempiadattatori"), OpenMode::Modeless); });

@@ -125,6 +125,7 @@ frmadattimppassabasso::frmadattimppassabasso()
 
     results({lblprimoc, lblsecondoc, lblbobina, lblzin, lblzout, lblc1, lblc2, lbll},
             {txtinput, txtout, txtfrequenza, txtq}, OnEdit::Restore);
+    results({Frame1}, {txtinput, txtout, txtfrequenza, txtq}, OnEdit::Hide);
     onClick(cmdcalcola, [this] { calculate(); });
     onArithmeticFault([this] { invalidData(); });
     onClick(cmdchiamaimpanodica, [this] {

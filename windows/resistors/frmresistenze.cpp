@@ -92,7 +92,7 @@ frmresistenze::frmresistenze()
     tabOrder({txtR1, txtR2, cmdcalcola, txtra, txtrt, cmdesegui, cmdesci, cmdexit});
 
     results({lblserie, lblparallelo}, {txtR1, txtR2}, OnEdit::Restore);
-    results({lblresrichiesta}, {txtra, txtrt}, OnEdit::Restore);
+    results({lblresrichiesta}, {txtra, txtrt}, OnEdit::Hide);
     onClick(cmdcalcola, [this] { calculate(); });
     onClick(cmdesegui, [this] { inverse(); });
     exitButton(cmdesci);

@@ -43,7 +43,8 @@ frmlm317variab::frmlm317variab()
                     Label12, nullptr}),
             {nullptr, {cmdcalcola, cmdesci}});
 
-    results({lblr1, lblr2, lbltrimmer, lblvin, lblvout, lblvmax}, {txtvumax, txtvumin}, OnEdit::Restore);
+    results({lblr1, lblr2, lbltrimmer, lblvin, lblvout}, {txtvumax, txtvumin}, OnEdit::Restore);
+    results({lblvmax}, {txtvumax, txtvumin}, OnEdit::Hide);
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);
 }

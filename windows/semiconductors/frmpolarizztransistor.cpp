@@ -101,9 +101,9 @@ frmpolarizztransistor::frmpolarizztransistor()
                     Label1, nullptr}),
             {nullptr, {cmdcalcola, CMDESCI}});
 
-    // The capacitor and supply legends belong to the drawing: a refused
-    // calculation leaves them as they are.
-    results({lblR1, lblR2, lblR3, lblR4, lblIc, lblVc, lblVe, lblVb, lblIb, lblIp, lblVbase, lblZI, lblstabilita},
+    // The capacitor and supply legends name their parts again until the next calculation.
+    results({lblR1, lblR2, lblR3, lblR4, lblIc, lblVc, lblVe, lblVb, lblIb, lblIp, lblVbase, lblZI, lblstabilita, Label6,
+             Label7, Label8},
             {txtVcc, txtZC, txtguadagno, txtbeta}, OnEdit::Restore);
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(CMDESCI);

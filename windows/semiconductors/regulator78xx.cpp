@@ -64,7 +64,8 @@ Regulator78xxWindow::Regulator78xxWindow(QSize clientTwips, double dividerCurren
     setBody(column({row({Frame1, nullptr}), row({Label1, txtvu, nullptr}), circuit, notes, nullptr}),
             {nullptr, {cmdcalcola, cmdesci}});
 
-    results({lblr1, lblr2, lblvin, lblvout, Label7}, {txtvu}, OnEdit::Restore);
+    results({lblr1, lblr2, lblvin, lblvout}, {txtvu}, OnEdit::Restore);
+    results({Label7}, {txtvu}, OnEdit::Hide);
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);
 }
