@@ -114,8 +114,11 @@ frmantcoaxmulti::frmantcoaxmulti()
             {nullptr, {cmdcalcola, cmdavviso, cmdesci}});
     hide({lblfrequenza, lblrapporto, lbllunghezzaa, lbllunghezzab, lbllunghezzacavo, lblcalza});
 
-    results({lblcap, lblimpedenza, lblfrequenza, lblrapporto, lbllunghezzaa, lbllunghezzab, lbllunghezzacavo},
-            {txtf1, txtf2, txtdiametro, txtn}, OnEdit::Restore);
+    // The capacitance and inductance lines are always there; the rest, with
+    // the note on the braid, come with a calculation and go with an edit.
+    results({lblcap, lblimpedenza}, {txtf1, txtf2, txtdiametro, txtn});
+    results({lblfrequenza, lblrapporto, lbllunghezzaa, lbllunghezzab, lbllunghezzacavo, lblcalza},
+            {txtf1, txtf2, txtdiametro, txtn}, OnEdit::Hide);
     onClick(cmdcalcola, [this] { calculate(); });
     noticeButton(cmdavviso);
     exitButton(cmdesci);

@@ -51,7 +51,8 @@ frmantmultigamma::frmantmultigamma()
             {nullptr, {cmdcalcola, cmdchiamabobine, cmdavviso, cmdesci}});
     hide({lblA, lblB, lbloutput, noteArea()});
 
-    results({lblA, lblB, lbloutput, lblxl, lblxc, lblnota}, {txtF1, txtF2, txtdato}, OnEdit::Restore);
+    results({lblA, lblB, lbloutput, lblxl, lblxc, lblreattanze, noteArea()}, {txtF1, txtF2, txtdato}, OnEdit::Hide);
+    results({lblnota}, {txtF1, txtF2, txtdato});
     onClick(cmdcalcola, [this] { calculate(); });
 }
 

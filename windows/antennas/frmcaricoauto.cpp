@@ -104,8 +104,8 @@ frmcaricoauto::frmcaricoauto()
                     lblspireL1, lblspire2, lblnotaspire}),
             {nullptr, {cmdcalcola, cmdavvertenza, cmdesci}});
 
-    results({lblspireL1, lblspire2}, {txtf, txtlungantenna, txtdiamant, txtdiambobina, txtlungL1, txtlungL2},
-            OnEdit::Restore);
+    results({lblspireL1, lblspire2}, {txtf, txtlungantenna, txtdiamant, txtdiambobina, txtlungL1, txtlungL2});
+    results({lblnotaspire}, {txtf, txtlungantenna, txtdiamant, txtdiambobina, txtlungL1, txtlungL2}, OnEdit::Hide);
     onClick(cmdcalcola, [this] { calculate(); });
     onClick(cmdavvertenza, [this] { openCompanion(QStringLiteral("frmavvertenza"), OpenMode::Modal); });
     exitButton(cmdesci);

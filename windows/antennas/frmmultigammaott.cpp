@@ -40,7 +40,10 @@ frmmultigammaott::frmmultigammaott()
             {nullptr, {cmdcalcola, cmdchiamabobine, cmdavviso, cmdesci}});
     hide({lblxl, lblxc, lblreattanze, noteArea()});
 
-    results({lblA, lblB, lblcapacita, lblinduttanza, lblxl, lblxc, lblnota}, {txtF1, txtF2}, OnEdit::Restore);
+    results({lblA, lblB, lblcapacita, lblinduttanza, lblnota}, {txtF1, txtF2});
+    results({lblxl, lblxc, lblreattanze, noteArea()}, {txtF1, txtF2}, OnEdit::Hide);
+    // The introductory note goes at the first calculation and does not come back.
+    keepOnPurpose({lblavviso});
     onClick(cmdcalcola, [this] { calculate(); });
 }
 

@@ -87,8 +87,10 @@ frmtrappolalineare::frmtrappolalineare()
             {nullptr, {cmdcalcola, cmdavviso, cmdesci}});
     hide({lbla, lblb, lblll, lbls, lbldistanza});
 
-    // Editing either frequency hides the results and the lengths on the drawing.
-    results({lbllambda1, lbllambda2, lblc, lbla, lbll, lblll, lblb}, {txtf1, txtf2}, OnEdit::Hide);
+    // Editing either frequency takes the window back to how it opened: the
+    // results below empty, the drawing's lengths and spacing and the note hidden.
+    results({lbllambda1, lbllambda2, lbll, lblc}, {txtf1, txtf2});
+    results({lbla, lblb, lblll, lbls, lbldistanza}, {txtf1, txtf2}, OnEdit::Hide);
     onClick(cmdcalcola, [this] { calculate(); });
     noticeButton(cmdavviso);
     exitButton(cmdesci);

@@ -53,8 +53,8 @@ frmmultilayercoil::frmmultilayercoil()
                     Frame1, lbltesto}),
             {nullptr, {cmdcalcola, cmdchiamaawg, cmdesci}});
 
-    results({Frame1}, {txtdiametrofilo, txtraggionucleo, txtlarghezza, txtspire}, OnEdit::Hide);
-    // The legends go back to their names with the results; the note stays.
+    results({Frame1, lbltesto}, {txtdiametrofilo, txtraggionucleo, txtlarghezza, txtspire}, OnEdit::Hide);
+    // The legends go back to their names with the results.
     for (QLineEdit *input : {txtdiametrofilo, txtraggionucleo, txtlarghezza, txtspire})
         onChange(input, [this] { resetLegends(); });
     onClick(cmdcalcola, [this] { calculate(); });

@@ -102,6 +102,7 @@ frmtrasferroxcube::frmtrasferroxcube()
     hide({lblh});
 
     results({lblspire1, lblspire2}, {txtf, txtimpinput, txtimpoutput});
+    results({lblh}, {txtf, txtimpinput, txtimpoutput}, OnEdit::Hide);
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);
 }
