@@ -109,8 +109,10 @@ frmbobinepiatte::frmbobinepiatte()
                  drw}),
             {nullptr, {cmdcalcola, cmdesci}});
 
-    // The drawing keeps its sides: only the inductance belongs to the new inputs.
+    // The sides drawn belong to the inputs they came from: an edit puts the
+    // legends back with the inductance.
     results({lblinduttanza}, {txtlp, txtls, txtn});
+    results({Label1, Label2, Label3, Label4}, {txtlp, txtls, txtn}, OnEdit::Restore);
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);
 }

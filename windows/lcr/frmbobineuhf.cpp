@@ -78,8 +78,9 @@ frmbobineuhf::frmbobineuhf()
     Frame1->setLayout(grid({{promptd, txtdiametro}, {promptl, txtlunghezza}, {prompth, txtdistanza}}));
     setBody(row({column({Frame1, lblinduttanza, about, nullptr}), drw}), {nullptr, {ccmdcalcola, cmdesci}});
 
-    // The legends keep the last dimensions drawn.
+    // The dimensions drawn belong to the inputs they came from.
     results({lblinduttanza}, {txtdiametro, txtlunghezza, txtdistanza});
+    results({lbllunghezza, lbldistanza}, {txtdiametro, txtlunghezza, txtdistanza}, OnEdit::Restore);
     onClick(ccmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);
 }

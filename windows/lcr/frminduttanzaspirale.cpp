@@ -99,18 +99,11 @@ frminduttanzaspirale::frminduttanzaspirale()
                  drw}),
             {decimals, {cmdcalcola, cmdesci}});
 
+    // The legends of the winding go back with the result.
     results({lblinduttanza}, {txtnr, txtr1, txtr2}, OnEdit::Hide);
+    results({lblmedio, lblspessore, lblraggioesterno}, {txtnr, txtr1, txtr2}, OnEdit::Restore);
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);
-    // The legends of the winding go back with the result; the outer radius keeps its value.
-    for (QLineEdit *f : {txtnr, txtr1, txtr2})
-        onChange(f, [this] { edited(); });
-}
-
-void frminduttanzaspirale::edited()
-{
-    lblmedio->setText(kMedio);
-    lblspessore->setText(kSpessore);
 }
 
 void frminduttanzaspirale::calculate()

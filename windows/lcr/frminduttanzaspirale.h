@@ -12,7 +12,6 @@ public:
 
 private:
     void calculate();
-    void edited();
 
     QLineEdit *txtnr, *txtr1, *txtr2;
     QLabel *lblraggioesterno, *lblraggiointerno, *lblmedio, *lblspessore;

@@ -144,8 +144,15 @@ frmtrasformatubi::frmtrasformatubi()
                     grid({{lbldiam1, txtd1}, {lbldiam2, txtd2}}), lblimpottenuta, lbllunghezza, drwtubi}),
             {Label7, {cmdcalcola, cmdcalcola1, cmdesci}});
 
+    // The second step's results rest on the antenna and the frequency of the
+    // first as much as on the diameters.
     results({lblimprichiesta}, {txtzant, txtfrequenza}, OnEdit::Restore);
-    results({lblimpottenuta, lbllunghezza}, {txtd1, txtd2}, OnEdit::Restore);
+    results({lblimpottenuta, lbllunghezza, lbld1, lbld2, lbllung}, {txtzant, txtfrequenza, txtd1, txtd2},
+            OnEdit::Restore);
+    // What the first step read belongs to the fields it read: once one of them
+    // is edited, the second step waits for a new first step.
+    for (QLineEdit *f : {txtzant, txtfrequenza})
+        onChange(f, [this] { m_zant = m_f = 0; });
     onClick(cmdcalcola, [this] { requiredImpedance(); });
     onClick(cmdcalcola1, [this] { obtainedImpedance(); });
     exitButton(cmdesci);

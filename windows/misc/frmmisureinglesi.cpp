@@ -116,6 +116,9 @@ frmmisureinglesi::frmmisureinglesi()
 
     results({lbloutput}, {txtinput}, OnEdit::Recompute);
     onChange(txtinput, [this] { recompute(); });
+    // The design's prompt has no trailing blank; choosing centimetres again
+    // puts the unit's own prompt, which has one. Both name the same unit.
+    keepOnPurpose({lblinput});
     onClick(cmdaltreconversioni, [this] {
         openCompanion(QStringLiteral("frmaltreconversioni"), OpenMode::Modeless, QPoint(200, 800), QPoint(5100, 3500));
     });
@@ -137,6 +140,13 @@ void frmmisureinglesi::toClick()
 
 void frmmisureinglesi::recompute()
 {
+    // An emptied field (a unit chosen anew empties it) converts nothing, as
+    // when the window opens.
+    if (txtinput->text().isEmpty()) {
+        put(lbloutput, QString());
+        hide({lbloutput});
+        return;
+    }
     const double x = read(txtinput);
     const int a = Option1->selected(), b = Option2->selected();
     if (a < 0 || b < 0)
