@@ -228,9 +228,11 @@ TEST_F(Conventions, AWindowsOwnFaultReactionReplacesTheDefault)
     w.cmdcalcola->click();
     ASSERT_EQ(w.lblresult->text(), QStringLiteral("4,00"));
     w.txtb->setText(QStringLiteral("1"));
+    EXPECT_EQ(w.lblresult->text(), QString()) << "the edit empties the result";
+    w.lblresult->setText(QStringLiteral("segno"));  // a mark the window set outside any handler
     w.cmdcalcola->click();
     EXPECT_EQ(w.reactions, 1);
-    EXPECT_EQ(w.lblresult->text(), QStringLiteral("4,00"));  // the reaction did not empty it
+    EXPECT_EQ(w.lblresult->text(), QStringLiteral("segno"));  // the reaction did not empty it
     EXPECT_EQ(messages, QStringList({"RAPPORTO IMPOSSIBILE"}));
     EXPECT_EQ(w.focusWidget(), w.txta);
 
