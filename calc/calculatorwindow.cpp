@@ -192,7 +192,13 @@ void CalculatorWindow::onClick(QAbstractButton *button, std::function<void()> ha
 
 void CalculatorWindow::onClick(Drawing *picture, std::function<void()> handler)
 {
-    picture->setClickHandler([this, handler] { guarded(handler); });
+    // A picture chosen is a choice like an option.
+    picture->setClickHandler([this, handler] {
+        guarded([&] {
+            m_results.emptyBeforeChoice();
+            handler();
+        });
+    });
 }
 
 void CalculatorWindow::onChange(QLineEdit *field, std::function<void()> handler)

@@ -779,8 +779,8 @@ TEST_F(Conventions, AChoiceEmptiesTheResultsBeforeItsClickAndRunsForTheEntryShow
     Choosing w(CalculatorWindow::Kind::OnDemand);
     w.show();
     input::choose(w.cmb, 1);
-    input::click(w.cmdcalcola);
     input::replace(w.txtecho, QStringLiteral("eco"));
+    input::click(w.cmdcalcola);
     ASSERT_EQ(w.lblundeclared->text(), QStringLiteral("42"));
     input::choose(w.cmb, 1);  // the entry already shown
     EXPECT_EQ(w.chosen, (QList<int>{1, 1}));

@@ -1127,13 +1127,13 @@ private:
             return true;
         const QMap<QString, QString> was = shownTexts();
         QStringList replay = stateSteps();
-        // The picture chosen last (a filter section) is part of the inputs.
+        // The picture chosen last (a filter section) is part of the inputs; the
+        // options, chosen after it, win where a picture chooses an option.
         if (!m_pictureChosen.isEmpty()) {
             int at = 0;
-            while (at < replay.size() && !replay[at].startsWith(QLatin1String("set "))
-                   && !replay[at].startsWith(QLatin1String("select ")))
+            while (at < replay.size() && !replay[at].startsWith(QLatin1String("open ")))
                 ++at;
-            replay.insert(at, m_pictureChosen);
+            replay.insert(std::min(at + 1, int(replay.size())), m_pictureChosen);
         }
         replay += m_clicksSinceInput;
         std::FILE *trailFile = std::exchange(m_trail, nullptr);

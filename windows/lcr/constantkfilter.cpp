@@ -75,7 +75,7 @@ ConstantKFilterWindow::ConstantKFilterWindow(const Design &design)
     hide({lblfrequenza, lblimpedenza, txtfrequenza, txtimpedenza, lblinduttanza, lblcapacita, cmdcalcola, cmdbobine,
           lblnota});
 
-    results({lblinduttanza, lblcapacita}, {txtfrequenza, txtimpedenza}, OnEdit::Restore);
+    results({lblinduttanza, lblcapacita, lblnota}, {txtfrequenza, txtimpedenza}, OnEdit::Hide);
     onClick(cmdcalcola, [this] { calculate(); });
     onClick(cmdbobine, [this] {
         openCompanion(QStringLiteral("frmbobine"), OpenMode::Modeless, QPoint(180, 180), QPoint(4100, 2800));
