@@ -96,7 +96,8 @@ frmtrasfuscita::frmtrasfuscita()
     tabOrder({(*Option1)[0], cmbvalvole, cmdcalcola, cmdchiamatabella, cmdesci});
     hide({cmdcalcola, Frame2});
 
-    results({lblnucleo, lblspireprim, lblspiresec, lblvalvola, lblpri, lblsec}, {}, OnEdit::Restore);
+    // The valve's name on the drawing is the list's choice, written by it.
+    results({lblnucleo, lblspireprim, lblspiresec, lblpri, lblsec}, {}, OnEdit::Restore);
     // A valve chosen from the list, or a name typed and confirmed with Enter.
     onChoose(cmbvalvole, [this](int) { valveChosen(); });
     connect(cmbvalvole->lineEdit(), &QLineEdit::returnPressed, this, [this] {
