@@ -5,6 +5,7 @@
 #include "calc/printing.h"
 #include "calc/windowregistry.h"
 #include "driver/input.h"
+#include "tests/testwindows.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -85,21 +86,7 @@ public:
     QStringList log;
 };
 
-class Conventions : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        setRegional(QLocale(QLocale::Italian, QLocale::Italy));
-        setMessagePresenter([this](QWidget *, const Message &m) { messages << m.prompt; });
-    }
-    void TearDown() override
-    {
-        setMessagePresenter(nullptr);
-        setRegionalFromSystem();
-    }
-    QStringList messages;
-};
+using Conventions = zf::testwindows::ItalianWithMessages;
 
 } // namespace
 

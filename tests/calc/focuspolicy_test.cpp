@@ -4,6 +4,7 @@
 #include "calc/windowlibrary.h"
 #include "calc/windowregistry.h"
 #include "driver/input.h"
+#include "tests/testwindows.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -53,21 +54,7 @@ void activate(QWidget &w)
     QApplication::processEvents();
 }
 
-class FocusPolicyTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        setRegional(QLocale(QLocale::Italian, QLocale::Italy));
-        setMessagePresenter([this](QWidget *, const Message &m) { messages << m.prompt; });
-    }
-    void TearDown() override
-    {
-        setMessagePresenter(nullptr);
-        setRegionalFromSystem();
-    }
-    QStringList messages;
-};
+using FocusPolicyTest = zf::testwindows::ItalianWithMessages;
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "calc/numbers.h"
 #include "calc/windowregistry.h"
 #include "driver/input.h"
+#include "tests/testwindows.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -21,6 +22,8 @@ using namespace zf;
 
 namespace {
 
+using zf::testwindows::OpenWindow;
+
 QLocale italian() { return QLocale(QLocale::Italian, QLocale::Italy); }
 QLocale english() { return QLocale(QLocale::English, QLocale::UnitedStates); }
 
@@ -29,32 +32,6 @@ struct Regional {
     ~Regional() { setRegionalFromSystem(); }
 };
 
-// A window opened as the menu opens it, closed at the end; a message fails the test.
-class OpenWindow
-{
-public:
-    explicit OpenWindow(const char *form)
-    {
-        setMessagePresenter([](QWidget *, const Message &m) { ADD_FAILURE() << "message " << m.prompt.toStdString(); });
-        window = openWindow(QString::fromUtf8(form), OpenMode::Modeless);
-    }
-    ~OpenWindow()
-    {
-        if (window)
-            window->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        setMessagePresenter(nullptr);
-    }
-    template <typename T>
-    T *control(const char *name) const
-    {
-        T *c = window ? window->findChild<T *>(QString::fromUtf8(name)) : nullptr;
-        if (!c)
-            ADD_FAILURE() << "no control " << name;
-        return c;
-    }
-    CalculatorWindow *window = nullptr;
-};
 
 QString pastedIn(const QLocale &locale, const char *text)
 {

@@ -4,6 +4,7 @@
 #include "calc/windowregistry.h"
 #include "windows/lcr/toroidcatalogue.h"
 #include "windows/lcr/toroidlist.h"
+#include "tests/testwindows.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -21,6 +22,8 @@
 
 namespace zf {
 namespace {
+
+using testwindows::OpenWindow;
 
 TEST(ToroidTurns, HundredTurnsTimesRootOfInductanceOverAl)
 {
@@ -63,32 +66,6 @@ TEST(ToroidColourCode, HeadingAndEveryMixLineSplitIntoTheSameColumns)
                            QStringLiteral("0.05 / 0.5")}));
 }
 
-// Opens a window as the menu does and closes it at the end; any message fails the test.
-class OpenWindow
-{
-public:
-    explicit OpenWindow(const char *form, OpenMode mode = OpenMode::Modeless)
-    {
-        setMessagePresenter([](QWidget *, const Message &m) { ADD_FAILURE() << "message " << m.prompt.toStdString(); });
-        window = openWindow(QString::fromUtf8(form), mode);
-    }
-    ~OpenWindow()
-    {
-        if (window)
-            window->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        setMessagePresenter(nullptr);
-    }
-    template <typename T>
-    T *control(const char *name) const
-    {
-        T *c = window->findChild<T *>(QString::fromUtf8(name));
-        if (!c)
-            ADD_FAILURE() << "no control " << name;
-        return c;
-    }
-    CalculatorWindow *window = nullptr;
-};
 
 const char *const kCatalogueWindows[] = {"frmamidon", "frmsintoniatoro", "frmadattatoritoroidali"};
 
