@@ -89,7 +89,8 @@ frmtrappolata::frmtrappolata()
             {Label7, {cmdcalcola, cmdchiamabobine, cmdesci}});
     hide({lblinduttanza});
 
-    results({lblinduttanza}, {txtlunghezza, txtdistanza, txtdiametro, txtfrequenza}, OnEdit::Restore);
+    // Hidden until a calculation shows it, as in a fresh window.
+    results({lblinduttanza}, {txtlunghezza, txtdistanza, txtdiametro, txtfrequenza}, OnEdit::Hide);
     onClick(cmdcalcola, [this] { calculate(); });
     onClick(cmdchiamabobine, [this] { openCompanion(QStringLiteral("frmbobine"), OpenMode::Modeless); });
     exitButton(cmdesci);

@@ -86,6 +86,9 @@ frmpassabandakcostante::frmpassabandakcostante()
                     drawings, lblfattoreq}),
             {nullptr, {cmdcalcola, cmdchiamabobine, Command1, cmdchiudi}});
     hide({Frame1});
+    // The frame of centre, band and Q appears with the first calculation and
+    // stays for good; its lines go back to "." on an edit.
+    keepOnPurpose({Frame1, lblfc, lblbw, lblq});
 
     results({lblzin, lblzout, lblc1, lbll1, lblc2a, lblc2b, lbll2a, lblzin2, lblzout2, lblc1a, lblc1b, lbll1a, lblc2,
              lbll2, lblfc, lblbw, lblq, lblfattoreq},
