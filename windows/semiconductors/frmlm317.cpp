@@ -38,7 +38,9 @@ frmlm317::frmlm317()
     setBody(column({row({Label1, txtvu, nullptr}), circuit, lblvmax, Label2, Label12, nullptr}),
             {nullptr, {cmdcalcola, cmdesci}});
 
-    results({lblr1, lblr2, lblvin, lblvout, lblvmax}, {txtvu}, OnEdit::Restore);
+    results({lblr1, lblr2, lblvin, lblvout}, {txtvu}, OnEdit::Restore);
+    // Hidden until a calculation shows it, as when the window opens.
+    results({lblvmax}, {txtvu}, OnEdit::Hide);
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);
 }

@@ -64,7 +64,8 @@ void frmoscill_preampl::calculate()
         message(invalidDataMessage(QStringLiteral("VALORE MINIMO 0.4 WATT")), txtwatt);
         R = 50;
         Cx = 60;
-        txtwatt->clear();
+        // The field shows the power the results are worked out for, as above the range.
+        txtwatt->setText(QStringLiteral("0.4"));
     } else if (W > 3) {
         message(invalidDataMessage(QStringLiteral("MASSIMA POTENZA 3 W")), txtwatt);
         R = 20;

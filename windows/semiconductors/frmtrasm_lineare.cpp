@@ -66,7 +66,9 @@ void frmtrasm_lineare::calculate()
         message(invalidDataMessage(QStringLiteral("massima potenza 65 W")), txtwatt);
         R = 1.3;
         Cx = 1000;
-        txtwatt->clear();
+        // The field shows the power the results are worked out for; an emptied
+        // field would stand for the lowest class.
+        txtwatt->setText(QStringLiteral("65"));
     } else if (W < 2.5) {
         message(invalidDataMessage(QStringLiteral("VALORE MINIMO 2.5 WATT")), txtwatt);
         R = 20;
