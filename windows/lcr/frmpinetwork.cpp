@@ -105,9 +105,9 @@ frmpinetwork::frmpinetwork()
                     Frame1, Label1, Label2}),
             {nullptr, {cmdcalcola, cmdchiamabobine, cmdchiamaimpanodica, cmdchiudi}});
 
-    // So the legends are not declared to go back to their names, which an
-    // edit would do too: a fault puts the names back here instead.
-    results({Frame1, lblprimoc, lblsecondoc, lblbobina, lblbw, lblzin, lblzout, lbll, lblc1, lblc2},
+    // An edit hides the result frame, as at the start, and the drawing names its parts again.
+    results({Frame1}, {txtinput, txtout, txtq, txtfrequenza}, OnEdit::Hide);
+    results({lblprimoc, lblsecondoc, lblbobina, lblbw, lblzin, lblzout, lbll, lblc1, lblc2},
             {txtinput, txtout, txtq, txtfrequenza}, OnEdit::Restore);
     onClick(cmdcalcola, [this] { calculate(); });
     onArithmeticFault([this] { invalidData(); });

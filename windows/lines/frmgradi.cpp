@@ -49,7 +49,9 @@ frmgradi::frmgradi()
     setBody(column({row({Frame1, grid({{lblinput, txtinput}, {Label1, txtfrequenza}}), nullptr}), Frame2, Label2}),
             {nullptr, {cmdcalcola, cmdchiudi}});
 
-    results({Frame2, lbloutput, lblradianti}, {txtinput, txtfrequenza}, OnEdit::Restore);
+    // An edit hides the result frame, as at the start.
+    results({Frame2}, {txtinput, txtfrequenza}, OnEdit::Hide);
+    results({lbloutput, lblradianti}, {txtinput, txtfrequenza}, OnEdit::Restore);
     onClick(cmdcalcola, [this] { calculate(); });
     // Metres beyond any number shown: no result.
     onArithmeticFault([this] {

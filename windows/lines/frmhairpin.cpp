@@ -118,7 +118,10 @@ frmhairpin::frmhairpin()
                     Frame1}),
             {Label7, {cmdcalcola, cmdesci}});
 
-    results({Frame1, lblxl, lblz, lbllunghezza, lbld, lbls, lbllung},
+    // An edit hides the result frame, as at the start, and the drawing's
+    // dimensions go back to their names.
+    results({Frame1}, {txtfrequenza, txtRA, txtRS, txtdistanza, txtdiametro}, OnEdit::Hide);
+    results({lblxl, lblz, lbllunghezza, lbld, lbls, lbllung},
             {txtfrequenza, txtRA, txtRS, txtdistanza, txtdiametro}, OnEdit::Restore);
     onClick(cmdcalcola, [this] { calculate(); });
     onArithmeticFault([this] { invalidData(txtfrequenza); });
