@@ -138,6 +138,8 @@ frmEH::frmEH()
     results({lblanticipo, lbltensione1, lblimpedenza1, lblc1, lblc2, lblhl1, lblhl2, lbldiametro, lbllunghezza,
              lbldistanza, lblxc1, lblxl1, lblcorrente, lblspireL1, lblspireL2, lbll, lbll2, lbld, lbldd},
             {txtfrequenza, txtdiametro, txtlbobina}, OnEdit::Restore);
+    // The notes come with the results.
+    results({Label8, Label10}, {txtfrequenza, txtdiametro, txtlbobina}, OnEdit::Hide);
     onClick(cmdcalcola, [this] { calculate(); });
     onClick(cmdstampa, [this] { printImage({cmdcalcola, cmdesci, cmdstampa}); });
     exitButton(cmdesci);

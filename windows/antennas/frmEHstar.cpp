@@ -176,6 +176,12 @@ frmEHstar::frmEHstar()
     results({lbllunghezza, lbldistanza, lblxc, lblc, lblctot, lbluHtuning, lblspiretuning, lbllungbobina, lbllungfilo,
              lblresperdita, lblphasingcoil, lblefficienza, lbllarghbanda, lbll, lbll2, lbld, lbldd},
             {txtfrequenza, txtdiametro, txtratio, txtsezfilo, txtspaziatura, txtdiametrobobina}, OnEdit::Restore);
+    // The frames come with a press of CALCOLA and the notes with its results: an
+    // edit hides them as in a window that has not calculated yet. The units note
+    // gives way for good at the first calculation.
+    results({Frame1, Frame2, Frame3, Frame4, Frame5, Label5, Label11},
+            {txtfrequenza, txtdiametro, txtratio, txtsezfilo, txtspaziatura, txtdiametrobobina}, OnEdit::Hide);
+    keepOnPurpose({lblfantasma});
     onClick(cmdcalcola, [this] { calculate(); });
     onClick(cmdstampa, [this] { printImage({cmdcalcola, cmdesci, cmdstampa}); });
     onClick(cmdawg, [this] {

@@ -89,6 +89,8 @@ frmantelicoidale::frmantelicoidale()
 
     results({lbllambda, lbldd, lblds, lblsp, lbllobo, lblguadagno, lbldd1, lblds1, lblsp1}, {txtfrequenza, txtspire},
             OnEdit::Restore);
+    // The wire note belongs to a calculation like the values.
+    results({lbl1}, {txtfrequenza, txtspire}, OnEdit::Hide);
     hide({lbl1});
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);

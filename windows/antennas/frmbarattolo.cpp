@@ -81,7 +81,9 @@ frmbarattolo::frmbarattolo()
     setBody(column({row({Label1, txtfrequenza, Label2, nullptr}), row({nullptr, Picture1, nullptr})}),
             {nullptr, {cmdcalcola, cmdesci}});
 
-    results({lbldiametro, lblprofondita, lbls, lblh}, {txtfrequenza}, OnEdit::Restore);
+    results({lbls, lblh}, {txtfrequenza}, OnEdit::Restore);
+    // The can's size is shown only beside a calculation, as in a fresh window.
+    results({lbldiametro, lblprofondita}, {txtfrequenza}, OnEdit::Hide);
     hide({lbldiametro, lblprofondita});
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);

@@ -139,7 +139,7 @@ frmdipoloripiegato::frmdipoloripiegato()
             {Label4, {cmdcalcola, cmdesci}});
 
     results({lbllung, lbllunghezza}, {txtfrequenza}, OnEdit::Recompute);
-    results({lblrapporto, lbloutputimpedenza, lblimpedenza}, {txtd1, txtd2, txts}, OnEdit::Restore);
+    results({lblrapporto, lbloutputimpedenza, lblimpedenza, lbld1, lbld2, lbls}, {txtd1, txtd2, txts}, OnEdit::Restore);
     onChange(txtfrequenza, [this] { recomputeLength(); });
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);

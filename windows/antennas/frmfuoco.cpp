@@ -90,7 +90,8 @@ frmfuoco::frmfuoco()
     setBody(column({grid({{Label1, txtdiametro}, {Label2, txtprofondita}}), row({nullptr, Picture1, nullptr}), lblfuoco}),
             {nullptr, {cmdcalcola, cmdesci}});
 
-    results({lblf, lblfuoco}, {txtdiametro, txtprofondita}, OnEdit::Restore);
+    // Shown only beside a calculation, as in a fresh window.
+    results({lblf, lblfuoco}, {txtdiametro, txtprofondita}, OnEdit::Hide);
     hide({lblf, lblfuoco});
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);
