@@ -29,6 +29,7 @@ void ResultDependencies::onChange(QLineEdit *field, std::function<void()> handle
 
 void ResultDependencies::connectEveryField()
 {
+    m_opened = true;
     if (m_live)
         return;
     for (QLineEdit *f : m_window->findChildren<QLineEdit *>())
@@ -90,6 +91,9 @@ void ResultDependencies::emptyResultsOf(const std::vector<const QLineEdit *> &fi
 
 void ResultDependencies::emptyBeforeChoice() const
 {
+    // The choices the window makes while it opens find no result of earlier inputs.
+    if (!m_opened)
+        return;
     for (const ResultDeclaration &d : m_declared)
         if (d.onEdit != OnEdit::Recompute)
             empty(d);

@@ -58,7 +58,7 @@ public:
     // After a fault: the results that depend on these fields are emptied
     // (hidden, or back to their caption, as declared), whatever `onEdit` says.
     void emptyResultsOf(const std::vector<const QLineEdit *> &fields) const;
-    // Before the Click of a list or an option group runs.
+    // Before the Click of a list or an option group runs, once the window is open.
     void emptyBeforeChoice() const;
 
     const std::vector<ResultDeclaration> &declared() const { return m_declared; }
@@ -72,6 +72,7 @@ private:
 
     QWidget *m_window;
     bool m_live;
+    bool m_opened = false;  // the window is built and has taken its first focus
     ChangeRunner m_runChange;
     std::vector<ResultDeclaration> m_declared;
     std::map<const QLineEdit *, std::vector<std::function<void()>>> m_changeHandlers;
