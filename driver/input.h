@@ -65,7 +65,9 @@ inline void choose(QComboBox *list, int index)
     view->scrollTo(item);
     QWidget *viewport = view->viewport();
     if (QWindow *popup = windowOf(viewport)) {
-        const QPoint at = viewport->mapTo(viewport->window(), view->visualRect(item).center());
+        // The entry's part that shows: an entry wider than the popup is clicked on its left.
+        const QRect shown = view->visualRect(item) & viewport->rect();
+        const QPoint at = viewport->mapTo(viewport->window(), shown.center());
         QTest::mouseMove(popup, at);
         QTest::mouseClick(popup, Qt::LeftButton, {}, at);
     }

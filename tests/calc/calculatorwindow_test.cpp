@@ -764,6 +764,7 @@ TEST_F(Conventions, AnEditEmptiesTheUndeclaredResultsOfAWindowThatCalculatesOnDe
 TEST_F(Conventions, AChoiceEmptiesTheResultsBeforeItsClickAndRunsForTheEntryShownToo)
 {
     Choosing w(CalculatorWindow::Kind::OnDemand);
+    w.settleLayout();
     w.show();
     input::choose(w.cmb, 1);
     input::replace(w.txtecho, QStringLiteral("eco"));

@@ -140,11 +140,12 @@ CoaxBalunWindow::CoaxBalunWindow(const QString &caption, const QString &remark, 
     setBody(row({column({row({Label1, txtfrequenza, nullptr}), Frame1, Label2, nullptr}), Picture1}),
             {nullptr, {cmdchiamacavi, cdmesci}});
 
-    // Every keystroke hides the lengths first: a frequency that cannot be used shows none.
+    // Every keystroke puts the sections' names back first: a frequency that
+    // cannot be used shows no length, the drawing as it opens.
     if (lbllunghezza1)
-        results({lbllunghezza, lbllunghezza1}, {txtfrequenza}, OnEdit::Hide);
+        results({lbllunghezza, lbllunghezza1}, {txtfrequenza}, OnEdit::Restore);
     else
-        results({lbllunghezza}, {txtfrequenza}, OnEdit::Hide);
+        results({lbllunghezza}, {txtfrequenza}, OnEdit::Restore);
     onChange(txtfrequenza, [this] { recompute(); });
     onClick(cmdchiamacavi, [this] { openCompanion(QStringLiteral("frmcaviRG"), OpenMode::Modeless); });
     exitButton(cdmesci);

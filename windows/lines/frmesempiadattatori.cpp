@@ -165,7 +165,9 @@ frmesempiadattatori::frmesempiadattatori()
             {Label7, {cmdchiamacavi, cdmesci}});
     hide({Frame2});
 
-    results({Frame2, lbllunghezza1, lbllunghezza2, lbllunghezza3}, {txtfrequenza}, OnEdit::Hide);
+    results({Frame2}, {txtfrequenza}, OnEdit::Hide);
+    // The sections go back to their names, the drawing as it opens.
+    results({lbllunghezza1, lbllunghezza2, lbllunghezza3}, {txtfrequenza}, OnEdit::Restore);
     onChange(txtfrequenza, [this] { recompute(); });
     onClick(cmdchiamacavi, [this] { openCompanion(QStringLiteral("frmcaviRG"), OpenMode::Modeless); });
     exitButton(cdmesci);
@@ -182,10 +184,8 @@ void frmesempiadattatori::optionClick(int index)
 void frmesempiadattatori::recompute()
 {
     const double f = read(txtfrequenza);
-    if (f <= 0) {
-        hide({Frame2, lbllunghezza1, lbllunghezza2, lbllunghezza3});
+    if (f <= 0)
         return;
-    }
     const double length = roundedFixed(m_vf * 75 / f, 2);
     // The feed is 52 Ohm; two sections side by side halve the cable's
     // impedance, two in series double it. The third arrangement shows the
