@@ -63,14 +63,19 @@ inline void choose(QComboBox *list, int index)
     QAbstractItemView *view = list->view();
     const QModelIndex item = list->model()->index(index, list->modelColumn(), list->rootModelIndex());
     view->scrollTo(item);
+    QCoreApplication::processEvents();  // the popup lays out its entries
     QWidget *viewport = view->viewport();
-    if (QWindow *popup = windowOf(viewport)) {
-        // The entry's part that shows: an entry wider than the popup is clicked on its left.
-        const QRect shown = view->visualRect(item) & viewport->rect();
+    // The entry is clicked where it shows whole in height; an entry wider than
+    // the popup is clicked on its visible part.
+    const QRect entry = view->visualRect(item);
+    const QRect shown = entry & viewport->rect();
+    if (QWindow *popup = windowOf(viewport); popup && !shown.isEmpty() && shown.height() == entry.height()) {
         const QPoint at = viewport->mapTo(viewport->window(), shown.center());
         QTest::mouseMove(popup, at);
         QTest::mouseClick(popup, Qt::LeftButton, {}, at);
     }
+    if (!view->isVisible() && list->currentIndex() != index)
+        list->showPopup();  // the click missed: the keyboard chooses
     if (view->isVisible()) {  // the popup did not take the click: the keyboard does it
         view->setCurrentIndex(item);
         QTest::keyClick(view, Qt::Key_Return);
