@@ -161,8 +161,10 @@ frmadattatoriLC::frmadattatoriLC()
         zin->setText(kZin);
     for (QLabel *zout : {lblzout, lblzout1})
         zout->setText(kZout);
+    // The pictures go back to the step-up networks the window opens with.
+    results({Image3, Image4}, {txtfrequenza, txtinput, txtoutput}, OnEdit::Hide);
     for (QLineEdit *f : {txtfrequenza, txtinput, txtoutput})
-        onChange(f, [this] { show({Label1}); });
+        onChange(f, [this] { show({Label1, Image1, Image2}); });
     onClick(cmdcalcola, [this] { calculate(); });
     onClick(cmdchiamabobine, [this] {
         openCompanion(QStringLiteral("frmbobine"), OpenMode::Modeless, QPoint(180, 180), QPoint(4100, 3000));
