@@ -105,9 +105,11 @@ frmantennamoxon::frmantennamoxon() : CalculatorWindow(Kind::OnDemand, QStringLit
             {nullptr, {cmdcalcola, cmdesci}});
     hide({lblb, lbld, lble});
 
-    // An edit of either field puts the two legends back and empties the other lengths.
+    // An edit of either field puts the two legends back and empties and hides
+    // the other lengths, as the window opens.
     results({lbla, lblc}, {txtfrequenza, txtdiametro}, OnEdit::Restore);
     results({lblb, lbld, lble}, {txtfrequenza, txtdiametro});
+    results({lblb, lbld, lble}, {txtfrequenza, txtdiametro}, OnEdit::Hide);
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);
 }
