@@ -98,7 +98,8 @@ frmantcollineare::frmantcollineare()
     hide({lbla, lblb, lblc, lbld, lble, lblhelp});
 
     // Every keystroke hides the lengths first: a frequency that cannot be used shows none.
-    results({lbla, lblb, lblc, lbld, lble}, {txtfrequenza}, OnEdit::Hide);
+    // The note on the connections goes with the lengths.
+    results({lbla, lblb, lblc, lbld, lble, lblhelp}, {txtfrequenza}, OnEdit::Hide);
     onChange(txtfrequenza, [this] { recompute(); });
     exitButton(cmdesci);
 }
