@@ -64,6 +64,8 @@ bool JAntennaWindow::frequencyGiven(double f, std::initializer_list<QLabel *> le
 {
     if (f > 0)
         return true;
+    // Without a usable frequency there is no advice on the diameter.
+    advice->clear();
     if (f == 0) {
         for (QLabel *length : lengths) {
             put(length, formatGeneral(0));
@@ -71,10 +73,11 @@ bool JAntennaWindow::frequencyGiven(double f, std::initializer_list<QLabel *> le
         }
         return false;
     }
-    // No antenna has negative lengths.
-    for (QLabel *length : lengths)
+    // No antenna has negative lengths; their places show, empty, as at opening.
+    for (QLabel *length : lengths) {
         length->clear();
-    advice->clear();
+        show({length});
+    }
     return false;
 }
 
