@@ -106,11 +106,12 @@ frmBalunUnUn::frmBalunUnUn()
     }
     lblspire = result("lblspire");
     reserve(lblspire, windings);
-    Option1 = &options("Option1", captions, Frame1, [this](int i) {
+    const auto showCore = [this](int i) {
         lblspire->setText(QString::fromLatin1(kCores[i].windings));
         for (Drawing *core : m_cores)
             core->update();
-    });
+    };
+    Option1 = &options("Option1", captions, Frame1, showCore);
     Frame1->setLayout(column({(*Option1)[0], (*Option1)[1], (*Option1)[2], (*Option1)[3], (*Option1)[4], (*Option1)[5],
                               (*Option1)[6]}));
 
@@ -134,13 +135,17 @@ frmBalunUnUn::frmBalunUnUn()
                                 {{"Label4", {QStringLiteral("UN - UN"), title}},
                                  {"Label5", {QStringLiteral("SBILANCIATA"), left}},
                                  {"Label6", {QStringLiteral("SBILANCIATA MASSA COMUNE"), right}}});
-    // Clicking a core's picture chooses it as its option would.
+    // Clicking a core's picture chooses it as its option would; the core already
+    // chosen shows its windings again, which the click emptied first.
     QBoxLayout *cores = row({});
     for (int i = 0; i < int(std::size(kCores)); ++i) {
         Drawing *core = drawing(Id(QStringLiteral("imgtoroide(%1)").arg(i)), kCoreCell,
                                 [this, i](QPainter &p) { paintCore(p, kCores[i], Option1->isSelected(i)); });
         core->setToolTip(QStringLiteral("clicca sul toroide per leggerne gli avvolgimenti"));
-        onClick(core, [this, i] { Option1->select(i); });
+        onClick(core, [this, i, showCore] {
+            Option1->select(i);  // runs no Click when the core is chosen already
+            showCore(i);
+        });
         m_cores.push_back(core);
         cores->addWidget(core);
     }

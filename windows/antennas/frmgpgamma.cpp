@@ -87,6 +87,8 @@ frmgpgamma::frmgpgamma()
     hide({lbletichetta});
 
     results({lblstilo, lblradiali, lblgamma, lbldistanza, lblvariabile}, {txtf}, OnEdit::Recompute);
+    // The note goes with the lengths: a frequency out of range leaves neither on screen.
+    results({lbletichetta}, {txtf}, OnEdit::Hide);
     onChange(txtf, [this] { recompute(); });
     exitButton(cmdesci);
 }

@@ -45,6 +45,8 @@ frmrisonanza::frmrisonanza() : CalculatorWindow(Kind::OnDemand, QStringLiteral("
             {nullptr, {cmdcalcola, cmdchiamabobine, cdmesci}});
 
     results({lbloutputfrequenza, lbloutputmetri, lbloutputreattanza}, {txtinduttanza, txtcapacita});
+    // The explanation gives way for good at the first calculation, whatever is typed after it.
+    keepOnPurpose({lblfantasma});
     onClick(cmdcalcola, [this] { calculate(); });
     onClick(cmdchiamabobine, [this] {
         openCompanion(QStringLiteral("frmbobine"), OpenMode::Modeless, QPoint(180, 180), QPoint(4100, 2800));
