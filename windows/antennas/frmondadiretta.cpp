@@ -30,8 +30,9 @@ frmondadiretta::frmondadiretta()
 
     setBody(column({Label1, row({Label2, txtaltezza, nullptr}), lbldistanza}), {nullptr, {cmdesci}});
 
-    // A height of 0 (or an unreadable text) leaves the last range on screen.
-    results({lbldistanza}, {txtaltezza}, OnEdit::Recompute);
+    // Every keystroke empties the range first: a height of 0, an unreadable or
+    // a refused one shows none.
+    results({lbldistanza}, {txtaltezza});
     onChange(txtaltezza, [this] { recompute(); });
     exitButton(cmdesci);
 }

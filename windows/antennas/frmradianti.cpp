@@ -38,7 +38,8 @@ frmradianti::frmradianti()
     Frame1->setLayout(column({(*Option1)[0], (*Option1)[1]}));
     setBody(column({Frame1, row({lblinput, txtinput, nullptr}), lblout, Label1}), {Label2, {cmdesci}});
 
-    results({lblout}, {txtinput}, OnEdit::Recompute);
+    // Every keystroke empties the value first: a refused input shows none.
+    results({lblout}, {txtinput});
     onChange(txtinput, [this] { recompute(); });
     exitButton(cmdesci);
 }
@@ -52,6 +53,11 @@ void frmradianti::optionClick(int index)
 
 void frmradianti::recompute()
 {
+    // An emptied field shows no value, as before anything was typed.
+    if (txtinput->text().trimmed().isEmpty()) {
+        hide({lblout});
+        return;
+    }
     const double x = read(txtinput);
     switch (Option1->selected()) {
     case 0:

@@ -125,9 +125,13 @@ frmdBW::frmdBW()
     setBody(column({row({Frame1, column({input, lblnota, nullptr})}), Frameoutput, Label3, Label1}),
             {lblpuntovirgola, {cmdesci}});
     hide({Frameoutput});
+    showCaptions(0);
 
     // Every keystroke empties the values first: a refused input shows none.
     results({lblout1, lblout2, lblvolt50, lblvolt75, lbldbuv}, {txtinput});
+    // The option selected in the design opens without its note; an option's
+    // Click writes the note, so once clicked the first option shows it.
+    keepOnPurpose({lblnota});
     onChange(txtinput, [this] { recompute(); });
     exitButton(cmdesci);
 }
@@ -138,18 +142,33 @@ void frmdBW::optionClick(int index)
     hide({Frameoutput});
     // Values of the previous option never show under the captions of this one.
     clear({lblout1, lblout2, lblvolt50, lblvolt75, lbldbuv});
+    showCaptions(index);
     const OptionTexts &t = kOptions[index];
     lblinput->setText(QString::fromUtf8(t.input));
+    lblnota->setText(QString::fromUtf8(t.note));
+    colourChosenOption(*Option1, index, QColor(0, 0, 192));
+}
+
+// The captions of the values as the option sets them: a calculation names
+// its own units, so one refused or an emptied field leaves none of an earlier one.
+void frmdBW::showCaptions(int index)
+{
+    const OptionTexts &t = kOptions[index];
     lbloutput1->setText(QString::fromUtf8(t.output1));
     lbloutput2->setText(QString::fromUtf8(t.output2));
-    lblnota->setText(QString::fromUtf8(t.note));
-    if (index != 1)
-        clear({lbloutdbuv, lbldbuv});
-    colourChosenOption(*Option1, index, QColor(0, 0, 192));
+    clear({lblout50, lblout75, lbloutdbuv});
 }
 
 void frmdBW::recompute()
 {
+    const int index = Option1->selected();
+    if (index >= 0)
+        showCaptions(index);
+    // An emptied field shows no values, as before anything was typed.
+    if (txtinput->text().trimmed().isEmpty()) {
+        hide({Frameoutput});
+        return;
+    }
     const double x = read(txtinput);
     switch (Option1->selected()) {
     case 0: fromDbw(x); break;

@@ -13,6 +13,7 @@ public:
 
 private:
     void optionClick(int index);
+    void showCaptions(int index);
     void recompute();
     void fromDbw(double x);
     void fromDbm(double x);

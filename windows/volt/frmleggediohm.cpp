@@ -70,6 +70,8 @@ frmleggediohm::frmleggediohm()
             {Label1, {cmdcalcola, cdmesci}});
 
     results({lblinput[4], lblinput[5]}, {txtinput1, txtinput2});
+    // The names of the two results show with their values only.
+    results({lblinput[2], lblinput[3]}, {txtinput1, txtinput2}, OnEdit::Hide);
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cdmesci);
 }
