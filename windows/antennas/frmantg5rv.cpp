@@ -115,6 +115,9 @@ frmantg5rv::frmantg5rv() : CalculatorWindow(Kind::Reference, QStringLiteral("ANT
 
     Frame1->setLayout(column({(*versions)[1], (*versions)[2], (*versions)[3]}));
     setBody(column({row({Frame1, Label5}), drwg5rv, Label1, Label4}), {nullptr, {cmdesci}});
+    // The line and the note open with the design's texts, which differ from
+    // the first version's by their blanks: choosing a version writes its own.
+    keepOnPurpose({lbladattamento, Label1});
     exitButton(cmdesci);
 }
 

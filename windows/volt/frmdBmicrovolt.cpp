@@ -67,6 +67,11 @@ void frmdBmicrovolt::optionClick(int index)
 
 void frmdBmicrovolt::recompute()
 {
+    // An emptied field shows no value, as before anything was typed.
+    if (txtin->text().trimmed().isEmpty()) {
+        hide({lbloutput});
+        return;
+    }
     double x = read(txtin);
     const Message negative = invalidDataMessage(QStringLiteral("NON ESISTONO VALORI NEGATIVI"));
     switch (Option1->selected()) {
