@@ -101,9 +101,9 @@ frmhb9cv::frmhb9cv() : CalculatorWindow(Kind::Live, QStringLiteral("ANTENNA TIPO
     setBody(column({row({Label1, txtfrequenza, nullptr}), row({drwhb9cv, column({nullptr, Label3, lblc, nullptr})}), lblnota}),
             {Label2, {cmdesci}});
 
-    // The legends on the drawing are written anew by every usable frequency
-    // and otherwise keep what they show; the capacitor is hidden first.
-    results({lblriflettore, lblradiatore, lbldistanza, lblfeedpoint, lblphasingpoint}, {txtfrequenza}, OnEdit::Recompute);
+    // Every keystroke puts the legends back to their names and hides the
+    // capacitor; a usable frequency writes them anew.
+    results({lblriflettore, lblradiatore, lbldistanza, lblfeedpoint, lblphasingpoint}, {txtfrequenza}, OnEdit::Restore);
     results({lblc}, {txtfrequenza}, OnEdit::Hide);
     onChange(txtfrequenza, [this] { recompute(); });
     exitButton(cmdesci);
