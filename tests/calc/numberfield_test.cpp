@@ -39,6 +39,13 @@ QString pastedIn(const QLocale &locale, const char *text)
     return pastedNumber(QString::fromUtf8(text));
 }
 
+// Ohm's law opened as the menu does, with its two fields.
+struct OhmsLaw : OpenWindow {
+    OhmsLaw() : OpenWindow("frmleggediohm") {}
+    QLineEdit *volts = control<QLineEdit>("txtinput1");
+    QLineEdit *amperes = control<QLineEdit>("txtinput2");
+};
+
 } // namespace
 
 TEST(PastedNumber, ARegionalNumberEntersAsItsPlainValue)
@@ -140,9 +147,8 @@ TEST(NumberField, EveryWayOfPastingEntersThePlainValue)
 TEST(NumberField, AFieldsTextCopiedIntoAnotherKeepsItsValue)
 {
     Regional settings(italian());
-    OpenWindow w("frmleggediohm");
-    auto *volts = w.control<QLineEdit>("txtinput1");
-    auto *amperes = w.control<QLineEdit>("txtinput2");
+    OhmsLaw w;
+    QLineEdit *volts = w.volts, *amperes = w.amperes;
     ASSERT_TRUE(volts && amperes);
     enum Way { Keys, MenuEntry, Selecting };
     for (Way way : {Keys, MenuEntry, Selecting}) {
@@ -192,9 +198,8 @@ TEST(NumberField, AFieldsTextCopiedIntoAnotherKeepsItsValue)
 TEST(NumberField, OhmsLawComputesWithTheTypedComma)
 {
     Regional settings(italian());
-    OpenWindow w("frmleggediohm");
-    auto *volts = w.control<QLineEdit>("txtinput1");
-    auto *amperes = w.control<QLineEdit>("txtinput2");
+    OhmsLaw w;
+    QLineEdit *volts = w.volts, *amperes = w.amperes;
     ASSERT_TRUE(volts && amperes);
     input::type(volts, QStringLiteral("1,5"));
     input::type(amperes, QStringLiteral("2"));
