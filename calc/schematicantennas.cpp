@@ -163,17 +163,13 @@ void coaxCrossover(QPainter &p, QPointF from, QPointF to)
 
 void tube(QPainter &p, QPointF a, QPointF b, double diameter)
 {
-    const QLineF line(a, b);
-    p.save();
-    p.translate(a);
-    p.rotate(-line.angle());
+    const ElementFrame frame(p, a, b);
     p.setPen(QPen(QColor(95, 100, 110), 12));
     p.setBrush(QColor(200, 205, 212));
-    p.drawRect(QRectF(0, -diameter / 2, line.length(), diameter));
+    p.drawRect(QRectF(0, -diameter / 2, frame.length, diameter));
     // The light catches the top of the tube.
     p.setPen(QPen(QColor(240, 242, 245), std::max(diameter / 6, 8.0)));
-    p.drawLine(QPointF(diameter / 4, -diameter / 5), QPointF(line.length() - diameter / 4, -diameter / 5));
-    p.restore();
+    p.drawLine(QPointF(diameter / 4, -diameter / 5), QPointF(frame.length - diameter / 4, -diameter / 5));
 }
 
 void boomClamp(QPainter &p, QPointF centre, double side)
@@ -192,16 +188,12 @@ void boomClamp(QPainter &p, QPointF centre, double side)
 
 void insulatorRod(QPainter &p, QPointF a, QPointF b, double thickness)
 {
-    const QLineF line(a, b);
-    p.save();
-    p.translate(a);
-    p.rotate(-line.angle());
+    const ElementFrame frame(p, a, b);
     p.setPen(QPen(QColor(120, 110, 90), 12));
     p.setBrush(QColor(245, 240, 225));
     const double over = thickness / 3;  // it grips each conductor
-    p.drawRoundedRect(QRectF(-over, -thickness / 2, line.length() + 2 * over, thickness), thickness / 3,
+    p.drawRoundedRect(QRectF(-over, -thickness / 2, frame.length + 2 * over, thickness), thickness / 3,
                       thickness / 3);
-    p.restore();
 }
 
 void coaxCable(QPainter &p, QPointF a, QPointF b, double width, double bare)

@@ -140,22 +140,17 @@ namespace zf::schematic {
 void zenerDiode(QPainter &p, QPointF anode, QPointF cathode)
 {
     diode(p, anode, cathode);
-    const QLineF line(anode, cathode);
-    p.save();
-    p.translate((anode + cathode) / 2);
-    p.rotate(-line.angle());
+    const ElementFrame frame(p, anode, cathode);
+    p.translate(frame.length / 2, 0);  // the bends are placed from the diode's middle
     p.drawLine(QPointF(100, -110), QPointF(60, -150));
     p.drawLine(QPointF(100, 110), QPointF(140, 150));
-    p.restore();
 }
 
 void lightEmittingDiode(QPainter &p, QPointF anode, QPointF cathode)
 {
     diode(p, anode, cathode);
-    const QLineF line(anode, cathode);
-    p.save();
-    p.translate((anode + cathode) / 2);
-    p.rotate(-line.angle());
+    const ElementFrame frame(p, anode, cathode);
+    p.translate(frame.length / 2, 0);  // the arrows are placed from the diode's middle
     for (double x : {-40.0, 60.0}) {
         const QPointF from(x, -150), to(x + 140, -290);
         p.drawLine(from, to);
@@ -167,7 +162,6 @@ void lightEmittingDiode(QPainter &p, QPointF anode, QPointF cathode)
             p.drawLine(head);
         }
     }
-    p.restore();
 }
 
 void potentiometer(QPainter &p, QPointF a, QPointF b)
