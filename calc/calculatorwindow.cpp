@@ -70,6 +70,11 @@ QPushButton *CalculatorWindow::button(Id name, Caption caption, Tip tip, QWidget
     return controls::makeButton(holder(in, this), name, caption, tip);
 }
 
+QPushButton *CalculatorWindow::exitPicture(Id name, Tip tip, QWidget *in)
+{
+    return controls::makePictureButton(holder(in, this), name, QStringLiteral(":/pictures/exit.png"), tip);
+}
+
 QGroupBox *CalculatorWindow::frame(Id name, Caption caption, Tip tip, QWidget *in)
 {
     return controls::makeFrame(holder(in, this), name, caption, tip);

@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QIcon>
 #include <QPushButton>
 
 namespace zf::controls {
@@ -72,6 +73,17 @@ QPushButton *makeButton(QWidget *parent, const Id &name, const Caption &caption,
     b->setAutoDefault(false);
     b->setMinimumWidth(style::kMinimumButtonWidth);
     FocusPolicy::pressOnEnter(b);
+    return b;
+}
+
+QPushButton *makePictureButton(QWidget *parent, const Id &name, const QString &picture, const Tip &tip)
+{
+    QPushButton *b = makeButton(parent, name, Caption(QString()), tip);
+    b->setIcon(QIcon(picture));
+    // As high as a button with a caption, so that the bar's buttons line up.
+    const int side = b->fontMetrics().height();
+    b->setIconSize(QSize(side, side));
+    b->setAccessibleName(tip.text);
     return b;
 }
 

@@ -80,6 +80,8 @@ QLabel *makeNote(QWidget *parent, const Id &name, const Caption &text);
 QLabel *makeHint(QWidget *parent, const Id &name, const Caption &text);
 QLineEdit *makeField(QWidget *parent, const Id &name, const Text &text, const Tip &tip);
 QPushButton *makeButton(QWidget *parent, const Id &name, const Caption &caption, const Tip &tip);
+// A button that shows a picture instead of a caption: the tip names it.
+QPushButton *makePictureButton(QWidget *parent, const Id &name, const QString &picture, const Tip &tip);
 QGroupBox *makeFrame(QWidget *parent, const Id &name, const Caption &caption, const Tip &tip);
 QComboBox *makeList(QWidget *parent, const Id &name, const Placeholder &placeholder, const Tip &tip);
 Drawing *makeDrawing(QWidget *parent, const Id &name, QSize twips, std::function<void(QPainter &)> paint);

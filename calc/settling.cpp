@@ -96,6 +96,18 @@ void reserveWidth(QWidget *control, int width)
     control->setProperty(kReserved, control->property(kReserved).toSize().expandedTo(QSize(width, 0)));
 }
 
+int captionWidth(const QWidget *window)
+{
+    if (window->windowTitle().isEmpty())
+        return 0;
+    // Window managers write the caption in a bold face of about the program's
+    // size, between the window's icon and its buttons.
+    QFont bold = window->font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    return metrics.horizontalAdvance(window->windowTitle()) + kTitleBarDecorations * metrics.height();
+}
+
 void settleWindowLayout(QWidget *window)
 {
     // Sizes as the style gives them, hidden controls included.
@@ -108,6 +120,8 @@ void settleWindowLayout(QWidget *window)
     QSize size = layout->totalSizeHint().expandedTo(layout->totalMinimumSize());
     if (layout->hasHeightForWidth())
         size.setHeight(std::max(layout->totalMinimumSize().height(), layout->totalHeightForWidth(size.width())));
+    // Wide enough for its caption, which is the only statement of some windows' rule.
+    size.setWidth(std::max(size.width(), captionWidth(window)));
     // The window keeps this size: neither the user nor a later layout changes it.
     layout->setSizeConstraint(QLayout::SetNoConstraint);
     window->setFixedSize(size);

@@ -37,6 +37,11 @@ void reserveCaptions(QWidget *control, const QStringList &captions);
 // ... or for a text of this width.
 void reserveWidth(QWidget *control, int width);
 
+// The width a window needs for its whole caption in the title bar: the text
+// and room for the icon and buttons, each about a line high.
+constexpr int kTitleBarDecorations = 6;
+int captionWidth(const QWidget *window);
+
 // Fixes the size of every control in the window's layouts and of the window
 // itself; frames hidden now get their controls placed too.
 void settleWindowLayout(QWidget *window);

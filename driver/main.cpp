@@ -2,6 +2,8 @@
 #include "driver/support.h"
 
 #include <QApplication>
+#include <QLocale>
+#include <QStringList>
 
 #include <cstdio>
 
@@ -14,13 +16,25 @@ int main(int argc, char **argv)
     app.setQuitOnLastWindowClosed(false);
     // The windows library loads at the first window, as in the program, so that
     // a scenario reads the message when it cannot be loaded.
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: zefirante-scenario FILE...\n");
+    QStringList files = app.arguments().mid(1);
+    // --layout: the scenarios' inputs only, under Italian and English regional
+    // settings in turn, checking the layout after every step.
+    const bool layoutOnly = !files.isEmpty() && files.first() == QLatin1String("--layout");
+    if (layoutOnly)
+        files.removeFirst();
+    if (files.isEmpty()) {
+        std::fprintf(stderr, "usage: zefirante-scenario [--layout] FILE...\n");
         return 2;
     }
     int failures = 0;
-    for (int i = 1; i < argc; ++i)
-        failures += zf::runScenarioFile(QString::fromLocal8Bit(argv[i]));
+    for (const QString &file : files) {
+        if (!layoutOnly) {
+            failures += zf::runScenarioFile(file);
+            continue;
+        }
+        for (const QLocale &regional : {QLocale(QLocale::Italian, QLocale::Italy), QLocale(QLocale::English, QLocale::UnitedStates)})
+            failures += zf::checkLayoutOfScenario(file, regional);
+    }
     zf::quietenBeforeExit();
     return failures == 0 ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 #include "driver/support.h"
 
 #include "calc/calculatorwindow.h"
+#include "calc/cutcheck.h"
 #include "calc/messages.h"
 #include "calc/numbers.h"
 #include "calc/printing.h"
@@ -30,6 +31,8 @@
 
 #include <cstdio>
 #include <deque>
+#include <optional>
+#include <set>
 
 namespace zf {
 
@@ -108,7 +111,10 @@ QWidget *findTopLevel(const QString &form)
 class Runner
 {
 public:
-    explicit Runner(QString path) : m_path(std::move(path)) {}
+    explicit Runner(QString path, std::optional<QLocale> layoutUnder = std::nullopt)
+        : m_path(std::move(path)), m_layoutUnder(std::move(layoutUnder))
+    {
+    }
 
     int run()
     {
@@ -121,6 +127,8 @@ public:
         m_answerer.setInterval(10);
         QObject::connect(&m_answerer, &QTimer::timeout, [this] { answerMessageBox(); });
         setRegionalFromSystem();
+        if (m_layoutUnder)
+            setRegional(*m_layoutUnder);
         QTextStream in(&file);
         in.setEncoding(QStringConverter::Utf8);
         int steps = 0;
@@ -138,15 +146,24 @@ public:
             }
             if (words[0] != QLatin1String("expect-message"))
                 reportUnexpectedMessages();
-            step(words);
+            if (!m_layoutUnder)
+                step(words);
+            else if (!passedOverForLayout(words[0]))
+                step(words);
             holdTimers();
             settle();
+            if (m_layoutUnder)
+                checkLayout();
         }
         ++m_line;
         reportUnexpectedMessages();
         closeEverything();
         setMessagePresenter(nullptr);
-        std::printf("%s: %d steps, %d failed\n", qPrintable(m_path), steps, m_failures);
+        if (m_layoutUnder)
+            std::printf("%s (layout, %s): %d steps, %d layout faults\n", qPrintable(m_path),
+                        qPrintable(m_layoutUnder->name()), steps, m_failures);
+        else
+            std::printf("%s: %d steps, %d failed\n", qPrintable(m_path), steps, m_failures);
         return m_failures;
     }
 
@@ -216,8 +233,38 @@ private:
         int line;
     };
 
+    // Steps that check what a scenario expects, or depend on its own regional
+    // settings, are passed over when only its inputs are wanted.
+    static bool passedOverForLayout(const QString &verb)
+    {
+        return verb.startsWith(QLatin1String("expect")) || verb == QLatin1String("locale")
+               || verb == QLatin1String("snapshot") || verb == QLatin1String("dump");
+    }
+
+    void checkLayout()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible() || w->objectName().isEmpty() || qobject_cast<QMessageBox *>(w)
+                || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip)
+                continue;
+            const QString faults[] = {m_extremeInputs ? labelCutWithoutMark(w) : labelNotWhole(w),
+                                      legendOnDrawnLine(w), windowNarrowerThanCaption(w)};
+            for (const QString &fault : faults)
+                if (!fault.isEmpty() && m_layoutFaults.insert(w->objectName() + ": " + fault).second) {
+                    m_reportingLayout = true;
+                    fail(QStringLiteral("%1 (%2): %3").arg(w->objectName(), m_layoutUnder->name(), fault));
+                    m_reportingLayout = false;
+                }
+        }
+    }
+
     void fail(const QString &what, const QString &expected = {}, const QString &actual = {}, int line = 0)
     {
+        if (m_layoutUnder && !m_reportingLayout) {
+            // Under other regional settings a scenario may take another path;
+            // only the layout counts here.
+            return;
+        }
         ++m_failures;
         std::printf("%s:%d: %s", qPrintable(m_path), line ? line : m_line, qPrintable(what));
         if (!expected.isNull() || !actual.isNull())
@@ -228,6 +275,10 @@ private:
 
     void reportUnexpectedMessages()
     {
+        if (m_layoutUnder) {
+            m_pending.clear();
+            return;
+        }
         for (const Recorded &r : m_pending)
             fail(QStringLiteral("unexpected message"), {},
                  QStringLiteral("%1 | %2 | %3").arg(r.message.prompt, r.message.title, iconName(r.message.icon)),
@@ -311,8 +362,15 @@ private:
                 setRegional(QLocale(QLocale::English, QLocale::UnitedStates));
             else
                 fail(QStringLiteral("unknown locale %1").arg(words[1]));
+        } else if (verb == QLatin1String("inputs")) {
+            // Values beyond the window's useful range follow, until the next window opens.
+            if (!needArgs(words, 1)) return;
+            if (words[1] != QLatin1String("extreme") && words[1] != QLatin1String("realistic"))
+                fail(QStringLiteral("inputs takes extreme or realistic, got %1").arg(words[1]));
+            m_extremeInputs = words[1] == QLatin1String("extreme");
         } else if (verb == QLatin1String("open")) {
             if (!needArgs(words, 1)) return;
+            m_extremeInputs = false;
             if (words[1] == QLatin1String("FRMZEFIRANTE")) {
                 m_window = openMainWindow();
                 return;
@@ -565,6 +623,10 @@ private:
     }
 
     QString m_path;
+    std::optional<QLocale> m_layoutUnder;
+    bool m_extremeInputs = false;
+    bool m_reportingLayout = false;
+    std::set<QString> m_layoutFaults;
     int m_line = 0;
     int m_failures = 0;
     QPointer<QWidget> m_window;
@@ -575,5 +637,7 @@ private:
 } // namespace
 
 int runScenarioFile(const QString &path) { return Runner(path).run(); }
+
+int checkLayoutOfScenario(const QString &path, const QLocale &regional) { return Runner(path, regional).run(); }
 
 } // namespace zf

@@ -10,7 +10,6 @@
 #include "calc/schematic.h"
 #include "calc/windowregistry.h"
 
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -123,10 +122,7 @@ frmEH::frmEH()
 
     cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
     cmdstampa = button("cmdstampa", QStringLiteral("S T A M P A"));
-    // The exit button shows a picture and no caption.
-    cmdesci = button("cmdesci", QString());
-    cmdesci->setIcon(QIcon(QStringLiteral(":/pictures/exit.png")));
-    cmdesci->setIconSize(QSize(24, 24));
+    cmdesci = exitPicture("cmdesci");
 
     setBody(column({row({column({grid({{lblf, txtfrequenza}, {lbltubo, txtdiametro}, {lblcoil, txtlbobina}}), lbldiametro,
                                  lbllunghezza, lbldistanza, Label8, Label10, nullptr}),

@@ -10,7 +10,6 @@
 #include "calc/windowregistry.h"
 
 #include <QGroupBox>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -163,10 +162,7 @@ frmEHstar::frmEHstar()
     cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
     cmdstampa = button("cmdstampa", QStringLiteral("S T A M P A"));
     cmdawg = button("cmdawg", QStringLiteral("Conversioni AWG"));
-    // The exit button shows a picture and no caption.
-    cmdesci = button("cmdesci", QString());
-    cmdesci->setIcon(QIcon(QStringLiteral(":/pictures/exit.png")));
-    cmdesci->setIconSize(QSize(24, 24));
+    cmdesci = exitPicture("cmdesci");
 
     setBody(column({row({column({fields, Label8, lblfantasma, nullptr}), drweh}),
                     grid({{Frame1, Frame2}, {Frame3, Frame4}}), Frame5, Label11}),

@@ -8,7 +8,6 @@
 #include "calc/windowregistry.h"
 #include "windows/antennas/shortvertical.h"
 
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -87,10 +86,7 @@ frmcaricoauto::frmcaricoauto()
     hide({lblnotaspire});
     cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
     cmdavvertenza = button("cmdavvertenza", QStringLiteral("Avvertenza"));
-    // The exit button shows a picture and no caption.
-    cmdesci = button("cmdesci", QString());
-    cmdesci->setIcon(QIcon(QStringLiteral(":/pictures/exit.png")));
-    cmdesci->setIconSize(QSize(24, 24));
+    cmdesci = exitPicture("cmdesci");
 
     setBody(column({row({column({row({grid({{lblf, txtf},
                                             {lbll, txtlungantenna},

@@ -10,7 +10,6 @@
 
 #include <QDate>
 #include <QGroupBox>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -121,10 +120,7 @@ frmloop::frmloop()
     cmdinfo = button("cmdinfo", QStringLiteral("I N F O"));
     cmdcondensatore = button("cmdcondensatore", QStringLiteral("Info condens. accoppiamento"));
     cmdstampa = button("cmdstampa", QStringLiteral("Stampa"), Tip(QStringLiteral("stampa dei dati ottenuti")));
-    // The exit button shows a picture and no caption.
-    cmdExit = button("cmdExit", QString());
-    cmdExit->setIcon(QIcon(QStringLiteral(":/pictures/exit.png")));
-    cmdExit->setIconSize(QSize(24, 24));
+    cmdExit = exitPicture("cmdExit");
 
     fraforma->setLayout(row({(*Option1)[0], (*Option1)[1], (*Option1)[2], nullptr}));
     fraInserimento->setLayout(

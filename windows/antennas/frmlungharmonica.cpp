@@ -7,7 +7,6 @@
 #include "calc/schematic.h"
 #include "calc/windowregistry.h"
 
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -64,10 +63,7 @@ frmlungharmonica::frmlungharmonica()
                                                    "CORRISPONDENTE NUMERO DI MEZZE ONDE CHE LA COMPONGONO. "
                                                    "L' ALIMENTAZIONE DEVE AVVENIRE AD 1/4 LAMBDA"));
     cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    // The exit button shows a picture and no caption.
-    cmdesci = button("cmdesci", QString());
-    cmdesci->setIcon(QIcon(QStringLiteral(":/pictures/exit.png")));
-    cmdesci->setIconSize(QSize(24, 24));
+    cmdesci = exitPicture("cmdesci");
 
     setBody(column({row({grid({{lblf, txtf}, {lblnumero, txtn}}), nullptr}), drwantenna, Label2}),
             {nullptr, {cmdcalcola, cmdesci}});

@@ -7,7 +7,6 @@
 #include "calc/windowregistry.h"
 #include "windows/capacitors/capacitanceunits.h"
 
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -51,10 +50,7 @@ frmriduzcondensatori::frmriduzcondensatori()
     lblriduzione = result("lblriduzione");
     reserve(lblriduzione, {kPrefix + QStringLiteral("999.999,9  nanoF")});
     QPushButton *cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"), Tip(QStringLiteral("abilita il calcolo")));
-    // The exit button shows a picture and no caption.
-    QPushButton *cmdesci = button("cmdesci", QString(), Tip(QStringLiteral("chiude l'applicazione")));
-    cmdesci->setIcon(QIcon(QStringLiteral(":/pictures/exit.png")));
-    cmdesci->setIconSize(QSize(24, 24));
+    QPushButton *cmdesci = exitPicture("cmdesci", Tip(QStringLiteral("chiude l'applicazione")));
 
     setBody(column({Label3, row({nullptr, Picture1, nullptr}), row({grid({{Label1, txtc1}, {Label2, txtc2}}), nullptr}),
                     lblriduzione}),

@@ -7,7 +7,6 @@
 #include "windows/lcr/coilwindow.h"
 
 #include <QGridLayout>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -52,11 +51,7 @@ ConstantKFilterWindow::ConstantKFilterWindow(const Design &design)
     lblnota = note("lblnota", design.note);
     cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
     cmdbobine = button("cmdbobine", QStringLiteral("DATI COSTRUZIONE BOBINE"));
-    cmdesci = button("cmdesci", design.exitCaption);
-    if (design.exitCaption.isEmpty()) {
-        cmdesci->setIcon(QIcon(QStringLiteral(":/pictures/exit.png")));
-        cmdesci->setIconSize(QSize(24, 24));
-    }
+    cmdesci = design.exitCaption.isEmpty() ? exitPicture("cmdesci") : button("cmdesci", design.exitCaption);
     // Room for a long value in either result.
     reserve(lblinduttanza, {QStringLiteral("INDUTTANZA in microHENRY di L : 999.999,99")});
     reserve(lblcapacita, {QStringLiteral("CAPACITA' in picoFARAD di C : 9999999")});

@@ -4,7 +4,6 @@
 #include "calc/numbers.h"
 #include "calc/windowregistry.h"
 
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,10 +26,7 @@ frmLL::frmLL()
     lblfase = result("lblfase");
     cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
     cmdchiamabobine = button("cmdchiamabobine", QStringLiteral("Costruzione bobine"));
-    // The exit button shows a picture and no caption.
-    cmdchiudi = button("cmdchiudi", QString());
-    cmdchiudi->setIcon(QIcon(QStringLiteral(":/pictures/exit.png")));
-    cmdchiudi->setIconSize(QSize(24, 24));
+    cmdchiudi = exitPicture("cmdchiudi", Tip(QStringLiteral("Chiudi")));
 
     setBody(column({drawings, row({grid({{Label1, txtl1}, {Label2, txtl2}, {Label3, txtf}}), nullptr}),
                     column({lblimpserie, lblimpparallelo, lblfase})}),

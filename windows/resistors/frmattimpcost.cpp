@@ -6,7 +6,6 @@
 #include "calc/schematic.h"
 #include "calc/windowregistry.h"
 
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -87,10 +86,7 @@ frmattimpcost::frmattimpcost()
         "CHE PIU' SI AVVICINANO AI VALORI COMMERCIALI STANDARD"));
     lbldb = result("lbldb");
     cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    // The exit button shows a picture and no caption.
-    cmdesci = button("cmdesci", QString());
-    cmdesci->setIcon(QIcon(QStringLiteral(":/pictures/exit.png")));
-    cmdesci->setIconSize(QSize(24, 24));
+    cmdesci = exitPicture("cmdesci");
 
     setBody(column({row({grid({{Label1, txtimpedenza, nullptr},
                                {txtdb[0], unit[0], nullptr},

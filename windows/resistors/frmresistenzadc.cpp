@@ -7,7 +7,6 @@
 #include "calc/windowregistry.h"
 
 #include <QGroupBox>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -56,10 +55,7 @@ frmresistenzadc::frmresistenzadc()
     Drawing *Picture1 = drawing("Picture1", kWire, paintWire);
     QLabel *Label3 = hint("Label3", QStringLiteral("(usare il punto per i decimali)"));
     cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    // The exit button shows a picture and no caption.
-    cmdesci = button("cmdesci", QString());
-    cmdesci->setIcon(QIcon(QStringLiteral(":/pictures/exit.png")));
-    cmdesci->setIconSize(QSize(24, 24));
+    cmdesci = exitPicture("cmdesci");
 
     setBody(column({row({Frame1, Picture1}), row({Label1, txtdiametro, nullptr}), lblsezione, lblresistenza, Label2}),
             {Label3, {cmdcalcola, cmdesci}});

@@ -7,7 +7,6 @@
 #include "calc/windowregistry.h"
 
 #include <QGroupBox>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -80,9 +79,7 @@ frmresistenze::frmresistenze()
     const Tip closes(QStringLiteral("chiude l'applicazione"));
     cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"), Tip(QStringLiteral("abilita il calcolo")));
     // The first exit button shows a picture and no caption.
-    cmdesci = button("cmdesci", QString(), closes);
-    cmdesci->setIcon(QIcon(QStringLiteral(":/pictures/exit.png")));
-    cmdesci->setIconSize(QSize(24, 24));
+    cmdesci = exitPicture("cmdesci", closes);
     cmdexit = button("cmdexit", QStringLiteral("E S C I"), closes);
 
     setBody(column({row({column({grid({{Label1, txtR1}, {Label2, txtR2}}), lblserie, lblparallelo, nullptr}),

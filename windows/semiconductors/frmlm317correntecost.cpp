@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QIcon>
 
 namespace zf {
 
@@ -32,10 +31,7 @@ frmlm317correntecost::frmlm317correntecost()
     lblrisultato = result("lblrisultato");
     reserve(lblrisultato, {QStringLiteral("PER OTTENERE 0,00000000000001 mA LA RESISTENZA DEVE ESSERE  99.999.999.999,9 OHM")});
     cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    // The exit button shows a picture and no caption.
-    cmdesci = button("cmdesci", QString());
-    cmdesci->setIcon(QIcon(QStringLiteral(":/pictures/exit.png")));
-    cmdesci->setIconSize(QSize(24, 24));
+    cmdesci = exitPicture("cmdesci");
 
     setBody(column({row({Label1, txtcorrente, nullptr}), circuit, lblrisultato, nullptr}),
             {nullptr, {cmdcalcola, cmdesci}});

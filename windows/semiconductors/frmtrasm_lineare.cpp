@@ -6,7 +6,6 @@
 #include "calc/windowregistry.h"
 #include "windows/semiconductors/powerclasses.h"
 
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,10 +32,7 @@ frmtrasm_lineare::frmtrasm_lineare()
     lblc2 = legends.c2;
     QLabel *Label8 = note("Label8", QStringLiteral("SI SUPPONE DI NON CONOSCERE ALCUNA CARATTERISTICA DEL TRANSISTOR ADOTTATO CON ESCLUSIONE DELLA POTENZA MASSIMA. DI CONSEGUENZA I RISULTATI DEI CALCOLI SONO NECESSARIAMENTE INDICATIVI. INOLTRE ALTRI FATTORI COME LE CAPACITA' PARASSITE INFLUENZANO I RISULTATI PRATICI. E' BUONA NORMA UTILIZZARE COMPENSATORI CON CAPACITA' DEL 30 % SUPERIORE ALLE RISULTANZE, ANCHE LA BOBINA POTRA' ESSERE INIZIALMENTE LEGGERMENTE MAGGIORATA QUINDI RIDOTTA IN FASE DI TARATURA"));
     cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    // The exit button shows a picture and no caption.
-    cmdesci = button("cmdesci", QString());
-    cmdesci->setIcon(QIcon(QStringLiteral(":/pictures/exit.png")));
-    cmdesci->setIconSize(QSize(24, 24));
+    cmdesci = exitPicture("cmdesci");
     cmdchiamabobine = coilDesignerButton();
 
     setBody(column({row({grid({{power, txtwatt, powerRange}, {frequency, txtfrequenza, frequencyRange}}), nullptr}),
