@@ -65,9 +65,9 @@ frmantDL7PE::frmantDL7PE()
     drwantenna->place(lbldd, QRect(int(kCoilX) + 80, int(kCoilTop + kCoilBottom) / 2 - 140, 1500, 280),
                       Qt::AlignLeft | Qt::AlignVCenter);
     const Legends legend(this, drwantenna, &frmantDL7PE::label);
-    legend("Label4", QStringLiteral("COAX CONTRAPPESO"), QRect(int(kX) + 100, int(kLineY) + 150, 2400, 280));
+    legend("Label4", QStringLiteral("COAX CONTRAPPESO"), QRect(int(kX) + 100, int(kLineY) + 230, 2400, 280));
     legend("Label5", QStringLiteral("CHOKE"), QRect(int(kChokeLeft), int(kLineY) - 640, int(kChokeRight - kChokeLeft), 280));
-    legend("Label6", QStringLiteral("al  RXTX"), QRect(int(kRig) - 700, int(kLineY) + 150, 1400, 280));
+    legend("Label6", QStringLiteral("al  RXTX"), QRect(int(kRig) - 700, int(kLineY) + 230, 1400, 280));
 
     Frame1 = frame("Frame1");
     lbllung = result("lbllung", {}, {}, Frame1);

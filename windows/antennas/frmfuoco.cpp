@@ -89,7 +89,7 @@ frmfuoco::frmfuoco()
     QLabel *Label4 = label("Label4", QStringLiteral("D"), {}, Picture1);
     Picture1->place(Label4, QRect(0, int(kAxisY) - 300, int(kDiameterX) - 60, legend), Qt::AlignRight | Qt::AlignVCenter);
     QLabel *Label5 = label("Label5", QStringLiteral("p"), {}, Picture1);
-    Picture1->place(Label5, QRect(int(kVertexX), int(kAxisY + kHalfDiameter) + 180, int(kRimX - kVertexX), legend));
+    Picture1->place(Label5, QRect(int(kVertexX) + 100, int(kAxisY + kHalfDiameter) + 210, int(kRimX - kVertexX) - 200, legend));
 
     lblfuoco = result("lblfuoco");
     reserve(lblfuoco, {QStringLiteral("IL PUNTO FOCALE E' A CIRCA 999999999,9 cm.")});

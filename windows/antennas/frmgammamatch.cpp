@@ -83,7 +83,7 @@ frmgammamatch::frmgammamatch()
     // Under the spacing's dimension, where the longest spacing (about 66 kHz) has room.
     drwgamma->place(lbldistanza, QRect(int(kSpacingX) - 1800, int(kRodY) + 140, 3600, kLegend));
     lblc = result("lblc", {}, {}, drwgamma);
-    drwgamma->place(lblc, QRect(int(kCentreX) + 180, int(kCoaxTop) + 130, 2000, kLegend), left);
+    drwgamma->place(lblc, QRect(int(kCentreX) + 180, int(kCoaxTop) + 230, 2000, kLegend), left);
 
     lbllambda = result("lbllambda");
     reserve(lbllambda, {QStringLiteral("VALORE DI LAMBDA = mt. 99.999,9")});

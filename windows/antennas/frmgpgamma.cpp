@@ -63,7 +63,7 @@ frmgpgamma::frmgpgamma()
     legend("Label2", QStringLiteral("ponticello"), QRect(int(kRod) + 150, int(kStrap) - 330, 2000, 300), left);
     legend("Label3", QStringLiteral("gamma"), QRect(int(kRod) + 150, 2900, 2000, 300), left);
     legend("Label4", QStringLiteral("cond.  variabile"), QRect(int(kRod) + 330, 3600, 2100, 300), left);
-    legend("Label5", QStringLiteral("radiali"), QRect(int(kAxis + kReach / 2), int(kHub + kDroop / 2) + 120, 1800, 300),
+    legend("Label5", QStringLiteral("radiali"), QRect(int(kAxis + kReach / 2), int(kHub + kDroop / 2) + 250, 1800, 300),
            left);
     legend("Label6", QStringLiteral("massa"), QRect(int(kAxis) + 300, int(kEarth) + 60, 1500, 300), left);
 

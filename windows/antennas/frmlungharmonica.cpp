@@ -94,7 +94,7 @@ frmlungharmonica::frmlungharmonica()
     Drawing *drwantenna = drawing("drwantenna", {6800, 2250},
                                   [this](QPainter &p) { paintHarmonic(p, shownHalfWaves(txtn->text())); });
     lbllunghezza = result("lbllunghezza", {}, {}, drwantenna);
-    drwantenna->place(lbllunghezza, QRect(int(kLeft), int(kWire - kLoop) - 620, int(kRight - kLeft), 300));
+    drwantenna->place(lbllunghezza, QRect(int(kLeft) + 150, int(kWire - kLoop) - 620, int(kRight - kLeft) - 300, 300));
 
     QLabel *Label2 = note("Label2", QStringLiteral("UN' ANTENNA IN ARMONICA E'  SEMPRE UN PO'  PIU' LUNGA DEL "
                                                    "CORRISPONDENTE NUMERO DI MEZZE ONDE CHE LA COMPONGONO. "

@@ -78,12 +78,12 @@ frmquad2elementi::frmquad2elementi()
     lbllriflettore = result("lbllriflettore", QStringLiteral("LATO"), {}, drwquad);
     drwquad->place(lbllriflettore, QRect(int(kRefX) - 1000, int(kSideDimY) - 410, 2000, legend));
     lbls = result("lbls", QStringLiteral("SPAZIATURA"), {}, drwquad);
-    drwquad->place(lbls, QRect(int(kRadX), int(kSpacingY) + 60, int(kRefX - kRadX), legend));
+    drwquad->place(lbls, QRect(int(kRadX) + 200, int(kSpacingY) + 90, int(kRefX - kRadX) - 400, legend));
     const Legends caption(this, drwquad, &frmquad2elementi::label);
     // The names in the upper triangle of each loop, between the spreaders.
     const int nameY = int(kY - kRadSide / 2) + 180;
-    caption("Label2", QStringLiteral("RADIATORE"), QRect(int(kRadX) - 1000, nameY, 2000, legend));
-    caption("Label3", QStringLiteral("RIFLETTORE"), QRect(int(kRefX) - 1000, nameY, 2000, legend));
+    caption("Label2", QStringLiteral("RADIATORE"), QRect(int(kRadX) - 700, nameY, 1400, legend));
+    caption("Label3", QStringLiteral("RIFLETTORE"), QRect(int(kRefX) - 700, nameY, 1400, legend));
     caption("Label4", QStringLiteral("GAMMA"), QRect(int(kGammaEnd) + 100, int(kGammaY) - 60, 1200, legend),
             Qt::AlignLeft | Qt::AlignVCenter);
     caption("Label5", QStringLiteral("COAX"), QRect(int(kRadX) + 250, int(kCoaxEnd) - 500, 1200, legend),
