@@ -165,8 +165,9 @@ TEST(FittedLabel, LongValuesInWindowsCarryTheMark)
         const char *english;
     };
     const Case cases[] = {
-        {"frmgammamatch", {{"txtfrequenza", "1.83"}}, nullptr, "cmdcalcola", "lbldistanza", "spaziatura cm 114,7",
-         "spaziatura cm 114.7"},
+        // A legend on a drawing, at a frequency far below any band.
+        {"frmdeltaloop", {{"txtfrequenza", "0.000001"}}, nullptr, nullptr, "lbll", "98.940.000,00 mt.",
+         "98,940,000.00 mt."},
         {"frmesempiocostempo",
          {{"txtcapacita", "0.00047"}, {"txtohm", "1000"}, {"txtsecondi", "1"}, {"txttensalim", "10"}},
          nullptr, "cmdcalcola", "lblc", "0,00047", "0.00047"},

@@ -58,16 +58,16 @@ frmantDL7PE::frmantDL7PE()
     txtlungbobina = field("txtlungbobina");
 
     Drawing *drwantenna = drawing("drwantenna", kPicture, paintMicroVert);
-    lbllung1 = label("lbllung1", QStringLiteral("radiatore"), {}, drwantenna);
+    lbllung1 = result("lbllung1", QStringLiteral("radiatore"), {}, drwantenna);
     drwantenna->place(lbllung1, QRect(0, int(kTop + kCoilTop) / 2 - 140, int(kRadiatorX) - 80, 280),
                       Qt::AlignRight | Qt::AlignVCenter);
-    lbldd = label("lbldd", QStringLiteral("bobina"), {}, drwantenna);
+    lbldd = result("lbldd", QStringLiteral("bobina"), {}, drwantenna);
     drwantenna->place(lbldd, QRect(int(kCoilX) + 80, int(kCoilTop + kCoilBottom) / 2 - 140, 1500, 280),
                       Qt::AlignLeft | Qt::AlignVCenter);
     const Legends legend(this, drwantenna, &frmantDL7PE::label);
-    legend("Label4", QStringLiteral("COAX CONTRAPPESO"), QRect(int(kX) + 100, int(kLineY) + 150, 2400, 280));
-    legend("Label5", QStringLiteral("CHOKE"), QRect(int(kChokeLeft), int(kLineY) - 520, int(kChokeRight - kChokeLeft), 280));
-    legend("Label6", QStringLiteral("al  RXTX"), QRect(int(kRig) - 700, int(kLineY) + 150, 1400, 280));
+    legend("Label4", QStringLiteral("COAX CONTRAPPESO"), QRect(int(kX) + 100, int(kLineY) + 230, 2400, 280));
+    legend("Label5", QStringLiteral("CHOKE"), QRect(int(kChokeLeft), int(kLineY) - 640, int(kChokeRight - kChokeLeft), 280));
+    legend("Label6", QStringLiteral("al  RXTX"), QRect(int(kRig) - 700, int(kLineY) + 230, 1400, 280));
 
     Frame1 = frame("Frame1");
     lbllung = result("lbllung", {}, {}, Frame1);

@@ -21,7 +21,8 @@ namespace zf {
 namespace {
 
 // In twips: the hat on top of the radiator, the radiator on its insulator.
-constexpr double kX = 1900, kTop = 700, kHatRadius = 1300, kBase = 3600;
+// The capacitance is written above the hat, clear of its rim.
+constexpr double kX = 1900, kTop = 900, kHatRadius = 1300, kBase = 3600;
 const QSize kPicture(4300, 4900);
 
 void paintHat(QPainter &p)
@@ -50,8 +51,9 @@ frmcappello::frmcappello()
     Frame1->setLayout(grid({{Label2, txtfrequenza}, {Label3, txtdiametro}, {Label4, txtlunghezza}}));
 
     Drawing *drwcappello = drawing("drwcappello", kPicture, paintHat);
-    lblc = label("lblc", {}, {}, drwcappello);
-    drwcappello->place(lblc, QRect(int(kX) - 1000, 80, 2000, 280));
+    lblc = result("lblc", {}, {}, drwcappello);
+    drwcappello->place(lblc, QRect(int(kX) - 1000, 170, 2000, 280));
+    partName(lblc, QStringLiteral("cappello"));
 
     lblgradi = result("lblgradi");
     reserve(lblgradi, {QStringLiteral("CORRISPONDE A GRADI ELETTRICI : -99999")});

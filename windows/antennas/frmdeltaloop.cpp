@@ -12,6 +12,7 @@
 #include <QPushButton>
 
 #include <cmath>
+#include <utility>
 
 namespace zf {
 
@@ -20,10 +21,11 @@ namespace {
 // In twips: the triangle with its apex up, fed on the left side a quarter of
 // the perimeter from the apex (three quarters of the side); the 75 Ohm
 // section runs left from the feed, the 50 Ohm line down to the transceiver.
-const QPointF kApex(3200, 400), kLeft(1400, 3500), kRight(5000, 3500);
+// The section is long enough for its value beneath it, clear of the lines.
+const QPointF kApex(3900, 400), kLeft(2100, 3500), kRight(5700, 3500);
 const QPointF kFeed = kApex + 0.75 * (kLeft - kApex);
 constexpr double kGap = 110, kJointX = 300, kRigY = 4700;
-const QSize kPicture(6200, 5000);
+const QSize kPicture(6900, 5000);
 
 QPointF along(QPointF from, QPointF to, double twips)
 {
@@ -52,6 +54,10 @@ void paintDelta(QPainter &p)
     const QPointF outLeft(-150, -90), outRight(150, -90);
     s::dimension(p, kApex + outLeft, kFeed + outLeft);
     s::dimension(p, kApex + outRight, kRight + outRight);
+    const double reach = 1.6;
+    for (const auto &[at, out] : {std::pair{kApex, outLeft}, std::pair{kFeed, outLeft}, std::pair{kApex, outRight},
+                                  std::pair{kRight, outRight}})
+        p.drawLine(at + 0.3 * out, at + reach * out);
     p.restore();
 }
 
@@ -73,9 +79,11 @@ frmdeltaloop::frmdeltaloop() : CalculatorWindow(Kind::Live, QStringLiteral("ANTE
     lblalim = result("lblalim", {}, {}, drwdelta);
     drwdelta->place(lblalim, QRect(int(feedMiddle.x()) - 1950, int(feedMiddle.y()) - legend, 1700, legend), right);
     lbladatt = result("lbladatt", QStringLiteral("adattamento"), {}, drwdelta);
-    drwdelta->place(lbladatt, QRect(int(kJointX), int(kFeed.y()) + 120, int(kFeed.x() - kJointX) - 200, legend));
+    // The section's name above it, its length below, between the line coming down and the triangle.
+    const QRect sectionRoom(int(kJointX) + 150, 0, int(kFeed.x() - kJointX) - 500, legend);
+    drwdelta->place(lbladatt, sectionRoom.translated(0, int(kFeed.y()) + 120));
     QLabel *Label2 = label("Label2", QStringLiteral("CAVO 75 OHM"), {}, drwdelta);
-    drwdelta->place(Label2, QRect(int(kJointX), int(kFeed.y()) - 120 - legend, int(kFeed.x() - kJointX) - 200, legend));
+    drwdelta->place(Label2, sectionRoom.translated(0, int(kFeed.y()) - 120 - legend));
     QLabel *Label3 = label("Label3", QStringLiteral("CAVO 50 OHM AL RxTx"), {}, drwdelta);
     drwdelta->place(Label3, QRect(int(kJointX) + 200, int(kRigY) - legend - 40, 2600, legend), left);
 

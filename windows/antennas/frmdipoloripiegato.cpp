@@ -4,6 +4,7 @@
 #include "calc/checked.h"
 #include "calc/drawing.h"
 #include "calc/layout.h"
+#include "calc/narrowdimension.h"
 #include "calc/numbers.h"
 #include "calc/schematic.h"
 #include "calc/windowregistry.h"
@@ -14,7 +15,9 @@
 #include <QPainterPath>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace zf {
 
@@ -53,23 +56,45 @@ void paintFolded(QPainter &p)
     wiredipole::paintLength(p, outerLeft.x(), outerRight.x(), kUpper - 420, middle - 120, middle - 120);
 }
 
-// The two tubes in section: d1 above, the thicker d2 below, S between their centres.
-constexpr double kTubeX = 1200, kUpperTube = 600, kLowerTube = 1700, kD1 = 200, kD2 = 300, kSpacingX = 2000;
+// The two tubes in section, S between their centres: d1 above, d2 below, in
+// the proportion typed (the thicker one kLargest twips across the radius), or
+// as designed, d1 the thinner, while the fields hold no two diameters.
+constexpr double kTubeX = 1200, kUpperTube = 600, kLowerTube = 1700, kSpacingX = 2000, kLargest = 300, kThinnest = 40;
 
-void paintSection(QPainter &p)
+std::pair<double, double> sectionRadii(const QString &typedD1, const QString &typedD2)
+{
+    double d1 = 0, d2 = 0;
+    try {
+        d1 = parseLeadingNumber(typedD1);
+        d2 = parseLeadingNumber(typedD2);
+    } catch (const ArithmeticFault &) {
+    }
+    if (!(d1 > 0 && d2 > 0 && std::isfinite(d1) && std::isfinite(d2)))
+        return {200, kLargest};
+    const double largest = std::max(d1, d2);
+    return {std::max(kLargest * d1 / largest, kThinnest), std::max(kLargest * d2 / largest, kThinnest)};
+}
+
+void paintSection(QPainter &p, double r1, double r2)
 {
     p.save();
     p.setBrush(schematic::kCopper);
-    p.drawEllipse(QPointF(kTubeX, kUpperTube), kD1, kD1);
-    p.drawEllipse(QPointF(kTubeX, kLowerTube), kD2, kD2);
+    p.drawEllipse(QPointF(kTubeX, kUpperTube), r1, r1);
+    p.drawEllipse(QPointF(kTubeX, kLowerTube), r2, r2);
     p.setPen(QPen(Qt::darkBlue, 15));
-    schematic::dimension(p, {kTubeX - kD1, kUpperTube - kD1 - 150}, {kTubeX + kD1, kUpperTube - kD1 - 150});
-    schematic::dimension(p, {kTubeX - kD2, kLowerTube + kD2 + 150}, {kTubeX + kD2, kLowerTube + kD2 + 150});
+    const double d1Y = kUpperTube - kLargest - 150, d2Y = kLowerTube + kLargest + 150;
+    // A thin tube leaves no room for a dimension line between its sides: the arrows point in from outside.
+    for (const auto &[r, y] : {std::pair{r1, d1Y}, std::pair{r2, d2Y}}) {
+        if (r < 120)
+            schematic::narrowDimension(p, {kTubeX, y}, r, 200);
+        else
+            schematic::dimension(p, {kTubeX - r, y}, {kTubeX + r, y});
+    }
     schematic::dimension(p, {kSpacingX, kUpperTube}, {kSpacingX, kLowerTube});
     p.setPen(QPen(Qt::darkBlue, 10, Qt::DotLine));
     for (double sign : {-1.0, 1.0}) {
-        p.drawLine(QPointF(kTubeX + sign * kD1, kUpperTube), QPointF(kTubeX + sign * kD1, kUpperTube - kD1 - 230));
-        p.drawLine(QPointF(kTubeX + sign * kD2, kLowerTube), QPointF(kTubeX + sign * kD2, kLowerTube + kD2 + 230));
+        p.drawLine(QPointF(kTubeX + sign * r1, kUpperTube), QPointF(kTubeX + sign * r1, d1Y - 80));
+        p.drawLine(QPointF(kTubeX + sign * r2, kLowerTube), QPointF(kTubeX + sign * r2, d2Y + 80));
     }
     // The spacing is measured between the centres.
     for (double y : {kUpperTube, kLowerTube}) {
@@ -112,12 +137,15 @@ frmdipoloripiegato::frmdipoloripiegato()
     QLabel *prompts = label({}, QStringLiteral("DISTANZA TRA I BRACCI in mm  misurata dal centro dei tubi"));
     txts = field("txts");
 
-    Drawing *drwsezione = drawing("drwsezione", {3200, 2300}, paintSection);
+    Drawing *drwsezione = drawing("drwsezione", {3200, 2300}, [this](QPainter &p) {
+        const auto [r1, r2] = sectionRadii(txtd1->text(), txtd2->text());
+        paintSection(p, r1, r2);
+    });
     lbld1 = label("lbld1", QStringLiteral("d1"), {}, drwsezione);
-    drwsezione->place(lbld1, QRect(int(kTubeX + kD1) + 150, int(kUpperTube - kD1) - 300, 1600, 300),
+    drwsezione->place(lbld1, QRect(int(kTubeX + kLargest) + 150, int(kUpperTube - kLargest) - 300, 1600, 300),
                       Qt::AlignLeft | Qt::AlignVCenter);
     lbld2 = label("lbld2", QStringLiteral("d2"), {}, drwsezione);
-    drwsezione->place(lbld2, QRect(int(kTubeX + kD2) + 150, int(kLowerTube + kD2), 1500, 300),
+    drwsezione->place(lbld2, QRect(int(kTubeX + kLargest) + 150, int(kLowerTube + kLargest), 1500, 300),
                       Qt::AlignLeft | Qt::AlignVCenter);
     lbls = label("lbls", QStringLiteral("S"), {}, drwsezione);
     drwsezione->place(lbls, QRect(int(kSpacingX) + 100, int(kUpperTube + kLowerTube) / 2 - 150, 1100, 300),
@@ -134,13 +162,15 @@ frmdipoloripiegato::frmdipoloripiegato()
     cmdesci = button("cmdesci", QStringLiteral("E S C I"));
 
     setBody(column({Label5, row({Label1, txtfrequenza, nullptr}), Label6, drwripiegato, lbllunghezza, Label2,
-                    row({grid({{promptd1, txtd1}, {promptd2, txtd2}, {prompts, txts}}), nullptr, drwsezione}), Label3,
+                    row({column({grid({{promptd1, txtd1}, {promptd2, txtd2}, {prompts, txts}}), nullptr}), nullptr, drwsezione}), Label3,
                     lblrapporto, lbloutputimpedenza}),
             {Label4, {cmdcalcola, cmdesci}});
 
     results({lbllung, lbllunghezza}, {txtfrequenza}, OnEdit::Recompute);
     results({lblrapporto, lbloutputimpedenza, lblimpedenza, lbld1, lbld2, lbls}, {txtd1, txtd2, txts}, OnEdit::Restore);
     onChange(txtfrequenza, [this] { recomputeLength(); });
+    for (QLineEdit *diameter : {txtd1, txtd2})
+        onChange(diameter, [drwsezione] { drwsezione->update(); });
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);
 }

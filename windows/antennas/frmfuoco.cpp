@@ -17,8 +17,10 @@ namespace zf {
 namespace {
 
 // In twips: the dish seen from the side, opening to the right, its rim at
-// kRimX and its vertex at kVertexX; the focus on the axis in front of it.
-constexpr double kAxisY = 1900, kHalfDiameter = 1500, kVertexX = 700, kRimX = 1700, kFocusX = 2950;
+// kRimX and its vertex at kVertexX; the focus on the axis in front of it. The
+// diameter is measured on the left of the dish, clear of the feed's arms.
+constexpr double kAxisY = 1900, kHalfDiameter = 1500, kVertexX = 1000, kRimX = 2000, kFocusX = 3250;
+constexpr double kDiameterX = 450, kFocalY = kAxisY - 220;
 const QSize kPicture(5200, 3900);
 
 void paintDish(QPainter &p)
@@ -51,12 +53,19 @@ void paintDish(QPainter &p)
 
     p.save();
     p.setPen(QPen(Qt::darkBlue, 15));
-    // Diameter across the rim, depth from the rim's plane to the vertex,
-    // focal distance from the vertex to the focus.
-    s::dimension(p, {kRimX + 250, kAxisY - kHalfDiameter}, {kRimX + 250, kAxisY + kHalfDiameter});
-    s::dimension(p, {kVertexX, kAxisY + kHalfDiameter + 150}, {kRimX, kAxisY + kHalfDiameter + 150});
-    p.drawLine(QPointF(kVertexX, kAxisY + 200), QPointF(kVertexX, kAxisY + kHalfDiameter + 250));
-    s::dimension(p, {kVertexX, kAxisY - 250}, {kFocusX, kAxisY - 250});
+    // Diameter between the rim's edges, depth from the rim's plane to the
+    // vertex, focal distance from the vertex to the focus: each dimension
+    // with the extension lines from the points it measures.
+    const double top = kAxisY - kHalfDiameter, bottom = kAxisY + kHalfDiameter;
+    s::dimension(p, {kDiameterX, top}, {kDiameterX, bottom});
+    p.drawLine(QPointF(kRimX - 80, top), QPointF(kDiameterX - 100, top));
+    p.drawLine(QPointF(kRimX - 80, bottom), QPointF(kDiameterX - 100, bottom));
+    s::dimension(p, {kVertexX, bottom + 150}, {kRimX, bottom + 150});
+    p.drawLine(QPointF(kVertexX, kAxisY + 100), QPointF(kVertexX, bottom + 250));
+    p.drawLine(QPointF(kRimX, bottom + 80), QPointF(kRimX, bottom + 250));
+    s::dimension(p, {kVertexX, kFocalY}, {kFocusX, kFocalY});
+    p.drawLine(QPointF(kVertexX, kAxisY - 60), QPointF(kVertexX, kFocalY - 100));
+    p.drawLine(QPointF(kFocusX, kAxisY - 100), QPointF(kFocusX, kFocalY - 100));
     p.restore();
 }
 
@@ -73,21 +82,22 @@ frmfuoco::frmfuoco()
     Drawing *Picture1 = drawing("Picture1", kPicture, paintDish);
     constexpr int legend = 280;
     QLabel *Label3 = label("Label3", QStringLiteral("FUOCO"), {}, Picture1);
-    Picture1->place(Label3, QRect(int(kFocusX) - 600, int(kAxisY) + 120, 1200, legend));
+    Picture1->place(Label3, QRect(int(kFocusX) + 120, int(kAxisY) + 70, 1300, legend), Qt::AlignLeft | Qt::AlignVCenter);
+    // The focal distance above its dimension, between the dish and the upper arm.
     lblf = result("lblf", {}, {}, Picture1);
-    Picture1->place(lblf, QRect(int(kVertexX), int(kAxisY) - 250 - legend - 40, int(kFocusX - kVertexX), legend));
+    Picture1->place(lblf, QRect(int(kVertexX) + 200, int(kFocalY) - legend - 40, 1550, legend));
     QLabel *Label4 = label("Label4", QStringLiteral("D"), {}, Picture1);
-    Picture1->place(Label4, QRect(int(kRimX) + 330, int(kAxisY - kHalfDiameter * 0.7), 300, legend),
-                    Qt::AlignLeft | Qt::AlignVCenter);
+    Picture1->place(Label4, QRect(0, int(kAxisY) - 300, int(kDiameterX) - 60, legend), Qt::AlignRight | Qt::AlignVCenter);
     QLabel *Label5 = label("Label5", QStringLiteral("p"), {}, Picture1);
-    Picture1->place(Label5, QRect(int(kVertexX), int(kAxisY + kHalfDiameter) + 180, int(kRimX - kVertexX), legend));
+    Picture1->place(Label5, QRect(int(kVertexX) + 100, int(kAxisY + kHalfDiameter) + 210, int(kRimX - kVertexX) - 200, legend));
 
     lblfuoco = result("lblfuoco");
     reserve(lblfuoco, {QStringLiteral("IL PUNTO FOCALE E' A CIRCA 999999999,9 cm.")});
     cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
     cmdesci = button("cmdesci", QStringLiteral("E S C I"));
 
-    setBody(column({grid({{Label1, txtdiametro}, {Label2, txtprofondita}}), row({nullptr, Picture1, nullptr}), lblfuoco}),
+    setBody(column({row({grid({{Label1, txtdiametro}, {Label2, txtprofondita}}), nullptr}), row({nullptr, Picture1, nullptr}),
+                    lblfuoco}),
             {nullptr, {cmdcalcola, cmdesci}});
 
     // Shown only beside a calculation, as in a fresh window.

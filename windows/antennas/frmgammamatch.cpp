@@ -57,6 +57,8 @@ void paintGamma(QPainter &p)
     p.save();
     p.setPen(QPen(Qt::darkBlue, 15));
     s::dimension(p, {kSpacingX, kRadiatorY}, {kSpacingX, kRodY});
+    // The rod ends short of the dimension: its extension line reaches it.
+    p.drawLine(QPointF(kStrapX + 260, kRodY), QPointF(kSpacingX + 100, kRodY));
     p.restore();
 }
 
@@ -78,10 +80,10 @@ frmgammamatch::frmgammamatch()
     lbllunghezza = result("lbllunghezza", QStringLiteral("STUB"), {}, drwgamma);
     drwgamma->place(lbllunghezza, QRect(int(kRodStart), int(kLengthY) - kLegend - 40, int(kStrapX - kRodStart), kLegend));
     lbldistanza = result("lbldistanza", {}, {}, drwgamma);
-    drwgamma->place(lbldistanza, QRect(int(kSpacingX) + 120, int(kRadiatorY + kRodY) / 2 - kLegend / 2, 1900, kLegend),
-                    left);
+    // Under the spacing's dimension, where the longest spacing (about 66 kHz) has room.
+    drwgamma->place(lbldistanza, QRect(int(kSpacingX) - 1800, int(kRodY) + 140, 3600, kLegend));
     lblc = result("lblc", {}, {}, drwgamma);
-    drwgamma->place(lblc, QRect(int(kCapacitorLeft) - 300, int(kCoaxTop) + 200, 1100, kLegend));
+    drwgamma->place(lblc, QRect(int(kCentreX) + 180, int(kCoaxTop) + 230, 2000, kLegend), left);
 
     lbllambda = result("lbllambda");
     reserve(lbllambda, {QStringLiteral("VALORE DI LAMBDA = mt. 99.999,9")});

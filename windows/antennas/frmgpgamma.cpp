@@ -25,7 +25,7 @@ const QString kVariabile = QStringLiteral("IL CONDENSATORE VARIABILE E ' pF : ")
 // The ground plane, in twips: the radiator standing on the radials' hub, the
 // gamma rod beside it joined by the strap at its top, the variable capacitor
 // at its foot, and the feed line whose braid goes to the hub.
-const QSize kGroundPlane(4900, 6300);
+const QSize kGroundPlane(4900, 6000);
 constexpr double kAxis = 2000, kTop = 400, kHub = 4600, kRod = 2500, kStrap = 2600, kRodFoot = 3500;
 constexpr double kCapacitorFoot = 3950, kFeed = 4150, kCoaxStart = 2900, kReach = 1700, kDroop = 400;
 constexpr double kEarth = 5500;
@@ -39,7 +39,8 @@ void paintGroundPlane(QPainter &p)
     s::dot(p, {kAxis, kStrap});
     s::variableCapacitor(p, {kRod, kRodFoot}, {kRod, kCapacitorFoot});
     s::wire(p, {{kRod, kCapacitorFoot}, {kRod, kFeed}, {kCoaxStart, kFeed}});
-    s::coax(p, {kCoaxStart, kFeed}, {kGroundPlane.width() - 100.0, kFeed});
+    s::coax(p, {kCoaxStart, kFeed}, {kGroundPlane.width() - 200.0, kFeed});
+    s::terminal(p, {kGroundPlane.width() - 200.0, kFeed});
     // The braid to the hub, which is grounded with the radiator's base.
     s::wire(p, {{kCoaxStart, kFeed + 70}, {kCoaxStart, kHub}, {kAxis, kHub}});
     s::radials(p, {kAxis, kHub}, kReach, kDroop);
@@ -61,8 +62,8 @@ frmgpgamma::frmgpgamma()
     legend("Label1", QStringLiteral("radiatore"), QRect(0, 1350, int(kAxis) - 150, 300), right);
     legend("Label2", QStringLiteral("ponticello"), QRect(int(kRod) + 150, int(kStrap) - 330, 2000, 300), left);
     legend("Label3", QStringLiteral("gamma"), QRect(int(kRod) + 150, 2900, 2000, 300), left);
-    legend("Label4", QStringLiteral("cond.  variabile"), QRect(int(kRod) + 250, 3570, 2100, 300), left);
-    legend("Label5", QStringLiteral("radiali"), QRect(int(kAxis + kReach / 2), int(kHub + kDroop / 2) + 120, 1800, 300),
+    legend("Label4", QStringLiteral("cond.  variabile"), QRect(int(kRod) + 330, 3600, 2100, 300), left);
+    legend("Label5", QStringLiteral("radiali"), QRect(int(kAxis + kReach / 2), int(kHub + kDroop / 2) + 250, 1800, 300),
            left);
     legend("Label6", QStringLiteral("massa"), QRect(int(kAxis) + 300, int(kEarth) + 60, 1500, 300), left);
 
@@ -81,8 +82,10 @@ frmgpgamma::frmgpgamma()
                                        "CON CAVO COASSIALE SENZA CALZA INSERITO NEL TUBO PER UNA LUNGHEZZA OPPORTUNA"));
     cmdesci = button("cmdesci", QStringLiteral("E S C I"));
 
-    setBody(row({drwantenna, column({row({lblfrequenza, txtf, nullptr}), lblstilo, lblradiali, lblgamma, lbldistanza,
-                                     lblvariabile, lbletichetta, nullptr})}),
+    // The frequency and the lengths top left, the antenna beside them.
+    setBody(row({column({row({lblfrequenza, txtf, nullptr}), lblstilo, lblradiali, lblgamma, lbldistanza, lblvariabile,
+                         lbletichetta, nullptr}),
+                 drwantenna}),
             {nullptr, {cmdesci}});
     hide({lbletichetta});
 

@@ -30,6 +30,8 @@ void paintQuad(QPainter &p)
     p.save();
     p.setPen(QPen(Qt::darkBlue, 15));
     s::dimension(p, {kCentreX - kSide / 2, kDimY}, {kCentreX + kSide / 2, kDimY});
+    for (double x : {kCentreX - kSide / 2, kCentreX + kSide / 2})
+        p.drawLine(QPointF(x, kCentreY - kSide / 2 - 60), QPointF(x, kDimY - 100));
     p.restore();
 }
 
@@ -46,7 +48,8 @@ frmloopquadrato::frmloopquadrato()
     drwquad->place(lbllato, QRect(int(kCentreX) - 1000, int(kDimY) - 330, 2000, 280));
     const int feedY = int(kCentreY + kSide / 2);
     QLabel *lblbalun = label("lblbalun", QStringLiteral("consigliato balun 1:1"), {}, drwquad);
-    drwquad->place(lblbalun, QRect(int(kCentreX) - 2500, feedY - 420, 2300, 280), Qt::AlignRight | Qt::AlignVCenter);
+    // Under the bottom side, left of the line, where neither wire nor spreader runs.
+    drwquad->place(lblbalun, QRect(int(kCentreX) - 2600, feedY + 130, 2350, 280), Qt::AlignRight | Qt::AlignVCenter);
     QLabel *lblcoax = label("lblcoax", QStringLiteral("adattatore coax"), {}, drwquad);
     drwquad->place(lblcoax, QRect(int(kCentreX) + 250, feedY + 500, 2300, 280), Qt::AlignLeft | Qt::AlignVCenter);
 

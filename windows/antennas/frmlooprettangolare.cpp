@@ -24,7 +24,7 @@ namespace {
 // the 50 Ohm line running to the transceiver.
 constexpr double kLeft = 500, kRight = 5300, kTop = 900, kBottom = 2500, kGap = 120;
 constexpr double kMidX = (kLeft + kRight) / 2, kJointY = 3900, kRigX = 5300;
-const QSize kPicture(6900, 4500);
+const QSize kPicture(7400, 4500);
 
 void paintRectangle(QPainter &p)
 {
@@ -42,6 +42,10 @@ void paintRectangle(QPainter &p)
     p.setPen(QPen(Qt::darkBlue, 15));
     s::dimension(p, {kLeft, kTop - 250}, {kRight, kTop - 250});
     s::dimension(p, {kRight + 250, kTop}, {kRight + 250, kBottom});
+    for (double x : {kLeft, kRight})
+        p.drawLine(QPointF(x, kTop - 60), QPointF(x, kTop - 350));
+    for (double y : {kTop, kBottom})
+        p.drawLine(QPointF(kRight + 60, y), QPointF(kRight + 350, y));
     p.restore();
 }
 
@@ -65,7 +69,7 @@ frmlooprettangolare::frmlooprettangolare()
     lblh = result("lblh", {}, {}, drwloop);
     drwloop->place(lblh, QRect(int(kMidX) - 1000, int(kTop) - 250 - legend - 30, 2000, legend));
     lbll = result("lbll", {}, {}, drwloop);
-    drwloop->place(lbll, QRect(int(kRight) + 330, int(kTop + kBottom) / 2 - legend / 2, 1250, legend), left);
+    drwloop->place(lbll, QRect(int(kRight) + 330, int(kTop + kBottom) / 2 - legend / 2, 1750, legend), left);
     lbladatt = result("lbladatt", QStringLiteral("ADATTAMENTO"), {}, drwloop);
     drwloop->place(lbladatt, QRect(int(kMidX) - 2100, int(kBottom + kJointY) / 2 + 40, 1950, legend),
                    Qt::AlignRight | Qt::AlignVCenter);
@@ -81,7 +85,8 @@ frmlooprettangolare::frmlooprettangolare()
         "INTERVIENE SUL RETTANGOLO, SOPRATTUTTO SUI LATI CORTI. E' UTILE UN BALUN 1:1 NEL PUNTO DI ALIMENTAZIONE."));
     cmdesci = button("cmdesci", QStringLiteral("E S C I"));
 
-    setBody(column({Frame1, row({Label1, txtfrequenza, nullptr}), lblper, row({drwloop, column({nullptr, lblimp, nullptr})})}),
+    // The velocity factor beside the drawing, above the note that the results bring.
+    setBody(column({row({Label1, txtfrequenza, nullptr}), lblper, row({drwloop, column({Frame1, lblimp, nullptr})})}),
             {nullptr, {cmdesci}});
     tabOrder({(*Option1)[0], txtfrequenza, cmdesci});
 

@@ -15,6 +15,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <tuple>
+
 namespace zf {
 
 namespace {
@@ -51,6 +53,13 @@ void paintQuad2(QPainter &p)
     s::dimension(p, {kRadX - kRadSide / 2, kSideDimY}, {kRadX + kRadSide / 2, kSideDimY});
     s::dimension(p, {kRefX - kRefSide / 2, kSideDimY - 80}, {kRefX + kRefSide / 2, kSideDimY - 80});
     s::dimension(p, {kRadX, kSpacingY}, {kRefX, kSpacingY});
+    // The extension lines: up from the loops' top corners, down from below
+    // the line and the stub to the spacing between the centres.
+    for (const auto &[x, side, dimY] : {std::tuple{kRadX, kRadSide, kSideDimY}, std::tuple{kRefX, kRefSide, kSideDimY - 80}})
+        for (double sign : {-1.0, 1.0})
+            p.drawLine(QPointF(x + sign * side / 2, kY - side / 2 - 60), QPointF(x + sign * side / 2, dimY - 100));
+    p.drawLine(QPointF(kRadX, kCoaxEnd + 120), QPointF(kRadX, kSpacingY + 100));
+    p.drawLine(QPointF(kRefX, stubTop.y() + 700), QPointF(kRefX, kSpacingY + 100));
     p.restore();
 }
 
@@ -69,10 +78,12 @@ frmquad2elementi::frmquad2elementi()
     lbllriflettore = result("lbllriflettore", QStringLiteral("LATO"), {}, drwquad);
     drwquad->place(lbllriflettore, QRect(int(kRefX) - 1000, int(kSideDimY) - 410, 2000, legend));
     lbls = result("lbls", QStringLiteral("SPAZIATURA"), {}, drwquad);
-    drwquad->place(lbls, QRect(int(kRadX), int(kSpacingY) + 60, int(kRefX - kRadX), legend));
+    drwquad->place(lbls, QRect(int(kRadX) + 200, int(kSpacingY) + 90, int(kRefX - kRadX) - 400, legend));
     const Legends caption(this, drwquad, &frmquad2elementi::label);
-    caption("Label2", QStringLiteral("RADIATORE"), QRect(int(kRadX) - 1000, int(kY) - 600, 2000, legend));
-    caption("Label3", QStringLiteral("RIFLETTORE"), QRect(int(kRefX) - 1000, int(kY) - 600, 2000, legend));
+    // The names in the upper triangle of each loop, between the spreaders.
+    const int nameY = int(kY - kRadSide / 2) + 180;
+    caption("Label2", QStringLiteral("RADIATORE"), QRect(int(kRadX) - 700, nameY, 1400, legend));
+    caption("Label3", QStringLiteral("RIFLETTORE"), QRect(int(kRefX) - 700, nameY, 1400, legend));
     caption("Label4", QStringLiteral("GAMMA"), QRect(int(kGammaEnd) + 100, int(kGammaY) - 60, 1200, legend),
             Qt::AlignLeft | Qt::AlignVCenter);
     caption("Label5", QStringLiteral("COAX"), QRect(int(kRadX) + 250, int(kCoaxEnd) - 500, 1200, legend),
