@@ -128,7 +128,8 @@ void placeRegulatorLegends(Drawing *drawing, RegulatorCircuit circuit, const Reg
     }
     place(legends.vout, QRect(7200, 350, 3900, 320), right);
     // The resistors' values end 110 twips short of their bodies (90 twips either
-    // side of the lead), the trimmer's short of its arrow (250 twips either side).
+    // side of the lead), the trimmer's short of its arrow (250 twips either side);
+    // R1's sits below the regulator's body and right of its common lead.
     const int valueEnd = int(kDivider) - 200;
     place(legends.r1, QRect(valueEnd - 1250, 1450, 1250, 320), right);
     if (circuit == RegulatorCircuit::AdjustableRange) {
