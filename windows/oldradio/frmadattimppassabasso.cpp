@@ -84,11 +84,11 @@ frmadattimppassabasso::frmadattimppassabasso()
     txtq = field("txtq", Text(QStringLiteral("12.3")), Tip(QStringLiteral("12.3")));
 
     Drawing *drwstadio = drawing("drwstadio", kSize, paintStage);
-    lblzin = label("lblzin", kInput, {}, drwstadio);
-    lblzout = label("lblzout", kOutput, {}, drwstadio);
-    lblc1 = label("lblc1", kC1, {}, drwstadio);
-    lblc2 = label("lblc2", kC2, {}, drwstadio);
-    lbll = label("lbll", kInduttanza, {}, drwstadio);
+    lblzin = result("lblzin", kInput, {}, drwstadio);
+    lblzout = result("lblzout", kOutput, {}, drwstadio);
+    lblc1 = result("lblc1", kC1, {}, drwstadio);
+    lblc2 = result("lblc2", kC2, {}, drwstadio);
+    lbll = result("lbll", kInduttanza, {}, drwstadio);
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     const int middle = int(kTop + kRail) / 2 - 150;
     drwstadio->place(lblzin, QRect(int(kC1X) - 800, int(kTop) - 520, 1600, 300));
@@ -108,6 +108,10 @@ frmadattimppassabasso::frmadattimppassabasso()
     lblprimoc = result("lblprimoc", {}, {}, Frame1);
     lblsecondoc = result("lblsecondoc", {}, {}, Frame1);
     lblbobina = result("lblbobina", {}, {}, Frame1);
+    // Room for the values of the whole short-wave range, the top band's smallest coil in nanohenry.
+    reserve(lblprimoc, {QStringLiteral("IL PRIMO CONDENSATORE E' pF 99.999,99")});
+    reserve(lblsecondoc, {QStringLiteral("IL SECONDO CONDENSATORE E' pF 99999,99")});
+    reserve(lblbobina, {QStringLiteral("L'INDUTTANZA E' 999 nanoHENRY"), QStringLiteral("L'INDUTTANZA E' 9.999,9  µHENRY")});
     Frame1->setLayout(column({lblprimoc, lblsecondoc, lblbobina}));
 
     cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
@@ -115,11 +119,12 @@ frmadattimppassabasso::frmadattimppassabasso()
     cmdchiamabobine = button("cmdchiamabobine", QStringLiteral("COSTRUZIONE BOBINA"));
     cmdchiudi = button("cmdchiudi", QStringLiteral("CHIUDI"));
 
+    // The results appear under the inputs, beside the drawing.
     setBody(column({row({column({grid({{lblentrata, txtinput}, {lbluscita, txtout}, {lblfrequenza, txtfrequenza},
                                        {lblq, txtq}}),
-                                 lblnotaq, nullptr}),
+                                 lblnotaq, Frame1, nullptr}),
                          drwstadio}),
-                    lblnotaanodo, Frame1}),
+                    lblnotaanodo}),
             {nullptr, {cmdcalcola, cmdchiamaimpanodica, cmdchiamabobine, cmdchiudi}});
     hide({Frame1});
 

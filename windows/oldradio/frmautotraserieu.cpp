@@ -27,7 +27,7 @@ const double kHeaterPitch = 900;
 // The two 35FD5 on the 70 V tap.
 const double kSeventyFrom = 4300;
 // The 6.3 V valves and the dial lamp in parallel, one column each.
-const double kBankFrom = 4300, kBankPitch = 900, kBankReturn = 3950;
+const double kBankFrom = 4300, kBankPitch = 950, kBankReturn = 3950;
 const char *const kBank[] = {"6BE6", "6BA6", "6AT6", "LAMP"};
 
 void paintTransformer(QPainter &p)
@@ -98,8 +98,9 @@ void paintStrings(QPainter &p)
     }
 }
 
-// The name of a valve above its heater.
-QRect above(double from, double y) { return QRect(int(from), int(y) - 360, int(kHeaterPitch), 300); }
+// The name of a valve above its heater, clear of the heater's peak (144 twips
+// above the wire).
+QRect above(double from, double y) { return QRect(int(from), int(y) - 540, int(kHeaterPitch), 300); }
 
 } // namespace
 
@@ -130,7 +131,7 @@ frmautotraserieu::frmautotraserieu()
         QLabel *valve = label(Id(QStringLiteral("lblvalvola6(%1)").arg(i)), QString::fromUtf8(kBank[i]), {},
                               drwautotrasformatore);
         const double x = kBankFrom + i * kBankPitch;
-        drwautotrasformatore->place(valve, QRect(int(x) + 200, int(tapY(5) + kBankReturn) / 2 - 150, 680, 300), left);
+        drwautotrasformatore->place(valve, QRect(int(x) + 280, int(tapY(5) + kBankReturn) / 2 - 150, 560, 300), left);
     }
 
     Drawing *drwserie = drawing("drwserie", kStringsSize, paintStrings);
@@ -140,9 +141,13 @@ frmautotraserieu::frmautotraserieu()
         const double y = kStringTop + r * kStringGap;
         if (string.title) {
             QLabel *title = label(Id(base), QString::fromUtf8(string.title), {}, drwserie);
-            drwserie->place(title, QRect(int(kStringFrom) - 300, int(y) - 760, 3000, 300), left);
+            drwserie->place(title, QRect(int(kStringFrom) - 300, int(y) - 900, 3000, 300), left);
             setBold(title);
         }
+        // Each string is fed from one of the autotransformer's 100 mA taps.
+        QLabel *feed = label(Id(base + QStringLiteral("presa")), QStringLiteral("dalle prese 160/125/115 V"), {},
+                             drwserie);
+        drwserie->place(feed, QRect(int(kStringFrom) - 300, int(y) + 140, 3600, 280), left);
         for (int i = 0; i < int(string.valves.size()); ++i) {
             QLabel *valve = label(Id(base + QStringLiteral("(%1)").arg(i)), QString::fromUtf8(string.valves[i]), {},
                                   drwserie);

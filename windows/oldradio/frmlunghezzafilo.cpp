@@ -22,7 +22,7 @@ frmlunghezzafilo::frmlunghezzafilo()
     txtd = field("txtd");
     QLabel *lblgrammi = label("lblgrammi", QStringLiteral("PESO IN GRAMMI"));
     txtgrammi = field("txtgrammi");
-    QLabel *Label2 = note("Label2", QStringLiteral(
+    Label2 = note("Label2", QStringLiteral(
         "IN PRATICA CONOSCENDO IL PESO E IL DIAMETRO DI UN FILO COSTITUENTE UNA BOBINA O UNA IMPEDENZA CON MOLTE "
         "SPIRE SI RISALE APPROSSIMATIVAMENTE ALLE CARATTERISTICHE DELLA STESSA"));
 
@@ -31,18 +31,24 @@ frmlunghezzafilo::frmlunghezzafilo()
     lbllunghezza = result("lbllunghezza", {}, {}, Frame1);
     lblimax = result("lblimax", QStringLiteral("imax"), {}, Frame1);
     lblrtot = result("lblrtot", QStringLiteral("rtot"), {}, Frame1);
-    reserve(lblrtot, {QStringLiteral(" LA RESISTENZA TOTALE DEL CONDUTTORE E'  0,000000 OHM")});
+    reserve(lblrtot, {QStringLiteral(" LA RESISTENZA TOTALE DEL CONDUTTORE E'  99999999,999 OHM")});
+    reserve(lbllunghezza, {QStringLiteral("LA LUNGHEZZA DEL CONDUTTORE E'  999.999.999,99 metri")});
     Frame1->setLayout(column({lblsezione, lbllunghezza, lblimax, lblrtot}));
 
     QLabel *Label3 = hint("Label3", QStringLiteral("separare i decimali con il punto del tastierino numerico"));
     cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
     cmdesci = button("cmdesci", QStringLiteral("E S C I"));
 
-    setBody(column({Label1, grid({{lbld, txtd}, {lblgrammi, txtgrammi}}), Label2, Frame1}),
+    // The practical note stands where the results go while there are none.
+    QGridLayout *resultPlace = grid({{Frame1}});
+    resultPlace->addWidget(Label2, 0, 0, Qt::AlignTop);
+    setBody(column({Label1, grid({{lbld, txtd}, {lblgrammi, txtgrammi}}), resultPlace}),
             {Label3, {cmdcalcola, cmdesci}});
     hide({Frame1});
 
     results({Frame1}, {txtd, txtgrammi}, OnEdit::Hide);
+    for (QLineEdit *f : {txtd, txtgrammi})
+        onChange(f, [this] { show({Label2}); });
     results({lblsezione, lbllunghezza, lblimax, lblrtot}, {txtd, txtgrammi}, OnEdit::Restore);
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);
@@ -66,6 +72,7 @@ void frmlunghezzafilo::calculate()
     put(lblimax, QStringLiteral("LA CORRENTE MASSIMA AMMESSA E'  ") + current + QStringLiteral(" Amp"));
     put(lblrtot, QStringLiteral(" LA RESISTENZA TOTALE DEL CONDUTTORE E'  ") + formatGeneral(shownResistance.value()) +
                      QStringLiteral(" OHM"));
+    hide({Label2});
     show({Frame1});
 }
 

@@ -17,6 +17,7 @@ private:
     QLineEdit *txtd, *txtgrammi;
     QGroupBox *Frame1;
     QLabel *lblsezione, *lbllunghezza, *lblimax, *lblrtot;
+    QLabel *Label2;  // the practical note, in the results' place while there are none
     QPushButton *cmdcalcola, *cmdesci;
 };
 

@@ -31,7 +31,8 @@ const Quality kQualities[3] = {
     {"A granuli orientati", 0.86f, 3600},
 };
 
-const QSize kPictureSize(5200, 2600);
+// The core and, below it, the names of the two windings.
+const QSize kPictureSize(5200, 2900);
 const QRectF kCore(200, 150, 4800, 2300);
 
 const QString kTurnsPattern = QStringLiteral("##0.##");
@@ -67,8 +68,10 @@ frmtrasformatori::frmtrasformatori()
                                         [](QPainter &p) { paintIronCore(p, kCore, true); });
     QLabel *lblprimario = label("lblprimario", QStringLiteral("PRIMARIO"), {}, drwtrasformatore);
     QLabel *lblsecondario = label("lblsecondario", QStringLiteral("SECONDARIO"), {}, drwtrasformatore);
-    drwtrasformatore->place(lblprimario, QRect(0, 2330, 2000, 270), Qt::AlignLeft | Qt::AlignVCenter);
-    drwtrasformatore->place(lblsecondario, QRect(3200, 2330, 2000, 270), Qt::AlignRight | Qt::AlignVCenter);
+    drwtrasformatore->place(lblprimario, QRect(int(kCore.left()), int(kCore.bottom()) + 100, 2300, 300),
+                            Qt::AlignLeft | Qt::AlignVCenter);
+    drwtrasformatore->place(lblsecondario, QRect(int(kCore.right()) - 2300, int(kCore.bottom()) + 100, 2300, 300),
+                            Qt::AlignRight | Qt::AlignVCenter);
 
     lblSL = result("lblSL", QStringLiteral("SEZIONE LORDA  mmq"));
     lblSN = result("lblSN", QStringLiteral("SEZIONE NETTA  mmq"));

@@ -72,8 +72,10 @@ frmtrasfuscita::frmtrasfuscita()
 
     Drawing *drwstadio = drawing("drwstadio", kSize, paintStage);
     lblvalvola = label("lblvalvola", {}, {}, drwstadio);
-    lblpri = label("lblpri", {}, {}, drwstadio);
-    lblsec = label("lblsec", {}, {}, drwstadio);
+    lblpri = result("lblpri", {}, {}, drwstadio);
+    lblsec = result("lblsec", {}, {}, drwstadio);
+    partName(lblpri, QStringLiteral("PRIMARIO"));
+    partName(lblsec, QStringLiteral("SECONDARIO"));
     setBold(lblvalvola);
     drwstadio->place(lblvalvola, QRect(0, 150, 1900, 300));
     drwstadio->place(lblpri, QRect(2700, 2380, 1300, 300));
@@ -91,7 +93,9 @@ frmtrasfuscita::frmtrasfuscita()
     cmdchiamatabella = button("cmdchiamatabella", QStringLiteral("TABELLA DIMENSIONE LAMIERINI"));
     cmdesci = button("cmdesci", QStringLiteral("E S C I"));
 
-    setBody(column({row({column({Label1, cmbvalvole, Frame1, nullptr}), drwstadio}), Frame2}),
+    // The results appear beside the choices, the stage drawn below both.
+    setBody(column({row({column({Label1, cmbvalvole, Frame1, nullptr}), column({Frame2, nullptr}), nullptr}),
+                    row({nullptr, drwstadio, nullptr})}),
             {nullptr, {cmdcalcola, cmdchiamatabella, cmdesci}});
     tabOrder({(*Option1)[0], cmbvalvole, cmdcalcola, cmdchiamatabella, cmdesci});
     hide({cmdcalcola, Frame2});

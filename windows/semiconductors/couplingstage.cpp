@@ -72,6 +72,25 @@ void paintSide(QPainter &p, StageSide side, bool left, const QStringList &texts)
         text(p, {2400, 900}, texts.value(1), kLegend);      // JAF, where it is not a label
         break;
     }
+    case StageSide::TappedTank: {
+        // The tank coil from the supply (cold end, top) to the network (hot
+        // end); the collector on the tap a third of the turns from the cold end.
+        const double cold = 200, tap = cold + (kRail - cold) / 3;
+        npnTransistor(p, QPointF(1100, 2300), 300);
+        wire(p, {{1200, 2000}, {1200, tap}, {2200, tap}});
+        wire(p, {{1200, 2600}, {1200, kGround}});
+        wire(p, {{800, 2300}, {300, 2300}});
+        terminal(p, {300, 2300});
+        dot(p, {1200, kGround});
+        coil(p, {2200, cold}, {2200, kRail}, 6);  // turns bulging right, clear of the tap wire
+        dot(p, {2200, tap});
+        wire(p, {{2200, kRail}, {node, kRail}});
+        terminal(p, {2200, cold});
+        text(p, {1450, cold + 70}, texts.value(0), kLegend);  // + Vcc
+        text(p, {2450, cold + 70}, texts.value(1), kLegend);  // the coil's turns
+        text(p, {2450, tap + 70}, texts.value(2), kLegend);   // the tap
+        break;
+    }
     case StageSide::TransistorInput: {
         const QPointF centre(7800, kRail);
         npnTransistor(p, centre, 300);

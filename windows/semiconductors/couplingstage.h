@@ -28,7 +28,9 @@ void addCoil(CouplingNetwork &net, double k, double F);
 void addCapacitors(CouplingNetwork &net, double Rq, double Rd, double N, double F);
 
 // What stands on either side of the network in the drawing.
-enum class StageSide { OscillatorCoil, TransistorOutput, TransistorInput, Coax };
+// TappedTank: the transistor's collector on a tap of the tank coil, fed at
+// its cold end from the supply.
+enum class StageSide { OscillatorCoil, TransistorOutput, TappedTank, TransistorInput, Coax };
 
 // A coupling window: the drawing of its network with the results on it, and
 // the button to the coil designer.

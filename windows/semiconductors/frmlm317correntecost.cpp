@@ -20,7 +20,7 @@ frmlm317correntecost::frmlm317correntecost()
     txtcorrente = field("txtcorrente");
     Drawing *circuit = drawing("Picture1", regulatorDrawingTwips(),
                                [](QPainter &p) { paintRegulatorCircuit(p, RegulatorCircuit::CurrentSource); });
-    lblr1 = label("lblr1", QStringLiteral("R1"), {}, circuit);
+    lblr1 = result("lblr1", QStringLiteral("R1"), {}, circuit);
     QLabel *Label11 = label("Label11", QStringLiteral("LM 317"), {}, circuit);
     QLabel *Label10 = label("Label10", QStringLiteral("carico"), {}, circuit);
     RegulatorLegends legends;

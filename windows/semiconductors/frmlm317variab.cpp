@@ -23,11 +23,11 @@ frmlm317variab::frmlm317variab()
     txtvumin = field("txtvumin");
     Drawing *circuit = drawing("Picture1", regulatorDrawingTwips(),
                                [](QPainter &p) { paintRegulatorCircuit(p, RegulatorCircuit::AdjustableRange); });
-    lblr1 = label("lblr1", QStringLiteral("R1"), {}, circuit);
-    lblr2 = label("lblr2", QStringLiteral("R2"), {}, circuit);
-    lbltrimmer = label("lbltrimmer", QStringLiteral("TRIMMER"), {}, circuit);
-    lblvin = label("lblvin", QStringLiteral("V. In"), {}, circuit);
-    lblvout = label("lblvout", QStringLiteral("V. Out"), {}, circuit);
+    lblr1 = result("lblr1", QStringLiteral("R1"), {}, circuit);
+    lblr2 = result("lblr2", QStringLiteral("R2"), {}, circuit);
+    lbltrimmer = result("lbltrimmer", QStringLiteral("TRIMMER"), {}, circuit);
+    lblvin = result("lblvin", QStringLiteral("V. In"), {}, circuit);
+    lblvout = result("lblvout", QStringLiteral("V. Out"), {}, circuit);
     placeRegulatorLegends(circuit, RegulatorCircuit::AdjustableRange,
                           {nullptr, lblr1, lblr2, lbltrimmer, lblvin, lblvout});
     lblvmax = result("lblvmax");

@@ -20,10 +20,11 @@ frmminifinale_antenna::frmminifinale_antenna()
     txtfrequenza = field("txtfrequenza");
     Legends legends;
     Drawing *circuit = stageDrawing(
-        StageSide::TransistorOutput, StageSide::Coax, {QStringLiteral("+ Vcc")}, {QStringLiteral("coax 50 ohm")},
-        {QStringLiteral("bobina"), QStringLiteral("C 1"), QStringLiteral("C 2"), std::nullopt}, legends,
-        {{QPointF(3600, 560), QStringLiteral("stesso nr.spire bobina oscill.")},
-         {QPointF(3600, 3700), QStringLiteral("presa 1/3 spire lato freddo")}});
+        StageSide::TappedTank, StageSide::Coax,
+        {QStringLiteral("+ Vcc"), QStringLiteral("stesso nr.spire bobina oscill."),
+         QStringLiteral("presa 1/3 spire lato freddo")},
+        {QStringLiteral("coax 50 ohm")},
+        {QStringLiteral("bobina"), QStringLiteral("C 1"), QStringLiteral("C 2"), std::nullopt}, legends);
     lblbobina = legends.coil;
     lblc1 = legends.c1;
     lblc2 = legends.c2;

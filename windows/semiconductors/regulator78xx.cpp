@@ -37,10 +37,10 @@ Regulator78xxWindow::Regulator78xxWindow(QSize clientTwips, double dividerCurren
     Drawing *circuit = drawing("Picture1", regulatorDrawingTwips(),
                                [](QPainter &p) { paintRegulatorCircuit(p, RegulatorCircuit::Fixed78xx); });
     lbl78xx = label("lbl78xx", QStringLiteral("78xx"), {}, circuit);
-    lblr1 = label("lblr1", QStringLiteral("R1"), {}, circuit);
-    lblr2 = label("lblr2", QStringLiteral("R2"), {}, circuit);
-    lblvin = label("lblvin", QStringLiteral("V. In"), {}, circuit);
-    lblvout = label("lblvout", QStringLiteral("V. Out"), {}, circuit);
+    lblr1 = result("lblr1", QStringLiteral("R1"), {}, circuit);
+    lblr2 = result("lblr2", QStringLiteral("R2"), {}, circuit);
+    lblvin = result("lblvin", QStringLiteral("V. In"), {}, circuit);
+    lblvout = result("lblvout", QStringLiteral("V. Out"), {}, circuit);
     Label7 = label("Label7", QStringLiteral("10 microF"), {}, circuit);
     hide({Label7});
     placeRegulatorLegends(circuit, RegulatorCircuit::Fixed78xx,

@@ -20,11 +20,15 @@ constexpr double kTop = 900, kGround = 3600, kAdjust = 1900, kRangeJoin = 2750;
 constexpr double kIn = 300, kInputElco = 1000, kInputCap = 2600, kDivider = 5800, kGuard = 6500, kBypass = 7300,
                  kOutputCap = 8700, kOutputElco = 9900, kOut = 10800;
 const QRectF kBody(3600, 400, 1400, 1000);
+// The current source spreads its sense resistor and load over the width the
+// regulators' output filter takes.
+constexpr double kSenseFrom = 5700, kSenseTo = 8300, kLoad = 9500;
 const QSize kDrawing(11300, 3900);
 
+// Clear of the plates, which reach 160 twips either side of the lead.
 void capLegend(QPainter &p, double x, double y, const char *value)
 {
-    text(p, QPointF(x + 180, y), QString::fromUtf8(value), 170);
+    text(p, QPointF(x + 240, y), QString::fromUtf8(value), 170);
 }
 
 } // namespace
@@ -39,7 +43,7 @@ void paintRegulatorCircuit(QPainter &p, RegulatorCircuit circuit)
     terminal(p, {kIn, kTop});
     wire(p, {{kIn, kTop}, {kBody.left(), kTop}});
     // The current source ends at its load; the regulators at their output terminals.
-    const double groundEnd = circuit == RegulatorCircuit::CurrentSource ? 7600 : kOut;
+    const double groundEnd = circuit == RegulatorCircuit::CurrentSource ? kLoad : kOut;
     wire(p, {{kIn, kGround}, {groundEnd, kGround}});
     terminal(p, {kIn, kGround});
     if (circuit != RegulatorCircuit::CurrentSource)
@@ -57,12 +61,12 @@ void paintRegulatorCircuit(QPainter &p, RegulatorCircuit circuit)
         text(p, QPointF(kBody.left() + 330, kBody.top() + 260), QStringLiteral("LM 317"), 170);
     if (circuit == RegulatorCircuit::CurrentSource) {
         // R1 between the output and the adjust pin; the load takes the current.
-        wire(p, {{kBody.right(), kTop}, {5400, kTop}});
-        resistor(p, {5400, kTop}, {7000, kTop});
-        wire(p, {{7000, kTop}, {7600, kTop}, {7600, kAdjust}});
-        wire(p, {{commonX, kBody.bottom()}, {commonX, kAdjust}, {7600, kAdjust}});
-        dot(p, {7600, kAdjust});
-        resistor(p, {7600, kAdjust}, {7600, kGround});
+        wire(p, {{kBody.right(), kTop}, {kSenseFrom, kTop}});
+        resistor(p, {kSenseFrom, kTop}, {kSenseTo, kTop});
+        wire(p, {{kSenseTo, kTop}, {kLoad, kTop}, {kLoad, kAdjust}});
+        wire(p, {{commonX, kBody.bottom()}, {commonX, kAdjust}, {kLoad, kAdjust}});
+        dot(p, {kLoad, kAdjust});
+        resistor(p, {kLoad, kAdjust}, {kLoad, kGround});
         return;
     }
 
@@ -118,19 +122,23 @@ void placeRegulatorLegends(Drawing *drawing, RegulatorCircuit circuit, const Reg
     place(legends.part, QRect(int(kBody.left()), int(kBody.top()) + 30, int(kBody.width()), 320), Qt::AlignCenter);
     place(legends.vin, QRect(0, 350, 3100, 320), left);
     if (circuit == RegulatorCircuit::CurrentSource) {
-        place(legends.r1, QRect(5000, 350, 2400, 320), Qt::AlignCenter);
-        place(legends.load, QRect(7800, 2600, 1600, 320), left);
+        place(legends.r1, QRect(int(kSenseFrom), 350, int(kSenseTo - kSenseFrom), 320), Qt::AlignCenter);
+        place(legends.load, QRect(int(kLoad) + 200, 2600, 1600, 320), left);
         return;
     }
     place(legends.vout, QRect(7200, 350, 3900, 320), right);
-    place(legends.r1, QRect(4250, 1350, 1450, 320), right);
+    // The resistors' values end 110 twips short of their bodies (90 twips either
+    // side of the lead), the trimmer's short of its arrow (250 twips either side);
+    // R1's sits below the regulator's body and right of its common lead.
+    const int valueEnd = int(kDivider) - 200;
+    place(legends.r1, QRect(valueEnd - 1250, 1450, 1250, 320), right);
     if (circuit == RegulatorCircuit::AdjustableRange) {
-        place(legends.r2, QRect(4250, 2150, 1450, 320), right);
-        place(legends.trimmer, QRect(3900, 3000, 1800, 320), right);
+        place(legends.r2, QRect(valueEnd - 1650, 2165, 1650, 320), right);
+        place(legends.trimmer, QRect(2900, 3100, int(kDivider) - 350 - 2900, 320), right);
     } else {
-        place(legends.r2, QRect(4250, 2600, 1450, 320), right);
+        place(legends.r2, QRect(valueEnd - 1650, 2590, 1650, 320), right);
     }
-    place(legends.bypass, QRect(int(kBypass) + 150, 2800, 1300, 320), left);
+    place(legends.bypass, QRect(int(kBypass) + 240, 2590, 1300, 320), left);
 }
 
 double shownIntPart(double x)
