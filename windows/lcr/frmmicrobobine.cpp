@@ -14,17 +14,17 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace zf {
 
 namespace {
 
-// The drawing, in twips: a few well spaced turns, the gap between the first
-// two marked above them, the diameter on the right.
-const QRectF kWinding(700, 900, 2400, 1200);
+// The drawing, in twips: a few well spaced turns within their box, the gap
+// between the middle two marked above them, the diameter on the right.
+const QRectF kWindingBox(700, 900, 2400, 1300);
 const int kTurns = 5;
-const double kWire = 110, kGapY = 550, kDiameterX = 3650;
-
-double turnTop(int i) { return kWinding.left() + kWinding.width() / kTurns * (i + 0.25); }
+const double kGapY = 550, kDiameterX = 3650;
 
 } // namespace
 
@@ -52,21 +52,26 @@ frmmicrobobine::frmmicrobobine()
     lbllunghezzafilo = result("lbllunghezzafilo");
     hide({lbloutput});
 
-    Drawing *drw = drawing("drwbobina", {4700, 2500}, [](QPainter &p) {
-        schematic::solenoid(p, kWinding, kTurns, kWire);
+    Drawing *drw = drawing("drwbobina", {4700, 2500}, [this](QPainter &p) {
+        // The coil's proportions, and the wire as thick against its pitch as
+        // the wire typed against its gap.
+        const QRectF winding = windingIn(kWindingBox, coilLength(), coilDiameter());
+        const double pitch = winding.width() / kTurns;
+        const double wire = std::min(110.0, pitch * std::clamp(m_wireShare, 0.2, 0.7));
+        schematic::solenoid(p, winding, kTurns, wire);
+        const auto turnTop = [&](int i) { return winding.left() + pitch * (i + 0.25); };
+        const double from = turnTop(2) + wire / 2, to = turnTop(3) - wire / 2;
+        paintLength(p, from, to, kGapY);
         p.save();
-        p.setPen(QPen(Qt::darkBlue, 15));
-        const double from = turnTop(0) + kWire / 2, to = turnTop(1) - kWire / 2;
-        schematic::dimension(p, {from, kGapY}, {to, kGapY});
         p.setPen(QPen(Qt::darkBlue, 10, Qt::DotLine));
         for (double x : {from, to})
-            p.drawLine(QPointF(x, kGapY - 80), QPointF(x, kWinding.top() - 60));
+            p.drawLine(QPointF(x, kGapY - 80), QPointF(x, winding.top() - 60));
         p.restore();
-        paintDiameter(p, kWinding, kDiameterX);
+        paintDiameter(p, winding, kDiameterX);
     });
     lbls = label("lbls", QStringLiteral("Sp"), {}, drw);
-    drw->place(lbls, QRect(int(turnTop(0)) - 300, int(kGapY) - 380, 1400, 300), Qt::AlignLeft | Qt::AlignVCenter);
-    lbld = diameterLegend(drw, kWinding, kDiameterX);
+    drw->place(lbls, QRect(int(kWindingBox.center().x()) - 700, int(kGapY) - 400, 1400, 300));
+    lbld = diameterLegend(drw, kWindingBox, kDiameterX);
 
     QLabel *decimals = hint({}, QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
     QLabel *spacing = note({}, QStringLiteral(
@@ -103,6 +108,8 @@ void frmmicrobobine::resetLegends()
 {
     lbls->setText(QStringLiteral("Sp"));
     lbld->setText(QStringLiteral(" D "));
+    m_wireShare = 0.5;
+    setCoilShape(0, 0);
 }
 
 void frmmicrobobine::optionClick(int index)
@@ -137,6 +144,8 @@ void frmmicrobobine::calculate()
     put(lbllungbobina, QStringLiteral("lunghezza della bobina : ") + formatGeneral(Lb) + QStringLiteral(" mm"));
     const double W = nonNegative(N * 3.14 * D / 10);
     put(lbllunghezzafilo, QStringLiteral("lunghezza del conduttore : ") + formatFixed(W, 2) + QStringLiteral(" cm."));
+    m_wireShare = d / pitch;
+    setCoilShape(Lb, diameter);
     lbls->setText(formatGeneral(Sp) + QStringLiteral(" mm"));
     lbld->setText(formatGeneral(D) + QStringLiteral(" mm "));
     show({lbloutput, lbllunghezzafilo, lbllungbobina});

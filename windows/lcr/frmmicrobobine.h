@@ -23,6 +23,8 @@ private:
     QPushButton *cmdcalcola, *cmdesci, *cmdchiamaawg, *cmdaprebobineHF;
     QLabel *lbloutput, *lbllungbobina, *lbllunghezzafilo;
     QLabel *lbls, *lbld;
+    // The wire's share of the pitch, as drawn.
+    double m_wireShare = 0.5;
 };
 
 } // namespace zf
