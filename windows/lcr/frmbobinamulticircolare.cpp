@@ -49,14 +49,14 @@ frmbobinamulticircolare::frmbobinamulticircolare()
     cmdchiamaawg = button("cmdchiamaawg", QStringLiteral("CONVERSIONI AWG"));
 
     Frame2->setLayout(column({lbloutput, lbllunghezzafilo, lbldiametrofilo, lblspirestrato, lblstratispire, lblresistenza}));
-    setBody(column({row({column({Frame1,
-                                 grid({{lblinput, txtinput},
-                                       {promptR, txtraggiobobina},
-                                       {promptr, txtraggionucleo},
-                                       {promptb, txtlarghezza}}),
-                                 nullptr}),
-                         drwsezione}),
-                    Frame2, empirical}),
+    // The results go under the inputs, beside the section and its note: no band waits for them.
+    setBody(row({column({Frame1,
+                         grid({{lblinput, txtinput},
+                               {promptR, txtraggiobobina},
+                               {promptr, txtraggionucleo},
+                               {promptb, txtlarghezza}}),
+                         Frame2, nullptr}),
+                 column({drwsezione, empirical, nullptr})}),
             {decimals, {cmdcalcola, cmdchiamaawg, cmdesci}});
 
     results({Frame2}, {txtinput, txtraggiobobina, txtraggionucleo, txtlarghezza}, OnEdit::Hide);

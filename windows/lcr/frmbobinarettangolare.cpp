@@ -103,14 +103,14 @@ frmbobinarettangolare::frmbobinarettangolare()
     cmdesci = button("cmdesci", QStringLiteral("E S C I"));
 
     Frame1->setLayout(column({lblinduttanza, lblsezionefilo, lbllunghezzafilo, lblresistenza, lblspirestrato, lblnrstrati}));
-    setBody(column({row({column({grid({{promptN, txtspire},
-                                       {promptd, txtaltezza},
-                                       {prompty, txtlarghezza},
-                                       {promptb, txtspessore},
-                                       {promptL, txtlunghezza}}),
-                                 nullptr}),
-                         column({drwnucleo, empirical})}),
-                    Frame1}),
+    // The results go under the inputs, beside the core and its note: no band waits for them.
+    setBody(row({column({grid({{promptN, txtspire},
+                               {promptd, txtaltezza},
+                               {prompty, txtlarghezza},
+                               {promptb, txtspessore},
+                               {promptL, txtlunghezza}}),
+                         Frame1, nullptr}),
+                 column({drwnucleo, empirical, nullptr})}),
             {nullptr, {cmdcalcola, cmdesci}});
 
     results({Frame1}, {txtspire, txtaltezza, txtlarghezza, txtspessore, txtlunghezza}, OnEdit::Hide);

@@ -44,13 +44,13 @@ frmmultilayercoil::frmmultilayercoil()
     cmdchiamaawg = button("cmdchiamaawg", QStringLiteral("CONVERSIONI AWG"));
 
     Frame1->setLayout(column({lblhenry, lbllunghezzafilo, lblnspirestrato, lblnstrati, lblrdc}));
-    setBody(column({row({column({grid({{promptd, txtdiametrofilo},
-                                       {promptr, txtraggionucleo},
-                                       {promptb, txtlarghezza},
-                                       {promptN, txtspire}}),
-                                 nullptr}),
-                         drwsezione}),
-                    Frame1, lbltesto}),
+    // The results go under the inputs, beside the section: no band waits for them.
+    setBody(row({column({grid({{promptd, txtdiametrofilo},
+                               {promptr, txtraggionucleo},
+                               {promptb, txtlarghezza},
+                               {promptN, txtspire}}),
+                         Frame1, nullptr}),
+                 column({drwsezione, lbltesto, nullptr})}),
             {nullptr, {cmdcalcola, cmdchiamaawg, cmdesci}});
 
     results({Frame1, lbltesto}, {txtdiametrofilo, txtraggionucleo, txtlarghezza, txtspire}, OnEdit::Hide);
