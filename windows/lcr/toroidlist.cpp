@@ -53,6 +53,10 @@ QSize ColumnLabel::sizeHint() const
     int width = 0;
     for (int w : columnWidths())
         width += w;
+    // Never narrower than a text as written, blanks and all: its copy and its
+    // tool tip read it so.
+    for (const QString &text : m_texts)
+        width = std::max(width, fontMetrics().horizontalAdvance(text));
     const QMargins m = contentsMargins();
     return QSize(width + m.left() + m.right(), fontMetrics().height() + m.top() + m.bottom());
 }
