@@ -71,8 +71,9 @@ frmadattatoritoroidali::frmadattatoritoroidali()
     helpOrColours->addWidget(Frame1, 0, 0);
     // The inputs go under the list, beside the transformer: no band waits for them.
     setBody(column({row({column({lblhelp1, cmbnucleo, lbldimensioni,
-                                 grid({{lblfrequenza, txtfrequenza}, {lblimpantenna, txtimpantenna},
-                                       {lblimpcavo, txtimpcavo}}),
+                                 row({grid({{lblfrequenza, txtfrequenza}, {lblimpantenna, txtimpantenna},
+                                            {lblimpcavo, txtimpcavo}}),
+                                      nullptr}),
                                  nullptr}),
                          nullptr, drwadattatore}),
                     helpOrColours, lblspireprimario, lblspiresecondario, broadband}),

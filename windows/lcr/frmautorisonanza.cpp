@@ -51,7 +51,8 @@ frmautorisonanza::frmautorisonanza()
 
     Frame1->setLayout(column({lblinduttanza, lbllunghezzafilo, lblcp, lblf}));
     // The results go under the inputs, beside the coil and its note: no band waits for them.
-    setBody(row({column({grid({{promptN, txtnr}, {promptD, txtdiametro}, {promptL, txtlunghezza}}), semiempirical,
+    setBody(row({column({row({grid({{promptN, txtnr}, {promptD, txtdiametro}, {promptL, txtlunghezza}}), nullptr}),
+                         semiempirical,
                          Frame1, nullptr}),
                  column({picture.drawing, medhurst, nullptr})}),
             {decimals, {cmdcalcola, cmdchiamaawg, cmdesci}});

@@ -100,7 +100,8 @@ frmpinetwork::frmpinetwork()
 
     Frame1->setLayout(column({lblprimoc, lblsecondoc, lblbobina, lblbw}));
     // The results go under the inputs, beside the network and its notes: no band waits for them.
-    setBody(row({column({grid({{lblinput, txtinput}, {lblout, txtout}, {lblq, txtq}, {lblfrequenza, txtfrequenza}}),
+    setBody(row({column({row({grid({{lblinput, txtinput}, {lblout, txtout}, {lblq, txtq}, {lblfrequenza, txtfrequenza}}),
+                              nullptr}),
                          Frame1, nullptr}),
                  column({drwrete, Label1, Label2, nullptr})}),
             {nullptr, {cmdcalcola, cmdchiamabobine, cmdchiamaimpanodica, cmdchiudi}});

@@ -128,7 +128,7 @@ LossCircuitWindow::LossCircuitWindow(const Design &design)
 
     QGridLayout *inputs = grid({{lblf, txtf}, {lbll, txtl}, {lblc, txtC}, {lblr, txtr}, {lblw, txtw}});
     // The results beside the inputs and the circuit: no band waits for them.
-    setBody(row({column({inputs, drwcircuito, nullptr}),
+    setBody(row({column({row({inputs, nullptr}), drwcircuito, nullptr}),
                  column({lblxl, lblxc, lblimpedenza, lblanticipo, lblrisonanza, lbltensione, lblcorrente, nullptr})}),
             {Label4, {cmdcalcola, cmdchiamabobine, cmdesci}});
 
