@@ -15,6 +15,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <cmath>
 
 namespace zf {
 
@@ -23,7 +24,7 @@ namespace {
 // The drawing, in twips: a few well spaced turns within their box, the gap
 // between the middle two marked above them, the diameter on the right.
 const QRectF kWindingBox(700, 900, 2400, 1300);
-const int kTurns = 5;
+const int kTurns = 5;  // drawn before a calculation
 const double kGapY = 550, kDiameterX = 3650;
 
 } // namespace
@@ -56,11 +57,15 @@ frmmicrobobine::frmmicrobobine()
         // The coil's proportions, and the wire as thick against its pitch as
         // the wire typed against its gap.
         const QRectF winding = windingIn(kWindingBox, coilLength(), coilDiameter());
-        const double pitch = winding.width() / kTurns;
+        // The coil's turns, as many as can be told apart.
+        const int turns = std::clamp(std::min(m_turnsDrawn, int(winding.width() / 100)), 2, 9);
+        const double pitch = winding.width() / turns;
         const double wire = std::min(110.0, pitch * std::clamp(m_wireShare, 0.2, 0.7));
-        schematic::solenoid(p, winding, kTurns, wire);
+        schematic::solenoid(p, winding, turns, wire);
         const auto turnTop = [&](int i) { return winding.left() + pitch * (i + 0.25); };
-        const double from = turnTop(2) + wire / 2, to = turnTop(3) - wire / 2;
+        // The gap in the middle of the coil, under its legend.
+        const int before = (turns - 1) / 2;
+        const double from = turnTop(before) + wire / 2, to = turnTop(before + 1) - wire / 2;
         paintLength(p, from, to, kGapY);
         p.save();
         p.setPen(QPen(Qt::darkBlue, 10, Qt::DotLine));
@@ -109,6 +114,7 @@ void frmmicrobobine::resetLegends()
     lbls->setText(QStringLiteral("Sp"));
     lbld->setText(QStringLiteral(" D "));
     m_wireShare = 0.5;
+    m_turnsDrawn = kTurns;
     setCoilShape(0, 0);
 }
 
@@ -145,6 +151,7 @@ void frmmicrobobine::calculate()
     const double W = nonNegative(N * 3.14 * D / 10);
     put(lbllunghezzafilo, QStringLiteral("lunghezza del conduttore : ") + formatFixed(W, 2) + QStringLiteral(" cm."));
     m_wireShare = d / pitch;
+    m_turnsDrawn = int(std::lround(std::min(N, 100.0)));
     setCoilShape(Lb, diameter);
     lbls->setText(formatGeneral(Sp) + QStringLiteral(" mm"));
     lbld->setText(formatGeneral(D) + QStringLiteral(" mm "));

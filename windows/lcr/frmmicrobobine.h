@@ -25,6 +25,8 @@ private:
     QLabel *lbls, *lbld;
     // The wire's share of the pitch, as drawn.
     double m_wireShare = 0.5;
+    // The turns drawn: those of the coil, as many as the drawing can show.
+    int m_turnsDrawn = 5;
 };
 
 } // namespace zf
