@@ -122,7 +122,7 @@ CoilWindow::CoilPicture CoilWindow::coilPicture()
         p.save();
         p.setPen(QPen(Qt::darkBlue, 10, Qt::DotLine));
         for (double x : {winding.left(), winding.right()})
-            p.drawLine(QPointF(x, winding.bottom() + 120), QPointF(x, kLengthY + 80));
+            p.drawLine(QPointF(x, winding.bottom() + 120), QPointF(x, kLengthY + 50));
         p.restore();
         paintDiameter(p, winding, kDiameterX);
     });
