@@ -2,14 +2,18 @@
 
 #include "calc/drawing.h"
 #include "calc/layout.h"
+#include "calc/narrowdimension.h"
 #include "calc/schematic.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <algorithm>
 
 namespace zf {
 
@@ -48,8 +52,9 @@ void CoilWindow::paintDiameter(QPainter &p, const QRectF &winding, double x)
     p.setPen(QPen(Qt::darkBlue, 15));
     schematic::dimension(p, {x, winding.top()}, {x, winding.bottom()});
     p.setPen(QPen(Qt::darkBlue, 10, Qt::DotLine));
-    for (double y : {winding.top(), winding.bottom()})
-        p.drawLine(QPointF(winding.right() + 420, y), QPointF(x + 80, y));
+    // The lower one starts clear of the lead that leaves the winding there.
+    p.drawLine(QPointF(winding.right() + 80, winding.top()), QPointF(x + 80, winding.top()));
+    p.drawLine(QPointF(winding.right() + 420, winding.bottom()), QPointF(x + 80, winding.bottom()));
     p.restore();
 }
 
@@ -63,29 +68,68 @@ QLabel *CoilWindow::diameterLegend(Drawing *drawing, const QRectF &winding, doub
 
 namespace {
 
-// The coil picture, in twips: the winding, its length below it, its diameter on the right.
+// The coil picture, in twips: the winding within its box, its length below
+// it, its diameter on the right.
 const QSize kCoilPicture(4900, 2600);
-const QRectF kWinding(700, 450, 2600, 1300);
+const QRectF kWindingBox(700, 300, 2600, 1600);
 const double kLengthY = 2150, kDiameterX = 3850;
 
 } // namespace
 
+QRectF CoilWindow::windingIn(const QRectF &box, double length, double diameter)
+{
+    const double ratio = length > 0 && diameter > 0 ? std::clamp(length / diameter, 0.25, 4.0) : 2.0;
+    const double scale = std::min(box.width() / ratio, box.height());
+    QRectF winding(0, 0, ratio * scale, scale);
+    winding.moveCenter(box.center());
+    return winding;
+}
+
+void CoilWindow::paintLength(QPainter &p, double left, double right, double y)
+{
+    p.save();
+    p.setPen(QPen(Qt::darkBlue, 15));
+    if (right - left >= 300)
+        schematic::dimension(p, {left, y}, {right, y});
+    else
+        schematic::narrowDimension(p, {(left + right) / 2, y}, (right - left) / 2, 250);
+    p.restore();
+}
+
+void CoilWindow::setCoilShape(double length, double diameter)
+{
+    m_coilLength = length;
+    m_coilDiameter = diameter;
+    for (Drawing *d : m_coilDrawings)
+        d->update();
+}
+
+void CoilWindow::coilShapeFollows(QLineEdit *length, QLineEdit *diameter)
+{
+    for (QLineEdit *f : {length, diameter})
+        onChange(f, [this, length, diameter] { setCoilShape(read(length), read(diameter)); });
+}
+
 CoilWindow::CoilPicture CoilWindow::coilPicture()
 {
-    Drawing *drw = drawing("drwbobina", kCoilPicture, [](QPainter &p) {
-        schematic::solenoid(p, kWinding, 9, 80);
+    Drawing *drw = drawing("drwbobina", kCoilPicture, [this](QPainter &p) {
+        const QRectF winding = windingIn(kWindingBox, m_coilLength, m_coilDiameter);
+        // About one turn to each 290 twips of length, as many as fit, the wire
+        // thinner where they crowd.
+        const int turns = std::clamp(int(winding.width() / 290), 3, 9);
+        schematic::solenoid(p, winding, turns, std::min(80.0, 0.45 * winding.width() / turns));
+        paintLength(p, winding.left(), winding.right(), kLengthY);
         p.save();
-        p.setPen(QPen(Qt::darkBlue, 15));
-        schematic::dimension(p, {kWinding.left(), kLengthY}, {kWinding.right(), kLengthY});
         p.setPen(QPen(Qt::darkBlue, 10, Qt::DotLine));
-        for (double x : {kWinding.left(), kWinding.right()})
-            p.drawLine(QPointF(x, kWinding.bottom() + 120), QPointF(x, kLengthY + 80));
+        for (double x : {winding.left(), winding.right()})
+            p.drawLine(QPointF(x, winding.bottom() + 120), QPointF(x, kLengthY + 50));
         p.restore();
-        paintDiameter(p, kWinding, kDiameterX);
+        paintDiameter(p, winding, kDiameterX);
     });
+    m_coilDrawings.push_back(drw);
     QLabel *lbll = label("lbll", QStringLiteral("L"), {}, drw);
-    drw->place(lbll, QRect(int(kWinding.left()), int(kLengthY) + 40, int(kWinding.width()), 300));
-    QLabel *lbld = diameterLegend(drw, kWinding, kDiameterX);
+    drw->place(lbll, QRect(int(kWindingBox.left()), int(kLengthY) + 60, int(kWindingBox.width()), 300));
+    QLabel *lbld = diameterLegend(drw, QRectF(kWindingBox), kDiameterX);
     return {drw, lbll, lbld};
 }
 

@@ -4,8 +4,10 @@
 
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 class QLayout;
+class QLineEdit;
 class QRectF;
 
 namespace zf {
@@ -35,11 +37,32 @@ protected:
 
     // The single-layer coil with its length dimensioned below it and its
     // diameter on its right, each with its legend: `lbll` "L", `lbld` " D ".
+    // The winding takes the proportions of `coilShape` (see below).
     struct CoilPicture {
         Drawing *drawing;
         QLabel *lbll, *lbld;
     };
     CoilPicture coilPicture();
+
+    // The proportions the coil is drawn with: its length and its diameter in
+    // any one unit; a value that is not positive draws the coil of the design,
+    // twice as long as wide. Repaints the drawings that show the coil.
+    void setCoilShape(double length, double diameter);
+    // The coil drawn with the length and diameter typed in these fields.
+    void coilShapeFollows(QLineEdit *length, QLineEdit *diameter);
+    double coilLength() const { return m_coilLength; }
+    double coilDiameter() const { return m_coilDiameter; }
+    // The winding of `length` by `diameter`, as large as fits `box` and centred
+    // in it; beyond a length of a quarter to four diameters it keeps the
+    // nearest of those proportions, so that it stays a coil one can see.
+    static QRectF windingIn(const QRectF &box, double length, double diameter);
+    // A length dimensioned along y from `left` to `right`; too short for its
+    // arrows between the ends, the arrows point in from outside.
+    static void paintLength(QPainter &p, double left, double right, double y);
+
+private:
+    double m_coilLength = 0, m_coilDiameter = 0;
+    std::vector<Drawing *> m_coilDrawings;
 };
 
 // Results hidden while the window settles its layout, one a row: each row keeps

@@ -51,11 +51,12 @@ frmCircuitiRLC::frmCircuitiRLC()
     lblimpedenzaparallelo = result("lblimpedenzaparallelo");
     lblsfasamento = result("lblsfasamento");
     lblanticipo = result("lblanticipo");
-    reserve(lblreattanzaInduttiva, {QStringLiteral("REATTANZA INDUTTIVA = 99.999,99 OHM")});
-    reserve(lblreattanzaCapacitiva, {QStringLiteral("REATTANZA CAPACITIVA = 99.999,99 OHM")});
-    reserve(lblreattanzatotale, {QStringLiteral("REATTANZA TOTALE = -99.999,9 OHM")});
-    reserve(lblImpedenzaserie, {QStringLiteral("IMPEDENZA TOT. SERIE = 99.999,99 OHM")});
-    reserve(lblimpedenzaparallelo, {QStringLiteral("IMPEDENZA TOT. PARALLELO = 999,99 OHM")});
+    // Room for twelve digits: a picofarad at a kilohertz is 159 megohm.
+    reserve(lblreattanzaInduttiva, {QStringLiteral("REATTANZA INDUTTIVA = 999.999.999,99 OHM")});
+    reserve(lblreattanzaCapacitiva, {QStringLiteral("REATTANZA CAPACITIVA = 999.999.999,99 OHM")});
+    reserve(lblreattanzatotale, {QStringLiteral("REATTANZA TOTALE = -999.999.999,9 OHM")});
+    reserve(lblImpedenzaserie, {QStringLiteral("IMPEDENZA TOT. SERIE = 999.999.999,99 OHM")});
+    reserve(lblimpedenzaparallelo, {QStringLiteral("IMPEDENZA TOT. PARALLELO = 999.999.999,99 OHM")});
     reserve(lblsfasamento, {QStringLiteral("LO SFASAMENTO E' DI : -89,99 gradi")});
     reserve(lblanticipo, {kAnticipo, kRisonanza, kRitardo});
 
@@ -67,11 +68,13 @@ frmCircuitiRLC::frmCircuitiRLC()
     cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"), Tip(QStringLiteral("CALCOLA IL VALORE DELL'IMPEDENZA")));
     cmdesci = button("cmdesci", QStringLiteral("E S C I"), Tip(QStringLiteral("ESCE DALL'APPLICAZIONE")));
 
+    // The window's size is given: the room it leaves goes between the two
+    // circuits, beside the results, rather than into a band along the bottom.
     setBody(column({purpose,
                     row({column({row({grid({{promptR, txtR}, {promptL, txtL}, {promptC, txtC}, {promptF, txtF}}), nullptr}),
-                                 lblreattanzaInduttiva, lblreattanzaCapacitiva, lblreattanzatotale, lblImpedenzaserie,
-                                 lblimpedenzaparallelo, lblsfasamento, lblanticipo, nullptr}),
-                         column({lblserie, drwserie, lblparallelo, drwparallelo, nullptr})})}),
+                                 lblreattanzaInduttiva, lblreattanzaCapacitiva, lblreattanzatotale,
+                                 lblImpedenzaserie, lblimpedenzaparallelo, lblsfasamento, lblanticipo, nullptr}),
+                         column({lblserie, drwserie, nullptr, lblparallelo, drwparallelo})})}),
             {nullptr, {cmdcalcola, cmdesci}});
 
     results({lblreattanzaInduttiva, lblreattanzaCapacitiva, lblreattanzatotale, lblImpedenzaserie,

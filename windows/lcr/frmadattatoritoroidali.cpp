@@ -51,26 +51,32 @@ frmadattatoritoroidali::frmadattatoritoroidali()
         p.setPen(QPen(QColor(40, 90, 200), 30, Qt::SolidLine, Qt::RoundCap));
         const auto cable = schematic::toroidWinding(p, centre, 700, 380, 290, 140, 5);
         p.restore();
-        // Antenna on the left, cable on the right.
+        // Antenna on the left, cable on the right. The two windings' upper
+        // leads leave at one height; the cable's rises before it turns, so
+        // that no lead seems to run on through the core into the other.
         schematic::wire(p, {antenna.first, QPointF(600, antenna.first.y()), QPointF(600, 700)});
         schematic::antenna(p, QPointF(600, 700), 300);
         schematic::wire(p, {antenna.second, QPointF(600, antenna.second.y())});
         schematic::ground(p, QPointF(600, antenna.second.y()));
+        const double coaxY = 250;
         schematic::wire(p, {cable.first, QPointF(cable.first.x(), 2000), QPointF(3000, 2000)});
-        schematic::wire(p, {cable.second, QPointF(3000, cable.second.y())});
-        schematic::coax(p, QPointF(3000, cable.second.y()), QPointF(3500, cable.second.y()));
-        schematic::wire(p, {QPointF(3000, cable.second.y() + 70), QPointF(3000, 2000)});
+        schematic::wire(p, {cable.second, QPointF(cable.second.x(), coaxY), QPointF(3000, coaxY)});
+        schematic::coax(p, QPointF(3000, coaxY), QPointF(3500, coaxY));
+        schematic::wire(p, {QPointF(3000, coaxY + 70), QPointF(3000, 2000)});
     });
 
     // The help gives way to the colour code when a core is chosen: one place for both.
     auto *helpOrColours = new QGridLayout;
     helpOrColours->addWidget(lblhelp, 0, 0);
     helpOrColours->addWidget(Frame1, 0, 0);
-    setBody(column({row({column({lblhelp1, cmbnucleo, lbldimensioni, nullptr}), nullptr, drwadattatore}),
-                    helpOrColours,
-                    row({grid({{lblfrequenza, txtfrequenza}, {lblimpantenna, txtimpantenna}, {lblimpcavo, txtimpcavo}}),
-                         nullptr}),
-                    lblspireprimario, lblspiresecondario, broadband}),
+    // The inputs go under the list, beside the transformer: no band waits for them.
+    setBody(column({row({column({lblhelp1, cmbnucleo, lbldimensioni,
+                                 row({grid({{lblfrequenza, txtfrequenza}, {lblimpantenna, txtimpantenna},
+                                            {lblimpcavo, txtimpcavo}}),
+                                      nullptr}),
+                                 nullptr}),
+                         nullptr, drwadattatore}),
+                    helpOrColours, lblspireprimario, lblspiresecondario, broadband}),
             {lblpunto, {cmdcalcola, cmdesci}});
     hide({txtfrequenza, txtimpantenna, txtimpcavo, lblpunto, cmdcalcola});
     hide({lblfrequenza, lblimpantenna, lblimpcavo});

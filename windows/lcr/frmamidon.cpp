@@ -48,8 +48,11 @@ frmamidon::frmamidon()
         schematic::terminal(p, QPointF(last.x() + 250, 1950));
     });
 
-    setBody(column({row({column({lblhelp1, cmbnucleo, lbldimensioni, nullptr}), nullptr, drwtoroide}), Frame1,
-                    row({lblinduttanza, txtinduttanza, lblspire}), lblhelp2}),
+    // The inductance and its turns go under the list, beside the core: no band waits for them.
+    setBody(column({row({column({lblhelp1, cmbnucleo, lbldimensioni, row({lblinduttanza, txtinduttanza, nullptr}),
+                                 lblspire, nullptr}),
+                         nullptr, drwtoroide}),
+                    Frame1, lblhelp2}),
             {lblpunto, {cmdcalcola, cmdesci}});
     // The inductance's prompt comes and goes with its field.
     hide({txtinduttanza, cmdcalcola, lblhelp2, lblpunto});

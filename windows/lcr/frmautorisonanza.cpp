@@ -36,8 +36,8 @@ frmautorisonanza::frmautorisonanza()
     lbllunghezzafilo = result("lbllunghezzafilo", {}, {}, Frame1);
     lblcp = result("lblcp", {}, {}, Frame1);
     lblf = result("lblf", {}, {}, Frame1);
-    reserve(lblinduttanza, {QStringLiteral("l'induttanza è µHenry    999.999.999,99")});
-    reserve(lblf, {QStringLiteral("la frequenza di autorisonanza è MHz  999.999,999999")});
+    reserve(lblinduttanza, {QStringLiteral("l'induttanza è µHenry    9.999.999,99")});
+    reserve(lblf, {QStringLiteral("la frequenza di autorisonanza è MHz  99.999,999999")});
     hide({Frame1});
 
     QLabel *semiempirical = note({}, QStringLiteral("TRATTASI DI FORMULE SEMI-EMPIRICHE"));
@@ -50,16 +50,18 @@ frmautorisonanza::frmautorisonanza()
     cmdchiamaawg = button("cmdchiamaawg", QStringLiteral("CONVERSIONI AWG"));
 
     Frame1->setLayout(column({lblinduttanza, lbllunghezzafilo, lblcp, lblf}));
-    setBody(column({row({column({grid({{promptN, txtnr}, {promptD, txtdiametro}, {promptL, txtlunghezza}}),
-                                 semiempirical, nullptr}),
-                         picture.drawing}),
-                    Frame1, medhurst}),
+    // The results go under the inputs, beside the coil and its note: no band waits for them.
+    setBody(row({column({row({grid({{promptN, txtnr}, {promptD, txtdiametro}, {promptL, txtlunghezza}}), nullptr}),
+                         semiempirical,
+                         Frame1, nullptr}),
+                 column({picture.drawing, medhurst, nullptr})}),
             {decimals, {cmdcalcola, cmdchiamaawg, cmdesci}});
 
     results({Frame1}, {txtnr, txtdiametro, txtlunghezza}, OnEdit::Hide);
     results({lbll, lbld}, {txtnr, txtdiametro, txtlunghezza}, OnEdit::Restore);
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);
+    coilShapeFollows(txtlunghezza, txtdiametro);
     wireTableButton(cmdchiamaawg);
 }
 

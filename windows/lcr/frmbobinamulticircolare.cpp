@@ -39,6 +39,14 @@ frmbobinamulticircolare::frmbobinamulticircolare()
     lblspirestrato = result("lblspirestrato", placeholder, {}, Frame2);
     lblstratispire = result("lblstratispire", placeholder, {}, Frame2);
     lblresistenza = result("lblresistenza", placeholder, {}, Frame2);
+    // Room for values of twelve digits.
+    reserve(lbloutput, {QStringLiteral("il numero delle spire in aria è  99.999.999.999,9"),
+                        QStringLiteral("milli Henry :   999999,999999")});
+    reserve(lbllunghezzafilo, {QStringLiteral("la lunghezza del filo è 9999999999,99 metri circa")});
+    reserve(lbldiametrofilo, {QStringLiteral("il diametro del filo è  9.999.999.999,99 mm")});
+    reserve(lblspirestrato, {QStringLiteral("le spire per strato sono 99.999.999.999,9")});
+    reserve(lblstratispire, {QStringLiteral("gli strati sono 99.999.999.999,9")});
+    reserve(lblresistenza, {QStringLiteral("la resistenza alla DC è Ohm 9.999.999.999,99")});
     hide({Frame2});
 
     QLabel *empirical = note({}, QStringLiteral("TRATTANDOSI DI FORMULE EMPIRICHE I RISULTATI SONO INDICATIVI E L'ERRORE "
@@ -49,14 +57,15 @@ frmbobinamulticircolare::frmbobinamulticircolare()
     cmdchiamaawg = button("cmdchiamaawg", QStringLiteral("CONVERSIONI AWG"));
 
     Frame2->setLayout(column({lbloutput, lbllunghezzafilo, lbldiametrofilo, lblspirestrato, lblstratispire, lblresistenza}));
-    setBody(column({row({column({Frame1,
-                                 grid({{lblinput, txtinput},
-                                       {promptR, txtraggiobobina},
-                                       {promptr, txtraggionucleo},
-                                       {promptb, txtlarghezza}}),
-                                 nullptr}),
-                         drwsezione}),
-                    Frame2, empirical}),
+    // The results go under the inputs, beside the section and its note: no band waits for them.
+    setBody(row({column({Frame1,
+                         row({grid({{lblinput, txtinput},
+                                    {promptR, txtraggiobobina},
+                                    {promptr, txtraggionucleo},
+                                    {promptb, txtlarghezza}}),
+                              nullptr}),
+                         Frame2, nullptr}),
+                 column({drwsezione, empirical, nullptr})}),
             {decimals, {cmdcalcola, cmdchiamaawg, cmdesci}});
 
     results({Frame2}, {txtinput, txtraggiobobina, txtraggionucleo, txtlarghezza}, OnEdit::Hide);

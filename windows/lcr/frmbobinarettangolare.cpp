@@ -97,20 +97,28 @@ frmbobinarettangolare::frmbobinarettangolare()
     lblresistenza = result("lblresistenza", {}, {}, Frame1);
     lblspirestrato = result("lblspirestrato", {}, {}, Frame1);
     lblnrstrati = result("lblnrstrati", {}, {}, Frame1);
+    // Room for values of twelve digits.
+    reserve(lblinduttanza, {QStringLiteral("L'INDUTTANZA E' 99.999.999,999  milliHENRY")});
+    reserve(lblsezionefilo, {QStringLiteral("IL DIAMETRO DEL FILO E' mm 9.999.999.999,99")});
+    reserve(lbllunghezzafilo, {QStringLiteral("LA LUNGHEZZA DEL FILO E' CIRCA METRI  9.999.999.999,99")});
+    reserve(lblresistenza, {QStringLiteral("LA RESISTENZA DEL FILO E' CIRCA OHMS 9.999.999.999,99")});
+    reserve(lblspirestrato, {QStringLiteral("SPIRE PER STRATO nr 99.999.999.999,9")});
+    reserve(lblnrstrati, {QStringLiteral("GLI STRATI SONO 99.999.999.999,9")});
     hide({Frame1});
 
     cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
     cmdesci = button("cmdesci", QStringLiteral("E S C I"));
 
     Frame1->setLayout(column({lblinduttanza, lblsezionefilo, lbllunghezzafilo, lblresistenza, lblspirestrato, lblnrstrati}));
-    setBody(column({row({column({grid({{promptN, txtspire},
-                                       {promptd, txtaltezza},
-                                       {prompty, txtlarghezza},
-                                       {promptb, txtspessore},
-                                       {promptL, txtlunghezza}}),
-                                 nullptr}),
-                         column({drwnucleo, empirical})}),
-                    Frame1}),
+    // The results go under the inputs, beside the core and its note: no band waits for them.
+    setBody(row({column({row({grid({{promptN, txtspire},
+                                    {promptd, txtaltezza},
+                                    {prompty, txtlarghezza},
+                                    {promptb, txtspessore},
+                                    {promptL, txtlunghezza}}),
+                              nullptr}),
+                         Frame1, nullptr}),
+                 column({drwnucleo, empirical, nullptr})}),
             {nullptr, {cmdcalcola, cmdesci}});
 
     results({Frame1}, {txtspire, txtaltezza, txtlarghezza, txtspessore, txtlunghezza}, OnEdit::Hide);

@@ -63,6 +63,7 @@ frmbobine::frmbobine()
     results({lbloutput, lbllunghezzafilo}, {txtinput, txtdiametro, txtlunghezza}, OnEdit::Hide);
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);
+    coilShapeFollows(txtlunghezza, txtdiametro);
     wireTableButton(cmdchiamaawg);
     onClick(cmdaprevhf, [this] { openCompanion(QStringLiteral("frmmicrobobine"), OpenMode::Modeless); });
     // The legends go back to their letters with the results.

@@ -5,6 +5,7 @@
 #include "calc/windowregistry.h"
 
 #include <QGroupBox>
+#include <QLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -42,6 +43,10 @@ frmfattoreQ::frmfattoreQ()
 
     Frame1->setLayout(column({lblfrequenza, lblzserie, lblzparallelo, lblqserie, lbllbserie, lblqparallelo,
                               lbllbparallelo}));
+    // The results read as those of the impedance window: a plain column under the inputs.
+    Frame1->setFlat(true);
+    Frame1->setStyleSheet(QStringLiteral("QGroupBox { border: none; margin: 0; padding: 0; }"));
+    Frame1->layout()->setContentsMargins(0, 0, 0, 0);
     setBody(column({Label1, row({column({inputs, Frame1, nullptr}), circuits})}), {nullptr, {cmdcalcola, cdmesci}});
 
     results({Frame1}, {txtC, txtL, txtR}, OnEdit::Hide);

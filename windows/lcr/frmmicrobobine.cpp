@@ -14,17 +14,18 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <algorithm>
+#include <cmath>
+
 namespace zf {
 
 namespace {
 
-// The drawing, in twips: a few well spaced turns, the gap between the first
-// two marked above them, the diameter on the right.
-const QRectF kWinding(700, 900, 2400, 1200);
-const int kTurns = 5;
-const double kWire = 110, kGapY = 550, kDiameterX = 3650;
-
-double turnTop(int i) { return kWinding.left() + kWinding.width() / kTurns * (i + 0.25); }
+// The drawing, in twips: a few well spaced turns within their box, the gap
+// between the middle two marked above them, the diameter on the right.
+const QRectF kWindingBox(700, 900, 2400, 1300);
+const int kTurns = 5;  // drawn before a calculation
+const double kGapY = 550, kDiameterX = 3650;
 
 } // namespace
 
@@ -52,21 +53,30 @@ frmmicrobobine::frmmicrobobine()
     lbllunghezzafilo = result("lbllunghezzafilo");
     hide({lbloutput});
 
-    Drawing *drw = drawing("drwbobina", {4700, 2500}, [](QPainter &p) {
-        schematic::solenoid(p, kWinding, kTurns, kWire);
+    Drawing *drw = drawing("drwbobina", {4700, 2500}, [this](QPainter &p) {
+        // The coil's proportions, and the wire as thick against its pitch as
+        // the wire typed against its gap.
+        const QRectF winding = windingIn(kWindingBox, coilLength(), coilDiameter());
+        // The coil's turns, as many as can be told apart.
+        const int turns = std::clamp(std::min(m_turnsDrawn, int(winding.width() / 100)), 2, 9);
+        const double pitch = winding.width() / turns;
+        const double wire = std::min(110.0, pitch * std::clamp(m_wireShare, 0.2, 0.7));
+        schematic::solenoid(p, winding, turns, wire);
+        const auto turnTop = [&](int i) { return winding.left() + pitch * (i + 0.25); };
+        // The gap in the middle of the coil, under its legend.
+        const int before = (turns - 1) / 2;
+        const double from = turnTop(before) + wire / 2, to = turnTop(before + 1) - wire / 2;
+        paintLength(p, from, to, kGapY);
         p.save();
-        p.setPen(QPen(Qt::darkBlue, 15));
-        const double from = turnTop(0) + kWire / 2, to = turnTop(1) - kWire / 2;
-        schematic::dimension(p, {from, kGapY}, {to, kGapY});
         p.setPen(QPen(Qt::darkBlue, 10, Qt::DotLine));
         for (double x : {from, to})
-            p.drawLine(QPointF(x, kGapY - 80), QPointF(x, kWinding.top() - 60));
+            p.drawLine(QPointF(x, kGapY - 80), QPointF(x, winding.top() - 60));
         p.restore();
-        paintDiameter(p, kWinding, kDiameterX);
+        paintDiameter(p, winding, kDiameterX);
     });
     lbls = label("lbls", QStringLiteral("Sp"), {}, drw);
-    drw->place(lbls, QRect(int(turnTop(0)) - 300, int(kGapY) - 380, 1400, 300), Qt::AlignLeft | Qt::AlignVCenter);
-    lbld = diameterLegend(drw, kWinding, kDiameterX);
+    drw->place(lbls, QRect(int(kWindingBox.center().x()) - 700, int(kGapY) - 400, 1400, 300));
+    lbld = diameterLegend(drw, kWindingBox, kDiameterX);
 
     QLabel *decimals = hint({}, QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
     QLabel *spacing = note({}, QStringLiteral(
@@ -103,6 +113,9 @@ void frmmicrobobine::resetLegends()
 {
     lbls->setText(QStringLiteral("Sp"));
     lbld->setText(QStringLiteral(" D "));
+    m_wireShare = 0.5;
+    m_turnsDrawn = kTurns;
+    setCoilShape(0, 0);
 }
 
 void frmmicrobobine::optionClick(int index)
@@ -137,6 +150,9 @@ void frmmicrobobine::calculate()
     put(lbllungbobina, QStringLiteral("lunghezza della bobina : ") + formatGeneral(Lb) + QStringLiteral(" mm"));
     const double W = nonNegative(N * 3.14 * D / 10);
     put(lbllunghezzafilo, QStringLiteral("lunghezza del conduttore : ") + formatFixed(W, 2) + QStringLiteral(" cm."));
+    m_wireShare = d / pitch;
+    m_turnsDrawn = int(std::lround(std::min(N, 100.0)));
+    setCoilShape(Lb, diameter);
     lbls->setText(formatGeneral(Sp) + QStringLiteral(" mm"));
     lbld->setText(formatGeneral(D) + QStringLiteral(" mm "));
     show({lbloutput, lbllunghezzafilo, lbllungbobina});

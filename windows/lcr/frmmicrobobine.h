@@ -23,6 +23,10 @@ private:
     QPushButton *cmdcalcola, *cmdesci, *cmdchiamaawg, *cmdaprebobineHF;
     QLabel *lbloutput, *lbllungbobina, *lbllunghezzafilo;
     QLabel *lbls, *lbld;
+    // The wire's share of the pitch, as drawn.
+    double m_wireShare = 0.5;
+    // The turns drawn: those of the coil, as many as the drawing can show.
+    int m_turnsDrawn = 5;
 };
 
 } // namespace zf

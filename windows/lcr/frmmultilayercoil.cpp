@@ -35,6 +35,13 @@ frmmultilayercoil::frmmultilayercoil()
     lblnspirestrato = result("lblnspirestrato", {}, {}, Frame1);
     lblnstrati = result("lblnstrati", {}, {}, Frame1);
     lblrdc = result("lblrdc", {}, {}, Frame1);
+    // Room for values of twelve digits.
+    reserve(lblhenry, {QStringLiteral("L'INDUTTANZA E' µHenry :   999,99"),
+                       QStringLiteral("L'INDUTTANZA E' milli Henry :   999999,999999")});
+    reserve(lbllunghezzafilo, {QStringLiteral("L'AVVOLGIMENTO E' LUNGO CIRCA METRI 9999999999,99")});
+    reserve(lblnspirestrato, {QStringLiteral("LE SPIRE PER STRATO SONO 99.999.999.999,9")});
+    reserve(lblnstrati, {QStringLiteral("GLI STRATI SONO  99.999.999.999,9")});
+    reserve(lblrdc, {QStringLiteral("LA RESISTENZA ALLA CORRENTE CONTINUA E' 9.999.999.999,99 OHMS")});
     lbltesto = note("lbltesto", QStringLiteral("LA  FORMULA DI WHEELER UTILIZZATA  E'  EMPIRICA  E  PERTANTO I RISULTATI "
                                                "SONO DA CONSIDERARSI APPROSSIMATIVI"));
     hide({Frame1, lbltesto});
@@ -44,13 +51,14 @@ frmmultilayercoil::frmmultilayercoil()
     cmdchiamaawg = button("cmdchiamaawg", QStringLiteral("CONVERSIONI AWG"));
 
     Frame1->setLayout(column({lblhenry, lbllunghezzafilo, lblnspirestrato, lblnstrati, lblrdc}));
-    setBody(column({row({column({grid({{promptd, txtdiametrofilo},
-                                       {promptr, txtraggionucleo},
-                                       {promptb, txtlarghezza},
-                                       {promptN, txtspire}}),
-                                 nullptr}),
-                         drwsezione}),
-                    Frame1, lbltesto}),
+    // The results go under the inputs, beside the section: no band waits for them.
+    setBody(row({column({row({grid({{promptd, txtdiametrofilo},
+                                    {promptr, txtraggionucleo},
+                                    {promptb, txtlarghezza},
+                                    {promptN, txtspire}}),
+                              nullptr}),
+                         Frame1, nullptr}),
+                 column({drwsezione, lbltesto, nullptr})}),
             {nullptr, {cmdcalcola, cmdchiamaawg, cmdesci}});
 
     results({Frame1, lbltesto}, {txtdiametrofilo, txtraggionucleo, txtlarghezza, txtspire}, OnEdit::Hide);

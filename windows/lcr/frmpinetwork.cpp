@@ -99,10 +99,11 @@ frmpinetwork::frmpinetwork()
     cmdchiudi = button("cmdchiudi", QStringLiteral("CHIUDI"));
 
     Frame1->setLayout(column({lblprimoc, lblsecondoc, lblbobina, lblbw}));
-    setBody(column({row({column({grid({{lblinput, txtinput}, {lblout, txtout}, {lblq, txtq}, {lblfrequenza, txtfrequenza}}),
-                                 nullptr}),
-                         nullptr, drwrete}),
-                    Frame1, Label1, Label2}),
+    // The results go under the inputs, beside the network and its notes: no band waits for them.
+    setBody(row({column({row({grid({{lblinput, txtinput}, {lblout, txtout}, {lblq, txtq}, {lblfrequenza, txtfrequenza}}),
+                              nullptr}),
+                         Frame1, nullptr}),
+                 column({drwrete, Label1, Label2, nullptr})}),
             {nullptr, {cmdcalcola, cmdchiamabobine, cmdchiamaimpanodica, cmdchiudi}});
 
     // An edit hides the result frame, as at the start, and the drawing names its parts again.

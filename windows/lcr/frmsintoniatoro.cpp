@@ -60,8 +60,11 @@ frmsintoniatoro::frmsintoniatoro()
         schematic::capacitor(p, QPointF(right, top), QPointF(right, bottom));
     });
 
-    setBody(column({row({column({lblhelp1, cmbnucleo, lbldimensioni, nullptr}), nullptr, drwsintonia}), Frame1,
-                    row({Frame2, column({tuningGrid(), lblspire, nullptr})}), lblhelp2}),
+    // What a choice reveals sits beside what is there from the start, the
+    // colour code beside the list and the known data beside the circuit: no
+    // band waits for them.
+    setBody(column({row({column({lblhelp1, cmbnucleo, lbldimensioni, nullptr}), Frame1}),
+                    row({Frame2, column({tuningGrid(), lblspire, nullptr}), nullptr, drwsintonia}), lblhelp2}),
             {lblpunto, {cmdcalcola, cmdesci}});
     hide({Frame2, txtinput1, txtinput2, cmdcalcola, lblpunto, lblhelp2});
 

@@ -55,13 +55,22 @@ void paintSeries(QPainter &p)
     s::wire(p, {{kSeriesCapacitorX, kBottom}, {kSourceX, kBottom}});
 }
 
+// The results stand in a column beside the inputs and the circuit, wide
+// enough for a value of twelve digits and its unit on a line with the words
+// around it.
+int resultColumnWidth(const QLabel *result)
+{
+    return result->fontMetrics().horizontalAdvance(
+               QStringLiteral("CORRENTE SULLA BOBINA : 999.999.999,999 Amp, IN OPPOSIZIONE AI")) + 4;
+}
+
 // A result of a sentence or more: it wraps within a fixed number of lines, so
 // that nothing below it moves whatever its length.
 QLabel *wrapped(QLabel *result, int lines)
 {
     result->setWordWrap(true);
     result->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    result->setFixedHeight(lines * result->fontMetrics().lineSpacing() + 2);
+    result->setFixedSize(resultColumnWidth(result), lines * result->fontMetrics().lineSpacing() + 2);
     return result;
 }
 
@@ -105,9 +114,12 @@ LossCircuitWindow::LossCircuitWindow(const Design &design)
     lblxc = result("lblxc");
     lblimpedenza = result("lblimpedenza");
     lblanticipo = result("lblanticipo");
-    lblrisonanza = wrapped(result("lblrisonanza"), 3);
-    lbltensione = wrapped(result("lbltensione"), 2);
-    lblcorrente = wrapped(result("lblcorrente"), 2);
+    // Sentences of up to twelve-digit values, with a line to spare.
+    lblrisonanza = wrapped(result("lblrisonanza"), 4);
+    lbltensione = wrapped(result("lbltensione"), 3);
+    lblcorrente = wrapped(result("lblcorrente"), 3);
+    for (QLabel *line : {lblxl, lblxc, lblimpedenza, lblanticipo})
+        line->setFixedWidth(resultColumnWidth(line));
 
     QLabel *Label4 = hint("Label4", QStringLiteral("USARE IL PUNTO PER SEPARARE I DECIMALI"));
     cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
@@ -115,11 +127,9 @@ LossCircuitWindow::LossCircuitWindow(const Design &design)
     cmdesci = button("cmdesci", QStringLiteral("E S C I"));
 
     QGridLayout *inputs = grid({{lblf, txtf}, {lbll, txtl}, {lblc, txtC}, {lblr, txtr}, {lblw, txtw}});
-    QGridLayout *reactances = grid({{lblxl, lblxc}});
-    reactances->setColumnStretch(0, 1);
-    reactances->setColumnStretch(1, 1);
-    setBody(column({row({column({inputs, nullptr}), nullptr, drwcircuito}), reactances, lblimpedenza, lblanticipo,
-                    lblrisonanza, lbltensione, lblcorrente, nullptr}),
+    // The results beside the inputs and the circuit: no band waits for them.
+    setBody(row({column({row({inputs, nullptr}), drwcircuito, nullptr}),
+                 column({lblxl, lblxc, lblimpedenza, lblanticipo, lblrisonanza, lbltensione, lblcorrente, nullptr})}),
             {Label4, {cmdcalcola, cmdchiamabobine, cmdesci}});
 
     results({lblimpedenza, lblanticipo, lblrisonanza, lbltensione, lblcorrente, lblxc, lblxl, lblvc, lblvl},

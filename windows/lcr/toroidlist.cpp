@@ -5,6 +5,7 @@
 #include "windows/lcr/toroidcatalogue.h"
 
 #include <QComboBox>
+#include <QPalette>
 #include <QGroupBox>
 #include <QPainter>
 #include <QPainterPath>
@@ -52,6 +53,10 @@ QSize ColumnLabel::sizeHint() const
     int width = 0;
     for (int w : columnWidths())
         width += w;
+    // Never narrower than a text as written, blanks and all: its copy and its
+    // tool tip read it so.
+    for (const QString &text : m_texts)
+        width = std::max(width, fontMetrics().horizontalAdvance(text));
     const QMargins m = contentsMargins();
     return QSize(width + m.left() + m.right(), fontMetrics().height() + m.top() + m.bottom());
 }
@@ -119,6 +124,10 @@ void ToroidWindow::declareCoreDisplay(Tip listTip)
             cmbnucleo->addItem(QString::fromStdString(c.entry), c.al);
         cmbnucleo->setCurrentIndex(-1);
     }
+    // "TOROIDI" reads as a caption, in the text's own colour: grey would look disabled.
+    QPalette normal = cmbnucleo->palette();
+    normal.setColor(QPalette::PlaceholderText, normal.color(QPalette::ButtonText));
+    cmbnucleo->setPalette(normal);
     lbldimensioni = label("lbldimensioni");
     reserve(lbldimensioni, sizeTexts());
     Frame1 = frame("Frame1", QStringLiteral(" CODICE COLORI IN BASE ALLA MISCELA "));
