@@ -19,35 +19,30 @@ namespace zf {
 namespace {
 
 using namespace ladder;
-// At audio frequencies the one legend of the pi form's two shunt coils
-// ("2 x 290370,926 µH") needs more room between them than a section has.
+// At audio frequencies the values of the pi form's series arm and the one
+// legend of its two shunt coils ("2 x 290370,926 µH") need more room than a
+// section has.
 const Section kPi{Form::Pi, Arm::SeriesLC, Arm::ParallelLC, 1000};
 const Section kT{Form::T, Arm::SeriesLC, Arm::ParallelLC};
 
 // The section's own places, with the room that values of many digits need:
-// the series values spread outwards from where the two elements meet, the
-// T's one coil legend over both its coils, the shunt values on the outer
-// sides up to the picture's edges.
+// the T's series capacitors' values spread outwards from their arms, its one
+// coil legend over both its coils, the shunt values on the outer sides up to
+// the picture's edges.
 Legend valueAt(const Section &s, Place place, int index, Element element)
 {
     Legend l = legend(s, place, index, element);
     const int width = sizeOf(s).width(), gap = 50;
     if (place == Place::Series) {
-        const QRect capacitor = legend(s, place, index, Element::Capacitor).rect;
-        if (s.form == Form::Pi) {
-            // capacitor then coil along the one series arm
-            const int meet = capacitor.right();
-            if (element == Element::Capacitor)
-                l = {QRect(0, l.rect.top(), meet - gap, l.rect.height()), Qt::AlignRight | Qt::AlignVCenter};
-            else
-                l = {QRect(meet + gap, l.rect.top(), width - meet - gap, l.rect.height()), Qt::AlignLeft | Qt::AlignVCenter};
-        } else if (element == Element::Capacitor) {
+        // The pi's widened arm leaves each of its two elements room enough.
+        if (s.form == Form::T && element == Element::Capacitor) {
+            const QRect capacitor = l.rect;
             l = index == 0 ? Legend{QRect(0, l.rect.top(), capacitor.right() - gap, l.rect.height()),
                                     Qt::AlignRight | Qt::AlignVCenter}
                            : Legend{QRect(capacitor.left() + gap, l.rect.top(), width - capacitor.left() - gap,
                                           l.rect.height()),
                                     Qt::AlignLeft | Qt::AlignVCenter};
-        } else {
+        } else if (s.form == Form::T) {
             const QRect first = legend(s, place, 0, Element::Coil).rect, second = legend(s, place, 1, Element::Coil).rect;
             l.rect = QRect(QPoint(first.left() + gap, first.top()), QPoint(second.right() - gap, first.bottom()));
         }
