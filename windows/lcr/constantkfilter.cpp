@@ -98,6 +98,9 @@ void ConstantKFilterWindow::choose(ladder::Form form)
     show({pi ? Image1 : Image2, pi ? lblpigreco : lblT});
     hide({pi ? Image2 : Image1, pi ? lblT : lblpigreco, lblistruzione});
     if (!pi) {
+        // Both places keep their widths, so that the inputs beside stay put.
+        for (int place : {0, 1})
+            places->setColumnMinimumWidth(place, places->cellRect(0, place).width());
         places->removeItem(tColumn);
         places->addLayout(tColumn, 0, 0);
     }
