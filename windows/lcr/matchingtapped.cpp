@@ -96,6 +96,12 @@ TappedWindow::TappedWindow(const Design &design)
     const int between = int(kDividerX - kTankX) - 450;
     upperLegend = value(design.upper, QRect(int(kTankX) + 150, int(kTop + kTap) / 2 - 150, between, 300), right);
     lowerLegend = value(design.lower, QRect(int(kTankX) + 150, int(kTap + kBottom) / 2 - 150, between, 300), right);
+    // Copied after the names the drawing paints beside the parts.
+    partName(lblz1, QStringLiteral("INPUT"));
+    partName(lblz2, QStringLiteral("OUTPUT"));
+    partName(tankLegend, coilsTapped ? QStringLiteral("C") : QStringLiteral("L"));
+    partName(upperLegend, coilsTapped ? QStringLiteral("L1") : QStringLiteral("C1"));
+    partName(lowerLegend, coilsTapped ? QStringLiteral("L2") : QStringLiteral("C2"));
 
     QLabel *Label1 = note("Label1", QStringLiteral("FORMULE EMPIRICHE APPROSSIMATE"));
     QLabel *Label2 = note("Label2", QStringLiteral("FORMULE UTILI :   Q=Fo/Bw   Q=Fo/(F2 - F1)"));
