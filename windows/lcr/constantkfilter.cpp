@@ -56,17 +56,24 @@ ConstantKFilterWindow::ConstantKFilterWindow(const Design &design)
     reserve(lblinduttanza, {QStringLiteral("INDUTTANZA in microHENRY di L : 999.999,99")});
     reserve(lblcapacita, {QStringLiteral("CAPACITA' in picoFARAD di C : 9999999")});
 
-    // The instruction stands where the inputs appear once a section is chosen.
-    QGridLayout *inputs = grid({{lblfrequenza, txtfrequenza}, {lblimpedenza, txtimpedenza}});
-    inputs->addWidget(lblistruzione, 0, 0, 1, 2, Qt::AlignLeft | Qt::AlignVCenter);
-    QBoxLayout *piColumn = column({lblpigreco, Image1}), *tColumn = column({lblT, Image2});
+    // Two places side by side: at opening the pi and the T picture; once a
+    // section is chosen, its picture in the first place and the inputs, then
+    // the results, in the second. The note takes the instruction's place.
+    piColumn = column({lblpigreco, Image1, nullptr});
+    tColumn = column({lblT, Image2, nullptr});
     piColumn->setAlignment(lblpigreco, Qt::AlignHCenter);
     tColumn->setAlignment(lblT, Qt::AlignHCenter);
-    QBoxLayout *pictures = row({piColumn, tColumn, nullptr});
-    pictures->setSpacing(24);
-    setBody(column({pictures, row({inputs, nullptr}),
-                    hiddenResultRows({lblinduttanza, lblcapacita}), lblnota, nullptr}),
-            {nullptr, {cmdcalcola, cmdbobine, cmdesci}});
+    QGridLayout *inputs = grid({{lblfrequenza, txtfrequenza}, {lblimpedenza, txtimpedenza}});
+    QBoxLayout *entry = column({inputs, hiddenResultRows({lblinduttanza, lblcapacita}), nullptr});
+    entry->setContentsMargins(0, lblpigreco->sizeHint().height(), 0, 0);
+    places = new QGridLayout;
+    places->addLayout(piColumn, 0, 0);
+    places->addLayout(tColumn, 0, 1);
+    places->addLayout(entry, 0, 1);
+    places->addWidget(lblistruzione, 1, 0, 1, 2, Qt::AlignLeft | Qt::AlignTop);
+    places->addWidget(lblnota, 1, 0, 1, 2, Qt::AlignTop);
+    places->setHorizontalSpacing(24);
+    setBody(column({row({places, nullptr}), nullptr}), {nullptr, {cmdcalcola, cmdbobine, cmdesci}});
     hide({lblfrequenza, lblimpedenza, txtfrequenza, txtimpedenza, lblinduttanza, lblcapacita, cmdcalcola, cmdbobine,
           lblnota});
 
@@ -78,12 +85,20 @@ ConstantKFilterWindow::ConstantKFilterWindow(const Design &design)
     exitButton(cmdesci);
 }
 
-// The chosen section stays: the other picture is gone until the window opens again.
+// The chosen section stays, in the first place: the other picture is gone
+// until the window opens again.
 void ConstantKFilterWindow::choose(ladder::Form form)
 {
     const bool pi = form == ladder::Form::Pi;
     show({pi ? Image1 : Image2, pi ? lblpigreco : lblT});
     hide({pi ? Image2 : Image1, pi ? lblT : lblpigreco, lblistruzione});
+    if (!pi) {
+        // Both places keep their widths, so that the inputs beside stay put.
+        for (int place : {0, 1})
+            places->setColumnMinimumWidth(place, places->cellRect(0, place).width());
+        places->removeItem(tColumn);
+        places->addLayout(tColumn, 0, 0);
+    }
     (pi ? Image1 : Image2)->setToolTip(QString());
     show({lblfrequenza, lblimpedenza, txtfrequenza, txtimpedenza, cmdcalcola, cmdbobine});
     focusControl(txtfrequenza);

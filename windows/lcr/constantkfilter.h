@@ -3,6 +3,9 @@
 #include "calc/calculatorwindow.h"
 #include "windows/lcr/filtersections.h"
 
+class QBoxLayout;
+class QGridLayout;
+
 namespace zf {
 
 // The constant-k high-pass and low-pass windows: the user first clicks the
@@ -28,6 +31,8 @@ private:
     void calculate();
 
     const Design m_design;
+    QGridLayout *places;
+    QBoxLayout *piColumn, *tColumn;
     Drawing *Image1, *Image2;
     QLabel *lblpigreco, *lblT, *lblistruzione, *lblfrequenza, *lblimpedenza;
     QLineEdit *txtfrequenza, *txtimpedenza;

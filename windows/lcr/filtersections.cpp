@@ -21,6 +21,11 @@ constexpr double kIn = 900, kOut = 6100;
 // Pi: the two shunt arms; T: the one shunt arm between the two series arms.
 constexpr double kPiShunt[2] = {2300, 4700};
 constexpr double kTShunt = 3500;
+
+// The same places in a widened section.
+double outX(const Section &s) { return kOut + s.widening; }
+double piShunt(const Section &s, int index) { return kPiShunt[index] + (index == 1 ? s.widening : 0); }
+double tShunt(const Section &s) { return kTShunt + s.widening / 2.0; }
 // A capacitor in parallel with a series coil is drawn on a bridge this far above it.
 constexpr double kBridge = 550;
 // Two elements in parallel across a shunt arm stand this far either side of it.
@@ -36,11 +41,11 @@ struct Span {
 Span seriesSpan(const Section &s, int index)
 {
     if (s.form == Form::Pi)
-        return {kPiShunt[0], kPiShunt[1]};
-    return index == 0 ? Span{kIn, kTShunt} : Span{kTShunt, kOut};
+        return {piShunt(s, 0), piShunt(s, 1)};
+    return index == 0 ? Span{kIn, tShunt(s)} : Span{tShunt(s), outX(s)};
 }
 
-double shuntX(const Section &s, int index) { return s.form == Form::Pi ? kPiShunt[index] : kTShunt; }
+double shuntX(const Section &s, int index) { return s.form == Form::Pi ? piShunt(s, index) : tShunt(s); }
 
 // The side of its shunt arm where an arm's legends go: outwards in the pi
 // form, where the series arm leaves room, to the right in the T form.
@@ -141,16 +146,16 @@ void paint(QPainter &p, const Section &s)
     // The top line is drawn by the series arms (and the wires to them), the
     // common line whole.
     if (s.form == Form::Pi) {
-        sc::wire(p, {QPointF(kIn, kRail), QPointF(kPiShunt[0], kRail)});
-        sc::wire(p, {QPointF(kPiShunt[1], kRail), QPointF(kOut, kRail)});
+        sc::wire(p, {QPointF(kIn, kRail), QPointF(piShunt(s, 0), kRail)});
+        sc::wire(p, {QPointF(piShunt(s, 1), kRail), QPointF(outX(s), kRail)});
     }
     for (int i = 0; i < arms(s, Place::Series); ++i)
         seriesArm(p, s, i);
     for (int i = 0; i < arms(s, Place::Shunt); ++i)
         shuntArm(p, s, i);
-    sc::wire(p, {QPointF(kIn, kGround), QPointF(kOut, kGround)});
-    sc::ground(p, QPointF((kIn + kOut) / 2, kGround));
-    for (double x : {kIn, kOut}) {
+    sc::wire(p, {QPointF(kIn, kGround), QPointF(outX(s), kGround)});
+    sc::ground(p, QPointF((kIn + outX(s)) / 2, kGround));
+    for (double x : {kIn, outX(s)}) {
         sc::terminal(p, QPointF(x, kRail));
         sc::terminal(p, QPointF(x, kGround));
     }
@@ -212,6 +217,14 @@ Legend endLegend(bool output)
     if (output)
         return {QRect(int(kOut) + outside - width, top, width, kLegendHeight), Qt::AlignRight | Qt::AlignVCenter};
     return {QRect(int(kIn) - outside, top, width, kLegendHeight), Qt::AlignLeft | Qt::AlignVCenter};
+}
+
+Legend endLegend(const Section &s, bool output)
+{
+    Legend l = endLegend(output);
+    if (output)
+        l.rect.translate(s.widening, 0);
+    return l;
 }
 
 QLabel *place(Drawing *drawing, QLabel *label, const Legend &at)

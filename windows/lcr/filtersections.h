@@ -24,10 +24,14 @@ enum class Place { Series, Shunt };
 struct Section {
     Form form;
     Arm series, shunt;
+    // Twips added between the pi form's shunt arms (in the T form, half on
+    // each series arm), for values too long for the usual room.
+    int widening = 0;
 };
 
-// Every section is drawn on this area, in twips.
+// Every section is drawn on this area, in twips, a widened one on a wider one.
 inline constexpr QSize kSize(7000, 3300);
+inline QSize sizeOf(const Section &section) { return kSize + QSize(section.widening, 0); }
 
 void paint(QPainter &p, const Section &section);
 // The element letters "L" and "C" beside each element, for a picture without values.
@@ -42,6 +46,7 @@ struct Legend {
 Legend legend(const Section &section, Place place, int index, Element element);
 // Below the input and the output terminal.
 Legend endLegend(bool output);
+Legend endLegend(const Section &section, bool output);
 // Puts a label on a section's drawing at a legend's place.
 QLabel *place(Drawing *drawing, QLabel *label, const Legend &at);
 

@@ -2,6 +2,7 @@
 
 #include "calc/layout.h"
 #include "calc/numbers.h"
+#include "calc/style.h"
 #include "calc/windowregistry.h"
 
 #include <QLabel>
@@ -14,8 +15,20 @@ namespace zf {
 
 namespace {
 
-// The hint and the result share one label.
+// The hint and the result share one label, each in its own style.
 const QString kHint = QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO");
+
+void styleAsHint(QLabel *label, bool hint)
+{
+    if (hint)
+        style::applyNote(label);
+    else
+        style::applyResult(label);
+    QFont f = label->font();
+    f.setBold(!hint);
+    f.setItalic(hint);
+    label->setFont(f);
+}
 
 } // namespace
 
@@ -26,8 +39,13 @@ frminduttanzafilodiritto::frminduttanzafilodiritto()
     txtlunghezza = field("txtlunghezza");
     QLabel *promptd = label({}, QStringLiteral("DIAMETRO DEL CONDUTTORE IN MILLIMETRI"));
     txtdiametro = field("txtdiametro");
-    lblinduttanza = result("lblinduttanza", kHint);
+    lblinduttanza = result("lblinduttanza");
     reserve(lblinduttanza, {QStringLiteral("L'INDUTTANZA DEL FILO E' microHenry 999.999,999")});
+    auto showHint = [this] {
+        lblinduttanza->setText(kHint);
+        styleAsHint(lblinduttanza, true);
+    };
+    showHint();
     cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
     cdmesci = button("cdmesci", QStringLiteral("E S C I"));
 
@@ -39,7 +57,7 @@ frminduttanzafilodiritto::frminduttanzafilodiritto()
     // An edit puts the hint back in place of the result. Not a declared result:
     // a fault would empty it, and the hint belongs on screen after one.
     for (QLineEdit *f : {txtlunghezza, txtdiametro})
-        onChange(f, [this] { lblinduttanza->setText(kHint); });
+        onChange(f, showHint);
 }
 
 void frminduttanzafilodiritto::calculate()
@@ -54,6 +72,7 @@ void frminduttanzafilodiritto::calculate()
     const double cm = 100 * l, r = d / 10 / 2;
     const double L = nonNegative(0.002 * cm * (std::log(2 * cm / r) - 0.75));  // µH
 
+    styleAsHint(lblinduttanza, false);
     const QString prefix = QStringLiteral("L'INDUTTANZA DEL FILO E' ");
     if (L >= 1)
         put(lblinduttanza, prefix + QStringLiteral("microHenry ") + formatFixed(L, 3));

@@ -4,6 +4,7 @@
 #include "calc/layout.h"
 #include "calc/numbers.h"
 #include "calc/schematic.h"
+#include "calc/style.h"
 #include "calc/windowregistry.h"
 #include "windows/lcr/coilwindow.h"
 
@@ -25,6 +26,10 @@ const QString kSpessore = QStringLiteral("SPESSORE");
 // the mean radius and the depth of the winding.
 constexpr double kX = 2300, kY = 2100, kInner = 550, kOuter = 1700, kTurns = 5.5;
 constexpr double kMean = (kInner + kOuter) / 2;
+// The spiral starts on the left and ends on the right half a turn later: on
+// the left its outermost turn lies half a turn's growth inside kOuter, and
+// the winding's depth is marked from there.
+constexpr double kOuterLeft = kInner + (kOuter - kInner) * int(kTurns) / kTurns;
 constexpr double kBelow = kY + kOuter;
 
 void paintSpiral(QPainter &p)
@@ -55,12 +60,12 @@ void paintSpiral(QPainter &p)
 
     // the winding's depth and mean radius, carried below the spiral
     p.setPen(dashed);
-    for (double x : {kX - kOuter, kX - kInner})
+    for (double x : {kX - kOuterLeft, kX - kInner})
         p.drawLine(QPointF(x, kY), QPointF(x, kBelow + 380));
     p.drawLine(QPointF(kX - kMean, kY), QPointF(kX - kMean, kBelow + 1000));
     p.drawLine(QPointF(kX, kY), QPointF(kX, kBelow + 1000));
     p.setPen(thin);
-    schematic::dimension(p, QPointF(kX - kOuter, kBelow + 280), QPointF(kX - kInner, kBelow + 280));
+    schematic::dimension(p, QPointF(kX - kOuterLeft, kBelow + 280), QPointF(kX - kInner, kBelow + 280));
     schematic::dimension(p, QPointF(kX - kMean, kBelow + 900), QPointF(kX, kBelow + 900));
 }
 
@@ -82,9 +87,9 @@ frminduttanzaspirale::frminduttanzaspirale()
     lblraggiointerno = label("lblraggiointerno", QStringLiteral("r"), {}, drw);
     drw->place(lblraggiointerno, QRect(int(kX - kInner), int(kY - 330), int(kInner), 300));
     lblmedio = label("lblmedio", kMedio, {}, drw);
-    drw->place(lblmedio, QRect(int(kX - kMean - 500), int(kBelow + 940), int(kMean + 1000), 320));
+    drw->place(lblmedio, QRect(int(kX - kMean - 500), int(kBelow + 990), int(kMean + 1000), 320));
     lblspessore = label("lblspessore", kSpessore, {}, drw);
-    drw->place(lblspessore, QRect(int(kX - kOuter - 300), int(kBelow + 320), int(kOuter - kInner + 600), 320));
+    drw->place(lblspessore, QRect(int(kX - kOuterLeft - 300), int(kBelow + 370), int(kOuterLeft - kInner + 600), 320));
 
     lblinduttanza = result("lblinduttanza");
     hide({lblinduttanza});
@@ -102,6 +107,17 @@ frminduttanzaspirale::frminduttanzaspirale()
     // The legends of the winding go back with the result.
     results({lblinduttanza}, {txtnr, txtr1, txtr2}, OnEdit::Hide);
     results({lblmedio, lblspessore, lblraggioesterno}, {txtnr, txtr1, txtr2}, OnEdit::Restore);
+    // The sizes on the drawing in the result style, their names in the
+    // drawing's own.
+    legendFont = lblmedio->font();
+    legendPalette = lblmedio->palette();
+    for (QLineEdit *f : {txtnr, txtr1, txtr2})
+        onChange(f, [this] {
+            for (QLabel *l : {lblmedio, lblspessore, lblraggioesterno}) {
+                l->setFont(legendFont);
+                l->setPalette(legendPalette);
+            }
+        });
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);
 }
@@ -128,6 +144,8 @@ void frminduttanzaspirale::calculate()
     put(lblmedio, formatGeneral(a) + mm);
     put(lblspessore, formatGeneral(c) + mm);
     put(lblraggioesterno, formatGeneral(R) + mm);
+    for (QLabel *l : {lblmedio, lblspessore, lblraggioesterno})
+        style::applyResult(l);
 }
 
 } // namespace zf

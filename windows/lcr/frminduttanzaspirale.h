@@ -2,6 +2,9 @@
 
 #include "calc/calculatorwindow.h"
 
+#include <QFont>
+#include <QPalette>
+
 namespace zf {
 
 // The inductance of a flat spiral (pancake) coil without core.
@@ -16,6 +19,8 @@ private:
     QLineEdit *txtnr, *txtr1, *txtr2;
     QLabel *lblraggioesterno, *lblraggiointerno, *lblmedio, *lblspessore;
     QLabel *lblinduttanza;
+    QFont legendFont;
+    QPalette legendPalette;
     QPushButton *cmdcalcola, *cmdesci;
 };
 

@@ -1,13 +1,10 @@
 #include "windows/lcr/frmnotchaf.h"
 
-#include "calc/drawing.h"
 #include "calc/layout.h"
 #include "calc/numbers.h"
 #include "calc/windowregistry.h"
 
-#include <QGridLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 
 namespace zf {
@@ -26,21 +23,12 @@ frmnotchaf::frmnotchaf()
     QBoxLayout *inputs = declareInputs(QStringLiteral("IMPEDENZA FILTRO IN OHM"),
                                        QStringLiteral("FREQUENZA MINORE in KiloHertz"),
                                        QStringLiteral("FREQUENZA MAGGIORE in KiloHertz"));
-    QLabel *lbltitoloT = label("lbltitoloT", QStringLiteral("FILTRO NOTCH TIPO T"));
-    Drawing *drwT = drawing("drwT", ladder::kSize, [](QPainter &p) { ladder::paint(p, kNotchT); });
-    declareTValues(drwT);
-    QLabel *lbltitolopigreco = label("lbltitolopigreco", QStringLiteral("FILTRO NOTCH TIPO PI GRECO"));
-    Drawing *drwpigreco = drawing("drwpigreco", ladder::kSize, [](QPainter &p) { ladder::paint(p, kNotchPi); });
-    declarePiValues(drwpigreco, "lblpl2(0)", "lblpc2(0)");
+    QLayout *sections = declareSections({"lbltitoloT", "drwT", "lbltitolopigreco", "drwpigreco", "lblpl2(0)", "lblpc2(0)"});
     QLabel *lblcampo = note("lblcampo", QStringLiteral("TIPICAMENTE IL CAMPO DI UTILIZZO NON SUPERA I 500 kHz"));
     QLabel *lblpunto = hint("lblpunto", QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
     declareButtons();
 
-    QGridLayout *drawings = grid({{lbltitoloT, lbltitolopigreco}, {drwT, drwpigreco}});
-    drawings->setHorizontalSpacing(24);
-    for (QLabel *title : {lbltitoloT, lbltitolopigreco})
-        drawings->setAlignment(title, Qt::AlignHCenter);
-    setBody(column({inputs, drawings, lblcampo}), {lblpunto, {cmdcalcola, cmdchiamabobine, cmdchiudi}});
+    setBody(column({inputs, sections, lblcampo}), {lblpunto, {cmdcalcola, cmdchiamabobine, cmdchiudi}});
     connectControls();
 }
 

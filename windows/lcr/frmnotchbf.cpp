@@ -1,42 +1,15 @@
 #include "windows/lcr/frmnotchbf.h"
 
-#include "calc/drawing.h"
 #include "calc/layout.h"
 #include "calc/numbers.h"
 #include "calc/windowregistry.h"
 
-#include <QGridLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 
 namespace zf {
 
 namespace {
-
-using namespace ladder;
-
-// At audio frequencies the values run to millions of picofarads: the T's
-// shunt legends reach the picture's right edge, and the pi picture has room
-// on its left for the legends of its shunt arms.
-constexpr int kPiMargin = 600;
-
-Legend tLegend(Place place, int index, Element element)
-{
-    Legend l = legend(kNotchT, place, index, element);
-    if (place == Place::Shunt)
-        l.rect.setRight(kSize.width());
-    return l;
-}
-
-Legend piLegend(Place place, int index, Element element)
-{
-    Legend l = legend(kNotchPi, place, index, element);
-    l.rect.translate(kPiMargin, 0);
-    if (place == Place::Shunt && index == 0)
-        l.rect.setLeft(0);
-    return l;
-}
 
 const QString kMicroH = QStringLiteral(" µH"), kMicroF = QStringLiteral(" µF");
 
@@ -50,24 +23,12 @@ frmnotchbf::frmnotchbf()
     QBoxLayout *inputs = declareInputs(QStringLiteral("IMPEDENZA FILTRO IN OHMS"),
                                        QStringLiteral("FREQUENZA MINORE IN HERTZ"),
                                        QStringLiteral("FREQUENZA MAGGIORE IN HERTZ"));
-    QLabel *lbltipoT = label("lbltipoT", QStringLiteral("FILTRO NOTCH TIPO T"));
-    Drawing *drwT = drawing("drwT", kSize, [](QPainter &p) { paint(p, kNotchT); });
-    QLabel *lbltipopi = label("lbltipopi", QStringLiteral("FILTRO NOTCH TIPO PI GRECO"));
-    Drawing *drwpi = drawing("drwpi", kSize + QSize(kPiMargin, 0), [](QPainter &p) {
-        p.translate(kPiMargin, 0);
-        paint(p, kNotchPi);
-    });
-    declareTValues(drwT, tLegend);
-    declarePiValues(drwpi, "lblpl2", "lblpc2", piLegend);
-    for (QLabel *title : {lbltipoT, lbltipopi})
-        setBold(title);
+    QLayout *sections = declareSections({"lbltipoT", "drwT", "lbltipopi", "drwpi", "lblpl2", "lblpc2"});
+    // The decimal-point hint as in the intermediate-frequency notch.
+    QLabel *lblpunto = hint("lblpunto", QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
     declareButtons();
 
-    QGridLayout *sections = grid({{lbltipoT, lbltipopi}, {drwT, drwpi}});
-    for (QLabel *title : {lbltipoT, lbltipopi})
-        sections->setAlignment(title, Qt::AlignHCenter);
-    sections->setHorizontalSpacing(30);  // one section's output terminals clear of the next one's input
-    setBody(column({inputs, sections}), {nullptr, {cmdcalcola, cmdchiamabobine, cmdchiudi}});
+    setBody(column({inputs, sections}), {lblpunto, {cmdcalcola, cmdchiamabobine, cmdchiudi}});
     connectControls();
 }
 

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace zf {
@@ -18,8 +19,43 @@ namespace zf {
 namespace {
 
 using namespace ladder;
-const Section kPi{Form::Pi, Arm::SeriesLC, Arm::ParallelLC};
+// At audio frequencies the values of the pi form's series arm and the one
+// legend of its two shunt coils ("2 x 290370,926 µH") need more room than a
+// section has.
+const Section kPi{Form::Pi, Arm::SeriesLC, Arm::ParallelLC, 1000};
 const Section kT{Form::T, Arm::SeriesLC, Arm::ParallelLC};
+
+// The section's own places, with the room that values of many digits need:
+// the T's series capacitors' values spread outwards from their arms, its one
+// coil legend over both its coils, the shunt values on the outer sides up to
+// the picture's edges.
+Legend valueAt(const Section &s, Place place, int index, Element element)
+{
+    Legend l = legend(s, place, index, element);
+    const int width = sizeOf(s).width(), gap = 50;
+    if (place == Place::Series) {
+        // The pi's widened arm leaves each of its two elements room enough.
+        if (s.form == Form::T && element == Element::Capacitor) {
+            const QRect capacitor = l.rect;
+            l = index == 0 ? Legend{QRect(0, l.rect.top(), capacitor.right() - gap, l.rect.height()),
+                                    Qt::AlignRight | Qt::AlignVCenter}
+                           : Legend{QRect(capacitor.left() + gap, l.rect.top(), width - capacitor.left() - gap,
+                                          l.rect.height()),
+                                    Qt::AlignLeft | Qt::AlignVCenter};
+        } else if (s.form == Form::T) {
+            const QRect first = legend(s, place, 0, Element::Coil).rect, second = legend(s, place, 1, Element::Coil).rect;
+            l.rect = QRect(QPoint(first.left() + gap, first.top()), QPoint(second.right() - gap, first.bottom()));
+        }
+        return l;
+    }
+    if (l.alignment & Qt::AlignLeft) {
+        // rightwards: up to the next arm's coil, or to the edge
+        const bool between = s.form == Form::Pi && index == 0 && element == Element::Coil;
+        const int right = between ? legend(s, place, 1, Element::Coil).rect.right() : width;
+        l.rect.setRight(right);
+    }
+    return l;
+}
 
 const QString kMicroHenry = QStringLiteral(" µH");
 const QString kTooHighQ =
@@ -38,12 +74,12 @@ frmpassabandakcostante::frmpassabandakcostante()
     QLabel *lblf2 = label("lblf2", QStringLiteral("FREQUENZA DI TAGLIO SUPERIORE in MHz"));
     txtf2 = field("txtf2");
 
-    Drawing *drwpigreco = drawing("drwpigreco", kSize, [](QPainter &p) { paint(p, kPi); });
+    Drawing *drwpigreco = drawing("drwpigreco", sizeOf(kPi), [](QPainter &p) { paint(p, kPi); });
     auto pi = [drwpigreco](QLabel *l, Place place, int index, Element element) {
-        return ladder::place(drwpigreco, l, legend(kPi, place, index, element));
+        return ladder::place(drwpigreco, l, valueAt(kPi, place, index, element));
     };
-    lblzin = place(drwpigreco, label("lblzin", QStringLiteral("INPUT"), {}, drwpigreco), endLegend(false));
-    lblzout = place(drwpigreco, label("lblzout", QStringLiteral("OUTPUT"), {}, drwpigreco), endLegend(true));
+    lblzin = place(drwpigreco, label("lblzin", QStringLiteral("INPUT"), {}, drwpigreco), endLegend(kPi, false));
+    lblzout = place(drwpigreco, label("lblzout", QStringLiteral("OUTPUT"), {}, drwpigreco), endLegend(kPi, true));
     lblc1 = pi(result("lblc1", {}, {}, drwpigreco), Place::Series, 0, Element::Capacitor);
     lbll1 = pi(result("lbll1", {}, {}, drwpigreco), Place::Series, 0, Element::Coil);
     lblc2a = pi(result("lblc2a", {}, {}, drwpigreco), Place::Shunt, 0, Element::Capacitor);
@@ -51,9 +87,9 @@ frmpassabandakcostante::frmpassabandakcostante()
     // One legend for the two shunt coils.
     lbll2a = pi(result("lbll2a", {}, {}, drwpigreco), Place::Shunt, 0, Element::Coil);
 
-    Drawing *drwT = drawing("drwT", kSize, [](QPainter &p) { paint(p, kT); });
+    Drawing *drwT = drawing("drwT", sizeOf(kT), [](QPainter &p) { paint(p, kT); });
     auto t = [drwT](QLabel *l, Place place, int index, Element element) {
-        return ladder::place(drwT, l, legend(kT, place, index, element));
+        return ladder::place(drwT, l, valueAt(kT, place, index, element));
     };
     lblzin2 = place(drwT, label("lblzin2", QStringLiteral("INPUT"), {}, drwT), endLegend(false));
     lblzout2 = place(drwT, label("lblzout2", QStringLiteral("OUTPUT"), {}, drwT), endLegend(true));
@@ -69,7 +105,7 @@ frmpassabandakcostante::frmpassabandakcostante()
     lblbw = result("lblbw", QStringLiteral("."), {}, Frame1);
     lblq = result("lblq", QStringLiteral("."), {}, Frame1);
     reserve(lblfc, {QStringLiteral("LA FREQUENZA DI CENTRO BANDA E' 9999,99999 MHz")});
-    reserve(lblbw, {QStringLiteral("LA BANDA PASSANTE E' 9.999,999 MHz")});
+    reserve(lblbw, {QStringLiteral("LA BANDA PASSANTE E' 9.999,999 MHz"), QStringLiteral("LA BANDA PASSANTE E' 0,0009999 MHz")});
     reserve(lblq, {QStringLiteral("IL FATTORE DI MERITO TEORICO E' 9.999,999")});
     lblfattoreq = result("lblfattoreq");
     reserve(lblfattoreq, {kTooHighQ});
@@ -128,10 +164,12 @@ void frmpassabandakcostante::calculate()
     const QString twiceC1 = formatGeneral(C1 * 2) + QStringLiteral(" pF");
     const QString twiceL2 = QStringLiteral("2 x ") + formatGeneral(L2 * 2) + kMicroHenry;
     const QString halfL1 = QStringLiteral("2 x ") + formatGeneral(L1 / 2) + kMicroHenry;
-    // Shown to the bandwidth's three decimals; the root has no end of digits.
-    const QString centre = QStringLiteral("LA FREQUENZA DI CENTRO BANDA E' ") + formatGeneral(readBack(formatFixed(fc, 3)))
-                           + QStringLiteral(" MHz");
-    const QString band = QStringLiteral("LA BANDA PASSANTE E' ") + formatFixed(B, 3) + QStringLiteral(" MHz");
+    // Three decimals of a MHz, and more below 1 MHz so that an IF or an audio
+    // band keeps three significant digits; the root has no end of digits.
+    auto decimals = [](double v) { return std::max(3, 2 - int(std::floor(std::log10(v)))); };
+    const QString centre = QStringLiteral("LA FREQUENZA DI CENTRO BANDA E' ")
+                           + formatGeneral(readBack(formatFixed(fc, decimals(fc)))) + QStringLiteral(" MHz");
+    const QString band = QStringLiteral("LA BANDA PASSANTE E' ") + formatFixed(B, decimals(B)) + QStringLiteral(" MHz");
     const QString merit = QStringLiteral("IL FATTORE DI MERITO TEORICO E' ") + formatFixed(Q, 3);
 
     put(lbll1, L1text + kMicroHenry);

@@ -14,7 +14,7 @@ frmpassabasso::frmpassabasso()
           QStringLiteral("IMPEDENZA (di solito = 50 ohm)"),
           QStringLiteral("L'attenuazione teorica è di 18 dB x ottava.Qualora l'attenuazione di una singola cella non "
                          "fosse sufficiente, occorrerà collegare in serie due o più celle."),
-          QStringLiteral("E S C I"),
+          QString(),  // a picture button, as in the high-pass window
           ladder::Arm::Coil,
           ladder::Arm::Capacitor,
           0.318, 159000, 0.159, 318000,

@@ -56,11 +56,12 @@ frmreattanza::frmreattanza()
     cmnesci = button("cmnesci", QStringLiteral("ESCI"));
 
     Frame1->setLayout(column({(*Option1)[0], (*Option1)[1]}));
-    setBody(column({row({Frame1, column({grid({{lblinput[0], txtinput[0]},
-                                               {lblinput[1], txtinput[1]},
-                                               {lblinput[2], lblinput[3]}}),
-                                         nullptr})}),
-                    lblfantasma, Label1}),
+    // The reactance on a line of its own, as wide as the window: a value of
+    // many digits in the fields' column would run past the window's edge.
+    QBoxLayout *reactance = row({lblinput[2], lblinput[3]});
+    reactance->setStretch(1, 1);
+    setBody(column({row({Frame1, column({grid({{lblinput[0], txtinput[0]}, {lblinput[1], txtinput[1]}}), nullptr})}),
+                    reactance, lblfantasma, Label1}),
             {nullptr, {cmdcalcola, cmdchiamabobine, cmnesci}});
 
     results({lblinput[3]}, {txtinput[0], txtinput[1]});

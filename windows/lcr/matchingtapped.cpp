@@ -21,6 +21,7 @@ namespace sc = schematic;
 // The drawing, in twips: the input across the whole tank on the left, the
 // output between the tap and the lower rail on the right.
 const QSize kCircuit(5800, 2750);
+constexpr int kMargin = 900;
 const double kTop = 400, kBottom = 2200, kTap = 1300;
 const double kInputX = 300, kTankX = 1700, kDividerX = 3500, kOutputX = 5400;
 
@@ -74,19 +75,33 @@ TappedWindow::TappedWindow(const Design &design)
     txtout = field("txtout");
 
     const bool coilsTapped = design.divider == Divider::Coils;
-    Drawing *drwcircuito = drawing("drwcircuito", kCircuit, [coilsTapped](QPainter &p) { paintCircuit(p, coilsTapped); });
+    // The circuit is drawn right of a margin that holds, with the room
+    // between the input terminals, an input resistance of many digits.
+    Drawing *drwcircuito = drawing("drwcircuito", kCircuit + QSize(kMargin, 0), [coilsTapped](QPainter &p) {
+        p.translate(kMargin, 0);
+        paintCircuit(p, coilsTapped);
+    });
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter, right = Qt::AlignRight | Qt::AlignVCenter;
-    lblz1 = label("lblz1", {}, {}, drwcircuito);
-    // From the picture's edge up to the tank, for resistances of many digits.
-    drwcircuito->place(lblz1, QRect(0, int(kTap) - 150, int(kTankX) - 250, 300), left);
-    lblz2 = label("lblz2", {}, {}, drwcircuito);
-    drwcircuito->place(lblz2, QRect(int(kOutputX) - 1450, int(kTap) + 100, 1500, 300), right);
-    tankLegend = label(design.tank, {}, {}, drwcircuito);
-    drwcircuito->place(tankLegend, QRect(int(kTankX) - 1500, int(kBottom) + 150, 3000, 300));
-    upperLegend = label(design.upper, {}, {}, drwcircuito);
-    drwcircuito->place(upperLegend, QRect(int(kTankX) + 150, int(kTop + kTap) / 2 - 150, 1350, 300), right);
-    lowerLegend = label(design.lower, {}, {}, drwcircuito);
-    drwcircuito->place(lowerLegend, QRect(int(kTankX) + 150, int(kTap + kBottom) / 2 - 150, 1350, 300), right);
+    auto value = [&](Id name, QRect twips, Qt::Alignment alignment) {
+        QLabel *l = result(std::move(name), {}, {}, drwcircuito);
+        drwcircuito->place(l, twips.translated(kMargin, 0), alignment);
+        return l;
+    };
+    lblz1 = value("lblz1", QRect(-kMargin, int(kTap) - 150, kMargin + int(kTankX) - 250, 300), left);
+    // Under the tap's wire, from the divider to the picture's edge.
+    lblz2 = value("lblz2", QRect(int(kDividerX) + 150, int(kTap) + 100, kCircuit.width() - int(kDividerX) - 150, 300),
+                  right);
+    tankLegend = value(design.tank, QRect(int(kTankX) - 1500, int(kBottom) + 150, 3000, 300), Qt::AlignCenter);
+    // Between the tank and the divider, clear of the tank's letter.
+    const int between = int(kDividerX - kTankX) - 450;
+    upperLegend = value(design.upper, QRect(int(kTankX) + 150, int(kTop + kTap) / 2 - 150, between, 300), right);
+    lowerLegend = value(design.lower, QRect(int(kTankX) + 150, int(kTap + kBottom) / 2 - 150, between, 300), right);
+    // Copied after the names the drawing paints beside the parts.
+    partName(lblz1, QStringLiteral("INPUT"));
+    partName(lblz2, QStringLiteral("OUTPUT"));
+    partName(tankLegend, coilsTapped ? QStringLiteral("C") : QStringLiteral("L"));
+    partName(upperLegend, coilsTapped ? QStringLiteral("L1") : QStringLiteral("C1"));
+    partName(lowerLegend, coilsTapped ? QStringLiteral("L2") : QStringLiteral("C2"));
 
     QLabel *Label1 = note("Label1", QStringLiteral("FORMULE EMPIRICHE APPROSSIMATE"));
     QLabel *Label2 = note("Label2", QStringLiteral("FORMULE UTILI :   Q=Fo/Bw   Q=Fo/(F2 - F1)"));

@@ -1,14 +1,44 @@
 #include "windows/lcr/notchfilter.h"
 
+#include "calc/drawing.h"
 #include "calc/layout.h"
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 
 namespace zf {
 
 using namespace ladder;
+
+namespace {
+
+// At audio frequencies and at the lowest intermediate ones the values run to
+// millions of picofarads: the T's shunt legends reach the picture's right
+// edge, and the pi picture has room on its left for the legends of its shunt
+// arms.
+constexpr int kPiMargin = 600;
+
+Legend tLegend(Place place, int index, Element element)
+{
+    Legend l = legend(kNotchT, place, index, element);
+    if (place == Place::Shunt)
+        l.rect.setRight(kSize.width());
+    return l;
+}
+
+Legend piLegend(Place place, Element element)
+{
+    Legend l = legend(kNotchPi, place, 0, element);
+    l.rect.translate(kPiMargin, 0);
+    if (place == Place::Shunt)
+        l.rect.setLeft(0);
+    return l;
+}
+
+} // namespace
 
 QBoxLayout *NotchFilterWindow::declareInputs(const QString &impedance, const QString &lower, const QString &upper)
 {
@@ -18,32 +48,45 @@ QBoxLayout *NotchFilterWindow::declareInputs(const QString &impedance, const QSt
     txtf1 = field("txtf1");
     QLabel *lblf2 = label("lblf2", upper);
     txtf2 = field("txtf2");
-    return row({grid({{lblr, txtr}, {lblf1, txtf1}, {lblf2, txtf2}}), nullptr});
+    QBoxLayout *inputs = row({grid({{lblr, txtr}, {lblf1, txtf1}, {lblf2, txtf2}}), nullptr});
+    // The room left over goes beside the fields, not between prompts and fields.
+    inputs->setStretch(1, 1);
+    return inputs;
 }
 
-void NotchFilterWindow::declareTValues(Drawing *drw, LegendAt at)
+QLayout *NotchFilterWindow::declareSections(SectionNames names)
 {
+    QLabel *tTitle = label(std::move(names.tTitle), QStringLiteral("FILTRO NOTCH TIPO T"));
+    Drawing *drwT = drawing(std::move(names.tDrawing), kSize, [](QPainter &p) { paint(p, kNotchT); });
     auto t = [&](Id name, Place place, int index, Element element) {
-        return ladder::place(drw, result(std::move(name), {}, {}, drw),
-                             at ? at(place, index, element) : legend(kNotchT, place, index, element));
+        return ladder::place(drwT, result(std::move(name), {}, {}, drwT), tLegend(place, index, element));
     };
     lbltl1 = t("lbltl1", Place::Series, 0, Element::Coil);
     lbltc1[0] = t("lbltc1(0)", Place::Series, 0, Element::Capacitor);
     lbltc1[1] = t("lbltc1(1)", Place::Series, 1, Element::Capacitor);
     lbltl2 = t("lbltl2", Place::Shunt, 0, Element::Coil);
     lbltc2 = t("lbltc2", Place::Shunt, 0, Element::Capacitor);
-}
 
-void NotchFilterWindow::declarePiValues(Drawing *drw, Id shuntCoil, Id shuntCapacitor, LegendAt at)
-{
+    QLabel *piTitle = label(std::move(names.piTitle), QStringLiteral("FILTRO NOTCH TIPO PI GRECO"));
+    Drawing *drwpi = drawing(std::move(names.piDrawing), kSize + QSize(kPiMargin, 0), [](QPainter &p) {
+        p.translate(kPiMargin, 0);
+        paint(p, kNotchPi);
+    });
     auto pi = [&](Id name, Place place, Element element) {
-        return ladder::place(drw, result(std::move(name), {}, {}, drw),
-                             at ? at(place, 0, element) : legend(kNotchPi, place, 0, element));
+        return ladder::place(drwpi, result(std::move(name), {}, {}, drwpi), piLegend(place, element));
     };
     lblpl1 = pi("lblpl1", Place::Series, Element::Coil);
     lblpc1 = pi("lblpc1", Place::Series, Element::Capacitor);
-    lblpl2 = pi(std::move(shuntCoil), Place::Shunt, Element::Coil);
-    lblpc2 = pi(std::move(shuntCapacitor), Place::Shunt, Element::Capacitor);
+    lblpl2 = pi(std::move(names.piShuntCoil), Place::Shunt, Element::Coil);
+    lblpc2 = pi(std::move(names.piShuntCapacitor), Place::Shunt, Element::Capacitor);
+
+    for (QLabel *title : {tTitle, piTitle})
+        setBold(title);
+    QGridLayout *sections = grid({{tTitle, piTitle}, {drwT, drwpi}});
+    for (QLabel *title : {tTitle, piTitle})
+        sections->setAlignment(title, Qt::AlignHCenter);
+    sections->setHorizontalSpacing(30);  // one section's output terminals clear of the next one's input
+    return sections;
 }
 
 void NotchFilterWindow::declareButtons()

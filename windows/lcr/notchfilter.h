@@ -19,15 +19,17 @@ class NotchFilterWindow : public CalculatorWindow
 protected:
     using CalculatorWindow::CalculatorWindow;
 
-    // Where a value goes on its section's drawing; none: the section's own legend.
-    using LegendAt = ladder::Legend (*)(ladder::Place, int, ladder::Element);
-
     // The impedance and the two frequencies, in a row of their own.
     QBoxLayout *declareInputs(const QString &impedance, const QString &lower, const QString &upper);
-    // One legend for the two series coils, one for each series capacitor.
-    void declareTValues(Drawing *drw, LegendAt at = nullptr);
-    // The two shunt arms share their legends.
-    void declarePiValues(Drawing *drw, Id shuntCoil, Id shuntCapacitor, LegendAt at = nullptr);
+    // The names each window gives to the two sections' titles, drawings and
+    // the pi section's shunt legends.
+    struct SectionNames {
+        Id tTitle, tDrawing, piTitle, piDrawing, piShuntCoil, piShuntCapacitor;
+    };
+    // The T and the pi section side by side under their titles, with the
+    // values on them: one legend for the T's two series coils, one for each
+    // of its series capacitors; the pi's two shunt arms share their legends.
+    QLayout *declareSections(SectionNames names);
     void declareButtons();
     void connectControls();
 
