@@ -20,10 +20,12 @@ namespace {
 
 // The Slim Jim, in twips: the radiator side on the left, continuous; the side
 // on the right broken by the gap at the top of the matching line; both joined
-// at the top and at the base, and fed at a tap above the base.
-const QSize kSlimJim(5800, 6700);
-constexpr double kLeft = 2200, kRight = 3400, kTop = 400, kGap = 3900, kBase = 5700, kTap = 5100;
-constexpr double kGapHalf = 80, kSpacingY = 1000, kTapHeightX = 2500, kCoax = 3650, kCoaxEnd = 6550;
+// at the top and at the base, and fed at a tap above the base. Drawn as tall
+// as the notes beside it: the radiator three times the matching line, as the
+// three quarters of a wave are to the quarter.
+const QSize kSlimJim(5800, 4800);
+constexpr double kLeft = 2200, kRight = 3400, kTop = 200, kGap = 2600, kBase = 3800, kTap = 3200;
+constexpr double kGapHalf = 80, kSpacingY = 800, kTapHeightX = 2500, kCoax = 3650, kCoaxEnd = 4650;
 
 void paintSlimJim(QPainter &p)
 {
@@ -58,7 +60,7 @@ frmantennagap::frmantennagap()
     Drawing *drwantenna = drawing("drwantenna", kSlimJim, paintSlimJim);
     const Legends legend(this, drwantenna, &frmantennagap::result);
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
-    declareLengthLegends(legend, lblaltezza, lbllinea);
+    declareLengthLegends(legend, lblaltezza, lbllinea, (kSpacingY + kGap) / 2, (kGap + kBase) / 2);
     lbldist = legend("lbldist", {}, {kLeft, kSpacingY + 60, kRight - kLeft, 300}, Qt::AlignCenter);
     lblalim = legend("lblalim", QStringLiteral("alim"), {kTapHeightX + 100, kTap + 150, kRight - kTapHeightX - 150, 300},
                      left);
