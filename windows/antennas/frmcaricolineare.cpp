@@ -61,7 +61,8 @@ frmcaricolineare::frmcaricolineare()
                  Qt::AlignLeft | Qt::AlignVCenter);
 
     lblplung = result("lblplung");
-    reserve(lblplung, {QStringLiteral("IL BRACCO RISULTA RIDOTTO DA 99,99 mt A 99,99 mt PARI AL 99,9 % - "
+    // The arm as typed, to the millimetre, and the quarter wave of the lowest bands.
+    reserve(lblplung, {QStringLiteral("IL BRACCO RISULTA RIDOTTO DA 9.999,99 mt A 9.999,999 mt PARI AL 99,9 % - "
                                       "CORRISPONDE A 99,9 GRADI")});
     lblaccorciamento = result("lblaccorciamento");
     reserve(lblaccorciamento, {QStringLiteral("L'ACCORCIAMENTO E'  DI 99,99 mt. PARI AL 99,9 %")});
