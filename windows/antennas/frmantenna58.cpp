@@ -93,7 +93,8 @@ frmantenna58::frmantenna58()
     cmdesci = button("cmdesci", QStringLiteral("E S C I"));
 
     Frame1->setLayout(column({(*Option1)[0], (*Option1)[1], (*Option1)[2]}));
-    setBody(row({column({Frame1, lblradiatore, lblradiali, lblbobina, Label1, nullptr}), drwantenna}),
+    // A few lines for a tall antenna: the band and its figures above, the drawing under them.
+    setBody(column({Frame1, lblradiatore, lblradiali, lblbobina, Label1, row({nullptr, drwantenna, nullptr}), nullptr}),
             {nullptr, {cmdesci}});
     exitButton(cmdesci);
 }
