@@ -56,7 +56,7 @@ frmridimensiona::frmridimensiona()
     setBody(column({row({Frame1, column({grid({{Label3, txtoldf}, {Label4, txtnewf}, {Label2, txtoldlunghezza}}), nullptr})}),
                     resultPlace}),
             {nullptr, {cmdcalcola, cmdesci}});
-    tabOrder({(*Option1)[0], txtoldlunghezza, txtoldf, txtnewf, cmdcalcola, cmdesci});
+    tabOrder({(*Option1)[0], txtoldf, txtnewf, txtoldlunghezza, cmdcalcola, cmdesci});
 
     // The fields have no clearing handler; only a change of antenna empties the results.
     results({lblnewlunghezza, lblridimensiona}, {txtoldlunghezza, txtoldf, txtnewf}, OnEdit::Restore);
