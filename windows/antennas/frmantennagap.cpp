@@ -20,9 +20,8 @@ namespace {
 
 // The Slim Jim, in twips: the radiator side on the left, continuous; the side
 // on the right broken by the gap at the top of the matching line; both joined
-// at the top and at the base, and fed at a tap above the base. Drawn as tall
-// as the notes beside it: the radiator three times the matching line, as the
-// three quarters of a wave are to the quarter.
+// at the top and at the base, and fed at a tap above the base; the whole
+// three times the matching line, as three quarters of a wave to the quarter.
 const QSize kSlimJim(5800, 4800);
 constexpr double kLeft = 2200, kRight = 3400, kTop = 200, kGap = 2600, kBase = 3800, kTap = 3200;
 constexpr double kGapHalf = 80, kSpacingY = 800, kTapHeightX = 2500, kCoax = 3650, kCoaxEnd = 4650;
@@ -78,8 +77,9 @@ frmantennagap::frmantennagap()
     QLabel *Label2 = hint("Label2", QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
     cmdesci = button("cmdesci", QStringLiteral("E S C I"));
 
-    setBody(row({column({row({lblfrequenza, txtfrequenza, nullptr}), lbldiametro, Label5, Label6, Label1, nullptr}),
-                 drwantenna}),
+    // As the J: the text above, the drawing under it.
+    setBody(column({row({lblfrequenza, txtfrequenza, nullptr}), lbldiametro, Label5, Label6, Label1,
+                    row({nullptr, drwantenna, nullptr}), nullptr}),
             {Label2, {cmdesci}});
 
     results({lblaltezza, lbllinea, lbldist, lblalim, lblgap, lbldiametro}, {txtfrequenza}, OnEdit::Recompute);
