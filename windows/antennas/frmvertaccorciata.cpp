@@ -22,11 +22,12 @@ namespace {
 
 const QString kDist = QStringLiteral("dist."), kLung = QStringLiteral("lung.");
 
-// The radiator, in twips: its top, the coil, its base on the insulator.
-constexpr double kX = 2100, kTop = 450, kCoilTop = 2450, kCoilBottom = 3150, kBase = 4100;
+// The radiator, in twips: its top, the coil, its base on the insulator; not
+// to scale, so no taller than the inputs and results beside it.
+constexpr double kX = 2100, kTop = 450, kCoilTop = 1650, kCoilBottom = 2350, kBase = 3150;
 constexpr double kCoilMiddle = (kCoilTop + kCoilBottom) / 2;
 constexpr double kDistX = 1450, kLungX = 3500, kRadialReach = 1500, kRadialDroop = 450;
-const QSize kPicture(4800, 5500);
+const QSize kPicture(4800, 4550);
 
 void paintVertical(QPainter &p)
 {
