@@ -7,6 +7,7 @@
 #include "calc/schematic.h"
 #include "calc/windowregistry.h"
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 
 #include <cmath>
+#include <utility>
 
 namespace zf {
 
@@ -142,8 +144,20 @@ frmtrasformatubi::frmtrasformatubi()
     cmdcalcola1 = button("cmdcalcola1", QStringLiteral("CALCOLA IMPEDENZA OTTENUTA"));
     cmdesci = button("cmdesci", QStringLiteral("C H I U D I"));
 
-    setBody(column({Label3, Label2, grid({{lblzant, txtzant}, {lblfrequenza, txtfrequenza}}), lblimprichiesta, Label4,
-                    grid({{lbldiam1, txtd1}, {lbldiam2, txtd2}}), lblimpottenuta, lbllunghezza, drwtubi}),
+    // One column of fields beside their prompts; the results and the second
+    // step's note run across under them.
+    QGridLayout *steps = grid({{lblzant, txtzant, nullptr}, {lblfrequenza, txtfrequenza, nullptr}});
+    int rowIndex = 2;
+    for (QWidget *across : {static_cast<QWidget *>(lblimprichiesta), static_cast<QWidget *>(Label4)})
+        steps->addWidget(across, rowIndex++, 0, 1, 3);
+    for (const auto &[prompt, input] : {std::pair{lbldiam1, txtd1}, std::pair{lbldiam2, txtd2}}) {
+        steps->addWidget(prompt, rowIndex, 0);
+        steps->addWidget(input, rowIndex++, 1);
+    }
+    for (QLabel *across : {lblimpottenuta, lbllunghezza})
+        steps->addWidget(across, rowIndex++, 0, 1, 3);
+    steps->setColumnStretch(2, 1);
+    setBody(column({Label3, Label2, steps, drwtubi}),
             {Label7, {cmdcalcola, cmdcalcola1, cmdesci}});
 
     // The second step's results rest on the antenna and the frequency of the
