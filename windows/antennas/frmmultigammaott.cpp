@@ -37,7 +37,7 @@ frmmultigammaott::frmmultigammaott()
     QGridLayout *resultPlace =
         grid({{column({grid({{lblA, lblxl}, {lblB, lblxc}, {lblcapacita, lblinduttanza}}), lblreattanze})}});
     resultPlace->addWidget(lblavviso, 0, 0, Qt::AlignTop);
-    setBody(column({row({column({frequencyRows(), nullptr}), column({Label6, nullptr})}),
+    setBody(column({row({column({row({frequencyRows(), nullptr}), nullptr}), column({Label6, nullptr})}),
                     row({drwbraccio, column({Label1, nullptr})}), resultPlace, noteArea(), nullptr}),
             {nullptr, {cmdcalcola, cmdchiamabobine, cmdavviso, cmdesci}});
     hide({lblxl, lblxc, lblreattanze, noteArea()});

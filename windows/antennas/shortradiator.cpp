@@ -40,7 +40,7 @@ ShortRadiatorWindow::ShortRadiatorWindow(const QString &caption, const QString &
     cmdcalcola = button("cmdcalcola", QStringLiteral("C A L C O L A"));
     cmdesci = button("cmdesci", QStringLiteral("E S C I"));
 
-    setBody(column({grid({{Label1, txtlunghezza}, {Label2, txtfrequenza}}), Label3, Label4, Picture1, lblrr,
+    setBody(column({row({grid({{Label1, txtlunghezza}, {Label2, txtfrequenza}}), nullptr}), Label3, Label4, Picture1, lblrr,
                     lblrisonanza, lblgradi}),
             {nullptr, {cmdcalcola, cmdesci}});
 
