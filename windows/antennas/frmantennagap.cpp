@@ -22,9 +22,11 @@ namespace {
 // on the right broken by the gap at the top of the matching line; both joined
 // at the top and at the base, and fed at a tap above the base; the whole
 // three times the matching line, as three quarters of a wave to the quarter.
-const QSize kSlimJim(5800, 4800);
-constexpr double kLeft = 2200, kRight = 3400, kTop = 200, kGap = 2600, kBase = 3800, kTap = 3200;
-constexpr double kGapHalf = 80, kSpacingY = 800, kTapHeightX = 2500, kCoax = 3650, kCoaxEnd = 4650;
+// The spacing is dimensioned above the top, where its value has room beyond
+// the two sides.
+const QSize kSlimJim(5800, 5200);
+constexpr double kLeft = 2200, kRight = 3400, kTop = 600, kGap = 3000, kBase = 4200, kTap = 3600;
+constexpr double kGapHalf = 80, kSpacingY = 400, kTapHeightX = 2500, kCoax = 3650, kCoaxEnd = 5050;
 
 void paintSlimJim(QPainter &p)
 {
@@ -59,8 +61,8 @@ frmantennagap::frmantennagap()
     Drawing *drwantenna = drawing("drwantenna", kSlimJim, paintSlimJim);
     const Legends legend(this, drwantenna, &frmantennagap::result);
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
-    declareLengthLegends(legend, lblaltezza, lbllinea, (kSpacingY + kGap) / 2, (kGap + kBase) / 2);
-    lbldist = legend("lbldist", {}, {kLeft, kSpacingY + 60, kRight - kLeft, 300}, Qt::AlignCenter);
+    declareLengthLegends(legend, lblaltezza, lbllinea, (kTop + kGap) / 2, (kGap + kBase) / 2);
+    lbldist = legend("lbldist", {}, {kLeft - 700, kSpacingY - 370, kRight - kLeft + 1400, 300}, Qt::AlignCenter);
     lblalim = legend("lblalim", QStringLiteral("alim"), {kTapHeightX + 100, kTap + 150, kRight - kTapHeightX - 150, 300},
                      left);
     lblgap = legend("lblgap", QStringLiteral("fessura"), {kRight + 150, kGap - 420, 2200, 300}, left);

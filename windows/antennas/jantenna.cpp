@@ -134,7 +134,8 @@ JPoleWindow::JPoleWindow(const QString &caption, Base base)
     const Legends legend(this, drwantenna, &JPoleWindow::result);
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     declareLengthLegends(legend, lblaltezza, lbllinea, (kTop + kSpacingY) / 2, (kLineTop + kBase) / 2);
-    lbldist = legend("lbldist", {}, {kRadiator, kSpacingY - 350, kLine - kRadiator, 300}, Qt::AlignCenter);
+    // Clear of the radiator on its left; the line below it leaves its right free.
+    lbldist = legend("lbldist", {}, {kRadiator + 60, kSpacingY - 350, kLine - kRadiator, 300}, Qt::AlignCenter);
     if (shorted)
         lbld1 = legend("lbld1", {}, {kTapHeightX + 100, kTap + 150, kLine - kTapHeightX - 150, 300}, left);
     const double coaxX = shorted ? kTapCoax : kFootCoax;
