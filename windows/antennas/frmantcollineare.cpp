@@ -93,7 +93,10 @@ frmantcollineare::frmantcollineare()
     cmdesci = button("cmdesci", QStringLiteral("E S C I"));
 
     Frame1->setLayout(column({(*Option1)[0], (*Option1)[1]}));
-    setBody(row({column({row({lblfrequenza, txtfrequenza, nullptr}), Frame1, lblhelp, nullptr}), drwantenna}),
+    // Little text for a tall antenna: the inputs above, the note on the
+    // connections beside them when the lengths show, the drawing underneath.
+    setBody(column({row({column({row({lblfrequenza, txtfrequenza, nullptr}), Frame1}), lblhelp}),
+                    row({nullptr, drwantenna, nullptr}), nullptr}),
             {nullptr, {cmdesci}});
     hide({lbla, lblb, lblc, lbld, lble, lblhelp});
 

@@ -3,6 +3,7 @@
 
 #include "calc/drawing.h"
 #include "calc/layout.h"
+#include "calc/legends.h"
 #include "calc/schematic.h"
 #include "calc/windowregistry.h"
 
@@ -69,12 +70,14 @@ frmantenna58::frmantenna58()
 
     Drawing *drwantenna = drawing("drwantenna", kVertical, paintVertical);
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter, right = Qt::AlignRight | Qt::AlignVCenter;
-    lblaltezza = label("lblaltezza", QStringLiteral("radiatore"), {}, drwantenna);
-    drwantenna->place(lblaltezza, QRect(0, int(kTop + kCoilTop) / 2 - 150, int(kAxis) - 720, 300), right);
-    lblcarico = label("lblcarico", QStringLiteral("bobina"), {}, drwantenna);
-    drwantenna->place(lblcarico, QRect(int(kAxis) + 300, int(kCoilTop + kBase) / 2 - 150, 1800, 300), left);
-    lblradiale = label("lblradiale", QStringLiteral("radiali"), {}, drwantenna);
-    drwantenna->place(lblradiale, QRect(int(kAxis + kReach / 2) - 200, int(kHub + kDroop / 2) + 150, 1800, 300), left);
+    // The band's lengths on the drawing, in the result style.
+    const Legends value(this, drwantenna, &frmantenna58::result);
+    lblaltezza = value("lblaltezza", QStringLiteral("radiatore"), QRectF(0, (kTop + kCoilTop) / 2 - 150, kAxis - 720, 300),
+                       right);
+    lblcarico = value("lblcarico", QStringLiteral("bobina"), QRectF(kAxis + 300, (kCoilTop + kBase) / 2 - 150, 1800, 300),
+                      left);
+    lblradiale = value("lblradiale", QStringLiteral("radiali"),
+                       QRectF(kAxis + kReach / 2 - 200, kHub + kDroop / 2 + 250, 1800, 300), left);
     reserve(lblaltezza, radiators);
     reserve(lblradiale, radials);
     reserve(lblcarico, coils);
@@ -90,7 +93,8 @@ frmantenna58::frmantenna58()
     cmdesci = button("cmdesci", QStringLiteral("E S C I"));
 
     Frame1->setLayout(column({(*Option1)[0], (*Option1)[1], (*Option1)[2]}));
-    setBody(row({column({Frame1, lblradiatore, lblradiali, lblbobina, Label1, nullptr}), drwantenna}),
+    // A few lines for a tall antenna: the band and its figures above, the drawing under them.
+    setBody(column({Frame1, lblradiatore, lblradiali, lblbobina, Label1, row({nullptr, drwantenna, nullptr}), nullptr}),
             {nullptr, {cmdesci}});
     exitButton(cmdesci);
 }

@@ -20,10 +20,13 @@ namespace {
 
 // The Slim Jim, in twips: the radiator side on the left, continuous; the side
 // on the right broken by the gap at the top of the matching line; both joined
-// at the top and at the base, and fed at a tap above the base.
-const QSize kSlimJim(5800, 6700);
-constexpr double kLeft = 2200, kRight = 3400, kTop = 400, kGap = 3900, kBase = 5700, kTap = 5100;
-constexpr double kGapHalf = 80, kSpacingY = 1000, kTapHeightX = 2500, kCoax = 3650, kCoaxEnd = 6550;
+// at the top and at the base, and fed at a tap above the base; the whole
+// three times the matching line, as three quarters of a wave to the quarter.
+// The spacing is dimensioned above the top, where its value has room beyond
+// the two sides.
+const QSize kSlimJim(5800, 5200);
+constexpr double kLeft = 2200, kRight = 3400, kTop = 600, kGap = 3000, kBase = 4200, kTap = 3600;
+constexpr double kGapHalf = 80, kSpacingY = 400, kTapHeightX = 2500, kCoax = 3650, kCoaxEnd = 5050;
 
 void paintSlimJim(QPainter &p)
 {
@@ -58,8 +61,8 @@ frmantennagap::frmantennagap()
     Drawing *drwantenna = drawing("drwantenna", kSlimJim, paintSlimJim);
     const Legends legend(this, drwantenna, &frmantennagap::result);
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
-    declareLengthLegends(legend, lblaltezza, lbllinea);
-    lbldist = legend("lbldist", {}, {kLeft, kSpacingY + 60, kRight - kLeft, 300}, Qt::AlignCenter);
+    declareLengthLegends(legend, lblaltezza, lbllinea, (kTop + kGap) / 2, (kGap + kBase) / 2);
+    lbldist = legend("lbldist", {}, {kLeft - 700, kSpacingY - 370, kRight - kLeft + 1400, 300}, Qt::AlignCenter);
     lblalim = legend("lblalim", QStringLiteral("alim"), {kTapHeightX + 100, kTap + 150, kRight - kTapHeightX - 150, 300},
                      left);
     lblgap = legend("lblgap", QStringLiteral("fessura"), {kRight + 150, kGap - 420, 2200, 300}, left);
@@ -76,8 +79,9 @@ frmantennagap::frmantennagap()
     QLabel *Label2 = hint("Label2", QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
     cmdesci = button("cmdesci", QStringLiteral("E S C I"));
 
-    setBody(row({column({row({lblfrequenza, txtfrequenza, nullptr}), lbldiametro, Label5, Label6, Label1, nullptr}),
-                 drwantenna}),
+    // As the J: the text above, the drawing under it.
+    setBody(column({row({lblfrequenza, txtfrequenza, nullptr}), lbldiametro, Label5, Label6, Label1,
+                    row({nullptr, drwantenna, nullptr}), nullptr}),
             {Label2, {cmdesci}});
 
     results({lblaltezza, lbllinea, lbldist, lblalim, lblgap, lbldiametro}, {txtfrequenza}, OnEdit::Recompute);

@@ -25,7 +25,9 @@ frmattenuazionetratta::frmattenuazionetratta()
     cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
     cmdesci = button("cmdesci", QStringLiteral("C H I U D I"));
 
-    setBody(column({grid({{lblfrequenza, txtfrequenza}, {lbldistanza, txtdistanza}}), lblattenuazione, nullptr}),
+    // The fields beside their prompts, however long the result's line.
+    setBody(column({row({grid({{lblfrequenza, txtfrequenza}, {lbldistanza, txtdistanza}}), nullptr}), lblattenuazione,
+                    nullptr}),
             {nullptr, {cmdcalcola, cmdesci}});
     results({lblattenuazione}, {txtfrequenza, txtdistanza}, OnEdit::Restore);
     onClick(cmdcalcola, [this] { calculate(); });

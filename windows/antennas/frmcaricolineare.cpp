@@ -2,6 +2,7 @@
 
 #include "calc/drawing.h"
 #include "calc/layout.h"
+#include "calc/legends.h"
 #include "calc/numbers.h"
 #include "calc/schematic.h"
 #include "calc/windowregistry.h"
@@ -52,16 +53,16 @@ frmcaricolineare::frmcaricolineare()
     txtfrequenza = field("txtfrequenza");
 
     Drawing *drwbraccio = drawing("drwbraccio", kPicture, paintArm);
-    lbll = label("lbll", QStringLiteral("braccio"), {}, drwbraccio);
-    drwbraccio->place(lbll, QRect(int(kFeedX), int(kArmY) - 300, int(kArmEnd - kFeedX), 260));
-    lbllc = label("lbllc", QStringLiteral("carico"), {}, drwbraccio);
-    drwbraccio->place(lbllc, QRect(int(kArmEnd - kLoad), int(kWireY + kSpacing) + 100, int(kLoad), 260));
-    lbld = label("lbld", {}, {}, drwbraccio);
-    drwbraccio->place(lbld, QRect(int(kSpacingX) + 80, int(kWireY + kSpacing / 2) - 130, 820, 260),
-                      Qt::AlignLeft | Qt::AlignVCenter);
+    // The lengths on the drawing, in the result style.
+    const Legends value(this, drwbraccio, &frmcaricolineare::result);
+    lbll = value("lbll", QStringLiteral("braccio"), QRectF(kFeedX, kArmY - 300, kArmEnd - kFeedX, 260));
+    lbllc = value("lbllc", QStringLiteral("carico"), QRectF(kArmEnd - kLoad, kWireY + kSpacing + 100, kLoad, 260));
+    lbld = value("lbld", {}, QRectF(kSpacingX + 80, kWireY + kSpacing / 2 - 130, 820, 260),
+                 Qt::AlignLeft | Qt::AlignVCenter);
 
     lblplung = result("lblplung");
-    reserve(lblplung, {QStringLiteral("IL BRACCO RISULTA RIDOTTO DA 99,99 mt A 99,99 mt PARI AL 99,9 % - "
+    // The arm as typed, to the millimetre, and the quarter wave of the lowest bands.
+    reserve(lblplung, {QStringLiteral("IL BRACCO RISULTA RIDOTTO DA 9.999,99 mt A 9.999,999 mt PARI AL 99,9 % - "
                                       "CORRISPONDE A 99,9 GRADI")});
     lblaccorciamento = result("lblaccorciamento");
     reserve(lblaccorciamento, {QStringLiteral("L'ACCORCIAMENTO E'  DI 99,99 mt. PARI AL 99,9 %")});

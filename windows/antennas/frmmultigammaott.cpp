@@ -33,10 +33,12 @@ frmmultigammaott::frmmultigammaott()
     reserve(lblinduttanza, {QStringLiteral("L' INDUTTANZA  E'  µH 99.999,9")});
     declareButtons();
 
-    setBody(column({row({column({frequencyRows(), nullptr}), column({Label6, lblavviso, nullptr})}),
-                    row({drwbraccio, column({Label1, nullptr})}),
-                    grid({{lblA, lblxl}, {lblB, lblxc}, {lblcapacita, lblinduttanza}}), lblreattanze, noteArea(),
-                    nullptr}),
+    // The introductory note stands where the results go until the first calculation.
+    QGridLayout *resultPlace =
+        grid({{column({grid({{lblA, lblxl}, {lblB, lblxc}, {lblcapacita, lblinduttanza}}), lblreattanze})}});
+    resultPlace->addWidget(lblavviso, 0, 0, Qt::AlignTop);
+    setBody(column({row({column({row({frequencyRows(), nullptr}), nullptr}), column({Label6, nullptr})}),
+                    row({drwbraccio, column({Label1, nullptr})}), resultPlace, noteArea(), nullptr}),
             {nullptr, {cmdcalcola, cmdchiamabobine, cmdavviso, cmdesci}});
     hide({lblxl, lblxc, lblreattanze, noteArea()});
 

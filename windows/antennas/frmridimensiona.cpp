@@ -5,6 +5,7 @@
 #include "calc/numbers.h"
 #include "calc/windowregistry.h"
 
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,7 +37,7 @@ frmridimensiona::frmridimensiona()
     txtoldf = field("txtoldf");
     QLabel *Label4 = label("Label4", QStringLiteral("FREQ.  DI RISONANZA DA OTTENERE in MHz :"));
     txtnewf = field("txtnewf");
-    QLabel *Label1 = note("Label1", QStringLiteral("QUANDO UN'ANTENNA GIA' COSTRUITA RISUONA SU UNA FREQUENZA DIVERSA DA "
+    Label1 = note("Label1", QStringLiteral("QUANDO UN'ANTENNA GIA' COSTRUITA RISUONA SU UNA FREQUENZA DIVERSA DA "
                                                    "QUELLA VOLUTA, DALLE DUE FREQUENZE E DALLA SUA LUNGHEZZA SI CALCOLA "
                                                    "DI QUANTO ALLUNGARLA O ACCORCIARLA"));
     lblnewlunghezza = result("lblnewlunghezza");
@@ -47,14 +48,20 @@ frmridimensiona::frmridimensiona()
     cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
     cmdesci = button("cmdesci", QStringLiteral("E S C I"));
 
-    setBody(column({row({Frame1, Label1}),
-                    grid({{Label2, txtoldlunghezza}, {Label3, txtoldf}, {Label4, txtnewf}}), lblnewlunghezza,
-                    lblridimensiona}),
+    // The fields beside the antenna's type; the note stands where the results
+    // go while there are none. The radiator's length, which the half-wave
+    // dipole does not ask for, comes last.
+    QGridLayout *resultPlace = grid({{column({lblnewlunghezza, lblridimensiona})}});
+    resultPlace->addWidget(Label1, 0, 0);
+    setBody(column({row({Frame1, column({grid({{Label3, txtoldf}, {Label4, txtnewf}, {Label2, txtoldlunghezza}}), nullptr})}),
+                    resultPlace}),
             {nullptr, {cmdcalcola, cmdesci}});
-    tabOrder({(*Option1)[0], txtoldlunghezza, txtoldf, txtnewf, cmdcalcola, cmdesci});
+    tabOrder({(*Option1)[0], txtoldf, txtnewf, txtoldlunghezza, cmdcalcola, cmdesci});
 
     // The fields have no clearing handler; only a change of antenna empties the results.
     results({lblnewlunghezza, lblridimensiona}, {txtoldlunghezza, txtoldf, txtnewf}, OnEdit::Restore);
+    for (QLineEdit *f : {txtoldlunghezza, txtoldf, txtnewf})
+        onChange(f, [this] { show({Label1}); });
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);
 }
@@ -66,6 +73,7 @@ void frmridimensiona::optionClick(int index)
     else
         show({Label2, txtoldlunghezza});
     clear({lblnewlunghezza, lblridimensiona});
+    show({Label1});
 }
 
 void frmridimensiona::calculate()
@@ -114,6 +122,7 @@ void frmridimensiona::calculate()
         put(lblridimensiona, QStringLiteral(" LA DIMENSIONE E' GIA' CORRETTA "));
     else
         put(lblridimensiona, QStringLiteral(" OCCORRE ACCORCIARE di cm. : ") + change);
+    hide({Label1});
 }
 
 } // namespace zf

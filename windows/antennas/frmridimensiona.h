@@ -19,7 +19,7 @@ private:
 
     QGroupBox *Frame1;
     OptionGroup *Option1;
-    QLabel *Label2;
+    QLabel *Label1, *Label2;
     QLineEdit *txtoldlunghezza, *txtoldf, *txtnewf;
     QLabel *lblnewlunghezza, *lblridimensiona;
     QPushButton *cmdcalcola, *cmdesci;

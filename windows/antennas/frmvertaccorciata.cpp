@@ -3,6 +3,7 @@
 #include "calc/checked.h"
 #include "calc/drawing.h"
 #include "calc/layout.h"
+#include "calc/legends.h"
 #include "calc/numbers.h"
 #include "calc/schematic.h"
 #include "calc/windowregistry.h"
@@ -21,11 +22,12 @@ namespace {
 
 const QString kDist = QStringLiteral("dist."), kLung = QStringLiteral("lung.");
 
-// The radiator, in twips: its top, the coil, its base on the insulator.
-constexpr double kX = 2100, kTop = 450, kCoilTop = 2450, kCoilBottom = 3150, kBase = 4100;
+// The radiator, in twips: its top, the coil, its base on the insulator; not
+// to scale, so no taller than the inputs and results beside it.
+constexpr double kX = 2100, kTop = 450, kCoilTop = 1650, kCoilBottom = 2350, kBase = 3150;
 constexpr double kCoilMiddle = (kCoilTop + kCoilBottom) / 2;
 constexpr double kDistX = 1450, kLungX = 3500, kRadialReach = 1500, kRadialDroop = 450;
-const QSize kPicture(4800, 5500);
+const QSize kPicture(4800, 4550);
 
 void paintVertical(QPainter &p)
 {
@@ -59,18 +61,16 @@ frmvertaccorciata::frmvertaccorciata()
     Drawing *drwantenna = drawing("drwantenna", kPicture, paintVertical);
     QLabel *Label8 = label("Label8", QStringLiteral("non in scala"), {}, drwantenna);
     drwantenna->place(Label8, QRect(100, 80, 1700, 280), Qt::AlignLeft | Qt::AlignVCenter);
-    lblind = label("lblind", {}, {}, drwantenna);
-    drwantenna->place(lblind, QRect(int(kX) + 280, int(kCoilMiddle) - 140, int(kLungX - kX) - 360, 280),
-                      Qt::AlignLeft | Qt::AlignVCenter);
-    lbldist = label("lbldist", kDist, {}, drwantenna);
-    drwantenna->place(lbldist, QRect(0, int(kCoilMiddle + kBase) / 2 - 140, int(kDistX) - 80, 280),
-                      Qt::AlignRight | Qt::AlignVCenter);
-    lbllung = label("lbllung", kLung, {}, drwantenna);
-    drwantenna->place(lbllung, QRect(int(kLungX) + 80, int(kTop + kBase) / 2 - 140, kPicture.width() - int(kLungX) - 80, 280),
-                      Qt::AlignLeft | Qt::AlignVCenter);
-    lblradiali = label("lblradiali", {}, {}, drwantenna);
-    drwantenna->place(lblradiali, QRect(int(kX + 200), int(kBase + 240 + kRadialDroop) + 60, 2500, 280),
-                      Qt::AlignLeft | Qt::AlignVCenter);
+    // The values on the drawing in the result style; the length legends name their dimension until calculated.
+    const Legends value(this, drwantenna, &frmvertaccorciata::result);
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+    lblind = value("lblind", {}, QRectF(kX + 280, kCoilMiddle - 140, kLungX - kX - 360, 280), left);
+    lbldist = value("lbldist", kDist, QRectF(0, (kCoilMiddle + kBase) / 2 - 140, kDistX - 80, 280),
+                    Qt::AlignRight | Qt::AlignVCenter);
+    lbllung = value("lbllung", kLung, QRectF(kLungX + 80, (kTop + kBase) / 2 - 140, kPicture.width() - kLungX - 80, 280),
+                    left);
+    lblradiali = value("lblradiali", {}, QRectF(kX + 200, kBase + 240 + kRadialDroop + 60, 2500, 280), left);
+    partName(lblind, QStringLiteral("L"));
 
     lblinduttanza = result("lblinduttanza");
     reserve(lblinduttanza, {QStringLiteral("INDUTTANZA in micro HENRY : 999.999,99")});

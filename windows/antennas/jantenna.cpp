@@ -114,10 +114,13 @@ QString JAntennaWindow::diameterAdvice(double f, double lowest)
 
 QStringList JAntennaWindow::diameterAdvices() { return {kTooHigh, k10, k10to15, k25, kTooLow}; }
 
-void JAntennaWindow::declareLengthLegends(const Legends &values, QLabel *&radiator, QLabel *&line)
+void JAntennaWindow::declareLengthLegends(const Legends &values, QLabel *&radiator, QLabel *&line, double radiatorY,
+                                          double lineY)
 {
-    radiator = values("lblaltezza", QStringLiteral("radiatore"), {0, 1900, 1500, 300}, Qt::AlignRight | Qt::AlignVCenter);
-    line = values("lbllinea", QStringLiteral("linea"), {4150, 4650, 1650, 300}, Qt::AlignLeft | Qt::AlignVCenter);
+    radiator = values("lblaltezza", QStringLiteral("radiatore"), QRectF(0, radiatorY - 150, 1500, 300),
+                      Qt::AlignRight | Qt::AlignVCenter);
+    line = values("lbllinea", QStringLiteral("linea"), QRectF(4150, lineY - 150, 1650, 300),
+                  Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 JPoleWindow::JPoleWindow(const QString &caption, Base base)
@@ -130,8 +133,9 @@ JPoleWindow::JPoleWindow(const QString &caption, Base base)
     Drawing *drwantenna = drawing("drwantenna", kJ, [shorted](QPainter &p) { paintJ(p, shorted); });
     const Legends legend(this, drwantenna, &JPoleWindow::result);
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
-    declareLengthLegends(legend, lblaltezza, lbllinea);
-    lbldist = legend("lbldist", {}, {kRadiator, kSpacingY - 350, kLine - kRadiator, 300}, Qt::AlignCenter);
+    declareLengthLegends(legend, lblaltezza, lbllinea, (kTop + kSpacingY) / 2, (kLineTop + kBase) / 2);
+    // Clear of the radiator on its left; the line below it leaves its right free.
+    lbldist = legend("lbldist", {}, {kRadiator + 60, kSpacingY - 350, kLine - kRadiator, 300}, Qt::AlignCenter);
     if (shorted)
         lbld1 = legend("lbld1", {}, {kTapHeightX + 100, kTap + 150, kLine - kTapHeightX - 150, 300}, left);
     const double coaxX = shorted ? kTapCoax : kFootCoax;
@@ -145,7 +149,9 @@ JPoleWindow::JPoleWindow(const QString &caption, Base base)
                                                    "ELEMENTI"));
     cmdesci = button("cmdesci", QStringLiteral("E S C I"));
 
-    setBody(row({column({row({lblfrequenza, txtfrequenza, nullptr}), lbldiametro, Label1, nullptr}), drwantenna}),
+    // Few lines of text for a tall antenna: the text above, the drawing under it.
+    setBody(column({row({lblfrequenza, txtfrequenza, nullptr}), lbldiametro, Label1, row({nullptr, drwantenna, nullptr}),
+                    nullptr}),
             {nullptr, {cmdesci}});
 
     if (shorted)

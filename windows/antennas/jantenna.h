@@ -29,8 +29,10 @@ protected:
     static QString diameterAdvice(double f, double lowest);
     static QStringList diameterAdvices();
     // The legends of the radiator's and the line's lengths, results that
-    // `values` declares at the same place on every drawing.
-    static void declareLengthLegends(const Legends &values, QLabel *&radiator, QLabel *&line);
+    // `values` declares beside their dimensions, centred at the heights given
+    // (twips): the radiator's on the left, the line's on the right.
+    static void declareLengthLegends(const Legends &values, QLabel *&radiator, QLabel *&line, double radiatorY,
+                                     double lineY);
 };
 
 // The J antenna, its matching line open or shorted at the base: one layout,

@@ -1,4 +1,5 @@
 #include "windows/antennas/shortradiator.h"
+#include "windows/antennas/antennadimension.h"
 
 #include "calc/drawing.h"
 #include "calc/layout.h"
@@ -39,7 +40,7 @@ ShortRadiatorWindow::ShortRadiatorWindow(const QString &caption, const QString &
     cmdcalcola = button("cmdcalcola", QStringLiteral("C A L C O L A"));
     cmdesci = button("cmdesci", QStringLiteral("E S C I"));
 
-    setBody(column({grid({{Label1, txtlunghezza}, {Label2, txtfrequenza}}), Label3, Label4, Picture1, lblrr,
+    setBody(column({row({grid({{Label1, txtlunghezza}, {Label2, txtfrequenza}}), nullptr}), Label3, Label4, Picture1, lblrr,
                     lblrisonanza, lblgradi}),
             {nullptr, {cmdcalcola, cmdesci}});
 
@@ -87,7 +88,7 @@ void paintDipole(QPainter &p)
     const QPointF feed = s::dipoleFeedPoint(p, left, right);
     s::coax(p, feed, {kFeed, kHeight - 250});
     s::terminal(p, {kFeed, kHeight - 200});
-    s::dimension(p, {kLeft, kWire - 250}, {kFeed - 110, kWire - 250});
+    antennadimension::width(p, kWire - 250, kLeft, kFeed - 110, kWire);
 }
 
 QRect dipoleLegend() { return QRect(int(kLeft), int(kWire) - 600, int(kFeed - 110 - kLeft), 300); }
@@ -99,7 +100,7 @@ void paintWhip(QPainter &p)
     const QPointF foot = s::baseInsulator(p, {kMast, kFoot});
     s::earth(p, {kMast - 1200, foot.y()}, {kMast + 2400, foot.y()});
     s::coax(p, {kMast + 120, kFoot + 120}, {kMast + 1600, kFoot + 120});
-    s::dimension(p, {kMast - 300, kTop}, {kMast - 300, kFoot});
+    antennadimension::height(p, kMast - 300, kTop, kFoot, kMast, kMast);
 }
 
 QRect whipLegend() { return QRect(0, int(kTop + kFoot) / 2 - 150, int(kMast) - 400, 300); }

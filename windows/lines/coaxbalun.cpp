@@ -73,7 +73,7 @@ void paintTwoQuarters(QPainter &p)
 
 // A quarter-wave and a three-quarter-wave section from one junction: their
 // inner conductors feed the arms half a wave apart in phase.
-constexpr double kThreeQuarterRight = 5300, kLoopTop = 1300, kLoopBottom = 2300, kSectionsBottom = 2500;
+constexpr double kThreeQuarterRight = 5000, kLoopTop = 1300, kLoopBottom = 2300, kSectionsBottom = 2500;
 constexpr double kJunction = 2800, kDownleadTop = 3100, kMiddle = (kLeftFeed + kRightFeed) / 2;
 
 void paintQuarterAndThreeQuarters(QPainter &p)
@@ -129,8 +129,10 @@ CoaxBalunWindow::CoaxBalunWindow(const QString &caption, const QString &remark, 
     Picture1->place(lbllunghezza, QRect(0, middle - 150, dimensionX - 120, 300), right);
     if (threeQuarters) {
         lbllunghezza1 = result("lbllunghezza1", QStringLiteral("3/4 LAMBDA"), {}, Picture1);
-        Picture1->place(lbllunghezza1, QRect(int(kRightFeed) + 150, int(kLoopTop + kLoopBottom) / 2 - 150,
-                                             int(kThreeQuarterRight - kRightFeed) - 300, 300));
+        // Beside the loop, where the section's name and a long length have room.
+        Picture1->place(lbllunghezza1, QRect(int(kThreeQuarterRight) + 200, int(kLoopTop + kLoopBottom) / 2 - 150,
+                                             kDrawing.width() - int(kThreeQuarterRight) - 200, 300),
+                        left);
     }
 
     QPushButton *cmdchiamacavi = button("cmdchiamacavi", QStringLiteral("CAVI COASSIALI"));

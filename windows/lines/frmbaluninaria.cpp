@@ -21,6 +21,8 @@ namespace sc = schematic;
 const QSize kWinding(7000, 2600);
 const QRectF kTurns(1300, 900, 3000, 900);
 constexpr int kTurnCount = 15;
+// The tube, inside the turns wound on it, so that the leads leave it clear.
+const QRectF kTube(kTurns.left() - 900, kTurns.top() + 170, kTurns.width() + 1800, kTurns.height() - 340);
 
 void paintWinding(QPainter &p)
 {
@@ -28,13 +30,16 @@ void paintWinding(QPainter &p)
     // The PVC tube, longer than the winding, and its diameter.
     p.save();
     p.setBrush(QColor(215, 215, 220));
-    p.drawRect(QRectF(kTurns.left() - 900, kTurns.top() + 25, kTurns.width() + 1800, kTurns.height() - 50));
+    p.drawRect(kTube);
     p.restore();
     sc::bifilarSolenoid(p, kTurns, kTurnCount);
     p.save();
     p.setPen(QPen(Qt::darkBlue, 15));
     const double x = kTurns.right() + 1100;
-    sc::dimension(p, {x, kTurns.top() + 25}, {x, kTurns.bottom() - 25});
+    sc::dimension(p, {x, kTube.top()}, {x, kTube.bottom()});
+    p.setPen(QPen(Qt::darkBlue, 10, Qt::DotLine));
+    for (double y : {kTube.top(), kTube.bottom()})
+        p.drawLine(QPointF(kTube.right() + 60, y), QPointF(x + 80, y));
     p.restore();
 }
 

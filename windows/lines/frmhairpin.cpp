@@ -90,7 +90,8 @@ frmhairpin::frmhairpin()
     lbld = result("lbld", kDiameter, {}, Picture1);
     Picture1->place(lbld, QRect(0, int(kDiameterY) - 150, int(kLeftFeed) - 420, 300), right);
     lbls = result("lbls", kSpacing, {}, Picture1);
-    Picture1->place(lbls, QRect(int(kLeftFeed) - 300, int(kSpacingY) - 360, int(kRightFeed - kLeftFeed) + 600, 300));
+    // Beside the spacing's arrow, off the boom between the conductors.
+    Picture1->place(lbls, QRect(0, int(kSpacingY) - 150, int(kLeftFeed) - 100, 300), right);
     lbllung = result("lbllung", kLength, {}, Picture1);
     Picture1->place(lbllung, QRect(int(kLengthX) + 150, int(kElement + kShort) / 2 - 150, 2400, 300), left);
 
@@ -109,13 +110,14 @@ frmhairpin::frmhairpin()
     QPushButton *cmdesci = button("cmdesci", QStringLiteral("E S C I"));
 
     Frame1->setLayout(column({Label6, lblxl, lblz, lbllunghezza}));
-    setBody(column({row({grid({{Label1, txtfrequenza},
+    // The results appear under the inputs, beside the drawing.
+    setBody(row({column({grid({{Label1, txtfrequenza},
                                {Label2, txtRA},
                                {Label3, txtRS},
                                {Label4, txtdistanza},
                                {Label5, txtdiametro}}),
-                         Picture1}),
-                    Frame1}),
+                         Frame1, nullptr}),
+                 Picture1}),
             {Label7, {cmdcalcola, cmdesci}});
 
     // An edit hides the result frame, as at the start, and the drawing's

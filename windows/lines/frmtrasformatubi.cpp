@@ -7,6 +7,7 @@
 #include "calc/schematic.h"
 #include "calc/windowregistry.h"
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 
 #include <cmath>
+#include <utility>
 
 namespace zf {
 
@@ -27,6 +29,7 @@ constexpr double kAxisY = 1450, kTubesLeft = 2600, kTubesRight = 5400;
 constexpr double kOuterWall = 90, kOuterBore = 410, kInnerRadius = 150;  // half the bore is d1 / 2
 constexpr double kLengthY = 500;
 constexpr double kEndX = 6800;
+constexpr double kLineEnd = kTubesLeft - 300;  // where the line's braid leaves its cable
 constexpr double kD1Y = kAxisY + 650, kD2Y = kAxisY - 650;
 const QColor kMetal(170, 170, 175), kInnerMetal(205, 205, 210);
 
@@ -45,7 +48,7 @@ void paintTubes(QPainter &p)
     p.restore();
 
     // The line: its inner conductor to the inner tube, its braid to the outer one.
-    const double lineEnd = kTubesLeft - 400, braid = 80;
+    const double lineEnd = kLineEnd, braid = 80;
     p.save();
     p.setBrush(QColor(60, 60, 60));
     schematic::coaxCable(p, {200, kAxisY}, {lineEnd, kAxisY}, 2 * braid, 120);
@@ -127,12 +130,13 @@ frmtrasformatubi::frmtrasformatubi()
     reserve(lbllunghezza, {QStringLiteral("IL TRASFORMATORE E' LUNGO cm. 99999,9")});
 
     Drawing *drwtubi = drawing("drwtubi", kPicture, paintTubes);
-    const Legends legend(this, drwtubi, &frmtrasformatubi::label);
-    lbllung = legend("lbllung", QStringLiteral("lunghezza"), {kTubesLeft, kLengthY - 380, kTubesRight - kTubesLeft, 300},
+    const Legends legend(this, drwtubi, &frmtrasformatubi::label), value(this, drwtubi, &frmtrasformatubi::result);
+    // The dimensions name themselves until the second step gives their values.
+    lbllung = value("lbllung", QStringLiteral("lunghezza"), {kTubesLeft, kLengthY - 380, kTubesRight - kTubesLeft, 300},
                      Qt::AlignCenter);
-    lbld1 = legend("lbld1", QStringLiteral("d1"), {kEndX - 700, kD1Y + 80, 1400, 300}, Qt::AlignCenter);
-    lbld2 = legend("lbld2", QStringLiteral("d2"), {kEndX - 700, kD2Y - 380, 1400, 300}, Qt::AlignCenter);
-    legend("Label1", QStringLiteral("AL COASSIALE 50 OHM"), {100, kAxisY + 200, 2300, 300},
+    lbld1 = value("lbld1", QStringLiteral("d1"), {kEndX - 700, kD1Y + 80, 1400, 300}, Qt::AlignCenter);
+    lbld2 = value("lbld2", QStringLiteral("d2"), {kEndX - 700, kD2Y - 380, 1400, 300}, Qt::AlignCenter);
+    legend("Label1", QStringLiteral("AL COASSIALE 50 OHM"), {0, kAxisY + 200, kLineEnd - 100, 300},
            Qt::AlignLeft | Qt::AlignVCenter);
 
     QLabel *Label7 = hint("Label7", QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
@@ -140,8 +144,20 @@ frmtrasformatubi::frmtrasformatubi()
     cmdcalcola1 = button("cmdcalcola1", QStringLiteral("CALCOLA IMPEDENZA OTTENUTA"));
     cmdesci = button("cmdesci", QStringLiteral("C H I U D I"));
 
-    setBody(column({Label3, Label2, grid({{lblzant, txtzant}, {lblfrequenza, txtfrequenza}}), lblimprichiesta, Label4,
-                    grid({{lbldiam1, txtd1}, {lbldiam2, txtd2}}), lblimpottenuta, lbllunghezza, drwtubi}),
+    // One column of fields beside their prompts; the results and the second
+    // step's note run across under them.
+    QGridLayout *steps = grid({{lblzant, txtzant, nullptr}, {lblfrequenza, txtfrequenza, nullptr}});
+    int rowIndex = 2;
+    for (QWidget *across : {static_cast<QWidget *>(lblimprichiesta), static_cast<QWidget *>(Label4)})
+        steps->addWidget(across, rowIndex++, 0, 1, 3);
+    for (const auto &[prompt, input] : {std::pair{lbldiam1, txtd1}, std::pair{lbldiam2, txtd2}}) {
+        steps->addWidget(prompt, rowIndex, 0);
+        steps->addWidget(input, rowIndex++, 1);
+    }
+    for (QLabel *across : {lblimpottenuta, lbllunghezza})
+        steps->addWidget(across, rowIndex++, 0, 1, 3);
+    steps->setColumnStretch(2, 1);
+    setBody(column({Label3, Label2, steps, drwtubi}),
             {Label7, {cmdcalcola, cmdcalcola1, cmdesci}});
 
     // The second step's results rest on the antenna and the frequency of the
