@@ -119,6 +119,26 @@ QRect textInk(const QLabel *label)
     return box;
 }
 
+// The first pixel of ink in `area` of a drawing that is a line: a legend may
+// stand on a surface filled in one colour, as on the body of a part, but not
+// on a line or an edge.
+std::optional<QPoint> lineUnder(const QImage &drawn, const QRect &area)
+{
+    std::optional<QPoint> firstInk;
+    bool oneFill = true;
+    const QRgb fill = drawn.pixel(area.topLeft());
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(drawn.constScanLine(y));
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (line[x] != fill)
+                oneFill = false;
+            if (!firstInk && qAlpha(line[x]) >= kInkAlpha)
+                firstInk = QPoint(x, y);
+        }
+    }
+    return firstInk && !oneFill ? firstInk : std::nullopt;
+}
+
 } // namespace
 
 QString labelCutWithoutMark(const QWidget *window)
@@ -150,15 +170,11 @@ QString legendOnDrawnLine(const QWidget *window)
                 continue;
             if (drawn.isNull())
                 drawn = inkOf(drawing);
-            for (int y = text.top(); y <= text.bottom(); ++y) {
-                const auto *line = reinterpret_cast<const QRgb *>(drawn.constScanLine(y));
-                for (int x = text.left(); x <= text.right(); ++x)
-                    if (qAlpha(line[x]) >= kInkAlpha)
-                        return QStringLiteral("%1 \"%2\" lies on a line of %3 at (%4, %5)")
-                            .arg(nameOf(legend), legend->text(), drawing->objectName())
-                            .arg(x - legend->x())
-                            .arg(y - legend->y());
-            }
+            if (const std::optional<QPoint> at = lineUnder(drawn, text))
+                return QStringLiteral("%1 \"%2\" lies on a line of %3 at (%4, %5)")
+                    .arg(nameOf(legend), legend->text(), drawing->objectName())
+                    .arg(at->x() - legend->x())
+                    .arg(at->y() - legend->y());
         }
     }
     return {};
