@@ -72,8 +72,9 @@ frmcondensatori::frmcondensatori()
     cmdesci->setIcon(QIcon(QStringLiteral(":/pictures/exit.png")));
     cmdesci->setIconSize(QSize(24, 24));
 
-    setBody(column({row({column({grid({{Label1, txtc1}, {Label2, txtc2}}), nullptr}), Picture1}), lblserie,
-                    lblparallelo}),
+    // The totals under the inputs, beside the drawing: no band waits empty for them.
+    setBody(column({row({column({grid({{Label1, txtc1}, {Label2, txtc2}}), lblserie, lblparallelo, nullptr}),
+                         Picture1})}),
             {nullptr, {cmdcalcola, cmdesci}});
 
     results({lblserie, lblparallelo}, {txtc1, txtc2}, OnEdit::Restore);
