@@ -31,7 +31,7 @@ void keepDesignSize(QWidget *window, QSize clientTwips)
     holder->addLayout(content);
     holder->addStrut(std::max(0, wanted.height() - m.top() - m.bottom() - bar));
     body->insertLayout(0, holder, 1);
-    body->addStrut(std::max(0, wanted.width() - m.left() - m.right()));
+    body->addStrut(std::max(0, inner));
 }
 
 } // namespace zf
