@@ -61,8 +61,8 @@ TimeConstantWindow::TimeConstantWindow(const QString &caption, const QString &ex
     lblumisura[1] = label("lblumisura(1)");
     lblinput[2] = label("lblinput(2)");
     lblinput[3] = result("lblinput(3)", QStringLiteral("?"));
-    // A time constant of days in seconds, or an inductance of henries in
-    // microhenries, with all its decimals; its unit follows it.
+    // A value of a dozen digits with all its decimals (the inductance has
+    // six); its unit follows it at a fixed place.
     const QString widest = QStringLiteral("999.999.999.999,999999");
     reserve(lblinput[3], {widest});
     lblinput[3]->setMaximumWidth(lblinput[3]->fontMetrics().horizontalAdvance(widest));
