@@ -150,9 +150,9 @@ void closeWindow(const QString &form)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// Long values in the windows where they were cut silently: each shows the
-// mark, the whole value in its tool tip, and its text stays whole, under
-// Italian and English settings.
+// Values longer than any of a window's useful range, in windows where long
+// values were once cut silently: each shows the mark, the whole value in its
+// tool tip, and its text stays whole, under Italian and English settings.
 TEST(FittedLabel, LongValuesInWindowsCarryTheMark)
 {
     struct Case {
@@ -169,12 +169,12 @@ TEST(FittedLabel, LongValuesInWindowsCarryTheMark)
         {"frmdeltaloop", {{"txtfrequenza", "0.000001"}}, nullptr, nullptr, "lbll", "98.940.000,00 mt.",
          "98,940,000.00 mt."},
         {"frmesempiocostempo",
-         {{"txtcapacita", "0.00047"}, {"txtohm", "1000"}, {"txtsecondi", "1"}, {"txttensalim", "10"}},
-         nullptr, "cmdcalcola", "lblc", "0,00047", "0.00047"},
-        {"frmretiaTePgreco", {{"txtZI", "100000"}, {"txtZO", "50"}, {"txtLD", "70"}}, nullptr, "cmdcalcola", "lblR1P",
-         "102910,73", "102910.73"},
-        {"frmaltreconversioni", {{"txtinput", "123456789012345"}}, "Option1(0)", nullptr, "lblrisultato",
-         "796296289129625", "796296289129625"},
+         {{"txtcapacita", "123456789.123456"}, {"txtohm", "1000"}, {"txtsecondi", "1"}, {"txttensalim", "10"}},
+         nullptr, "cmdcalcola", "lblc", "123456789,123456", "123456789.123456"},
+        {"frmretiaTePgreco", {{"txtZI", "1000000000"}, {"txtZO", "50"}, {"txtLD", "90"}}, nullptr, "cmdcalcola",
+         "lblR1P", "1394394253,24", "1394394253.24"},
+        {"frmaltreconversioni", {{"txtinput", "-123456789012345678"}}, "Option1(0)", nullptr, "lblrisultato",
+         "-7,9629628912963E+17", "-7.9629628912963E+17"},
     };
     setMessagePresenter([](QWidget *, const Message &m) { ADD_FAILURE() << "message " << m.prompt.toStdString(); });
     for (const bool italian : {true, false}) {

@@ -1,11 +1,13 @@
 #include "windows/capacitors/frmcoefftermicocondensatori.h"
 
+#include "calc/fittedlabel.h"
 #include "calc/layout.h"
 #include "calc/windowregistry.h"
 #include "windows/capacitors/sheettable.h"
 
 #include <QLabel>
 #include <QFont>
+#include <QPainter>
 #include <QPushButton>
 
 #include <iterator>
@@ -21,6 +23,31 @@ const char *const kCodes[][2] = {
     {" N 330", "- 330"}, {" N 470", "- 470"}, {" N 750", "- 750"},  {" N 1500", "-1500"},
 };
 
+// A coefficient with its sign in a column of its own on the left and its
+// digits on the right: the blanks written between them line the column up
+// only in the font they were counted for. The text stays as written.
+class CoefficientCell : public FittedLabel
+{
+public:
+    using FittedLabel::FittedLabel;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QString digits = text();
+        QString sign;
+        if (digits.startsWith(QLatin1Char('+')) || digits.startsWith(QLatin1Char('-'))) {
+            sign = digits.left(1);
+            digits.remove(0, 1);
+        }
+        QPainter p(this);
+        p.setPen(palette().color(foregroundRole()));
+        const QRect r = contentsRect();
+        p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, sign);
+        p.drawText(r, Qt::AlignRight | Qt::AlignVCenter, digits.trimmed());
+    }
+};
+
 } // namespace
 
 frmcoefftermicocondensatori::frmcoefftermicocondensatori()
@@ -29,15 +56,20 @@ frmcoefftermicocondensatori::frmcoefftermicocondensatori()
     QGridLayout *cells = ruledTable("tabella");
     QWidget *table = cells->parentWidget();
     auto addCell = [&](const QString &name, const char *text, int r, int c, bool heading) {
-        QLabel *cell = label(Id(name), QString::fromUtf8(text), {}, table);
-        // The texts carry their own blanks: a fixed-pitch face keeps them lined up as printed.
+        const bool coefficient = !heading && c == 1;
+        const QString caption = QString::fromUtf8(text);
+        QLabel *cell = coefficient ? declare(new CoefficientCell(caption, table), Id(name))
+                                   : label(Id(name), caption, {}, table);
+        cell->setTextFormat(Qt::PlainText);
+        // The codes carry their own blanks: a fixed-pitch face keeps them
+        // lined up as printed, and the coefficients take the same face so
+        // that the rows keep one height.
         if (!heading) {
             QFont f = cell->font();
             f.setFamily(QStringLiteral("monospace"));
             f.setStyleHint(QFont::TypeWriter);
             cell->setFont(f);
         }
-        // Coefficients end on their units digit, so that column lines up on the right.
         const Qt::Alignment across = heading ? Qt::AlignHCenter : c == 0 ? Qt::AlignLeft : Qt::AlignRight;
         styleTableCell(cell, heading, across | Qt::AlignVCenter);
         cells->addWidget(cell, r, c);

@@ -68,8 +68,9 @@ frmcondensatori::frmcondensatori()
     QPushButton *cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"), Tip(QStringLiteral("abilita il calcolo")));
     QPushButton *cmdesci = exitPicture("cmdesci", Tip(QStringLiteral("chiude l'applicazione")));
 
-    setBody(column({row({column({grid({{Label1, txtc1}, {Label2, txtc2}}), nullptr}), Picture1}), lblserie,
-                    lblparallelo}),
+    // The totals under the inputs, beside the drawing: no band waits empty for them.
+    setBody(column({row({column({grid({{Label1, txtc1}, {Label2, txtc2}}), lblserie, lblparallelo, nullptr}),
+                         Picture1})}),
             {nullptr, {cmdcalcola, cmdesci}});
 
     results({lblserie, lblparallelo}, {txtc1, txtc2}, OnEdit::Restore);

@@ -19,15 +19,16 @@ namespace {
 
 namespace sc = schematic;
 
-const QSize kCircuit(4200, 2300);
-const double kLeft = 1300, kRight = 3300, kTop = 500, kBottom = 1900;
+// Room for values of a dozen digits beside the supply and the capacitor.
+const QSize kCircuit(5800, 2300);
+const double kLeft = 1900, kRight = 3900, kTop = 500, kBottom = 1900;
 
 void paintCircuit(QPainter &p)
 {
     sc::battery(p, {kLeft, kTop}, {kLeft, kBottom});
-    sc::wire(p, {{kLeft, kTop}, {1700, kTop}});
-    sc::resistor(p, {1700, kTop}, {2800, kTop});
-    sc::wire(p, {{2800, kTop}, {kRight, kTop}});
+    sc::wire(p, {{kLeft, kTop}, {kLeft + 400, kTop}});
+    sc::resistor(p, {kLeft + 400, kTop}, {kRight - 500, kTop});
+    sc::wire(p, {{kRight - 500, kTop}, {kRight, kTop}});
     sc::capacitor(p, {kRight, kTop}, {kRight, kBottom});
     sc::wire(p, {{kLeft, kBottom}, {kRight, kBottom}});
 }
@@ -51,11 +52,11 @@ frmesempiocostempo::frmesempiocostempo()
 
     Drawing *Picture1 = drawing("Picture1", kCircuit, paintCircuit);
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter, right = Qt::AlignRight | Qt::AlignVCenter;
-    lblr = label("lblr", kR, {}, Picture1);
-    Picture1->place(lblr, QRect(1200, int(kTop) - 480, 2200, 300));
-    lblc = label("lblc", kC, {}, Picture1);
-    Picture1->place(lblc, QRect(int(kRight) + 260, 1050, 900, 300), left);
-    lblalim = label("lblalim", kAlim, {}, Picture1);
+    lblr = result("lblr", kR, {}, Picture1);
+    Picture1->place(lblr, QRect(int(kLeft) - 200, int(kTop) - 480, int(kRight - kLeft) + 400, 300));
+    lblc = result("lblc", kC, {}, Picture1);
+    Picture1->place(lblc, QRect(int(kRight) + 260, 1050, kCircuit.width() - int(kRight) - 300, 300), left);
+    lblalim = result("lblalim", kAlim, {}, Picture1);
     Picture1->place(lblalim, QRect(0, 1050, int(kLeft) - 280, 300), right);
 
     QLabel *Label5 = note("Label5", QStringLiteral("SI DETERMINA LA DIFFERENZA DI POTENZIALE RAGGIUNTA DA UN CONDENSATORE "

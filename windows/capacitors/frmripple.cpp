@@ -22,9 +22,11 @@ namespace sc = schematic;
 
 // The mains on the left into a diode bridge, its direct output on the right
 // across the electrolytic.
-const QSize kCircuit(4600, 2600);
+// The capacitor stands clear of the bridge, with room on its left for its
+// value and on its right for the output voltage.
+const QSize kCircuit(5900, 2600);
 const QPointF kBridgeTop(1500, 400), kBridgeLeft(900, 1100), kBridgeRight(2100, 1100), kBridgeBottom(1500, 1800);
-const double kPlus = 400, kMinus = 2200, kCapacitorX = 3300, kOutputX = 4300;
+const double kPlus = 400, kMinus = 2200, kCapacitorX = 4100, kOutputX = 5600;
 
 void paintCircuit(QPainter &p)
 {
@@ -52,8 +54,8 @@ void paintCircuit(QPainter &p)
         sc::dot(p, corner);
     sc::terminal(p, {kOutputX, kPlus});
     sc::terminal(p, {kOutputX, kMinus});
-    sc::text(p, {3950, 1250}, QStringLiteral("CC"));
-    sc::text(p, {2950, 1250}, QStringLiteral("C"));
+    sc::text(p, {kCapacitorX + 500, 1150}, QStringLiteral("CC"));
+    sc::text(p, {kCapacitorX - 600, 1150}, QStringLiteral("C"));
 }
 
 } // namespace
@@ -70,10 +72,13 @@ frmripple::frmripple()
 
     Drawing *Picture1 = drawing("Picture1", kCircuit, paintCircuit);
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter, right = Qt::AlignRight | Qt::AlignVCenter;
-    lblV = label("lblV", {}, {}, Picture1);
-    Picture1->place(lblV, QRect(3700, 1350, 900, 300), left);
-    lblC = label("lblC", {}, {}, Picture1);
-    Picture1->place(lblC, QRect(2150, 1350, 1050, 300), right);
+    // The values under "C" and "CC", clear of the plates and the hop of the mains lead.
+    lblV = result("lblV", {}, {}, Picture1);
+    Picture1->place(lblV, QRect(int(kCapacitorX) + 400, 1300, int(kOutputX - kCapacitorX) - 300, 300), left);
+    lblC = result("lblC", {}, {}, Picture1);
+    Picture1->place(lblC, QRect(2500, 1300, int(kCapacitorX) - 250 - 2500, 300), right);
+    partName(lblV, QStringLiteral("CC"));
+    partName(lblC, QStringLiteral("C"));
 
     QLabel *Label1 = note("Label1", QStringLiteral(
         "Il ripple residuo all'uscita di un ponte raddrizzatore cresce con la corrente assorbita e diminuisce "
@@ -94,9 +99,11 @@ frmripple::frmripple()
     cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
     cmdesci = button("cmdesci", QStringLiteral("E S C I"));
 
-    setBody(column({row({column({Label1, Label2}), Picture1}),
-                    row({grid({{Label3, txtpercentuale}, {Label4, txtvolt}, {Label5, txtcorrente}}), nullptr}), Label8,
-                    grid({{lblVeff, lblVp}, {lblVpp, lblelettrolitico}})}),
+    // The results beside the inputs: no band stays empty before the first calculation.
+    QBoxLayout *inputsAndResults = row({grid({{Label3, txtpercentuale}, {Label4, txtvolt}, {Label5, txtcorrente}}),
+                                        column({lblVeff, lblVp, lblVpp, lblelettrolitico})});
+    inputsAndResults->setStretch(1, 1);
+    setBody(column({row({column({Label1, Label2}), Picture1}), inputsAndResults, Label8}),
             {nullptr, {cmdcalcola, cmdesci}});
 
     results({lblVeff, lblVp, lblVpp, lblelettrolitico}, {txtpercentuale, txtvolt, txtcorrente}, OnEdit::Hide);
@@ -136,8 +143,8 @@ void frmripple::calculate()
         return;
     }
     const double C = roundedFixed(exact, 0);
-    put(lblV, formatGeneral(V));
-    put(lblC, formatGeneral(C));
+    put(lblV, formatGeneral(V) + QStringLiteral(" V"));
+    put(lblC, formatGeneral(C) + QStringLiteral(" µF"));
     put(lblVeff, QStringLiteral("VOLT EFFICACI DEL RIPPLE = ") + Veff);
     put(lblVp, QStringLiteral("VOLT DI PICCO DEL RIPPLE = ") + Vp);
     put(lblVpp, QStringLiteral("VOLT PICCO-PICCO DEL RIPPLE = ") + Vpp);

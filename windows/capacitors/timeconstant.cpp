@@ -19,7 +19,7 @@ namespace sc = schematic;
 
 // The supply on the left, the resistor along the top, the capacitor or coil
 // down the right.
-const QSize kCircuit(4300, 2200);
+const QSize kCircuit(5400, 2200);
 const double kLeft = 400, kRight = 2400, kTop = 500, kBottom = 1800;
 
 void paintCircuit(QPainter &p, bool coil)
@@ -61,6 +61,11 @@ TimeConstantWindow::TimeConstantWindow(const QString &caption, const QString &ex
     lblumisura[1] = label("lblumisura(1)");
     lblinput[2] = label("lblinput(2)");
     lblinput[3] = result("lblinput(3)", QStringLiteral("?"));
+    // A value of a dozen digits with all its decimals (the inductance has
+    // six); its unit follows it at a fixed place.
+    const QString widest = QStringLiteral("999.999.999.999,999999");
+    reserve(lblinput[3], {widest});
+    lblinput[3]->setMaximumWidth(lblinput[3]->fontMetrics().horizontalAdvance(widest));
     lblumisura[2] = label("lblumisura(2)");
     for (int i = 0; i < 3; ++i) {
         reserve(lblinput[i], prompts);
@@ -69,21 +74,23 @@ TimeConstantWindow::TimeConstantWindow(const QString &caption, const QString &ex
 
     Drawing *Picture1 = drawing("Picture1", kCircuit, [coil](QPainter &p) { paintCircuit(p, coil); });
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
-    lblr = label("lblr", QStringLiteral("R"), {}, Picture1);
+    lblr = result("lblr", QStringLiteral("R"), {}, Picture1);
     Picture1->place(lblr, QRect(0, int(kTop) - 500, 2800, 300), Qt::AlignHCenter | Qt::AlignVCenter);
-    lblelement = label(coil ? Id("lbll") : Id("lblc"), m_elementName, {}, Picture1);
-    Picture1->place(lblelement, QRect(int(kRight) + 260, 850, 1750, 300), left);
+    lblelement = result(coil ? Id("lbll") : Id("lblc"), m_elementName, {}, Picture1);
+    Picture1->place(lblelement, QRect(int(kRight) + 260, 850, kCircuit.width() - int(kRight) - 300, 300), left);
 
     QLabel *Label1 = note("Label1", explanation);
     cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
     cmdesci = button("cmdesci", QStringLiteral("ESCI"));
 
     Frame1->setLayout(column({(*Option1)[0], (*Option1)[1], (*Option1)[2]}));
-    setBody(column({row({Frame1, Picture1}),
-                    grid({{lblinput[0], txtinput1, lblumisura[0]},
-                          {lblinput[1], txtinput2, lblumisura[1]},
-                          {lblinput[2], lblinput[3], lblumisura[2]}}),
-                    Label1}),
+    // Each unit follows its field or the result, which is wider than a field;
+    // the prompts keep to their own width, the values take the rest.
+    QGridLayout *values = grid({{lblinput[0], row({txtinput1, lblumisura[0], nullptr})},
+                                {lblinput[1], row({txtinput2, lblumisura[1], nullptr})},
+                                {lblinput[2], row({lblinput[3], lblumisura[2]})}});
+    values->setColumnStretch(1, 1);
+    setBody(column({row({Frame1, Picture1}), values, Label1}),
             {nullptr, {cmdcalcola, cmdesci}});
 
     results({lblinput[3], lblr, lblelement}, {txtinput1, txtinput2}, OnEdit::Restore);

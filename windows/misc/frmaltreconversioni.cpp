@@ -3,6 +3,7 @@
 #include "calc/layout.h"
 #include "calc/numbers.h"
 #include "calc/windowregistry.h"
+#include "windows/misc/designsize.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -45,6 +46,8 @@ frmaltreconversioni::frmaltreconversioni()
     lbloutput = label("lbloutput");
     reserve(lbloutput, texts);
     lblrisultato = result("lblrisultato");
+    // A dozen digits before the three decimals, and a sign.
+    reserve(lblrisultato, {QStringLiteral("-999999999999,999")});
     cmdesci = button("cmdesci", QStringLiteral("E S C I"));
 
     QBoxLayout *choices = column({});
@@ -57,6 +60,7 @@ frmaltreconversioni::frmaltreconversioni()
     results({lbloutput, lblrisultato}, {txtinput}, OnEdit::Recompute);
     onChange(txtinput, [this] { recompute(); });
     exitButton(cmdesci);
+    keepDesignSize(this, {8160, 5700});
 }
 
 void frmaltreconversioni::optionClick()

@@ -2,6 +2,7 @@
 
 #include "calc/numbers.h"
 #include "calc/windowregistry.h"
+#include "windows/misc/designsize.h"
 
 namespace zf {
 
@@ -21,6 +22,7 @@ frmfrequenzametri::frmfrequenzametri()
                                  formatGeneral(y);
                       })
 {
+    keepDesignSize(this, {7110, 3840});
 }
 
 } // namespace zf

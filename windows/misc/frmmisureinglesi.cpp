@@ -110,7 +110,9 @@ frmmisureinglesi::frmmisureinglesi()
     Frame2->setLayout(from);
     Frame3->setLayout(to);
     Frame1->setLayout(row({table}));
-    setBody(column({row({Frame2, Frame3, nullptr}), row({lblinput, txtinput, nullptr}), lbloutput, Label7, Label6,
+    // The input, its result and the two reference lines beside the units, the table of fractions under them.
+    setBody(column({row({Frame2, Frame3,
+                         column({row({lblinput, txtinput, nullptr}), lbloutput, nullptr, Label7, Label6})}),
                     Frame1, nullptr}),
             {nullptr, {cmdaltreconversioni, cmdesci}});
 

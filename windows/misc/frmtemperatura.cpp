@@ -4,6 +4,7 @@
 #include "calc/layout.h"
 #include "calc/numbers.h"
 #include "calc/windowregistry.h"
+#include "windows/misc/designsize.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +36,7 @@ frmtemperatura::frmtemperatura()
     results({lblfahr, lblreau, lblkelv}, {txtcentigradi}, OnEdit::Recompute);
     onChange(txtcentigradi, [this] { recompute(); });
     exitButton(cmdesci);
+    keepDesignSize(this, {7140, 4545});
 }
 
 void frmtemperatura::recompute()

@@ -1,9 +1,11 @@
 #include "windows/misc/listsheet.h"
 
 #include "calc/layout.h"
+#include "windows/misc/designsize.h"
 
 #include <QComboBox>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 #include <QSignalBlocker>
 
@@ -14,7 +16,12 @@ ListSheet::ListSheet(const QString &caption, QSize clientTwips, const QString &h
     : CalculatorWindow(Kind::Reference, caption, clientTwips)
 {
     QLabel *Label1 = heading.isEmpty() ? nullptr : note("Label1", heading);
-    QComboBox *box = list(listName, Placeholder(shownAtOpening), Tip(QStringLiteral("clicca sulla freccia")));
+    QComboBox *box = m_box = list(listName, Placeholder(shownAtOpening), Tip(QStringLiteral("clicca sulla freccia")));
+    // The text shown at opening is an entry of the table, not a greyed-out prompt.
+    QPalette palette = box->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive})
+        palette.setBrush(group, QPalette::PlaceholderText, palette.brush(group, QPalette::ButtonText));
+    box->setPalette(palette);
     {
         const QSignalBlocker quiet(box);
         box->addItems(entries);
@@ -23,6 +30,7 @@ ListSheet::ListSheet(const QString &caption, QSize clientTwips, const QString &h
     QPushButton *cmdchiudi = button("cmdchiudi", QStringLiteral("CHIUDI"));
     setBody(column({Label1, row({nullptr, box, nullptr}), nullptr}), {nullptr, {cmdchiudi}});
     exitButton(cmdchiudi);
+    keepDesignSize(this, clientTwips);
 }
 
 } // namespace zf

@@ -2,6 +2,8 @@
 
 #include "calc/calculatorwindow.h"
 
+class QComboBox;
+
 namespace zf {
 
 // A reference sheet whose table is a drop-down list: each entry a material
@@ -13,6 +15,8 @@ protected:
     // `shownAtOpening` until an entry is chosen.
     ListSheet(const QString &caption, QSize clientTwips, const QString &heading, Id listName,
               const QString &shownAtOpening, const QStringList &entries);
+
+    QComboBox *m_box;
 };
 
 } // namespace zf

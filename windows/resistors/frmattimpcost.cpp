@@ -17,7 +17,8 @@ namespace zf {
 
 namespace {
 
-constexpr double kCell = 2700, kStart = 300, kTop = 400;
+// Cells wide enough for six-digit resistors beside each arm.
+constexpr double kCell = 3300, kStart = 300, kTop = 400;
 
 // Four cells end to end, with the ends of the chain and the cell numbers.
 PadNetwork chain(bool pi)

@@ -68,8 +68,8 @@ frmresistenze::frmresistenze()
                            {}, Frame1);
     Label6->setWordWrap(true);
     txtrt = field("txtrt", {}, {}, Frame1);
-    // The second calculation has its own button beside its inputs: two
-    // buttons both captioned CALCOLA could not be told apart in one bar.
+    // Each calculation has its own button beside its inputs: two buttons
+    // both captioned CALCOLA could not be told apart in one bar.
     cmdesegui = button("cmdesegui", QStringLiteral("CALCOLA"), {}, Frame1);
     lblresrichiesta = result("lblresrichiesta", {}, {}, Frame1);
     hide({lblresrichiesta});
@@ -82,10 +82,13 @@ frmresistenze::frmresistenze()
     cmdesci = exitPicture("cmdesci", closes);
     cmdexit = button("cmdexit", QStringLiteral("E S C I"), closes);
 
-    setBody(column({row({column({grid({{Label1, txtR1}, {Label2, txtR2}}), lblserie, lblparallelo, nullptr}),
+    // Each CALCOLA stands with the inputs it calculates from; the bar keeps
+    // the two exit buttons only.
+    setBody(column({row({column({grid({{Label1, txtR1}, {Label2, txtR2}}), row({cmdcalcola, nullptr}), lblserie,
+                                 lblparallelo, nullptr}),
                          column({Label3, Picture1, nullptr})}),
                     Frame1}),
-            {nullptr, {cmdcalcola, cmdesci, cmdexit}});
+            {nullptr, {cmdesci, cmdexit}});
     tabOrder({txtR1, txtR2, cmdcalcola, txtra, txtrt, cmdesegui, cmdesci, cmdexit});
 
     results({lblserie, lblparallelo}, {txtR1, txtR2}, OnEdit::Restore);

@@ -29,8 +29,11 @@ const Probe kProbes[3] = {
 
 // One probe, in twips: the tip on the left, the series chain, then the shunt
 // and the meter's input resistance side by side down to the common return.
-const QSize kProbe(9000, 1800);
-constexpr double kLine = 650, kReturn = 1650, kShuntX = 5200, kMeterX = 6600, kChainStart = 1300, kChainEnd = 4700;
+// The multimeter's dashed outline holds its input resistance and the text
+// naming it, clear of the shunt's value on its left.
+const QSize kProbe(9500, 1800);
+constexpr double kLine = 650, kReturn = 1650, kShuntX = 5000, kMeterX = 6800, kChainStart = 1300, kChainEnd = 4700;
+constexpr double kBoxLeft = kMeterX - 400, kBoxRight = 9400, kMeterText = kMeterX + 150;
 
 // As many resistors as the chain's legend counts, each with a short lead on either side.
 void paintProbe(QPainter &p, int resistors)
@@ -56,7 +59,7 @@ void paintProbe(QPainter &p, int resistors)
     s::dot(p, {kShuntX, kReturn});
     s::terminal(p, {kShuntX - 945, kReturn});
     p.setPen(QPen(Qt::darkGray, 15, Qt::DashLine));
-    p.drawRect(QRectF(kMeterX - 400, 400, 2300, 1350));
+    p.drawRect(QRectF(kBoxLeft, 400, kBoxRight - kBoxLeft, 1350));
     p.setPen(Qt::black);
     s::text(p, {kMeterX + 150, 570}, QStringLiteral("DVM"), 200);
     s::text(p, {50, 1100}, QStringLiteral("PUNTALE"), 180);
@@ -78,10 +81,12 @@ frmsondecc::frmsondecc() : CalculatorWindow(Kind::Reference, QStringLiteral("SON
         QLabel *chain = label(Id(QStringLiteral("lblcatena(%1)").arg(i)), QString::fromUtf8(probe.chain), {}, picture);
         picture->place(chain, {1200, 50, 7700, 300}, Qt::AlignLeft | Qt::AlignTop);
         QLabel *shunt = label(Id(QStringLiteral("lblshunt(%1)").arg(i)), QString::fromUtf8(probe.shunt), {}, picture);
-        picture->place(shunt, {int(kShuntX) + 150, 1000, 1000, 300}, Qt::AlignLeft | Qt::AlignVCenter);
+        picture->place(shunt, {int(kShuntX) + 150, 1000, int(kBoxLeft - kShuntX) - 250, 300},
+                       Qt::AlignLeft | Qt::AlignVCenter);
         QLabel *meter = label(Id(QStringLiteral("lblingresso(%1)").arg(i)), QString::fromUtf8(probe.meter), {}, picture);
         meter->setWordWrap(true);
-        picture->place(meter, {int(kMeterX) + 150, 800, 2200, 800}, Qt::AlignLeft | Qt::AlignVCenter);
+        picture->place(meter, {int(kMeterText), 800, int(kBoxRight - kMeterText) - 100, 800},
+                       Qt::AlignLeft | Qt::AlignVCenter);
         sheet->addWidget(title);
         sheet->addWidget(picture);
     }

@@ -126,7 +126,8 @@ PadNetwork tSection(QPointF at, double width, bool balanced, bool withEnds)
 
 PadNetwork piSection(QPointF at, double width, bool balanced, bool withEnds)
 {
-    const double inset = withEnds ? 1000 : 300, room = withEnds ? 880 : width / 2 - inset - 200;
+    // Each shunt's legend has room for a six-digit resistor with its decimals.
+    const double inset = withEnds ? 1350 : 300, room = withEnds ? inset - 120 : width / 2 - inset - 200;
     const double s1 = inset, s2 = width - inset;
     PadNetwork n;
     // The shunts' legends face outwards where the ends leave room, inwards in a chain.
@@ -190,7 +191,8 @@ std::vector<QLabel *> PadWindow::legends(Drawing *picture, const PadNetwork &net
     std::size_t i = 0;
     for (const auto &[name, caption] : names) {
         const PadNetwork::Resistor &r = network.resistors.at(i++);
-        QLabel *legend = label(name, caption, {}, picture);
+        // A value on the drawing, in the result style like every other.
+        QLabel *legend = result(name, caption, {}, picture);
         picture->place(legend, r.legend, r.alignment);
         made.push_back(legend);
     }

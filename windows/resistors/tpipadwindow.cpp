@@ -36,9 +36,9 @@ TPiPadWindow::TPiPadWindow(const QString &caption, const QString &warning, bool 
     QLabel *Label3 = label("Label3", QStringLiteral("ATTENUAZIONE DESIDERATA in DB"));
     txtLD = field("txtLD", {}, tip);
 
-    const QSize size(4400, int(pad::kHeight) + 400);
-    const PadNetwork t = pad::tSection({400, 400}, 3600, balanced);
-    const PadNetwork pi = pad::piSection({400, 400}, 3600, balanced);
+    const QSize size(5200, int(pad::kHeight) + 400);
+    const PadNetwork t = pad::tSection({400, 400}, 4400, balanced);
+    const PadNetwork pi = pad::piSection({400, 400}, 4400, balanced);
     auto paintTitled = [](const PadNetwork &n, const QString &title) {
         return [n, title](QPainter &p) {
             schematic::text(p, {400, 260}, title, 200);
@@ -64,8 +64,10 @@ TPiPadWindow::TPiPadWindow(const QString &caption, const QString &warning, bool 
     cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
     cmdesci = button("cmdesci", QStringLiteral("E S C I"));
 
-    setBody(column({row({grid({{Label1, txtZI}, {Label2, txtZO}, {Label3, txtLD}}), column({Label4, Label5})}),
-                    row({Picture1, Picture2}), lblperdita}),
+    // The prompts keep close to their fields; the notes take the room left.
+    QBoxLayout *inputs = row({grid({{Label1, txtZI}, {Label2, txtZO}, {Label3, txtLD}}), column({Label4, Label5})});
+    inputs->setStretch(1, 1);
+    setBody(column({inputs, row({Picture1, Picture2}), lblperdita}),
             {nullptr, {cmdcalcola, cmdesci}});
 
     for (const auto *legends : {&m_t, &m_pi})
