@@ -62,7 +62,9 @@ void paintSpiral(QPainter &p)
     p.setPen(dashed);
     for (double x : {kX - kOuterLeft, kX - kInner})
         p.drawLine(QPointF(x, kY), QPointF(x, kBelow + 380));
-    p.drawLine(QPointF(kX - kMean, kY), QPointF(kX - kMean, kBelow + 1000));
+    // broken where the depth's legend crosses it
+    p.drawLine(QPointF(kX - kMean, kY), QPointF(kX - kMean, kBelow + 330));
+    p.drawLine(QPointF(kX - kMean, kBelow + 720), QPointF(kX - kMean, kBelow + 1000));
     p.drawLine(QPointF(kX, kY), QPointF(kX, kBelow + 1000));
     p.setPen(thin);
     schematic::dimension(p, QPointF(kX - kOuterLeft, kBelow + 280), QPointF(kX - kInner, kBelow + 280));
