@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QIcon>
 #include <QPushButton>
 
@@ -96,6 +97,12 @@ QComboBox *makeList(QWidget *parent, const Id &name, const Placeholder &placehol
 {
     auto *c = declareControl(new QComboBox(parent), name, tip);
     c->setPlaceholderText(placeholder.text);
+    // The text a list shows before a choice is its caption, in the text's own
+    // colour: grey would look disabled.
+    QPalette palette = c->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive})
+        palette.setBrush(group, QPalette::PlaceholderText, palette.brush(group, QPalette::ButtonText));
+    c->setPalette(palette);
     c->setMaxVisibleItems(20);
     // As wide as the longest entry, whichever is chosen.
     c->setSizeAdjustPolicy(QComboBox::AdjustToContents);

@@ -124,10 +124,6 @@ void ToroidWindow::declareCoreDisplay(Tip listTip)
             cmbnucleo->addItem(QString::fromStdString(c.entry), c.al);
         cmbnucleo->setCurrentIndex(-1);
     }
-    // "TOROIDI" reads as a caption, in the text's own colour: grey would look disabled.
-    QPalette normal = cmbnucleo->palette();
-    normal.setColor(QPalette::PlaceholderText, normal.color(QPalette::ButtonText));
-    cmbnucleo->setPalette(normal);
     lbldimensioni = label("lbldimensioni");
     reserve(lbldimensioni, sizeTexts());
     Frame1 = frame("Frame1", QStringLiteral(" CODICE COLORI IN BASE ALLA MISCELA "));

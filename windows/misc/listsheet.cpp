@@ -5,7 +5,6 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QPalette>
 #include <QPushButton>
 #include <QSignalBlocker>
 
@@ -17,11 +16,6 @@ ListSheet::ListSheet(const QString &caption, QSize clientTwips, const QString &h
 {
     QLabel *Label1 = heading.isEmpty() ? nullptr : note("Label1", heading);
     QComboBox *box = m_box = list(listName, Placeholder(shownAtOpening), Tip(QStringLiteral("clicca sulla freccia")));
-    // The text shown at opening is an entry of the table, not a greyed-out prompt.
-    QPalette palette = box->palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive})
-        palette.setBrush(group, QPalette::PlaceholderText, palette.brush(group, QPalette::ButtonText));
-    box->setPalette(palette);
     {
         const QSignalBlocker quiet(box);
         box->addItems(entries);
