@@ -755,7 +755,8 @@ private:
     }
 
     // Nothing moves or changes size while the window is used, unless the
-    // window sets its own size.
+    // window sets its own size. The pictures a user clicks to choose are
+    // ordered by that choice: the chosen one takes the first place.
     QString moved() const
     {
         if (!m_window || m_window->resizesItself())
@@ -763,6 +764,9 @@ private:
         const QHash<QString, QRect> now = placesOfControls();
         for (auto it = m_places.begin(); it != m_places.end(); ++it) {
             const QRect was = it.value(), is = now.value(it.key());
+            const auto *picture = dynamic_cast<const Drawing *>(m_window->findChild<QWidget *>(it.key()));
+            if (picture && picture->isClickable())
+                continue;
             if (now.contains(it.key()) && was != is)
                 return QStringLiteral("%1 moved from %2,%3 %4x%5 to %6,%7 %8x%9")
                     .arg(it.key())
