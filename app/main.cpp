@@ -1,5 +1,6 @@
 #include "calc/numbers.h"
 #include "shell/frmzefirante.h"
+#include "shell/language.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -78,6 +79,7 @@ int main(int argc, char **argv)
     // Ties the windows to the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.zefirante.zefirante"));
     zf::setRegionalFromSystem();
+    zf::loadQtTranslations();
     // Only the main window opens; the program ends when its last window closes.
     zf::openMainWindow();
     return app.exec();

@@ -1,5 +1,6 @@
 #include "calc/calculatorwindow.h"
 
+#include "calc/accessibility.h"
 #include "calc/copying.h"
 #include "calc/drawing.h"
 #include "calc/numbers.h"
@@ -28,6 +29,7 @@ CalculatorWindow::CalculatorWindow(Kind kind, const QString &caption, QSize clie
       m_faults(this, m_focus, m_results, kind == Kind::Live)
 {
     setWindowTitle(caption);
+    accessibility::install();
 }
 
 void CalculatorWindow::setFormName(const QString &form)
@@ -126,6 +128,7 @@ void CalculatorWindow::settleLayout()
     m_settled = true;
     m_results.connectEveryField();
     settleWindowLayout(this);
+    accessibility::namePrompted(this);
     m_placement.apply();
 }
 

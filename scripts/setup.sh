@@ -5,7 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake g++ make qt6-base-dev libgl-dev libgtest-dev xvfb xauth x11-utils ccache openbox
-          desktop-file-utils appstream dpkg-dev file poppler-utils)
+          desktop-file-utils appstream dpkg-dev file poppler-utils
+          qt6-translations-l10n)
 scripts/install-packages.sh "${packages[@]}"
 
 build_dir=${BUILD_DIR:-build}

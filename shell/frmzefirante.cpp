@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QResource>
 #include <QScreen>
+#include <QSet>
 #include <QShortcut>
 #include <QTimer>
 
@@ -163,13 +164,36 @@ void setTextColor(QWidget *w, const QColor &color)
 
 // Menu captions are shown as they are: an ampersand is not a shortcut mark.
 // A flat button that draws a magnifying glass, crisp at any scale.
-class MagnifierButton : public QPushButton
+// A flat picture button that shows a ring while it has the keyboard focus,
+// which the style draws for no flat button.
+class PictureButton : public QPushButton
 {
 public:
-    explicit MagnifierButton(QWidget *parent) : QPushButton(parent)
+    PictureButton(const QString &name, QWidget *parent) : QPushButton(parent)
     {
+        setAccessibleName(name);
         setFlat(true);
         setAutoDefault(false);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QPushButton::paintEvent(event);
+        if (!hasFocus())
+            return;
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        p.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), 4, 4);
+    }
+};
+
+class MagnifierButton : public PictureButton
+{
+public:
+    explicit MagnifierButton(QWidget *parent) : PictureButton(QStringLiteral("Cerca un calcolo"), parent)
+    {
         setFixedSize(40, 40);
         setCursor(Qt::PointingHandCursor);
     }
@@ -177,7 +201,7 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override
     {
-        QPushButton::paintEvent(event);
+        PictureButton::paintEvent(event);
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         const double s = std::min(width(), height()) / 40.0;
@@ -191,6 +215,25 @@ protected:
 };
 
 QString menuText(const QString &caption) { return QString(caption).replace(QLatin1Char('&'), QLatin1String("&&")); }
+
+// The caption with an access key that no other entry of its menu has taken:
+// the first free initial of a word, else the first free letter; none when
+// every letter is taken.
+QString withAccessKey(const QString &caption, QSet<QChar> &taken)
+{
+    const auto freeAt = [&](qsizetype i) { return caption[i].isLetter() && !taken.contains(caption[i].toLower()); };
+    qsizetype chosen = -1;
+    for (qsizetype i = 0; i < caption.size() && chosen < 0; ++i)
+        if ((i == 0 || !caption[i - 1].isLetterOrNumber()) && freeAt(i))
+            chosen = i;
+    for (qsizetype i = 0; i < caption.size() && chosen < 0; ++i)
+        if (freeAt(i))
+            chosen = i;
+    if (chosen < 0)
+        return menuText(caption);
+    taken.insert(caption[chosen].toLower());
+    return menuText(caption.left(chosen)) + QLatin1Char('&') + menuText(caption.mid(chosen));
+}
 
 // The captions from the menu bar down to the catalogue's entry at this index.
 QStringList menuPath(std::size_t index)
@@ -271,15 +314,14 @@ FRMZEFIRANTE::FRMZEFIRANTE()
     lblrisoluzione = new QLabel(QStringLiteral("RISOLUZIONE 1280 x 1024"), backdrop);
     lblrisoluzione->setObjectName(QStringLiteral("lblrisoluzione"));
 
-    cdmexit = new QPushButton(backdrop);
+    cdmexit = new PictureButton(QStringLiteral("Esci"), backdrop);
+    cdmexit->setToolTip(QStringLiteral("Esci"));
     cdmexit->setObjectName(QStringLiteral("cdmexit"));
     // Read as the PNG it is: a reader that had to guess would load every image format plugin.
     QImageReader exitPicture(QStringLiteral(":/pictures/exit.png"), "png");
     exitPicture.setAutoDetectImageFormat(false);
     cdmexit->setIcon(QIcon(QPixmap::fromImage(exitPicture.read())));
     cdmexit->setIconSize(QSize(56, 56));
-    cdmexit->setFlat(true);
-    cdmexit->setAutoDefault(false);
     connect(cdmexit, &QPushButton::clicked, this, &QWidget::close);
 
     cmdcerca = new MagnifierButton(backdrop);
@@ -294,6 +336,19 @@ FRMZEFIRANTE::FRMZEFIRANTE()
                          row({cmdcerca, lblrisoluzione, nullptr, cdmexit})});
     body->setContentsMargins(16, 8, 16, 12);
     backdrop->setLayout(body);
+
+    // The program starts with the keyboard on the finder, never on the exit
+    // button, where one press of Space would end it.
+    setTabOrder(cmdcerca, cdmexit);
+    cmdcerca->setFocus();
+    // F10 opens the menu bar, as in most desktop programs.
+    auto *menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, this, [this] {
+        if (!menuBar()->actions().isEmpty()) {
+            menuBar()->setFocus(Qt::ShortcutFocusReason);
+            menuBar()->setActiveAction(menuBar()->actions().first());
+        }
+    });
 
     buildMenu();
     onWindowLibraryMissing(this, [this] { disableMissingWindows(); });
@@ -328,11 +383,12 @@ void FRMZEFIRANTE::buildMenu() { addEntries(nullptr, 0); }
 void FRMZEFIRANTE::addEntries(QMenu *menu, std::size_t first)
 {
     const int depth = menuCatalogue()[first].depth;
+    QSet<QChar> accessKeys;
     for (std::size_t i = first; i < menuCatalogueSize() && menuCatalogue()[i].depth >= depth; ++i) {
         const MenuEntry &e = menuCatalogue()[i];
         if (e.depth != depth)
             continue;
-        const QString caption = menuText(QString::fromUtf8(e.caption));
+        const QString caption = withAccessKey(QString::fromUtf8(e.caption), accessKeys);
         QAction *action;
         if (e.form) {
             action = menu ? menu->addAction(caption) : menuBar()->addAction(caption);
@@ -391,7 +447,7 @@ QAction *FRMZEFIRANTE::menuEntry(const QStringList &captions)
         }
         found = nullptr;
         for (QAction *a : level)
-            if (a->text() == menuText(caption)) {
+            if (menuCaption(a) == caption) {
                 found = a;
                 break;
             }
@@ -415,6 +471,18 @@ bool FRMZEFIRANTE::eventFilter(QObject *watched, QEvent *event)
             Timer1->stop();
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+QString menuCaption(const QAction *entry)
+{
+    QString caption;
+    const QString text = entry->text();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size())
+            ++i;  // "&&" is one ampersand, "&x" underlines x
+        caption += text[i];
+    }
+    return caption;
 }
 
 FRMZEFIRANTE *findMainWindow()

@@ -49,6 +49,9 @@ private:
 FRMZEFIRANTE *openMainWindow();
 FRMZEFIRANTE *findMainWindow();
 
+// A menu entry's caption as the catalogue writes it, without its access key.
+QString menuCaption(const QAction *entry);
+
 // Chooses a menu entry as a user would, through its captions from the menu bar.
 struct MenuChoice {
     bool ok = false;

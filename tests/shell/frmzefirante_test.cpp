@@ -14,6 +14,8 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -116,7 +118,7 @@ void PrintTo(const ShownEntry &e, std::ostream *os)
 void collect(const QList<QAction *> &actions, int depth, std::vector<ShownEntry> &out)
 {
     for (QAction *a : actions) {
-        out.push_back({depth, a->text(), a->objectName(), a->menu() == nullptr, a->isVisible(), a->isEnabled()});
+        out.push_back({depth, menuCaption(a), a->objectName(), a->menu() == nullptr, a->isVisible(), a->isEnabled()});
         if (QMenu *submenu = a->menu()) {
             submenu->popup(QPoint());
             collect(submenu->actions(), depth + 1, out);
@@ -169,7 +171,7 @@ TEST_F(ShellTest, AMenuOpenedFromTheMenuBarShowsItsEntries)
                 captions << e.path.back();
         return captions;
     };
-    const auto plain = [](QAction *a) { return a->text().replace(QLatin1String("&&"), QLatin1String("&")); };
+    const auto plain = [](QAction *a) { return menuCaption(a); };
     const auto captionsOf = [&plain](QMenu *menu) {
         QStringList captions;
         for (QAction *a : menu->actions())
@@ -422,6 +424,60 @@ TEST_F(ShellTest, DriverMenuStepFailsWhereTheUserCannotChoose)
     };
     for (const QString &line : expected)
         EXPECT_TRUE(out.contains(line)) << "missing: " << line.toStdString() << "\nin:\n" << out.toStdString();
+}
+
+// The keyboard starts on the finder's button: Space there opens the finder,
+// never ends the program; F10 opens the menu bar's first menu.
+TEST_F(ShellTest, TheKeyboardStartsAwayFromTheExitAndF10OpensTheMenu)
+{
+    FRMZEFIRANTE *main = openMainWindow();
+    main->activateWindow();
+    settle();
+    QWidget *focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused->objectName(), QStringLiteral("cmdcerca"));
+    EXPECT_NE(focused, main->findChild<QPushButton *>(QStringLiteral("cdmexit")));
+
+    QTest::keyClick(main, Qt::Key_F10);
+    settle();
+    QMenu *first = main->menuBar()->actions().first()->menu();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->isVisible() || main->menuBar()->activeAction() == first->menuAction());
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : main, Qt::Key_Escape);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : main, Qt::Key_Escape);
+    settle();
+
+    QTest::keyClick(main->findChild<QPushButton *>(QStringLiteral("cmdcerca")), Qt::Key_Space);
+    settle();
+    EXPECT_EQ(findMainWindow(), main) << "Space at start ended the program";
+}
+
+// Every menu of the menu bar has an access key of its own; within a menu,
+// the entries that have one (a long menu may run out of letters) have
+// distinct ones. The captions stay the catalogue's.
+TEST_F(ShellTest, MenusHaveAccessKeysDistinctWithinTheirMenu)
+{
+    FRMZEFIRANTE *main = openMainWindow();
+    const QRegularExpression accessKey(QStringLiteral("(?<!&)&(?!&)(.)"));
+    std::vector<QList<QAction *>> levels{main->menuBar()->actions()};
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        QSet<QChar> keys;
+        for (QAction *a : levels[i]) {
+            const QRegularExpressionMatch key = accessKey.match(a->text());
+            if (i == 0)
+                EXPECT_TRUE(key.hasMatch()) << "no access key: " << a->text().toStdString();
+            if (key.hasMatch()) {
+                const QChar letter = key.captured(1)[0].toLower();
+                EXPECT_FALSE(keys.contains(letter)) << a->text().toStdString();
+                keys.insert(letter);
+            }
+            if (QMenu *submenu = a->menu()) {
+                submenu->popup(QPoint());
+                levels.push_back(submenu->actions());
+                submenu->hide();
+            }
+        }
+    }
 }
 
 } // namespace

@@ -1,0 +1,238 @@
+#include "calc/accessibility.h"
+
+#include "calc/calculatorwindow.h"
+#include "calc/declarations.h"
+#include "calc/drawing.h"
+
+#include <QAbstractButton>
+#include <QAccessibleWidget>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QSet>
+
+#include <algorithm>
+#include <limits>
+
+namespace zf::accessibility {
+
+namespace {
+
+const char *const kPrompt = "zfPrompt";
+
+QString promptOf(const QWidget *control)
+{
+    const auto *prompt = qvariant_cast<QLabel *>(control->property(kPrompt));
+    return prompt ? prompt->text().simplified() : QString();
+}
+
+// A result reads as its prompt and its value.
+class ResultInterface : public QAccessibleWidget
+{
+public:
+    explicit ResultInterface(QLabel *result) : QAccessibleWidget(result, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        const auto *label = static_cast<const QLabel *>(widget());
+        if (t == QAccessible::Name) {
+            const QString prompt = promptOf(label);
+            const QString value = label->text().simplified();
+            return prompt.isEmpty() ? value : value.isEmpty() ? prompt : prompt + QLatin1Char(' ') + value;
+        }
+        if (t == QAccessible::Value)
+            return label->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+// A drawing is a graphic named by what it shows, its window's caption, and
+// described by the legends on it.
+class DrawingInterface : public QAccessibleWidget
+{
+public:
+    explicit DrawingInterface(QWidget *drawing) : QAccessibleWidget(drawing, QAccessible::Graphic) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        const QWidget *drawing = widget();
+        if (t == QAccessible::Name) {
+            if (!drawing->accessibleName().isEmpty())
+                return drawing->accessibleName();
+            return QStringLiteral("Disegno: ") + drawing->window()->windowTitle().simplified();
+        }
+        if (t == QAccessible::Description) {
+            QStringList legends;
+            for (const QLabel *legend : drawing->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+                if (legend->isVisibleTo(drawing) && !legend->text().trimmed().isEmpty())
+                    legends << legend->text().simplified();
+            return legends.join(QStringLiteral("; "));
+        }
+        return QAccessibleWidget::text(t);
+    }
+};
+
+// A calculator window is a dialog named by its caption.
+class WindowInterface : public QAccessibleWidget
+{
+public:
+    explicit WindowInterface(QWidget *window) : QAccessibleWidget(window, QAccessible::Dialog) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return widget()->windowTitle();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface *interfaceFor(const QString &, QObject *object)
+{
+    auto *widget = qobject_cast<QWidget *>(object);
+    if (!widget)
+        return nullptr;
+    if (dynamic_cast<CalculatorWindow *>(widget))
+        return new WindowInterface(widget);
+    if (dynamic_cast<Drawing *>(widget))
+        return new DrawingInterface(widget);
+    if (auto *label = qobject_cast<QLabel *>(widget); label && controls::isResult(label))
+        return new ResultInterface(label);
+    return nullptr;
+}
+
+// The rectangle of a control in its window.
+QRect placeIn(const QWidget *window, const QWidget *control)
+{
+    return QRect(control->mapTo(window, QPoint(0, 0)), control->size());
+}
+
+// A label that can be a prompt: a plain caption with text, not a result, a
+// note or a legend on a drawing.
+bool canPrompt(const QLabel *label)
+{
+    return !controls::isResult(label) && !label->text().trimmed().isEmpty()
+           && !dynamic_cast<const Drawing *>(label->parentWidget()) && label->pixmap().isNull();
+}
+
+// What names a control: its prompt, the nearest label on its left on the
+// same line, else the nearest caption just above it, else the nearest label
+// on its right (a unit written after it). In a table of fields, where other
+// fields stand between, the row's and the column's captions name it together.
+struct Prompt {
+    QLabel *label = nullptr;
+    QString text;
+};
+
+Prompt findPrompt(const QWidget *window, const QWidget *control, const QList<QLabel *> &labels,
+                  const QList<QRect> &controls, const QSet<const QLabel *> &rowPrompts = {})
+{
+    const QRect at = placeIn(window, control);
+    const auto between = [&](const QRect &label) {
+        const QRect span = label.united(at);
+        return std::any_of(controls.begin(), controls.end(), [&](const QRect &other) {
+            return other != at && span.contains(other.center()) && !label.contains(other.center());
+        });
+    };
+    struct Nearest {
+        QLabel *label = nullptr;
+        int gap = std::numeric_limits<int>::max();
+        void offer(QLabel *l, int g)
+        {
+            if (g < gap) {
+                gap = g;
+                label = l;
+            }
+        }
+    } left, right, above, row, column;
+    for (QLabel *label : labels) {
+        if (label == control)
+            continue;
+        const QRect l = placeIn(window, label);
+        const bool clear = !between(l);
+        const bool sameLine = l.top() <= at.bottom() && l.bottom() >= at.top();
+        const bool sameColumn = l.left() < at.right() && l.right() > at.left();
+        if (sameLine && l.right() <= at.left() + 2) {
+            row.offer(label, at.left() - l.right());
+            if (clear)
+                left.offer(label, at.left() - l.right());
+        }
+        if (sameLine && clear && l.left() >= at.right() - 2)
+            right.offer(label, l.left() - at.right());
+        // A label that prompts a field on its own line heads no column.
+        if (sameColumn && !label->wordWrap() && !rowPrompts.contains(label) && l.bottom() <= at.top() + 2) {
+            column.offer(label, at.top() - l.bottom());
+            if (clear && at.top() - l.bottom() <= l.height())
+                above.offer(label, at.top() - l.bottom());
+        }
+    }
+    if (left.label)
+        return {left.label, {}};
+    if (row.label && column.label)
+        return {nullptr, row.label->text().simplified() + QLatin1Char(' ') + column.label->text().simplified()};
+    return {above.label ? above.label : right.label, {}};
+}
+
+} // namespace
+
+void install()
+{
+    static bool installed = false;
+    if (!std::exchange(installed, true))
+        QAccessible::installFactory(interfaceFor);
+}
+
+void namePrompted(QWidget *window)
+{
+    QList<QLabel *> prompts;
+    for (QLabel *label : window->findChildren<QLabel *>())
+        if (canPrompt(label))
+            prompts << label;
+    const auto isInput = [](const QWidget *w) {
+        return (qobject_cast<const QLineEdit *>(w) && !qobject_cast<const QComboBox *>(w->parentWidget()))
+               || qobject_cast<const QComboBox *>(w);
+    };
+    QList<QRect> inputs;
+    for (const QWidget *w : window->findChildren<QWidget *>())
+        if (isInput(w))
+            inputs << placeIn(window, w);
+    QSet<const QLabel *> rowPrompts;
+    for (const QWidget *w : window->findChildren<QWidget *>())
+        if (isInput(w))
+            if (const Prompt p = findPrompt(window, w, prompts, inputs); p.label
+                && placeIn(window, p.label).right() <= placeIn(window, w).left() + 2
+                && placeIn(window, p.label).bottom() >= placeIn(window, w).top())
+                rowPrompts.insert(p.label);
+    for (QWidget *control : window->findChildren<QWidget *>()) {
+        const bool isField = qobject_cast<QLineEdit *>(control) && !qobject_cast<QComboBox *>(control->parentWidget());
+        const bool isList = qobject_cast<QComboBox *>(control) != nullptr;
+        auto *label = qobject_cast<QLabel *>(control);
+        const bool isResult = label && controls::isResult(label);
+        if (!isField && !isList && !isResult)
+            continue;
+        const Prompt prompt = findPrompt(window, control, prompts, inputs, rowPrompts);
+        if (isResult) {
+            if (prompt.label)
+                control->setProperty(kPrompt, QVariant::fromValue(prompt.label));
+            continue;
+        }
+        if (!control->accessibleName().isEmpty())
+            continue;
+        if (prompt.label) {
+            // Qt names a control by a buddy among its siblings, following the
+            // prompt's text as an option changes it; a prompt elsewhere, or
+            // one that names several fields, names it as it reads now.
+            if (!prompt.label->buddy() && prompt.label->parentWidget() == control->parentWidget())
+                prompt.label->setBuddy(control);
+            else
+                control->setAccessibleName(prompt.label->text().simplified());
+        } else if (!prompt.text.isEmpty()) {
+            control->setAccessibleName(prompt.text);
+        } else if (!control->toolTip().isEmpty()) {
+            control->setAccessibleName(control->toolTip().simplified());
+        }
+    }
+}
+
+} // namespace zf::accessibility
