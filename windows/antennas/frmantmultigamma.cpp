@@ -38,7 +38,7 @@ frmantmultigamma::frmantmultigamma()
     declareResults(QStringLiteral("PER UN RENDIMENTO OTTIMALE DELLA BOBINA LE REATTANZE DEVONO AVERE VALORI "
                                   "COMPRESI TRA 200 e 300 Ohm"));
     lbloutput = result("lbloutput");
-    reserve(lbloutput, {QStringLiteral("La capacità del condensatore è pF : 99.999,99")});
+    reserve(lbloutput, {QStringLiteral("La capacità del condensatore è pF : 9.999.999,99")});
     declareButtons();
 
     Frame1->setLayout(column({(*Option1)[0], (*Option1)[1]}));
@@ -46,8 +46,9 @@ frmantmultigamma::frmantmultigamma()
     inputs->addWidget(lbldato, 2, 0);
     inputs->addWidget(txtdato, 2, 1);
     setBody(column({row({Frame1, column({inputs, nullptr}), column({Label6, nullptr})}),
-                    row({drwbraccio, column({Label1, nullptr})}),
-                    grid({{lblA, lblxl}, {lblB, lblxc}, {lbloutput}}), lblreattanze, noteArea(), nullptr}),
+                    // The results beside the arm they measure, under the note on the other arm.
+                    row({drwbraccio, column({Label1, lblA, lblB, lbloutput, lblxl, lblxc, nullptr})}), lblreattanze,
+                    noteArea(), nullptr}),
             {nullptr, {cmdcalcola, cmdchiamabobine, cmdavviso, cmdesci}});
     hide({lblA, lblB, lbloutput, noteArea()});
 

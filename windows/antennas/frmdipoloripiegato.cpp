@@ -141,13 +141,13 @@ frmdipoloripiegato::frmdipoloripiegato()
         const auto [r1, r2] = sectionRadii(txtd1->text(), txtd2->text());
         paintSection(p, r1, r2);
     });
-    lbld1 = label("lbld1", QStringLiteral("d1"), {}, drwsezione);
+    lbld1 = result("lbld1", QStringLiteral("d1"), {}, drwsezione);
     drwsezione->place(lbld1, QRect(int(kTubeX + kLargest) + 150, int(kUpperTube - kLargest) - 300, 1600, 300),
                       Qt::AlignLeft | Qt::AlignVCenter);
-    lbld2 = label("lbld2", QStringLiteral("d2"), {}, drwsezione);
+    lbld2 = result("lbld2", QStringLiteral("d2"), {}, drwsezione);
     drwsezione->place(lbld2, QRect(int(kTubeX + kLargest) + 150, int(kLowerTube + kLargest), 1500, 300),
                       Qt::AlignLeft | Qt::AlignVCenter);
-    lbls = label("lbls", QStringLiteral("S"), {}, drwsezione);
+    lbls = result("lbls", QStringLiteral("S"), {}, drwsezione);
     drwsezione->place(lbls, QRect(int(kSpacingX) + 100, int(kUpperTube + kLowerTube) / 2 - 150, 1100, 300),
                       Qt::AlignLeft | Qt::AlignVCenter);
 
