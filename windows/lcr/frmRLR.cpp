@@ -3,6 +3,7 @@
 #include "calc/drawing.h"
 #include "calc/layout.h"
 #include "calc/numbers.h"
+#include "calc/style.h"
 #include "calc/windowregistry.h"
 #include "windows/lcr/seriesparallel.h"
 
@@ -77,6 +78,8 @@ void frmRLR::calculate()
     put(lblfi, QStringLiteral("ANGOLO DI FASE   ") + formatGeneral(readBack(formatPattern(phase, hundredths)))
                    + QStringLiteral("  GRADI"));
     put(lbll, QStringLiteral("XL = ") + formatPattern(Xl, tenths) + QStringLiteral(" Ohm"));
+    // The reactance is a value on the drawing: it takes the result style, the letter did not.
+    style::applyResult(lbll);
 }
 
 } // namespace zf

@@ -3,6 +3,7 @@
 #include "calc/drawing.h"
 #include "calc/layout.h"
 #include "calc/numbers.h"
+#include "calc/style.h"
 #include "calc/windowregistry.h"
 
 #include <QGroupBox>
@@ -59,6 +60,16 @@ frmautorisonanza::frmautorisonanza()
 
     results({Frame1}, {txtnr, txtdiametro, txtlunghezza}, OnEdit::Hide);
     results({lbll, lbld}, {txtnr, txtdiametro, txtlunghezza}, OnEdit::Restore);
+    // The letters in the drawing's own style, the sizes in the result style.
+    for (QLineEdit *f : {txtnr, txtdiametro, txtlunghezza})
+        onChange(f, [this] {
+            for (QLabel *l : {lbll, lbld}) {
+                QFont plain = l->font();
+                plain.setBold(false);
+                l->setFont(plain);
+                l->setPalette(l->parentWidget()->palette());
+            }
+        });
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);
     coilShapeFollows(txtlunghezza, txtdiametro);
@@ -92,6 +103,8 @@ void frmautorisonanza::calculate()
     put(lblf, QStringLiteral("la frequenza di autorisonanza è MHz  ") + formatFixed(fr, 6));
     put(lbll, formatGeneral(Lc) + QStringLiteral(" mm"));
     put(lbld, formatGeneral(D) + QStringLiteral(" mm "));
+    for (QLabel *l : {lbll, lbld})
+        style::applyResult(l);
     show({Frame1});
 }
 

@@ -3,6 +3,7 @@
 #include "calc/drawing.h"
 #include "calc/layout.h"
 #include "calc/numbers.h"
+#include "calc/style.h"
 #include "calc/windowregistry.h"
 
 #include <QGroupBox>
@@ -75,6 +76,13 @@ void frmbobine::resetLegends()
 {
     lbll->setText(QStringLiteral("L"));
     lbld->setText(QStringLiteral(" D "));
+    // The letters in the drawing's own style, the sizes in the result style.
+    for (QLabel *l : {lbll, lbld}) {
+        QFont plain = l->font();
+        plain.setBold(false);
+        l->setFont(plain);
+        l->setPalette(l->parentWidget()->palette());
+    }
 }
 
 void frmbobine::optionClick(int index)
@@ -111,6 +119,8 @@ void frmbobine::calculate()
     }
     lbll->setText(formatGeneral(Lc) + QStringLiteral(" mm"));
     lbld->setText(formatGeneral(D) + QStringLiteral(" mm "));
+    for (QLabel *l : {lbll, lbld})
+        style::applyResult(l);
     show({lbloutput, lbllunghezzafilo});
 }
 

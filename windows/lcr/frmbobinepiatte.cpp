@@ -6,6 +6,7 @@
 #include "calc/layout.h"
 #include "calc/numbers.h"
 #include "calc/schematic.h"
+#include "calc/style.h"
 #include "calc/windowregistry.h"
 
 #include <QLabel>
@@ -26,7 +27,6 @@ constexpr int kHole = kSide / 3;  // inner side
 
 void paintSpiral(QPainter &p)
 {
-    const QPen ink = p.pen();
     p.fillRect(QRect(kLeft - 120, kTop - 120, kSide + 240, kSide + 240), QColor(214, 234, 206));
 
     QPolygonF track;
@@ -49,8 +49,8 @@ void paintSpiral(QPainter &p)
     p.drawEllipse(inner, 70, 70);
     p.setBrush(Qt::NoBrush);
 
-    QPen thin = ink;
-    thin.setWidth(12);
+    // The dimensions in navy, as on the other coil drawings.
+    QPen thin(Qt::darkBlue, 12);
     QPen dashed = thin;
     dashed.setStyle(Qt::DashLine);
 
@@ -113,6 +113,16 @@ frmbobinepiatte::frmbobinepiatte()
     // legends back with the inductance.
     results({lblinduttanza}, {txtlp, txtls, txtn});
     results({Label1, Label2, Label3, Label4}, {txtlp, txtls, txtn}, OnEdit::Restore);
+    // The sizes on the drawing in the result style, their names in the drawing's own.
+    const QFont nameFont = Label1->font();
+    const QPalette namePalette = Label1->palette();
+    for (QLineEdit *f : {txtlp, txtls, txtn})
+        onChange(f, [this, nameFont, namePalette] {
+            for (QLabel *l : {Label1, Label2, Label3, Label4}) {
+                l->setFont(nameFont);
+                l->setPalette(namePalette);
+            }
+        });
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);
 }
@@ -135,6 +145,8 @@ void frmbobinepiatte::calculate()
     put(Label2, formatFixed(A, 1) + mm);
     put(Label3, formatGeneral(W) + mm);
     put(Label4, formatGeneral(S) + mm);
+    for (QLabel *l : {Label1, Label2, Label3, Label4})
+        style::applyResult(l);
     put(lblinduttanza, QStringLiteral("L'INDUTTANZA E' µHENRY ") + formatGeneral(L));
 }
 

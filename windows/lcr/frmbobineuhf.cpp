@@ -7,6 +7,7 @@
 #include "calc/layout.h"
 #include "calc/numbers.h"
 #include "calc/schematic.h"
+#include "calc/style.h"
 #include "calc/windowregistry.h"
 
 #include <QGroupBox>
@@ -42,7 +43,8 @@ void paintConductor(QPainter &p)
     schematic::terminal(p, QPointF(kFree, kWire));
     schematic::dot(p, QPointF(kTied, kPlane));
 
-    p.setPen(thin);
+    // The dimensions in navy, as on the other coil drawings.
+    p.setPen(QPen(Qt::darkBlue, 12));
     p.drawLine(kFree, kWire - 120, kFree, kWire - 500);
     p.drawLine(kTied, kWire - 120, kTied, kWire - 500);
     schematic::dimension(p, QPointF(kFree, kWire - 400), QPointF(kTied, kWire - 400));
@@ -81,6 +83,16 @@ frmbobineuhf::frmbobineuhf()
     // The dimensions drawn belong to the inputs they came from.
     results({lblinduttanza}, {txtdiametro, txtlunghezza, txtdistanza});
     results({lbllunghezza, lbldistanza}, {txtdiametro, txtlunghezza, txtdistanza}, OnEdit::Restore);
+    // The sizes on the drawing in the result style, their names in the drawing's own.
+    const QFont nameFont = lbllunghezza->font();
+    const QPalette namePalette = lbllunghezza->palette();
+    for (QLineEdit *f : {txtdiametro, txtlunghezza, txtdistanza})
+        onChange(f, [this, nameFont, namePalette] {
+            for (QLabel *l : {lbllunghezza, lbldistanza}) {
+                l->setFont(nameFont);
+                l->setPalette(namePalette);
+            }
+        });
     onClick(ccmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);
 }
@@ -103,6 +115,8 @@ void frmbobineuhf::calculate()
     put(lblinduttanza, QStringLiteral("Induttanza in nanoHenry : = ") + formatFixed(nH, 3));
     put(lbllunghezza, formatGeneral(l) + QStringLiteral(" mm"));
     put(lbldistanza, formatGeneral(h.value()) + QStringLiteral(" mm"));
+    for (QLabel *l : {lbllunghezza, lbldistanza})
+        style::applyResult(l);
 }
 
 } // namespace zf
