@@ -51,7 +51,9 @@ ConstantKFilterWindow::ConstantKFilterWindow(const Design &design)
     lblnota = note("lblnota", design.note);
     cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
     cmdbobine = button("cmdbobine", QStringLiteral("DATI COSTRUZIONE BOBINE"));
-    cmdesci = design.exitCaption.isEmpty() ? exitPicture("cmdesci") : button("cmdesci", design.exitCaption);
+    // The picture tells its role by the low-pass window's caption for it.
+    cmdesci = design.exitCaption.isEmpty() ? exitPicture("cmdesci", Tip(QStringLiteral("E S C I")))
+                                           : button("cmdesci", design.exitCaption);
     // Room for a long value in either result.
     reserve(lblinduttanza, {QStringLiteral("INDUTTANZA in microHENRY di L : 999.999,99")});
     reserve(lblcapacita, {QStringLiteral("CAPACITA' in picoFARAD di C : 9999999")});

@@ -49,7 +49,7 @@ frminduttanzafilodiritto::frminduttanzafilodiritto()
     cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
     cdmesci = button("cdmesci", QStringLiteral("E S C I"));
 
-    setBody(column({grid({{promptl, txtlunghezza}, {promptd, txtdiametro}}), lblinduttanza}),
+    setBody(column({row({grid({{promptl, txtlunghezza}, {promptd, txtdiametro}}), nullptr}), lblinduttanza}),
             {nullptr, {cmdcalcola, cdmesci}});
 
     onClick(cmdcalcola, [this] { calculate(); });

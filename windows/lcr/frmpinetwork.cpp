@@ -64,15 +64,15 @@ frmpinetwork::frmpinetwork()
 
     Drawing *drwrete = drawing("drwrete", kNetwork, paintNetwork);
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter, right = Qt::AlignRight | Qt::AlignVCenter;
-    lblzin = label("lblzin", kInput, {}, drwrete);
+    lblzin = result("lblzin", kInput, {}, drwrete);
     drwrete->place(lblzin, QRect(int(kInputX) - 150, int(kBottom) + 150, 1800, 300), left);
-    lblzout = label("lblzout", kOutput, {}, drwrete);
+    lblzout = result("lblzout", kOutput, {}, drwrete);
     drwrete->place(lblzout, QRect(int(kOutputX) - 1650, int(kBottom) + 150, 1800, 300), right);
-    lbll = label("lbll", kInductance, {}, drwrete);
+    lbll = result("lbll", kInductance, {}, drwrete);
     drwrete->place(lbll, QRect(int(kC1X) + 600, int(kTop) - 450, int(kC2X - kC1X) - 1200, 300));
-    lblc1 = label("lblc1", kC1, {}, drwrete);
+    lblc1 = result("lblc1", kC1, {}, drwrete);
     drwrete->place(lblc1, QRect(int(kC1X) + 230, int(kTop + kBottom) / 2 - 150, 1550, 300), left);
-    lblc2 = label("lblc2", kC2, {}, drwrete);
+    lblc2 = result("lblc2", kC2, {}, drwrete);
     drwrete->place(lblc2, QRect(int(kC2X) - 1780, int(kTop + kBottom) / 2 - 150, 1550, 300), right);
 
     Frame1 = frame("Frame1");

@@ -26,7 +26,7 @@ frmvalinduttanza::frmvalinduttanza()
     cmdchiamatoroidi = button("cmdchiamatoroidi", QStringLiteral("NUCLEI TOROIDALI  AMIDON"));
     cmdesci = button("cmdesci", QStringLiteral("ESCI"));
 
-    setBody(row({Frame1, column({tuningGrid(), nullptr})}),
+    setBody(row({Frame1, column({tuningGrid(), nullptr}), nullptr}),
             {Label1, {cmdcalcola, cmdchiamabobine, cmdchiamatoroidi, cmdesci}});
 
     // Only another option clears the result: an edit leaves it until the next calculation.

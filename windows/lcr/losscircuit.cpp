@@ -93,8 +93,8 @@ LossCircuitWindow::LossCircuitWindow(const Design &design)
     const bool parallel = design.circuit == Circuit::Parallel;
     Drawing *drwcircuito = drawing("drwcircuito", parallel ? kParallelSize : kSeriesSize,
                                    parallel ? paintParallel : paintSeries);
-    lblvc = label("lblvc", kCondensatore, {}, drwcircuito);
-    lblvl = label("lblvl", kInduttanza, {}, drwcircuito);
+    lblvc = result("lblvc", kCondensatore, {}, drwcircuito);
+    lblvl = result("lblvl", kInduttanza, {}, drwcircuito);
     Label1 = label("Label1", QStringLiteral("generatore"), {}, drwcircuito);
     const Qt::Alignment beside = Qt::AlignLeft | Qt::AlignVCenter;
     if (parallel) {
