@@ -88,9 +88,11 @@ frmcostruzionecondensatori::frmcostruzionecondensatori()
     QPushButton *cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
     QPushButton *cmdesci = button("cmdesci", QStringLiteral("E S C I"));
 
+    // The capacitance appears under the inputs, beside the drawing: no band waits empty for it.
     setBody(column({Label1,
-                    row({column({grid({{Label2, txtsuperficie}, {Label3, txtdistanza}}), nullptr}), Picture1}),
-                    row({Frame1, Frame2, nullptr}), lblcapacita}),
+                    row({column({grid({{Label2, txtsuperficie}, {Label3, txtdistanza}}), lblcapacita, nullptr}),
+                         Picture1}),
+                    row({Frame1, Frame2, nullptr})}),
             {nullptr, {cmdcalcola, cmdesci}});
 
     // The fields have no clearing handler; a change of dielectric empties the result.

@@ -91,9 +91,9 @@ void frmesempiocostempo::calculate()
     const double x = -t / (C * R);
     const QString V = formatFixed((1 - std::pow(2.71, x)) * E, 4);
     put(lbloutput, QStringLiteral("LA TENSIONE AI CAPI DEL CONDENSATORE E'  ") + V + QStringLiteral("  VOLT"));
-    put(lblr, formatGeneral(R));
-    put(lblc, formatGeneral(C));
-    put(lblalim, formatGeneral(E));
+    put(lblr, formatGeneral(R) + QStringLiteral(" Ω"));
+    put(lblc, formatGeneral(C) + QStringLiteral(" µF"));
+    put(lblalim, formatGeneral(E) + QStringLiteral(" V"));
 }
 
 } // namespace zf

@@ -40,7 +40,9 @@ void paintCircuit(QPainter &p, bool coil)
 TimeConstantWindow::TimeConstantWindow(const QString &caption, const QString &explanation, bool coil,
                                        const std::array<Known, 3> &known)
     : CalculatorWindow(Kind::OnDemand, caption, {7000, 4200}), m_known(known),
-      m_elementName(coil ? QStringLiteral("L") : QStringLiteral("C"))
+      m_elementName(coil ? QStringLiteral("L") : QStringLiteral("C")),
+      m_resistorUnit(coil ? QStringLiteral(" Ω") : QStringLiteral(" MΩ")),
+      m_elementUnit(coil ? QStringLiteral(" µH") : QStringLiteral(" µF"))
 {
     Frame1 = frame("Frame1", QStringLiteral("dati conosciuti"));
     QStringList captions;
@@ -138,8 +140,8 @@ void TimeConstantWindow::calculate()
         return;
     }
     put(lblinput[3], s.result);
-    put(lblr, s.resistor);
-    put(lblelement, s.element);
+    put(lblr, s.resistor + m_resistorUnit);
+    put(lblelement, s.element + m_elementUnit);
 }
 
 } // namespace zf

@@ -33,6 +33,8 @@ private:
 
     std::array<Known, 3> m_known;
     QString m_elementName;
+    // The units written after the values on the drawing.
+    QString m_resistorUnit, m_elementUnit;
     QGroupBox *Frame1;
     OptionGroup *Option1;
     QLabel *lblinput[4], *lblumisura[3];

@@ -100,8 +100,9 @@ frmadattatori::frmadattatori()
     cmdesci = button("cmdesci", QStringLiteral("E S C I"));
 
     Frame1->setLayout(column({(*Option1)[0], (*Option1)[1]}));
-    setBody(row({column({Frame1, grid({{lblf, txtf}, {lblzant, txtimpantenna}}), lblimpadattatore, lbllunghezza,
-                         lbltesto, Label2, Label3, nullptr}),
+    // The fields stay beside their prompts.
+    setBody(row({column({Frame1, row({grid({{lblf, txtf}, {lblzant, txtimpantenna}}), nullptr}), lblimpadattatore,
+                         lbllunghezza, lbltesto, Label2, Label3, nullptr}),
                  drwadattatore}),
             {nullptr, {cmdcalcola, cmdchiamacavi, cmdchiamaesempi, cmdesci}});
 

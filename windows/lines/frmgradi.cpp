@@ -46,7 +46,8 @@ frmgradi::frmgradi()
 
     Frame1->setLayout(column({(*Option1)[0], (*Option1)[1]}));
     Frame2->setLayout(column({lbloutput, lblradianti}));
-    setBody(column({row({Frame1, grid({{lblinput, txtinput}, {Label1, txtfrequenza}}), nullptr}), Frame2, Label2}),
+    // The result appears beside the inputs: no band waits empty for it.
+    setBody(column({row({Frame1, grid({{lblinput, txtinput}, {Label1, txtfrequenza}}), Frame2, nullptr}), Label2}),
             {nullptr, {cmdcalcola, cmdchiudi}});
 
     // An edit hides the result frame, as at the start.

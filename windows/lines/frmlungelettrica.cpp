@@ -42,7 +42,8 @@ frmlungelettrica::frmlungelettrica()
     Frame1->setLayout(column({(*Option1)[0], (*Option1)[1]}));
     Frame2->setLayout(column({lbllungmetri, lbllungelettrici, lbltesto,
                               row({lbltrattidilinea, lbltrattidilinea1, lbltrattidilinea2})}));
-    setBody(column({row({Frame1, column({Label1, txtinput}), nullptr}), Frame2}), {nullptr, {cmdesci}});
+    // The lengths appear beside the cable and the frequency: no band waits empty for them.
+    setBody(row({column({Frame1, Label1, txtinput, nullptr}), Frame2}), {nullptr, {cmdesci}});
 
     // Every keystroke hides the lengths first: a frequency that cannot be used shows none.
     results({Frame2}, {txtinput}, OnEdit::Hide);

@@ -37,7 +37,8 @@ frmros::frmros()
     QLabel *Label3 = hint("Label3", QStringLiteral("USARE IL PUNTO DEL TASTIERINO NUMERICO PER SEPARARE I DECIMALI"));
     cmdesci = button("cmdesci", QStringLiteral("E S C I"));
 
-    setBody(column({Label2, row({Label1, txtros, nullptr}), Frame1}), {Label3, {cmdesci}});
+    // The results appear beside the ratio they follow: no band waits empty for them.
+    setBody(column({Label2, row({column({row({Label1, txtros}), nullptr}), Frame1, nullptr})}), {Label3, {cmdesci}});
 
     results({lblimpedenza, lblcoeffriflessione, lblwattriflessi, lblwattirradiati, lblreturnloss}, {txtros},
             OnEdit::Recompute);

@@ -14,6 +14,7 @@
 #include <QPainterPath>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -26,15 +27,19 @@ namespace {
 // with their two diameters. In twips.
 constexpr QSize kPicture(7500, 2700);
 constexpr double kAxisY = 1450, kTubesLeft = 2600, kTubesRight = 5400;
-constexpr double kOuterWall = 90, kOuterBore = 410, kInnerRadius = 150;  // half the bore is d1 / 2
+constexpr double kOuterWall = 90, kOuterBore = 410;  // half the bore is d1 / 2
+// The inner tube's radius as a share of the bore's: d2 / d1 once the diameters
+// are calculated, within what stays readable, and this before.
+constexpr double kInnerShareAtOpening = 150 / kOuterBore, kInnerShareMin = 0.25, kInnerShareMax = 0.85;
 constexpr double kLengthY = 500;
 constexpr double kEndX = 6800;
 constexpr double kLineEnd = kTubesLeft - 300;  // where the line's braid leaves its cable
 constexpr double kD1Y = kAxisY + 650, kD2Y = kAxisY - 650;
 const QColor kMetal(170, 170, 175), kInnerMetal(205, 205, 210);
 
-void paintTubes(QPainter &p)
+void paintTubes(QPainter &p, double innerShare)
 {
+    const double kInnerRadius = innerShare * kOuterBore;
     namespace s = schematic;
     const double boreTop = kAxisY - kOuterBore, boreBottom = kAxisY + kOuterBore;
     const double outerTop = boreTop - kOuterWall, outerBottom = boreBottom + kOuterWall;
@@ -79,7 +84,8 @@ void paintTubes(QPainter &p)
     p.setBrush(kInnerMetal);
     QPainterPath inner;
     inner.addEllipse(QPointF(kEndX, kAxisY), kInnerRadius, kInnerRadius);
-    inner.addEllipse(QPointF(kEndX, kAxisY), kInnerRadius - 50, kInnerRadius - 50);
+    inner.addEllipse(QPointF(kEndX, kAxisY), std::max(kInnerRadius - 50, kInnerRadius / 2),
+                     std::max(kInnerRadius - 50, kInnerRadius / 2));
     p.drawPath(inner);
     p.restore();
 
@@ -129,7 +135,8 @@ frmtrasformatubi::frmtrasformatubi()
     lbllunghezza = result("lbllunghezza");
     reserve(lbllunghezza, {QStringLiteral("IL TRASFORMATORE E' LUNGO cm. 99999,9")});
 
-    Drawing *drwtubi = drawing("drwtubi", kPicture, paintTubes);
+    m_innerShare = kInnerShareAtOpening;
+    drwtubi = drawing("drwtubi", kPicture, [this](QPainter &p) { paintTubes(p, m_innerShare); });
     const Legends legend(this, drwtubi, &frmtrasformatubi::label), value(this, drwtubi, &frmtrasformatubi::result);
     // The dimensions name themselves until the second step gives their values.
     lbllung = value("lbllung", QStringLiteral("lunghezza"), {kTubesLeft, kLengthY - 380, kTubesRight - kTubesLeft, 300},
@@ -169,6 +176,9 @@ frmtrasformatubi::frmtrasformatubi()
     // is edited, the second step waits for a new first step.
     for (QLineEdit *f : {txtzant, txtfrequenza})
         onChange(f, [this] { m_zant = m_f = 0; });
+    // The tubes end on are drawn as calculated until an edit, like their legends.
+    for (QLineEdit *f : {txtzant, txtfrequenza, txtd1, txtd2})
+        onChange(f, [this] { showInnerShare(kInnerShareAtOpening); });
     onClick(cmdcalcola, [this] { requiredImpedance(); });
     onClick(cmdcalcola1, [this] { obtainedImpedance(); });
     exitButton(cmdesci);
@@ -206,6 +216,13 @@ void frmtrasformatubi::obtainedImpedance()
     put(lbld1, formatGeneral(d1) + QStringLiteral(" mm"));
     put(lbld2, formatGeneral(d2) + QStringLiteral(" mm"));
     put(lbllung, formatGeneral(length) + QStringLiteral(" cm"));
+    showInnerShare(std::clamp(d2 / d1, kInnerShareMin, kInnerShareMax));
+}
+
+void frmtrasformatubi::showInnerShare(double share)
+{
+    m_innerShare = share;
+    drwtubi->update();
 }
 
 } // namespace zf

@@ -42,7 +42,8 @@ frmlunghezzafilo::frmlunghezzafilo()
     // The practical note stands where the results go while there are none.
     QGridLayout *resultPlace = grid({{Frame1}});
     resultPlace->addWidget(Label2, 0, 0, Qt::AlignTop);
-    setBody(column({Label1, grid({{lbld, txtd}, {lblgrammi, txtgrammi}}), resultPlace}),
+    // The fields stay beside their prompts.
+    setBody(column({Label1, row({grid({{lbld, txtd}, {lblgrammi, txtgrammi}}), nullptr}), resultPlace}),
             {Label3, {cmdcalcola, cmdesci}});
     hide({Frame1});
 

@@ -98,8 +98,10 @@ frmtrasformatori::frmtrasformatori()
     cmdchiamalunghezza = button("cmdchiamalunghezza", QStringLiteral("PESO/LUNGHEZZA"));
     cmdesci = button("cmdesci", QStringLiteral("E S C I"));
 
-    setBody(row({column({Frame1, grid({{txtlarghezza, txtlunghezza}, {lblaltezza, txtaltezza}, {lblvp, txtvp},
-                                       {lblvs, txtvs}}),
+    // The fields stay beside their prompts.
+    setBody(row({column({Frame1, row({grid({{txtlarghezza, txtlunghezza}, {lblaltezza, txtaltezza}, {lblvp, txtvp},
+                                            {lblvs, txtvs}}),
+                                      nullptr}),
                          Label1, nullptr}),
                  column({drwtrasformatore, row({column({lblSL, lblSN, lblWATT, lblampprim, lblampsec, nullptr}),
                                                 column({lblSP, lblSS, lbltotSP, lbltotSS, lbldiamP, lbldiamS})})})}),
