@@ -35,7 +35,7 @@ frmresistenzarf::frmresistenzarf()
     cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
     cmnesci = button("cmnesci", QStringLiteral("E S C I"));
 
-    setBody(column({row({Frame1, grid({{Label1, txtdiametro}, {Label2, txtlunghezza}, {Label3, txtfrequenza}})}),
+    setBody(column({row({Frame1, grid({{Label1, txtdiametro}, {Label2, txtlunghezza}, {Label3, txtfrequenza}}), nullptr}),
                     lblohm, lbldelta, Label4}),
             {nullptr, {cmdcalcola, cmnesci}});
     tabOrder({(*Option1)[0], txtdiametro, txtlunghezza, txtfrequenza, cmdcalcola, cmnesci});

@@ -22,10 +22,10 @@ frmlm317::frmlm317()
     txtvu = field("txtvu");
     Drawing *circuit = drawing("Picture1", regulatorDrawingTwips(),
                                [](QPainter &p) { paintRegulatorCircuit(p, RegulatorCircuit::Adjustable); });
-    lblr1 = label("lblr1", QStringLiteral("R1"), {}, circuit);
-    lblr2 = label("lblr2", QStringLiteral("R2"), {}, circuit);
-    lblvin = label("lblvin", QStringLiteral("V. In"), {}, circuit);
-    lblvout = label("lblvout", QStringLiteral("V. Out"), {}, circuit);
+    lblr1 = result("lblr1", QStringLiteral("R1"), {}, circuit);
+    lblr2 = result("lblr2", QStringLiteral("R2"), {}, circuit);
+    lblvin = result("lblvin", QStringLiteral("V. In"), {}, circuit);
+    lblvout = result("lblvout", QStringLiteral("V. Out"), {}, circuit);
     placeRegulatorLegends(circuit, RegulatorCircuit::Adjustable, {nullptr, lblr1, lblr2, nullptr, lblvin, lblvout});
     lblvmax = result("lblvmax");
     reserve(lblvmax, {QStringLiteral("LA TENSIONE OTTIMALE IN ENTRATA E' 999,999 VOLT   -  LA MASSIMA APPLICABILE E' 999,999 VOLT")});

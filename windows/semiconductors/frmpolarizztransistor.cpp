@@ -65,9 +65,9 @@ frmpolarizztransistor::frmpolarizztransistor()
     txtbeta = field("txtbeta");
 
     Drawing *circuit = drawing("Picture1", kCircuit, paintStage);
-    Label6 = label("Label6", QStringLiteral("C1"), {}, circuit);
-    Label7 = label("Label7", QStringLiteral("C2"), {}, circuit);
-    Label8 = label("Label8", QStringLiteral("Vcc"), {}, circuit);
+    Label6 = result("Label6", QStringLiteral("C1"), {}, circuit);
+    Label7 = result("Label7", QStringLiteral("C2"), {}, circuit);
+    Label8 = result("Label8", QStringLiteral("Vcc"), {}, circuit);
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     circuit->place(Label6, QRect(500, int(kBase) - 600, 1200, 320));
     circuit->place(Label7, QRect(int(kStage) + 300, int(kCollector) - 600, 1300, 320));
