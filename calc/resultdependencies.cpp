@@ -3,12 +3,19 @@
 #include "calc/declarations.h"
 
 #include <QComboBox>
+#include <QFont>
 #include <QLabel>
+#include <QPalette>
 #include <QLineEdit>
 
 #include <algorithm>
 
 namespace zf {
+
+namespace {
+const char *const kDesignFont = "zfDesignFont";
+const char *const kDesignPalette = "zfDesignPalette";
+} // namespace
 
 void ResultDependencies::declare(std::initializer_list<QWidget *> results, std::initializer_list<QLineEdit *> dependOn,
                                  OnEdit onEdit)
@@ -16,6 +23,12 @@ void ResultDependencies::declare(std::initializer_list<QWidget *> results, std::
     for (QWidget *r : results) {
         auto *label = qobject_cast<QLabel *>(r);
         m_declared.push_back({r, std::vector<QLineEdit *>(dependOn), onEdit, label ? label->text() : QString()});
+        // A legend that shows a value in the result style goes back to its
+        // caption in the caption's own font and colour.
+        if (label && onEdit == OnEdit::Restore) {
+            label->setProperty(kDesignFont, label->font());
+            label->setProperty(kDesignPalette, label->palette());
+        }
     }
     for (QLineEdit *f : dependOn)
         connectField(f);
@@ -56,8 +69,13 @@ void ResultDependencies::empty(const ResultDeclaration &d)
 {
     if (d.onEdit == OnEdit::Hide)
         d.result->hide();
-    else if (auto *l = qobject_cast<QLabel *>(d.result))
+    else if (auto *l = qobject_cast<QLabel *>(d.result)) {
         l->setText(d.onEdit == OnEdit::Restore ? d.designCaption : QString());
+        if (d.onEdit == OnEdit::Restore) {
+            l->setFont(l->property(kDesignFont).value<QFont>());
+            l->setPalette(l->property(kDesignPalette).value<QPalette>());
+        }
+    }
 }
 
 std::vector<QLabel *> ResultDependencies::undeclaredResults() const

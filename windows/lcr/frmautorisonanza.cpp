@@ -60,16 +60,6 @@ frmautorisonanza::frmautorisonanza()
 
     results({Frame1}, {txtnr, txtdiametro, txtlunghezza}, OnEdit::Hide);
     results({lbll, lbld}, {txtnr, txtdiametro, txtlunghezza}, OnEdit::Restore);
-    // The letters in the drawing's own style, the sizes in the result style.
-    for (QLineEdit *f : {txtnr, txtdiametro, txtlunghezza})
-        onChange(f, [this] {
-            for (QLabel *l : {lbll, lbld}) {
-                QFont plain = l->font();
-                plain.setBold(false);
-                l->setFont(plain);
-                l->setPalette(l->parentWidget()->palette());
-            }
-        });
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);
     coilShapeFollows(txtlunghezza, txtdiametro);

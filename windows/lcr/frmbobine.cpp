@@ -68,27 +68,12 @@ frmbobine::frmbobine()
     wireTableButton(cmdchiamaawg);
     onClick(cmdaprevhf, [this] { openCompanion(QStringLiteral("frmmicrobobine"), OpenMode::Modeless); });
     // The legends go back to their letters with the results.
-    for (QLineEdit *f : {txtinput, txtdiametro, txtlunghezza})
-        onChange(f, [this] { resetLegends(); });
-}
-
-void frmbobine::resetLegends()
-{
-    lbll->setText(QStringLiteral("L"));
-    lbld->setText(QStringLiteral(" D "));
-    // The letters in the drawing's own style, the sizes in the result style.
-    for (QLabel *l : {lbll, lbld}) {
-        QFont plain = l->font();
-        plain.setBold(false);
-        l->setFont(plain);
-        l->setPalette(l->parentWidget()->palette());
-    }
+    results({lbll, lbld}, {txtinput, txtdiametro, txtlunghezza}, OnEdit::Restore);
 }
 
 void frmbobine::optionClick(int index)
 {
     hide({lbloutput, lbllunghezzafilo});
-    resetLegends();
     lblinput->setText(modePrompt(index));
 }
 

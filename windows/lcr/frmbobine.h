@@ -13,7 +13,6 @@ public:
 
 private:
     void optionClick(int index);
-    void resetLegends();
     void calculate();
 
     QGroupBox *Frame1;

@@ -113,16 +113,6 @@ frmbobinepiatte::frmbobinepiatte()
     // legends back with the inductance.
     results({lblinduttanza}, {txtlp, txtls, txtn});
     results({Label1, Label2, Label3, Label4}, {txtlp, txtls, txtn}, OnEdit::Restore);
-    // The sizes on the drawing in the result style, their names in the drawing's own.
-    const QFont nameFont = Label1->font();
-    const QPalette namePalette = Label1->palette();
-    for (QLineEdit *f : {txtlp, txtls, txtn})
-        onChange(f, [this, nameFont, namePalette] {
-            for (QLabel *l : {Label1, Label2, Label3, Label4}) {
-                l->setFont(nameFont);
-                l->setPalette(namePalette);
-            }
-        });
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);
 }

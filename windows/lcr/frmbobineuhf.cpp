@@ -83,16 +83,6 @@ frmbobineuhf::frmbobineuhf()
     // The dimensions drawn belong to the inputs they came from.
     results({lblinduttanza}, {txtdiametro, txtlunghezza, txtdistanza});
     results({lbllunghezza, lbldistanza}, {txtdiametro, txtlunghezza, txtdistanza}, OnEdit::Restore);
-    // The sizes on the drawing in the result style, their names in the drawing's own.
-    const QFont nameFont = lbllunghezza->font();
-    const QPalette namePalette = lbllunghezza->palette();
-    for (QLineEdit *f : {txtdiametro, txtlunghezza, txtdistanza})
-        onChange(f, [this, nameFont, namePalette] {
-            for (QLabel *l : {lbllunghezza, lbldistanza}) {
-                l->setFont(nameFont);
-                l->setPalette(namePalette);
-            }
-        });
     onClick(ccmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);
 }

@@ -109,17 +109,6 @@ frminduttanzaspirale::frminduttanzaspirale()
     // The legends of the winding go back with the result.
     results({lblinduttanza}, {txtnr, txtr1, txtr2}, OnEdit::Hide);
     results({lblmedio, lblspessore, lblraggioesterno}, {txtnr, txtr1, txtr2}, OnEdit::Restore);
-    // The sizes on the drawing in the result style, their names in the
-    // drawing's own.
-    legendFont = lblmedio->font();
-    legendPalette = lblmedio->palette();
-    for (QLineEdit *f : {txtnr, txtr1, txtr2})
-        onChange(f, [this] {
-            for (QLabel *l : {lblmedio, lblspessore, lblraggioesterno}) {
-                l->setFont(legendFont);
-                l->setPalette(legendPalette);
-            }
-        });
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);
 }

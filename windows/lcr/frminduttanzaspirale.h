@@ -2,8 +2,6 @@
 
 #include "calc/calculatorwindow.h"
 
-#include <QFont>
-#include <QPalette>
 
 namespace zf {
 
@@ -19,8 +17,6 @@ private:
     QLineEdit *txtnr, *txtr1, *txtr2;
     QLabel *lblraggioesterno, *lblraggiointerno, *lblmedio, *lblspessore;
     QLabel *lblinduttanza;
-    QFont legendFont;
-    QPalette legendPalette;
     QPushButton *cmdcalcola, *cmdesci;
 };
 
