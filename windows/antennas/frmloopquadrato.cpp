@@ -66,8 +66,10 @@ frmloopquadrato::frmloopquadrato()
     cmdadattatori = button("cmdadattatori", QStringLiteral("ADATTATORI"));
     cmdesci = button("cmdesci", QStringLiteral("E S C I"));
 
-    setBody(column({row({Label1, txtfrequenza, nullptr}),
-                    row({drwquad, column({lblperimetro, Label2, lblout066, Label4, lblout08, Label3, nullptr})})}),
+    // The frequency heads the column beside the loop, the results follow under it:
+    // no row of its own above the drawing.
+    setBody(row({drwquad, column({row({Label1, txtfrequenza, nullptr}), lblperimetro, Label2, lblout066, Label4, lblout08,
+                                  Label3, nullptr})}),
             {nullptr, {cmdadattatori, cmdesci}});
 
     // The notes belong to the results: hidden with them until a frequency is usable.

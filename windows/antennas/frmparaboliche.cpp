@@ -28,7 +28,7 @@ frmparaboliche::frmparaboliche()
     cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
     cmdesci = button("cmdesci", QStringLiteral("C H I U D I"));
 
-    setBody(column({Label1, grid({{Label2, txtfrequenza}, {Label3, txtdiametro}}), lblguadagno, lblgradi}),
+    setBody(column({Label1, row({grid({{Label2, txtfrequenza}, {Label3, txtdiametro}}), nullptr}), lblguadagno, lblgradi}),
             {nullptr, {cmdcalcola, cmdesci}});
 
     results({lblguadagno, lblgradi}, {txtfrequenza, txtdiametro});

@@ -75,7 +75,8 @@ frmreteadattamento::frmreteadattamento()
     cmdchiamabobine = button("cmdchiamabobine", QStringLiteral("COSTR.BOBINE"));
     cmdesci = button("cmdesci", QStringLiteral("C H I U D I"));
 
-    setBody(column({grid({{Label1, txtfrequenza}, {Label2, txtresistenza}, {Label3, txtreattanza}}), Label4,
+    // The fields beside their prompts, not pushed to the window's right edge.
+    setBody(column({row({grid({{Label1, txtfrequenza}, {Label2, txtresistenza}, {Label3, txtreattanza}}), nullptr}), Label4,
                     row({nullptr, Picture1, nullptr}), lblserie, lblparallelo, lblcommento}),
             {nullptr, {cmdcalcola, cmdchiamabobine, cmdesci}});
 

@@ -57,10 +57,15 @@ frmtrappolalineare::frmtrappolalineare()
     txtf2 = field("txtf2");
 
     Drawing *drwbraccio = drawing("drwbraccio", kPicture, paintArm);
-    const Legends legend(this, drwbraccio, &frmtrappolalineare::label);
-    lbla = legend("lbla", {}, {kFeedX, kSectionsY + 20, kBreakIn - kFeedX, 260});
-    lblb = legend("lblb", {}, {kBreakOut, kSectionsY + 20, kArmEnd - kBreakOut, 260});
-    lblll = legend("lblll", {}, {kBreakIn - kReach - 300, kTrapY - 300, kBreakOut - kBreakIn + 2 * kReach + 600, 260});
+    // The computed lengths in the result style; the fixed spacing is a plain caption.
+    const Legends legend(this, drwbraccio, &frmtrappolalineare::label),
+        value(this, drwbraccio, &frmtrappolalineare::result);
+    lbla = value("lbla", {}, {kFeedX, kSectionsY + 20, kBreakIn - kFeedX, 260});
+    lblb = value("lblb", {}, {kBreakOut, kSectionsY + 20, kArmEnd - kBreakOut, 260});
+    lblll = value("lblll", {}, {kBreakIn - kReach - 300, kTrapY - 300, kBreakOut - kBreakIn + 2 * kReach + 600, 260});
+    partName(lbla, QStringLiteral("PRIMO TRATTO"));
+    partName(lblb, QStringLiteral("SECONDO TRATTO"));
+    partName(lblll, QStringLiteral("TRAPPOLA"));
     lbls = legend("lbls", QStringLiteral("5 cm."), {kSpacingX + 80, kWireY - kSpacing / 2 - 130, 900, 260},
                   Qt::AlignLeft | Qt::AlignVCenter);
     lbldistanza = note("lbldistanza", QStringLiteral("LA DISTANZA DAL RADIATORE E'  50 mm.   -  LA SEZIONE DELL' "

@@ -81,10 +81,12 @@ frmtrappolata::frmtrappolata()
     cmdchiamabobine = button("cmdchiamabobine", QStringLiteral("COSTRUZIONE BOBINE"));
     cmdesci = button("cmdesci", QStringLiteral("E S C I"));
 
-    setBody(column({grid({{lbllunghezza, txtlunghezza},
-                          {lbldistanza, txtdistanza},
-                          {lbldiametro, txtdiametro},
-                          {lblfrequenza, txtfrequenza}}),
+    // The fields beside their prompts, not pushed to the drawing's right edge.
+    setBody(column({row({grid({{lbllunghezza, txtlunghezza},
+                               {lbldistanza, txtdistanza},
+                               {lbldiametro, txtdiametro},
+                               {lblfrequenza, txtfrequenza}}),
+                         nullptr}),
                     drwdipolo, lblinduttanza, nullptr}),
             {Label7, {cmdcalcola, cmdchiamabobine, cmdesci}});
     hide({lblinduttanza});

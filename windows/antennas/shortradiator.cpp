@@ -40,8 +40,11 @@ ShortRadiatorWindow::ShortRadiatorWindow(const QString &caption, const QString &
     cmdcalcola = button("cmdcalcola", QStringLiteral("C A L C O L A"));
     cmdesci = button("cmdesci", QStringLiteral("E S C I"));
 
-    setBody(column({row({grid({{Label1, txtlunghezza}, {Label2, txtfrequenza}}), nullptr}), Label3, Label4, Picture1, lblrr,
-                    lblrisonanza, lblgradi}),
+    // The results beside the inputs and their notes, the antenna under both:
+    // no band left under the drawing for results that come later.
+    setBody(column({row({column({grid({{Label1, txtlunghezza}, {Label2, txtfrequenza}}), Label3, Label4}),
+                         column({lblrr, lblrisonanza, lblgradi, nullptr})}),
+                    Picture1}),
             {nullptr, {cmdcalcola, cmdesci}});
 
     results({lblrr, lblrisonanza, lblgradi, lbllunghezza}, {txtlunghezza, txtfrequenza}, OnEdit::Restore);

@@ -64,7 +64,8 @@ void SignalWindow::layOut(std::initializer_list<QWidget *> notes)
     QBoxLayout *body = column({});
     for (QWidget *n : notes)
         body->addWidget(n);
-    body->addLayout(inputs);
+    // The fields beside their prompts, not pushed to the notes' right edge.
+    body->addLayout(row({inputs, nullptr}));
     for (QWidget *r : {lblpr, lblpa, lblcampoe, lblcampoh, lbltensione})
         body->addWidget(r);
     body->addStretch();
