@@ -29,17 +29,18 @@ double contrast(const QColor &a, const QColor &b)
 
 QColor readableOn(const QColor &designed, const QColor &background)
 {
-    if (contrast(designed, background) >= kReadableContrast)
+    // The design's colours were chosen for a light ground, where they stay
+    // as designed; on a dark one they are lightened until they read.
+    const bool darkGround = luminance(background) < 0.18;
+    if (!darkGround || contrast(designed, background) >= kReadableContrast)
         return designed;
-    // Towards white on a dark background, towards black on a light one.
-    const bool lighten = luminance(background) < 0.18;
     QColor c = designed.toHsl();
-    for (int lightness = c.lightness(); lightness >= 0 && lightness <= 255; lightness += lighten ? 5 : -5) {
+    for (int lightness = c.lightness(); lightness <= 255; lightness += 5) {
         const QColor tried = QColor::fromHsl(c.hslHue(), c.hslSaturation(), lightness);
         if (contrast(tried, background) >= kReadableContrast)
             return tried.toRgb();
     }
-    return lighten ? QColor(Qt::white) : QColor(Qt::black);
+    return QColor(Qt::white);
 }
 
 double readableContrastFor(const QFont &font)

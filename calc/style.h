@@ -21,8 +21,9 @@ inline constexpr double kReadableContrast = 4.5;
 double contrast(const QColor &a, const QColor &b);
 // Large text (18 points, or 14 points bold) reads from 3:1.
 double readableContrastFor(const QFont &font);
-// `designed` where it reads on `background`; else the same hue, lightened or
-// darkened until it does (a dark red on a dark palette becomes a light red).
+// `designed` on a light background, where the design's colours stay as they
+// are, and wherever it reads; else the same hue, lightened until it reads
+// (a dark red on a dark palette becomes a light red).
 QColor readableOn(const QColor &designed, const QColor &background);
 // The colour behind a control: its palette's window colour.
 QColor backgroundOf(const QWidget *control);
