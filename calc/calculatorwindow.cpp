@@ -4,6 +4,7 @@
 #include "calc/copying.h"
 #include "calc/drawing.h"
 #include "calc/numbers.h"
+#include "calc/style.h"
 #include "calc/windowprint.h"
 #include "calc/windowregistry.h"
 
@@ -279,10 +280,12 @@ void CalculatorWindow::hide(std::initializer_list<QWidget *> controls)
 
 void CalculatorWindow::setColor(QWidget *control, const QColor &color)
 {
+    // The design's colour, where it reads on the palette in use.
+    const QColor readable = style::readableOn(color, style::backgroundOf(control));
     QPalette p = control->palette();
-    p.setColor(QPalette::WindowText, color);
-    p.setColor(QPalette::ButtonText, color);
-    p.setColor(QPalette::Text, color);
+    p.setColor(QPalette::WindowText, readable);
+    p.setColor(QPalette::ButtonText, readable);
+    p.setColor(QPalette::Text, readable);
     control->setPalette(p);
 }
 

@@ -16,6 +16,13 @@ Drawing::Drawing(QSize twips, std::function<void(QPainter &)> paint, QWidget *pa
     : QWidget(parent), m_twips(twips), m_paint(std::move(paint))
 {
     setFixedSize(twipsToPixels(twips));
+    // A drawing is on paper: under a dark palette it keeps a light ground of
+    // its own, so that its black strokes, coloured parts and legends read as
+    // they do on a light one. Its legends take the paper's palette.
+    if (palette().color(QPalette::Window).lightness() < 128) {
+        setPalette(QPalette(QColor(kPaper)));
+        setAutoFillBackground(true);
+    }
 }
 
 QSize Drawing::sizeHint() const { return twipsToPixels(m_twips); }

@@ -16,6 +16,10 @@ class Drawing : public QWidget
 public:
     Drawing(QSize twips, std::function<void(QPainter &)> paint, QWidget *parent);
 
+    // The ground of a drawing under a dark palette; under a light one it
+    // stands on the window's own.
+    static constexpr QRgb kPaper = 0xffefefef;
+
     // Puts a label at a rectangle of the drawing; its text keeps the alignment.
     void place(QLabel *label, QRect twips, Qt::Alignment alignment = Qt::AlignCenter);
     QSize sizeHint() const override;

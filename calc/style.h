@@ -1,6 +1,9 @@
 #pragma once
 
+class QColor;
+class QFont;
 class QLabel;
+class QWidget;
 class QLineEdit;
 class QPainter;
 class QPalette;
@@ -12,6 +15,18 @@ namespace zf::style {
 // numeric fields and the button bar. A colour or font that a window's own
 // design names is set after these and wins.
 void applyResult(QLabel *label);
+// The contrast of two colours as the accessibility norm measures it, from 1
+// (none) to 21 (black on white); text needs at least kReadableContrast.
+inline constexpr double kReadableContrast = 4.5;
+double contrast(const QColor &a, const QColor &b);
+// Large text (18 points, or 14 points bold) reads from 3:1.
+double readableContrastFor(const QFont &font);
+// `designed` on a light background, where the design's colours stay as they
+// are, and wherever it reads; else the same hue, lightened until it reads
+// (a dark red on a dark palette becomes a light red).
+QColor readableOn(const QColor &designed, const QColor &background);
+// The colour behind a control: its palette's window colour.
+QColor backgroundOf(const QWidget *control);
 void applyNote(QLabel *label);
 int fieldWidth(const QLineEdit *field);  // room for twelve digits and more
 // Painted over a field whose text is read only in part: a warm tint and a

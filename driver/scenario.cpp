@@ -24,6 +24,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QPointer>
 #include <QTextStream>
 #include <QTimer>
@@ -158,6 +159,7 @@ public:
         ++m_line;
         reportUnexpectedMessages();
         closeEverything();
+        QApplication::setPalette(m_desktopPalette);
         setMessagePresenter(nullptr);
         if (m_layoutUnder)
             std::printf("%s (layout, %s): %d steps, %d layout faults\n", qPrintable(m_path),
@@ -362,6 +364,15 @@ private:
                 setRegional(QLocale(QLocale::English, QLocale::UnitedStates));
             else
                 fail(QStringLiteral("unknown locale %1").arg(words[1]));
+        } else if (verb == QLatin1String("palette")) {
+            // The desktop's colour scheme for the windows opened from here on.
+            if (!needArgs(words, 1)) return;
+            if (words[1] == QLatin1String("dark"))
+                QApplication::setPalette(darkPalette());
+            else if (words[1] == QLatin1String("light"))
+                QApplication::setPalette(m_desktopPalette);
+            else
+                fail(QStringLiteral("palette takes dark or light, got %1").arg(words[1]));
         } else if (verb == QLatin1String("inputs")) {
             // Values beyond the window's useful range follow, until the next window opens.
             if (!needArgs(words, 1)) return;
@@ -624,6 +635,7 @@ private:
 
     QString m_path;
     std::optional<QLocale> m_layoutUnder;
+    const QPalette m_desktopPalette = QApplication::palette();
     bool m_extremeInputs = false;
     bool m_reportingLayout = false;
     std::set<QString> m_layoutFaults;

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QPalette>
 #include <QSettings>
 #include <QString>
 #include <QTemporaryDir>
@@ -60,6 +61,20 @@ inline QString iconName(MessageIcon icon)
 }
 
 // How the menu opens a form; modeless for one that it does not list.
+// A desktop's dark colour scheme, for the tests of what reads under it.
+inline QPalette darkPalette()
+{
+    const QColor window(53, 53, 53);
+    QPalette dark{window};
+    dark.setColor(QPalette::Window, window);
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Base, QColor(42, 42, 42));
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    dark.setColor(QPalette::PlaceholderText, QColor(160, 160, 160));
+    return dark;
+}
+
 inline OpenMode menuMode(const QString &form)
 {
     for (std::size_t i = 0; i < menuCatalogueSize(); ++i) {

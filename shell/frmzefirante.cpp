@@ -313,6 +313,8 @@ FRMZEFIRANTE::FRMZEFIRANTE()
 
     lblrisoluzione = new QLabel(QStringLiteral("RISOLUZIONE 1280 x 1024"), backdrop);
     lblrisoluzione->setObjectName(QStringLiteral("lblrisoluzione"));
+    // On the picture's light sky whatever the desktop's palette.
+    setTextColor(lblrisoluzione, Qt::black);
 
     cdmexit = new PictureButton(QStringLiteral("Esci"), backdrop);
     cdmexit->setToolTip(QStringLiteral("Esci"));
