@@ -53,14 +53,18 @@ public:
 class DrawingInterface : public QAccessibleWidget
 {
 public:
-    explicit DrawingInterface(QWidget *drawing) : QAccessibleWidget(drawing, QAccessible::Graphic) {}
+    explicit DrawingInterface(Drawing *drawing)
+        : QAccessibleWidget(drawing, drawing->isClickable() ? QAccessible::Button : QAccessible::Graphic)
+    {
+    }
 
     QString text(QAccessible::Text t) const override
     {
         const QWidget *drawing = widget();
         if (t == QAccessible::Name) {
-            if (!drawing->accessibleName().isEmpty())
-                return drawing->accessibleName();
+            const QString named = QAccessibleWidget::text(t);  // its own name, or its prompt's
+            if (!named.isEmpty())
+                return named;
             return QStringLiteral("Disegno: ") + drawing->window()->windowTitle().simplified();
         }
         if (t == QAccessible::Description) {
@@ -95,8 +99,8 @@ QAccessibleInterface *interfaceFor(const QString &, QObject *object)
         return nullptr;
     if (dynamic_cast<CalculatorWindow *>(widget))
         return new WindowInterface(widget);
-    if (dynamic_cast<Drawing *>(widget))
-        return new DrawingInterface(widget);
+    if (auto *drawing = dynamic_cast<Drawing *>(widget))
+        return new DrawingInterface(drawing);
     if (auto *label = qobject_cast<QLabel *>(widget); label && controls::isResult(label))
         return new ResultInterface(label);
     return nullptr;
@@ -206,7 +210,8 @@ void namePrompted(QWidget *window)
                 rowPrompts.insert(p.label);
     for (QWidget *control : window->findChildren<QWidget *>()) {
         const bool isField = qobject_cast<QLineEdit *>(control) && !qobject_cast<QComboBox *>(control->parentWidget());
-        const bool isList = qobject_cast<QComboBox *>(control) != nullptr;
+        const bool isList = qobject_cast<QComboBox *>(control) != nullptr
+                            || (dynamic_cast<Drawing *>(control) && static_cast<Drawing *>(control)->isClickable());
         auto *label = qobject_cast<QLabel *>(control);
         const bool isResult = label && controls::isResult(label);
         if (!isField && !isList && !isResult)

@@ -3,6 +3,7 @@
 #include "calc/numbers.h"
 #include "calc/twips.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -58,6 +59,17 @@ void Drawing::setClickHandler(std::function<void()> handler)
 {
     m_clicked = std::move(handler);
     setCursor(Qt::PointingHandCursor);
+    // Chosen from the keyboard too: it takes the focus and answers Space and Enter.
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void Drawing::keyPressEvent(QKeyEvent *event)
+{
+    const bool press = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!m_clicked || !press || event->modifiers() & ~Qt::KeypadModifier)
+        return QWidget::keyPressEvent(event);
+    event->accept();
+    m_clicked();
 }
 
 void Drawing::mousePressEvent(QMouseEvent *event)
@@ -98,6 +110,12 @@ void Drawing::paintEvent(QPaintEvent *)
         reportPaintFault(this, "arithmetic fault");
     } catch (...) {
         reportPaintFault(this, "unknown exception");
+    }
+    if (hasFocus()) {
+        painter.resetTransform();
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
     }
 }
 

@@ -88,8 +88,9 @@ TEST(Accessibility, EveryControlOfEveryWindowHasANameAndItsRole)
                 EXPECT_FALSE(nameOf(c).isEmpty()) << where;
             } else if (qobject_cast<QAbstractButton *>(c)) {
                 EXPECT_FALSE(nameOf(c).isEmpty()) << where;
-            } else if (dynamic_cast<Drawing *>(c)) {
-                EXPECT_EQ(roleOf(c), QAccessible::Graphic) << where;
+            } else if (auto *drawing = dynamic_cast<Drawing *>(c)) {
+                // A picture the user clicks to choose is a button.
+                EXPECT_EQ(roleOf(c), drawing->isClickable() ? QAccessible::Button : QAccessible::Graphic) << where;
                 EXPECT_FALSE(nameOf(c).isEmpty()) << where;
             }
         }
