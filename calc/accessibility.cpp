@@ -4,13 +4,10 @@
 #include "calc/declarations.h"
 #include "calc/drawing.h"
 
-#include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QSet>
 
 #include <algorithm>
@@ -49,7 +46,8 @@ public:
 };
 
 // A drawing is a graphic named by what it shows, its window's caption, and
-// described by the legends on it.
+// described by the legends on it; a picture the user clicks to choose is a
+// button named by its title.
 class DrawingInterface : public QAccessibleWidget
 {
 public:
@@ -78,18 +76,11 @@ public:
     }
 };
 
-// A calculator window is a dialog named by its caption.
+// A calculator window is a dialog; Qt names a window by its caption.
 class WindowInterface : public QAccessibleWidget
 {
 public:
     explicit WindowInterface(QWidget *window) : QAccessibleWidget(window, QAccessible::Dialog) {}
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name)
-            return widget()->windowTitle();
-        return QAccessibleWidget::text(t);
-    }
 };
 
 QAccessibleInterface *interfaceFor(const QString &, QObject *object)
@@ -127,6 +118,7 @@ bool canPrompt(const QLabel *label)
 struct Prompt {
     QLabel *label = nullptr;
     QString text;
+    bool onItsLine = false;  // the label stands on the control's left
 };
 
 Prompt findPrompt(const QWidget *window, const QWidget *control, const QList<QLabel *> &labels,
@@ -172,7 +164,7 @@ Prompt findPrompt(const QWidget *window, const QWidget *control, const QList<QLa
         }
     }
     if (left.label)
-        return {left.label, {}};
+        return {left.label, {}, true};
     if (row.label && column.label)
         return {nullptr, row.label->text().simplified() + QLatin1Char(' ') + column.label->text().simplified()};
     return {above.label ? above.label : right.label, {}};
@@ -193,29 +185,30 @@ void namePrompted(QWidget *window)
     for (QLabel *label : window->findChildren<QLabel *>())
         if (canPrompt(label))
             prompts << label;
+    // Fields and lists (a list's own line edit is the list's).
     const auto isInput = [](const QWidget *w) {
         return (qobject_cast<const QLineEdit *>(w) && !qobject_cast<const QComboBox *>(w->parentWidget()))
                || qobject_cast<const QComboBox *>(w);
     };
     QList<QRect> inputs;
-    for (const QWidget *w : window->findChildren<QWidget *>())
+    QList<QWidget *> named;  // the inputs and the pictures the user clicks to choose
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        const auto *picture = dynamic_cast<const Drawing *>(w);
         if (isInput(w))
             inputs << placeIn(window, w);
+        if (isInput(w) || (picture && picture->isClickable()))
+            named << w;
+    }
     QSet<const QLabel *> rowPrompts;
-    for (const QWidget *w : window->findChildren<QWidget *>())
-        if (isInput(w))
-            if (const Prompt p = findPrompt(window, w, prompts, inputs); p.label
-                && placeIn(window, p.label).right() <= placeIn(window, w).left() + 2
-                && placeIn(window, p.label).bottom() >= placeIn(window, w).top())
-                rowPrompts.insert(p.label);
-    for (QWidget *control : window->findChildren<QWidget *>()) {
-        const bool isField = qobject_cast<QLineEdit *>(control) && !qobject_cast<QComboBox *>(control->parentWidget());
-        const bool isList = qobject_cast<QComboBox *>(control) != nullptr
-                            || (dynamic_cast<Drawing *>(control) && static_cast<Drawing *>(control)->isClickable());
-        auto *label = qobject_cast<QLabel *>(control);
-        const bool isResult = label && controls::isResult(label);
-        if (!isField && !isList && !isResult)
-            continue;
+    for (const QWidget *w : named)
+        if (const Prompt p = findPrompt(window, w, prompts, inputs); p.onItsLine)
+            rowPrompts.insert(p.label);
+    QList<QWidget *> results;
+    for (QWidget *w : window->findChildren<QLabel *>())
+        if (controls::isResult(w))
+            results << w;
+    for (QWidget *control : named + results) {
+        const bool isResult = controls::isResult(control);
         const Prompt prompt = findPrompt(window, control, prompts, inputs, rowPrompts);
         if (isResult) {
             if (prompt.label)
