@@ -76,7 +76,8 @@ public:
     }
 };
 
-// A calculator window is a dialog; Qt names a window by its caption.
+// A calculator window, the finder and the help are dialogs; Qt names a window
+// by its caption.
 class WindowInterface : public QAccessibleWidget
 {
 public:
@@ -88,7 +89,11 @@ QAccessibleInterface *interfaceFor(const QString &, QObject *object)
     auto *widget = qobject_cast<QWidget *>(object);
     if (!widget)
         return nullptr;
-    if (dynamic_cast<CalculatorWindow *>(widget))
+    // Windows of the program's own that are plain widgets, with no class of
+    // Qt's that would say what they are.
+    if (dynamic_cast<CalculatorWindow *>(widget)
+        || (widget->isWindow() && widget->metaObject() == &QWidget::staticMetaObject
+            && (widget->windowType() == Qt::Window || widget->windowType() == Qt::Dialog)))
         return new WindowInterface(widget);
     if (auto *drawing = dynamic_cast<Drawing *>(widget))
         return new DrawingInterface(drawing);

@@ -3,6 +3,7 @@
 #include "calc/accessibility.h"
 #include "calc/copying.h"
 #include "calc/drawing.h"
+#include "calc/help.h"
 #include "calc/numbers.h"
 #include "calc/style.h"
 #include "calc/windowprint.h"
@@ -174,6 +175,14 @@ void CalculatorWindow::keyPressEvent(QKeyEvent *event)
     }
     if (m_focus.pressCalculateOnEnter(event))
         return;
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        help::showPage(this, m_form);
+        return;
+    }
+    if (event->key() == Qt::Key_F6 && !(event->modifiers() & ~Qt::ShiftModifier)) {
+        copying::focusNextValue(this, !(event->modifiers() & Qt::ShiftModifier));
+        return;
+    }
     QWidget::keyPressEvent(event);
 }
 
@@ -303,7 +312,8 @@ void CalculatorWindow::copyResults() const { copying::copyResults(this); }
 
 void CalculatorWindow::contextMenuEvent(QContextMenuEvent *event)
 {
-    copying::showWindowMenu(this, event->globalPos(), [this] { guarded([this] { printSheet(); }); });
+    copying::showWindowMenu(this, event->globalPos(), [this] { guarded([this] { printSheet(); }); },
+                            [this] { help::showPage(this, m_form); });
 }
 
 void CalculatorWindow::printSheet()

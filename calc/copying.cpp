@@ -67,6 +67,14 @@ QString shown(const QLabel *l) { return l->text().simplified(); }
 
 bool isValue(const QLabel *l) { return controls::isResult(l) || l->property(kDrawingValue).toBool(); }
 
+// A value label that shows a value now: a legend that shows its part's name
+// again holds none.
+bool holdsValue(const QLabel *l)
+{
+    return isValue(l) && !shown(l).isEmpty() && l->isVisibleTo(l->window())
+           && (!drawingOf(l) || shown(l) != l->property(kPartName).toString());
+}
+
 struct Placed {
     const QWidget *widget;
     QRect at;     // in the window's coordinates
@@ -152,7 +160,7 @@ QString resultsAsText(const QWidget *window)
             continue;
         if (!isValue(l))
             (drawingOf(l) ? captions : prompts).push_back(placed(l));
-        else if (!drawingOf(l) || shown(l) != l->property(kPartName).toString())
+        else if (holdsValue(l))
             values.push_back(placed(l));
     }
     for (const QLineEdit *f : window->findChildren<QLineEdit *>())
@@ -186,13 +194,43 @@ QString resultsAsText(const QWidget *window)
     return lines.join(QLatin1Char('\n'));
 }
 
+void focusNextValue(QWidget *window, bool forward)
+{
+    std::vector<Placed> values;
+    for (const QLabel *l : window->findChildren<QLabel *>())
+        if (holdsValue(l)) {
+            const Drawing *drawing = drawingOf(l);
+            const QRect at(l->mapTo(window, QPoint(0, 0)), l->size());
+            values.push_back({l, at, drawing ? QRect(drawing->mapTo(window, QPoint(0, 0)), drawing->size()) : at});
+        }
+    if (values.empty())
+        return;
+    std::sort(values.begin(), values.end(), readingOrder);
+    const auto focused = std::find_if(values.begin(), values.end(),
+                                      [window](const Placed &p) { return p.widget == window->focusWidget(); });
+    std::size_t next = 0;
+    if (focused != values.end()) {
+        const std::size_t at = std::size_t(focused - values.begin());
+        next = forward ? (at + 1) % values.size() : (at + values.size() - 1) % values.size();
+    } else if (!forward) {
+        next = values.size() - 1;
+    }
+    auto *value = const_cast<QLabel *>(static_cast<const QLabel *>(values[next].widget));
+    value->setFocus(Qt::OtherFocusReason);
+    // Selected whole: it shows where the keyboard is, and Ctrl+C copies it.
+    value->setSelection(0, int(value->text().size()));
+}
+
 void copyResults(const QWidget *window) { QGuiApplication::clipboard()->setText(resultsAsText(window)); }
 
-void showWindowMenu(QWidget *window, const QPoint &globalPos, const std::function<void()> &print)
+void showWindowMenu(QWidget *window, const QPoint &globalPos, const std::function<void()> &print,
+                    const std::function<void()> &help)
 {
     QMenu menu(window);
+    menu.setObjectName(QStringLiteral("mnufinestra"));
     menu.addAction(QStringLiteral("Copia i risultati"), window, [window] { copyResults(window); });
     menu.addAction(QStringLiteral("Stampa\u2026"), window, print);
+    menu.addAction(QStringLiteral("Guida  (F1)"), window, help);
     menu.exec(globalPos);
 }
 

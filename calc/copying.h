@@ -42,12 +42,18 @@ void namePart(QLabel *value, const QString &part);
 // results (selectable, copied), named after the caption it showed until then.
 void noteWritten(QLabel *label);
 
+// F6 and Shift+F6: the keyboard goes to the next or previous value on
+// screen, in reading order and round again, which shows selected; a screen
+// reader reads it with its prompt. The Tab order stays as it is.
+void focusNextValue(QWidget *window, bool forward);
+
 // The window's caption, inputs and results, a "prompt value" line each.
 QString resultsAsText(const QWidget *window);
 // The same, put on the clipboard.
 void copyResults(const QWidget *window);
-// The window's context menu at `globalPos`: "Copia i risultati" and "Stampa…",
-// which runs `print`.
-void showWindowMenu(QWidget *window, const QPoint &globalPos, const std::function<void()> &print);
+// The window's context menu at `globalPos`: "Copia i risultati", "Stampa…",
+// which runs `print`, and "Guida  (F1)", which runs `help`.
+void showWindowMenu(QWidget *window, const QPoint &globalPos, const std::function<void()> &print,
+                    const std::function<void()> &help);
 
 } // namespace zf::copying

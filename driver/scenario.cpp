@@ -15,6 +15,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QKeySequence>
 #include <QEventLoop>
 #include <QFile>
 #include <QGroupBox>
@@ -328,7 +329,11 @@ private:
     bool reachable(QWidget *target)
     {
         QWidget *modal = QApplication::activeModalWidget();
-        if (modal && modal != target->window()) {
+        // A window of the modal one's own (the help opened from it) is not blocked.
+        bool ownedByModal = false;
+        for (QWidget *w = target->window(); w && modal && !ownedByModal; w = w->parentWidget())
+            ownedByModal = w == modal;
+        if (modal && !ownedByModal) {
             fail(QStringLiteral("%1 is blocked by the modal window %2").arg(target->window()->objectName(), modal->objectName()));
             return false;
         }
@@ -514,19 +519,33 @@ private:
             if (QWidget *w = window(); w && reachable(w))
                 input::tab(w, verb == QLatin1String("backtab"));
         } else if (verb == QLatin1String("key")) {
-            // key Enter | Escape | Up | Down | Left | Right | Space: to the focused control
+            // key Enter | Escape | Up | Down | Left | Right | Space | any key: to the focused control
             if (!needArgs(words, 1)) return;
             static const QHash<QString, Qt::Key> keys = {
                 {QStringLiteral("Enter"), Qt::Key_Return}, {QStringLiteral("KeypadEnter"), Qt::Key_Enter},
                 {QStringLiteral("Escape"), Qt::Key_Escape}, {QStringLiteral("Space"), Qt::Key_Space},
                 {QStringLiteral("Up"), Qt::Key_Up}, {QStringLiteral("Down"), Qt::Key_Down},
                 {QStringLiteral("Left"), Qt::Key_Left}, {QStringLiteral("Right"), Qt::Key_Right}};
-            if (!keys.contains(words[1])) {
+            // Any other key as Qt writes it: F1, F6, Shift+F6, Alt+V, Ctrl+F.
+            const QKeySequence sequence(words[1]);
+            if (!keys.contains(words[1]) && (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown)) {
                 fail(QStringLiteral("unknown key %1").arg(words[1]));
                 return;
             }
+            QWidget *w = window();
+            if (!w || !reachable(w))
+                return;
+            if (keys.contains(words[1]))
+                input::key(w, keys.value(words[1]), {},
+                           words[1] == QLatin1String("Space") ? QStringLiteral(" ") : QString());
+            else
+                input::key(w, sequence[0].key(), sequence[0].keyboardModifiers());
+        } else if (verb == QLatin1String("write")) {
+            // write TEXT: typed key by key where the keyboard is, with no click first.
+            if (!needArgs(words, 1)) return;
             if (QWidget *w = window(); w && reachable(w))
-                input::key(w, keys.value(words[1]), {}, words[1] == QLatin1String("Space") ? QStringLiteral(" ") : QString());
+                for (QChar c : words[1])
+                    input::key(w, Qt::Key_unknown, {}, QString(c));
         } else if (verb == QLatin1String("messages")) {
             // messages real: message boxes really open and are answered with
             // their OK button; messages recorded (the default): they are recorded.

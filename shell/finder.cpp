@@ -1,5 +1,6 @@
 #include "shell/finder.h"
 
+#include "calc/accessibility.h"
 #include "calc/layout.h"
 #include "calc/windowlibrary.h"
 #include "calc/windowregistry.h"
@@ -160,6 +161,7 @@ void rememberCalculator(const QStringList &path)
 frmcerca::frmcerca(QWidget *mainWindow) : QWidget(mainWindow, Qt::Dialog), m_entries(finderEntries())
 {
     setObjectName(QStringLiteral("frmcerca"));
+    accessibility::install();
     setWindowTitle(QStringLiteral("Cerca un calcolo"));
     setAttribute(Qt::WA_DeleteOnClose);
     auto *prompt = new QLabel(QStringLiteral("Parole da cercare (nel menu o nel titolo della finestra):"), this);

@@ -1,6 +1,7 @@
 #include "shell/frmzefirante.h"
 
 #include "calc/calculatorwindow.h"
+#include "calc/help.h"
 #include "calc/layout.h"
 #include "calc/twips.h"
 #include "calc/windowlibrary.h"
@@ -343,6 +344,9 @@ FRMZEFIRANTE::FRMZEFIRANTE()
     // button, where one press of Space would end it.
     setTabOrder(cmdcerca, cdmexit);
     cmdcerca->setFocus();
+    // F1 opens the help's index.
+    auto *helpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(helpKey, &QShortcut::activated, this, [this] { help::showIndex(this); });
     // F10 opens the menu bar, as in most desktop programs.
     auto *menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
     connect(menuKey, &QShortcut::activated, this, [this] {

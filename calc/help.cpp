@@ -1,0 +1,274 @@
+#include "calc/help.h"
+
+#include "calc/accessibility.h"
+
+#include <QDesktopServices>
+#include <QFile>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace zf::help {
+
+namespace {
+
+const QString kLinkScheme = QStringLiteral("guida");
+
+std::function<QString(const QString &)> &indexBuilder()
+{
+    static std::function<QString(const QString &)> builder;
+    return builder;
+}
+
+QString sectionBody(const QString &source, const QString &heading)
+{
+    const int start = source.indexOf(QStringLiteral("\n## ") + heading + QLatin1Char('\n'));
+    if (start < 0)
+        return {};
+    const int bodyStart = source.indexOf(QLatin1Char('\n'), start + 1) + 1;
+    const int end = source.indexOf(QStringLiteral("\n## "), bodyStart);
+    return source.mid(bodyStart, end < 0 ? -1 : end - bodyStart).trimmed();
+}
+
+// Tables with room in their cells and thin rules, as a printed page has them.
+void dressTables(QTextDocument *document)
+{
+    for (QTextFrame *frame : document->rootFrame()->childFrames())
+        if (auto *table = qobject_cast<QTextTable *>(frame)) {
+            QTextTableFormat format = table->format();
+            format.setCellPadding(4);
+            format.setCellSpacing(0);
+            format.setBorder(1);
+            format.setBorderCollapse(true);
+            format.setBorderBrush(QColor(0x9a, 0x9a, 0x9a));
+            table->setFormat(format);
+        }
+}
+
+// The one help window. It belongs to the window it was opened from, so that
+// it stays over it and can be used while that window is modal.
+class frmguida : public QWidget
+{
+public:
+    explicit frmguida(QWidget *owner) : QWidget(owner, Qt::Window)
+    {
+        setObjectName(QStringLiteral("frmguida"));
+        accessibility::install();
+        setAttribute(Qt::WA_DeleteOnClose);
+        txtcerca = new QLineEdit(this);
+        txtcerca->setObjectName(QStringLiteral("txtcerca"));
+        txtcerca->setPlaceholderText(QStringLiteral("Cerca un calcolo"));
+        txtcerca->setAccessibleName(QStringLiteral("Cerca un calcolo"));
+        txtcerca->setClearButtonEnabled(true);
+        txtpagina = new QTextBrowser(this);
+        txtpagina->setObjectName(QStringLiteral("txtpagina"));
+        txtpagina->setOpenLinks(false);
+        txtpagina->document()->setDocumentMargin(12);
+        txtpagina->setAccessibleName(QStringLiteral("Pagina della guida"));
+        cmdindice = new QPushButton(QStringLiteral("Indice"), this);
+        cmdindice->setObjectName(QStringLiteral("cmdindice"));
+        cmdchiudi = new QPushButton(QStringLiteral("Chiudi"), this);
+        cmdchiudi->setObjectName(QStringLiteral("cmdchiudi"));
+
+        auto *buttons = new QHBoxLayout;
+        buttons->addWidget(cmdindice);
+        buttons->addStretch();
+        buttons->addWidget(cmdchiudi);
+        auto *body = new QVBoxLayout(this);
+        body->addWidget(txtcerca);
+        body->addWidget(txtpagina, 1);
+        body->addLayout(buttons);
+
+        connect(txtcerca, &QLineEdit::textChanged, this, [this] { showIndexFor(txtcerca->text()); });
+        connect(txtpagina, &QTextBrowser::anchorClicked, this, [this](const QUrl &url) {
+            if (url.scheme() == kLinkScheme)
+                showPageOf(url.path());
+            else if (!url.scheme().isEmpty())
+                QDesktopServices::openUrl(url);
+        });
+        connect(cmdindice, &QPushButton::clicked, this, [this] { showIndex(); });
+        connect(cmdchiudi, &QPushButton::clicked, this, &QWidget::close);
+        txtcerca->installEventFilter(this);
+    }
+
+    void showPageOf(const QString &form)
+    {
+        m_form = form;
+        txtcerca->hide();
+        cmdindice->show();
+        const QString title = titleOf(form);
+        setWindowTitle(QStringLiteral("Guida - ") + (title.isEmpty() ? form : title));
+        const QString text = pageText(form);
+        setPage(text.isEmpty() ? QStringLiteral("# %1\n\nQuesta finestra non ha ancora una pagina di guida.\n").arg(form)
+                               : text);
+        txtpagina->setFocus();
+    }
+
+    void showIndex()
+    {
+        m_form.clear();
+        setWindowTitle(QStringLiteral("Guida - Indice"));
+        txtcerca->show();
+        cmdindice->hide();
+        showIndexFor(txtcerca->text());
+        txtcerca->setFocus();
+    }
+
+    QString form() const { return m_form; }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+            close();
+            return;
+        }
+        QWidget::keyPressEvent(event);
+    }
+
+    // Down from the query box goes into the index, where Tab reaches its links.
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == txtcerca && event->type() == QEvent::KeyPress
+            && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Down) {
+            txtpagina->setFocus();
+            return true;
+        }
+        return QWidget::eventFilter(watched, event);
+    }
+
+private:
+    void showIndexFor(const QString &query)
+    {
+        if (!m_form.isEmpty())
+            return;
+        const auto &builder = indexBuilder();
+        setPage(builder ? builder(query) : QStringLiteral("# Indice\n"));
+    }
+
+    void setPage(const QString &markdown)
+    {
+        txtpagina->document()->setMarkdown(markdown, QTextDocument::MarkdownDialectGitHub);
+        dressTables(txtpagina->document());
+        txtpagina->moveCursor(QTextCursor::Start);
+    }
+
+    QLineEdit *txtcerca;
+    QTextBrowser *txtpagina;
+    QPushButton *cmdindice, *cmdchiudi;
+    QString m_form;
+};
+
+QPointer<frmguida> &theWindow()
+{
+    static QPointer<frmguida> window;
+    return window;
+}
+
+// Beside its owner where the screen has room, on its right or else its left.
+void placeBeside(QWidget *help, QWidget *owner)
+{
+    const QFontMetrics metrics(help->font());
+    const QSize size(metrics.averageCharWidth() * 78, std::max(owner->height(), metrics.height() * 34));
+    help->resize(size);
+    const QScreen *screen = owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect room = screen->availableGeometry();
+    const QRect beside = owner->frameGeometry();
+    int left = beside.right() + 8;
+    if (left + size.width() > room.right())
+        left = beside.left() - 8 - size.width();
+    if (left < room.left())
+        left = room.right() - size.width();
+    const int top = std::clamp(beside.top(), room.top(), std::max(room.top(), room.bottom() - size.height()));
+    help->move(std::max(room.left(), left), top);
+}
+
+frmguida *windowFor(QWidget *from)
+{
+    QWidget *owner = from ? from->window() : nullptr;
+    QPointer<frmguida> &help = theWindow();
+    if (help && help->parentWidget() != owner) {
+        // It goes with the window it is now opened from.
+        help->setParent(owner, Qt::Window);
+    } else if (!help) {
+        help = new frmguida(owner);
+    } else {
+        return help;
+    }
+    if (owner)
+        placeBeside(help, owner);
+    return help;
+}
+
+void present(frmguida *help)
+{
+    help->show();
+    help->raise();
+    help->activateWindow();
+}
+
+} // namespace
+
+QString pageSource(const QString &form)
+{
+    QFile file(QStringLiteral(":/help/it/%1.md").arg(form));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+QString pageText(const QString &form)
+{
+    static const QRegularExpression example(QStringLiteral("\\n```esempio\\n.*?\\n```[^\\n]*"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    return pageSource(form).remove(example);
+}
+
+QString titleOf(const QString &form)
+{
+    const QString source = pageSource(form);
+    if (!source.startsWith(QLatin1String("# ")))
+        return {};
+    return source.mid(2, source.indexOf(QLatin1Char('\n')) - 2).trimmed();
+}
+
+QString purposeOf(const QString &form)
+{
+    const QString body = sectionBody(pageSource(form), QStringLiteral("A cosa serve"));
+    const QString paragraph = body.section(QStringLiteral("\n\n"), 0, 0).simplified();
+    // The first sentence: up to a full stop followed by a blank and a capital.
+    static const QRegularExpression sentenceEnd(QStringLiteral("[.!?](?=\\s+[A-ZÀ-Ý«(])"));
+    const QRegularExpressionMatch end = sentenceEnd.match(paragraph);
+    return end.hasMatch() ? paragraph.left(end.capturedEnd()) : paragraph;
+}
+
+void setIndex(std::function<QString(const QString &)> index) { indexBuilder() = std::move(index); }
+
+void showPage(QWidget *from, const QString &form)
+{
+    frmguida *help = windowFor(from);
+    help->showPageOf(form);
+    present(help);
+}
+
+void showIndex(QWidget *from)
+{
+    frmguida *help = windowFor(from);
+    help->showIndex();
+    present(help);
+}
+
+} // namespace zf::help

@@ -1,0 +1,69 @@
+#include "shell/helpindex.h"
+
+#include "calc/help.h"
+#include "shell/finder.h"
+#include "shell/menucatalogue.h"
+
+#include <QHash>
+#include <QStringList>
+
+namespace zf {
+
+namespace {
+
+QString purpose(const QString &form)
+{
+    static QHash<QString, QString> known;
+    auto found = known.constFind(form);
+    if (found == known.constEnd())
+        found = known.insert(form, help::purposeOf(form));
+    return *found;
+}
+
+QString entryLine(const QString &linkText, const QString &form)
+{
+    QString text = linkText;
+    text.replace(QLatin1Char('['), QLatin1String("\\[")).replace(QLatin1Char(']'), QLatin1String("\\]"));
+    const QString what = purpose(form);
+    return QStringLiteral("- [%1](guida:%2)%3\n").arg(text, form, what.isEmpty() ? QString() : " — " + what);
+}
+
+// The help finds its index here as soon as the program's library is loaded.
+const bool kIndexGiven = (help::setIndex(helpIndex), true);
+
+} // namespace
+
+QString helpIndex(const QString &query)
+{
+    QString index = QStringLiteral("# Indice della guida\n\n"
+                                   "F1 in una finestra di calcolo apre la sua pagina; qui sotto, ogni calcolo "
+                                   "sotto il suo menu. Scrivi nella casella in alto per cercarne uno.\n\n");
+    if (!query.trimmed().isEmpty()) {
+        static const std::vector<FinderEntry> entries = finderEntries();
+        const std::vector<const FinderEntry *> found = findEntries(entries, query);
+        if (found.empty())
+            return index + QStringLiteral("Nessun calcolo trovato.\n");
+        for (const FinderEntry *e : found)
+            index += entryLine(e->pathText(), e->form);
+        return index;
+    }
+    QStringList path;
+    for (std::size_t i = 0; i < menuCatalogueSize(); ++i) {
+        const MenuEntry &e = menuCatalogue()[i];
+        path = path.mid(0, e.depth);
+        path << QString::fromUtf8(e.caption);
+        if (e.depth == 0) {
+            index += QStringLiteral("\n## %1\n\n").arg(path.front());
+            if (!e.form)
+                continue;
+        }
+        if (e.form)
+            index += entryLine(QStringList(path.mid(1)).join(QStringLiteral(" › ")).isEmpty()
+                                   ? path.front()
+                                   : QStringList(path.mid(1)).join(QStringLiteral(" › ")),
+                               QString::fromUtf8(e.form));
+    }
+    return index;
+}
+
+} // namespace zf
