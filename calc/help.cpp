@@ -1,6 +1,7 @@
 #include "calc/help.h"
 
 #include "calc/accessibility.h"
+#include "calc/settling.h"
 
 #include <QDesktopServices>
 #include <QFile>
@@ -108,7 +109,7 @@ public:
         txtcerca->hide();
         cmdindice->show();
         const QString title = titleOf(form);
-        setWindowTitle(QStringLiteral("Guida - ") + (title.isEmpty() ? form : title));
+        setTitle(QStringLiteral("Guida - ") + (title.isEmpty() ? form : title));
         const QString text = pageText(form);
         setPage(text.isEmpty() ? QStringLiteral("# %1\n\nQuesta finestra non ha ancora una pagina di guida.\n").arg(form)
                                : text);
@@ -118,7 +119,7 @@ public:
     void showIndex()
     {
         m_form.clear();
-        setWindowTitle(QStringLiteral("Guida - Indice"));
+        setTitle(QStringLiteral("Guida - Indice"));
         txtcerca->show();
         cmdindice->hide();
         showIndexFor(txtcerca->text());
@@ -149,6 +150,14 @@ protected:
     }
 
 private:
+    // The caption shows whole in the title bar.
+    void setTitle(const QString &title)
+    {
+        setWindowTitle(title);
+        if (width() < captionWidth(this))
+            resize(captionWidth(this), height());
+    }
+
     void showIndexFor(const QString &query)
     {
         if (!m_form.isEmpty())

@@ -326,6 +326,16 @@ private:
     }
 
     // A user cannot reach a window that a modal window blocks.
+    // Keys go to the window the user works in: the addressed one becomes
+    // the active window first, as a click on its title bar would make it.
+    void activate(QWidget *w)
+    {
+        if (QApplication::activeWindow() == w->window())
+            return;
+        w->window()->activateWindow();
+        settle();
+    }
+
     bool reachable(QWidget *target)
     {
         QWidget *modal = QApplication::activeModalWidget();
@@ -535,15 +545,20 @@ private:
             QWidget *w = window();
             if (!w || !reachable(w))
                 return;
+            activate(w);
             if (keys.contains(words[1]))
                 input::key(w, keys.value(words[1]), {},
                            words[1] == QLatin1String("Space") ? QStringLiteral(" ") : QString());
-            else
-                input::key(w, sequence[0].key(), sequence[0].keyboardModifiers());
+            else {
+                // A letter or digit pressed alone also writes itself, which a menu's access keys read.
+                const QKeyCombination k = sequence[0];
+                const bool writes = words[1].size() == 1 && !(k.keyboardModifiers() & ~Qt::ShiftModifier);
+                input::key(w, k.key(), k.keyboardModifiers(), writes ? words[1].toLower() : QString());
+            }
         } else if (verb == QLatin1String("write")) {
             // write TEXT: typed key by key where the keyboard is, with no click first.
             if (!needArgs(words, 1)) return;
-            if (QWidget *w = window(); w && reachable(w))
+            if (QWidget *w = window(); w && reachable(w) && (activate(w), true))
                 for (QChar c : words[1])
                     input::key(w, Qt::Key_unknown, {}, QString(c));
         } else if (verb == QLatin1String("messages")) {
