@@ -1,9 +1,12 @@
 #include "calc/calculatorwindow.h"
 #include "calc/drawing.h"
+#include "calc/help.h"
 #include "calc/numbers.h"
 #include "calc/windowlibrary.h"
 #include "calc/windowregistry.h"
 
+#include "shell/finder.h"
+#include "shell/frmzefirante.h"
 #include "tests/testwindows.h"
 
 #include <QAbstractButton>
@@ -99,4 +102,27 @@ TEST(Accessibility, EveryControlOfEveryWindowHasANameAndItsRole)
 }
 
 } // namespace
+} // namespace zf
+
+namespace zf {
+
+// The finder and the help are dialogs, named by their captions, like the calculators.
+TEST(Accessibility, TheFinderAndTheHelpAreDialogs)
+{
+    testwindows::OpenWindow ohm("frmleggediohm");
+    ASSERT_TRUE(ohm.window);
+    help::showPage(ohm.window, QStringLiteral("frmleggediohm"));
+    FRMZEFIRANTE main;
+    frmcerca *finder = openFinder(&main);
+    ASSERT_TRUE(finder);
+    QWidget *helpWindow = ohm.window->findChild<QWidget *>(QStringLiteral("frmguida"));
+    ASSERT_TRUE(helpWindow);
+    for (QWidget *w : {static_cast<QWidget *>(finder), helpWindow}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        EXPECT_EQ(roleOf(w), QAccessible::Dialog);
+        EXPECT_EQ(nameOf(w), w->windowTitle());
+    }
+    finder->close();
+}
+
 } // namespace zf

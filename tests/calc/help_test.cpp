@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPointer>
 #include <QTextBrowser>
@@ -125,4 +126,21 @@ TEST(HelpWindow, TheContextMenuOpensThePage)
                                     QStringLiteral("Guida  (F1)")}));
     ASSERT_TRUE(helpWindow());
     EXPECT_EQ(helpWindow()->parentWidget(), ohm.window);
+}
+
+// F1 in any window shows that window's own page.
+TEST(HelpWindow, F1InEveryWindowShowsItsPage)
+{
+    loadWindowLibrary();
+    for (const QString &form : registeredWindows()) {
+        SCOPED_TRACE(form.toStdString());
+        testwindows::OpenWindow open(form.toUtf8().constData());
+        ASSERT_TRUE(open.window);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+        QApplication::sendEvent(open.window, &press);
+        QWidget *help = helpWindow();
+        ASSERT_TRUE(help);
+        EXPECT_EQ(help->windowTitle(), QStringLiteral("Guida - ") + help::titleOf(form));
+        EXPECT_EQ(help->parentWidget(), open.window);
+    }
 }
