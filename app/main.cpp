@@ -49,17 +49,37 @@ int main(int argc, char **argv)
     // Qt's own options (-platform, -style ...) are read by QApplication below,
     // so options unknown here are no error. Read as long options, a Qt option
     // such as -reverse is not taken for the letters -v, -e ...
+    QCommandLineParser languageOnly;
+    languageOnly.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption languageOption(QStringLiteral("language"), QString(), QStringLiteral("it|en"));
+    languageOnly.addOption(languageOption);
+    languageOnly.parse(arguments);
+    // The language first, so that the help on the options speaks it too.
+    zf::Language chosen = zf::desktopLanguage();
+    if (languageOnly.isSet(languageOption) && !zf::languageFromCode(languageOnly.value(languageOption), &chosen)) {
+        std::fputs("zefirante: --language it|en\n", stderr);
+        return 2;
+    }
+    const auto text = [chosen](const char *source) { return zf::translateEarly(chosen, "main", source); };
+
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
-        QStringLiteral("Calcolatori per radioamatori e appassionati di elettronica.\n"
-                       "Software libero sotto la GNU General Public License, versione 3 o successiva.\n" ZF_HOMEPAGE));
+        text(QT_TRANSLATE_NOOP("main", "Calcolatori per radioamatori e appassionati di elettronica.\n"
+                                       "Software libero sotto la GNU General Public License, versione 3 o "
+                                       "successiva.\n"))
+        + QStringLiteral(ZF_HOMEPAGE));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Mostra questo aiuto ed esce."));
+                                  text(QT_TRANSLATE_NOOP("main", "Mostra questo aiuto ed esce.")));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Mostra la versione ed esce."));
+                                     text(QT_TRANSLATE_NOOP("main", "Mostra la versione ed esce.")));
+    const QCommandLineOption language(QStringLiteral("language"),
+                                      text(QT_TRANSLATE_NOOP("main", "La lingua: it (italiano) o en (inglese); "
+                                                                     "altrimenti quella del desktop.")),
+                                      QStringLiteral("it|en"));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(language);
     parser.parse(arguments);
     if (parser.isSet(help) || parser.isSet(version)) {
         // Answered without a display: no window opens.
@@ -69,8 +89,9 @@ int main(int argc, char **argv)
         parser.showHelp(0);
     }
     if (!displayAvailable(arguments)) {
-        std::fputs("zefirante: nessun display grafico (DISPLAY e WAYLAND_DISPLAY non sono impostati); "
-                   "avviare il programma in una sessione grafica.\n",
+        std::fputs(qPrintable(text(QT_TRANSLATE_NOOP("main", "zefirante: nessun display grafico (DISPLAY e "
+                                                             "WAYLAND_DISPLAY non sono impostati); avviare il "
+                                                             "programma in una sessione grafica.\n"))),
                    stderr);
         return 1;
     }
@@ -79,7 +100,7 @@ int main(int argc, char **argv)
     // Ties the windows to the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.zefirante.zefirante"));
     zf::setRegionalFromSystem();
-    zf::loadQtTranslations();
+    zf::useLanguage(chosen);
     // Only the main window opens; the program ends when its last window closes.
     zf::openMainWindow();
     return app.exec();

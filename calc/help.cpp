@@ -2,6 +2,7 @@
 
 #include "calc/accessibility.h"
 #include "calc/settling.h"
+#include "calc/textslanguage.h"
 
 #include <QDesktopServices>
 #include <QFile>
@@ -69,17 +70,17 @@ public:
         setAttribute(Qt::WA_DeleteOnClose);
         txtcerca = new QLineEdit(this);
         txtcerca->setObjectName(QStringLiteral("txtcerca"));
-        txtcerca->setPlaceholderText(QStringLiteral("Cerca un calcolo"));
-        txtcerca->setAccessibleName(QStringLiteral("Cerca un calcolo"));
+        txtcerca->setPlaceholderText(QCoreApplication::translate("help", "Cerca un calcolo"));
+        txtcerca->setAccessibleName(txtcerca->placeholderText());
         txtcerca->setClearButtonEnabled(true);
         txtpagina = new QTextBrowser(this);
         txtpagina->setObjectName(QStringLiteral("txtpagina"));
         txtpagina->setOpenLinks(false);
         txtpagina->document()->setDocumentMargin(12);
-        txtpagina->setAccessibleName(QStringLiteral("Pagina della guida"));
-        cmdindice = new QPushButton(QStringLiteral("Indice"), this);
+        txtpagina->setAccessibleName(QCoreApplication::translate("help", "Pagina della guida"));
+        cmdindice = new QPushButton(QCoreApplication::translate("help", "Indice"), this);
         cmdindice->setObjectName(QStringLiteral("cmdindice"));
-        cmdchiudi = new QPushButton(QStringLiteral("Chiudi"), this);
+        cmdchiudi = new QPushButton(QCoreApplication::translate("help", "Chiudi"), this);
         cmdchiudi->setObjectName(QStringLiteral("cmdchiudi"));
 
         auto *buttons = new QHBoxLayout;
@@ -109,9 +110,9 @@ public:
         txtcerca->hide();
         cmdindice->show();
         const QString title = titleOf(form);
-        setTitle(QStringLiteral("Guida - ") + (title.isEmpty() ? form : title));
+        setTitle(QCoreApplication::translate("help", "Guida - %1").arg(title.isEmpty() ? form : title));
         const QString text = pageText(form);
-        setPage(text.isEmpty() ? QStringLiteral("# %1\n\nQuesta finestra non ha ancora una pagina di guida.\n").arg(form)
+        setPage(text.isEmpty() ? QCoreApplication::translate("help", "# %1\n\nQuesta finestra non ha ancora una pagina di guida.\n").arg(form)
                                : text);
         txtpagina->setFocus();
     }
@@ -119,7 +120,7 @@ public:
     void showIndex()
     {
         m_form.clear();
-        setTitle(QStringLiteral("Guida - Indice"));
+        setTitle(QCoreApplication::translate("help", "Guida - Indice"));
         txtcerca->show();
         cmdindice->hide();
         showIndexFor(txtcerca->text());
@@ -163,7 +164,7 @@ private:
         if (!m_form.isEmpty())
             return;
         const auto &builder = indexBuilder();
-        setPage(builder ? builder(query) : QStringLiteral("# Indice\n"));
+        setPage(builder ? builder(query) : QCoreApplication::translate("help", "# Indice\n"));
     }
 
     void setPage(const QString &markdown)
@@ -233,7 +234,7 @@ void present(frmguida *help)
 
 QString pageSource(const QString &form)
 {
-    QFile file(QStringLiteral(":/help/it/%1.md").arg(form));
+    QFile file(QStringLiteral(":/help/%1/%2.md").arg(textsLanguage(), form));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(file.readAll());
@@ -241,8 +242,10 @@ QString pageSource(const QString &form)
 
 QString pageText(const QString &form)
 {
-    static const QRegularExpression example(QStringLiteral("\\n```esempio\\n.*?\\n```[^\\n]*"),
-                                            QRegularExpression::DotMatchesEverythingOption);
+    // The block's name is the word for an example in the page's language.
+    const QRegularExpression example(
+        QStringLiteral("\\n```%1\\n.*?\\n```[^\\n]*").arg(QCoreApplication::translate("help", "esempio")),
+        QRegularExpression::DotMatchesEverythingOption);
     return pageSource(form).remove(example);
 }
 
@@ -256,7 +259,7 @@ QString titleOf(const QString &form)
 
 QString purposeOf(const QString &form)
 {
-    const QString body = sectionBody(pageSource(form), QStringLiteral("A cosa serve"));
+    const QString body = sectionBody(pageSource(form), QCoreApplication::translate("help", "A cosa serve"));
     const QString paragraph = body.section(QStringLiteral("\n\n"), 0, 0).simplified();
     // The first sentence: up to a full stop followed by a blank and a capital.
     static const QRegularExpression sentenceEnd(QStringLiteral("[.!?](?=\\s+[A-ZÀ-Ý«(])"));

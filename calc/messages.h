@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -22,20 +23,20 @@ using MessagePresenter = std::function<void(QWidget *parent, const Message &)>;
 void setMessagePresenter(MessagePresenter presenter);
 void present(QWidget *parent, const Message &message);
 
-// The standard kinds.
-inline const QString kErrorTitle = QStringLiteral("MESSAGGIO DI ERRORE");
-inline const QString kNoticeTitle = QStringLiteral("MESSAGGIO DI AVVISO");
-inline Message missingDataMessage() { return {QStringLiteral("MANCANO DATI"), kErrorTitle}; }
-inline Message invalidDataMessage(const QString &prompt = QStringLiteral("DATI NON CONGRUI"))
+// The standard kinds, in the language in use.
+inline QString errorTitle() { return QCoreApplication::translate("messages", "MESSAGGIO DI ERRORE"); }
+inline QString noticeTitle() { return QCoreApplication::translate("messages", "MESSAGGIO DI AVVISO"); }
+inline Message missingDataMessage() { return {QCoreApplication::translate("messages", "MANCANO DATI"), errorTitle()}; }
+inline Message invalidDataMessage(const QString &prompt = {})
 {
-    return {prompt, kErrorTitle};
+    return {prompt.isEmpty() ? QCoreApplication::translate("messages", "DATI NON CONGRUI") : prompt, errorTitle()};
 }
 // A fault that no check foresaw: the handler stops and nothing of it stays on screen.
 inline Message internalErrorMessage()
 {
-    return {QStringLiteral("ERRORE INTERNO: OPERAZIONE ANNULLATA"), kErrorTitle};
+    return {QCoreApplication::translate("messages", "ERRORE INTERNO: OPERAZIONE ANNULLATA"), errorTitle()};
 }
-inline Message printFailedMessage() { return {QStringLiteral("STAMPA NON RIUSCITA"), kErrorTitle}; }
-inline Message noticeMessage(const QString &prompt) { return {prompt, kNoticeTitle}; }
+inline Message printFailedMessage() { return {QCoreApplication::translate("messages", "STAMPA NON RIUSCITA"), errorTitle()}; }
+inline Message noticeMessage(const QString &prompt) { return {prompt, noticeTitle()}; }
 
 } // namespace zf

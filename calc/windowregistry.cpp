@@ -1,5 +1,7 @@
 #include "calc/windowregistry.h"
 
+#include "calc/textslanguage.h"
+
 #include "calc/calculatorwindow.h"
 #include "calc/messages.h"
 #include "calc/windowlibrary.h"
@@ -27,6 +29,7 @@ struct Entry {
     WindowFactory factory;
     QPointer<CalculatorWindow> open;
     std::optional<QString> caption;
+    QString captionLanguage;  // the language it was read in
 };
 
 QMap<QString, Entry> &entries()
@@ -50,7 +53,7 @@ WindowLibraryState &windowLibrary()
 
 Message windowLibraryMissingMessage(const QString &reason)
 {
-    return {QStringLiteral("IMPOSSIBILE CARICARE LE FINESTRE DI CALCOLO\n") + reason, kErrorTitle, MessageIcon::Stop};
+    return {QStringLiteral("IMPOSSIBILE CARICARE LE FINESTRE DI CALCOLO\n") + reason, errorTitle(), MessageIcon::Stop};
 }
 
 // The windows library sits beside this one, in the build tree as once installed.
@@ -148,7 +151,8 @@ QString windowCaption(const QString &form)
     auto it = registered(form);
     if (it == entries().end())
         return {};
-    if (!it->caption) {
+    if (!it->caption || it->captionLanguage != textsLanguage()) {
+        it->captionLanguage = textsLanguage();
         if (it->open) {
             it->caption = it->open->windowTitle();
         } else {

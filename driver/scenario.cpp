@@ -11,6 +11,7 @@
 #include "calc/windowregistry.h"
 #include "shell/finder.h"
 #include "shell/frmzefirante.h"
+#include "shell/language.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -129,8 +130,14 @@ public:
         m_answerer.setInterval(10);
         QObject::connect(&m_answerer, &QTimer::timeout, [this] { answerMessageBox(); });
         setRegionalFromSystem();
-        if (m_layoutUnder)
+        // Italian unless the scenario says otherwise; the layout's English pass
+        // is in English throughout.
+        useLanguage(Language::Italian);
+        if (m_layoutUnder) {
             setRegional(*m_layoutUnder);
+            if (m_layoutUnder->language() == QLocale::English)
+                useLanguage(Language::English);
+        }
         QTextStream in(&file);
         in.setEncoding(QStringConverter::Utf8);
         int steps = 0;
@@ -241,6 +248,7 @@ private:
     static bool passedOverForLayout(const QString &verb)
     {
         return verb.startsWith(QLatin1String("expect")) || verb == QLatin1String("locale")
+               || verb == QLatin1String("language")
                || verb == QLatin1String("snapshot") || verb == QLatin1String("dump");
     }
 
@@ -371,7 +379,15 @@ private:
     void step(const QStringList &words)
     {
         const QString &verb = words[0];
-        if (verb == QLatin1String("locale")) {
+        if (verb == QLatin1String("language")) {
+            // language it | en: the program's texts (and Qt's own) for the windows opened from here on
+            if (!needArgs(words, 1)) return;
+            Language language = Language::Italian;
+            if (languageFromCode(words[1], &language))
+                useLanguage(language);
+            else
+                fail(QStringLiteral("language takes it or en, got %1").arg(words[1]));
+        } else if (verb == QLatin1String("locale")) {
             if (!needArgs(words, 1)) return;
             if (words[1] == QLatin1String("it"))
                 setRegional(QLocale(QLocale::Italian, QLocale::Italy));

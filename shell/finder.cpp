@@ -59,7 +59,7 @@ std::vector<FinderEntry> finderEntries()
     for (std::size_t i = 0; i < menuCatalogueSize(); ++i) {
         const MenuEntry &e = menuCatalogue()[i];
         path = path.mid(0, e.depth);
-        path << QString::fromUtf8(e.caption);
+        path << shownCaption(e);
         if (!e.form || !isWindowBuilt(QString::fromUtf8(e.form)))
             continue;
         FinderEntry entry{path, QString::fromUtf8(e.form), windowCaption(QString::fromUtf8(e.form)), {}, {}};

@@ -239,10 +239,10 @@ QString withAccessKey(const QString &caption, QSet<QChar> &taken)
 // The captions from the menu bar down to the catalogue's entry at this index.
 QStringList menuPath(std::size_t index)
 {
-    QStringList path{QString::fromUtf8(menuCatalogue()[index].caption)};
+    QStringList path{shownCaption(menuCatalogue()[index])};
     for (int depth = menuCatalogue()[index].depth; index-- > 0 && depth > 0;)
         if (menuCatalogue()[index].depth == depth - 1) {
-            path.prepend(QString::fromUtf8(menuCatalogue()[index].caption));
+            path.prepend(shownCaption(menuCatalogue()[index]));
             --depth;
         }
     return path;
@@ -394,7 +394,7 @@ void FRMZEFIRANTE::addEntries(QMenu *menu, std::size_t first)
         const MenuEntry &e = menuCatalogue()[i];
         if (e.depth != depth)
             continue;
-        const QString caption = withAccessKey(QString::fromUtf8(e.caption), accessKeys);
+        const QString caption = withAccessKey(shownCaption(e), accessKeys);
         QAction *action;
         if (e.form) {
             action = menu ? menu->addAction(caption) : menuBar()->addAction(caption);

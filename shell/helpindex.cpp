@@ -1,6 +1,7 @@
 #include "shell/helpindex.h"
 
 #include "calc/help.h"
+#include "calc/textslanguage.h"
 #include "shell/finder.h"
 #include "shell/menucatalogue.h"
 
@@ -13,10 +14,11 @@ namespace {
 
 QString purpose(const QString &form)
 {
-    static QHash<QString, QString> known;
-    auto found = known.constFind(form);
+    static QHash<QString, QString> known;  // by language and form
+    const QString key = textsLanguage() + QLatin1Char('/') + form;
+    auto found = known.constFind(key);
     if (found == known.constEnd())
-        found = known.insert(form, help::purposeOf(form));
+        found = known.insert(key, help::purposeOf(form));
     return *found;
 }
 
@@ -35,14 +37,18 @@ const bool kIndexGiven = (help::setIndex(helpIndex), true);
 
 QString helpIndex(const QString &query)
 {
-    QString index = QStringLiteral("# Indice della guida\n\n"
-                                   "F1 in una finestra di calcolo apre la sua pagina; qui sotto, ogni calcolo "
-                                   "sotto il suo menu. Scrivi nella casella in alto per cercarne uno.\n\n");
+    QString index = QCoreApplication::translate("help", "# Indice della guida\n\n"
+                                                        "F1 in una finestra di calcolo apre la sua pagina; qui "
+                                                        "sotto, ogni calcolo sotto il suo menu. Scrivi nella "
+                                                        "casella in alto per cercarne uno.\n\n");
     if (!query.trimmed().isEmpty()) {
-        static const std::vector<FinderEntry> entries = finderEntries();
-        const std::vector<const FinderEntry *> found = findEntries(entries, query);
+        static QHash<QString, std::vector<FinderEntry>> entriesIn;  // by language
+        auto entries = entriesIn.find(textsLanguage());
+        if (entries == entriesIn.end())
+            entries = entriesIn.insert(textsLanguage(), finderEntries());
+        const std::vector<const FinderEntry *> found = findEntries(*entries, query);
         if (found.empty())
-            return index + QStringLiteral("Nessun calcolo trovato.\n");
+            return index + QCoreApplication::translate("help", "Nessun calcolo trovato.\n");
         for (const FinderEntry *e : found)
             index += entryLine(e->pathText(), e->form);
         return index;
@@ -51,7 +57,7 @@ QString helpIndex(const QString &query)
     for (std::size_t i = 0; i < menuCatalogueSize(); ++i) {
         const MenuEntry &e = menuCatalogue()[i];
         path = path.mid(0, e.depth);
-        path << QString::fromUtf8(e.caption);
+        path << shownCaption(e);
         if (e.depth == 0) {
             index += QStringLiteral("\n## %1\n\n").arg(path.front());
             if (!e.form)

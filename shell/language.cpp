@@ -1,33 +1,94 @@
 #include "shell/language.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <memory>
+#include <vector>
+
 namespace zf {
 
-QString loadQtTranslations(const QLocale &user)
+namespace {
+
+Language g_language = Language::Italian;
+
+std::vector<std::unique_ptr<QTranslator>> &installed()
 {
-    static QTranslator *installed = nullptr;
-    if (installed) {
-        QCoreApplication::removeTranslator(installed);
-        delete installed;
-        installed = nullptr;
-    }
-    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    for (const QString &language : user.uiLanguages()) {
-        const QLocale preferred(language);
-        if (preferred.language() == QLocale::English || preferred.language() == QLocale::C)
-            return {};  // Qt's own texts are English
-        auto *translator = new QTranslator(QCoreApplication::instance());
-        if (translator->load(preferred, QStringLiteral("qtbase"), QStringLiteral("_"), folder)) {
-            QCoreApplication::installTranslator(translator);
-            installed = translator;
-            return QLocale::languageToCode(preferred.language());
+    static std::vector<std::unique_ptr<QTranslator>> translators;
+    return translators;
+}
+
+void install(std::unique_ptr<QTranslator> translator)
+{
+    QCoreApplication::installTranslator(translator.get());
+    installed().push_back(std::move(translator));
+}
+
+} // namespace
+
+Language desktopLanguage(const QLocale &user)
+{
+    const QStringList preferred = user.uiLanguages();
+    const QLocale first(preferred.isEmpty() ? user.name() : preferred.first());
+    return first.language() == QLocale::Italian ? Language::Italian : Language::English;
+}
+
+bool languageFromCode(const QString &code, Language *language)
+{
+    if (code == QLatin1String("it"))
+        *language = Language::Italian;
+    else if (code == QLatin1String("en"))
+        *language = Language::English;
+    else
+        return false;
+    return true;
+}
+
+QString languageCode(Language language)
+{
+    return language == Language::Italian ? QStringLiteral("it") : QStringLiteral("en");
+}
+
+void useLanguage(Language language)
+{
+    for (auto &translator : installed())
+        QCoreApplication::removeTranslator(translator.get());
+    installed().clear();
+    g_language = language;
+    if (language == Language::English) {
+        // The program's translation, one file per part of it.
+        const QDir folder(QStringLiteral(":/i18n/en"));
+        for (const QString &file : folder.entryList({QStringLiteral("*.qm")}, QDir::Files, QDir::Name)) {
+            auto translator = std::make_unique<QTranslator>();
+            if (translator->load(folder.filePath(file)))
+                install(std::move(translator));
         }
-        delete translator;
+        return;  // Qt's own texts are English
     }
-    return {};
+    auto qt = std::make_unique<QTranslator>();
+    if (qt->load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        install(std::move(qt));
+}
+
+Language languageInUse() { return g_language; }
+
+QString translateEarly(Language language, const char *context, const char *source)
+{
+    if (language == Language::English) {
+        const QDir folder(QStringLiteral(":/i18n/en"));
+        for (const QString &file : folder.entryList({QStringLiteral("*.qm")}, QDir::Files, QDir::Name)) {
+            QTranslator translator;
+            if (!translator.load(folder.filePath(file)))
+                continue;
+            const QString found = translator.translate(context, source);
+            if (!found.isEmpty())
+                return found;
+        }
+    }
+    return QString::fromUtf8(source);
 }
 
 } // namespace zf

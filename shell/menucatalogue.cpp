@@ -1,5 +1,7 @@
 #include "shell/menucatalogue.h"
 
+#include <QCoreApplication>
+
 #include <cstring>
 
 namespace zf {
@@ -480,5 +482,7 @@ const char *calculatorKeywords(const char *form)
             return k.keywords;
     return nullptr;
 }
+
+QString shownCaption(const MenuEntry &entry) { return QCoreApplication::translate("menu", entry.caption); }
 
 } // namespace zf

@@ -2,6 +2,8 @@
 
 #include "calc/openmode.h"
 
+#include <QString>
+
 #include <cstddef>
 
 namespace zf {
@@ -15,6 +17,9 @@ struct MenuEntry {
     const char *form;     // window opened by a leaf, nullptr for an inner entry
     OpenMode mode;        // meaningful for leaves only
 };
+
+// The caption of an entry as shown, in the language in use.
+QString shownCaption(const MenuEntry &entry);
 
 // The whole tree, flattened in menu order (depth-first).
 const MenuEntry *menuCatalogue();

@@ -201,7 +201,7 @@ void frmdipoloripiegato::calculate()
         return;
     // Two negative diameters pass the other tests too, and no tube has one.
     if (d2 < d1 || S < d2 || d1 < 0 || d2 < 0) {
-        message({QStringLiteral("MISURE NON COMPATIBILI"), kErrorTitle}, txtd2);
+        message({QStringLiteral("MISURE NON COMPATIBILI"), errorTitle()}, txtd2);
         return;
     }
     const double R = roundedFixed(checkFinite(std::pow(1 + std::log(2 * S / d1) / std::log(2 * S / d2), 2)), 1);

@@ -42,7 +42,7 @@ void frmondadiretta::recompute()
     const double h = read(txtaltezza);
     if (h == 0)
         return;
-    const QString error = kErrorTitle;
+    const QString error = errorTitle();
     if (h < 0) {
         message({QStringLiteral("MANCA DATO"), error}, txtaltezza);
         return;

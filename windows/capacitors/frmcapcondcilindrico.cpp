@@ -94,7 +94,7 @@ void frmcapcondcilindrico::calculate()
     if (!dataPresent({l, r2, r1}, MissingRule::NonPositive, txtr1))
         return;
     if (r1 > r2) {
-        message({QStringLiteral("IL CILINDRO INTERNO DEVE ESSERE MINORE"), kErrorTitle}, txtr1);
+        message({QStringLiteral("IL CILINDRO INTERNO DEVE ESSERE MINORE"), errorTitle()}, txtr1);
         return;
     }
     if (r1 == r2)

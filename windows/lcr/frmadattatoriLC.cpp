@@ -177,7 +177,7 @@ void frmadattatoriLC::calculate()
     hide({Label1});
     const double f = read(txtfrequenza), Zin = read(txtinput), Zout = read(txtoutput);
     if (!dataPresent({Zout, Zin, f}, MissingRule::Zero, txtfrequenza,
-                     {QStringLiteral("MANCANO UNO O PIU' DATI"), kErrorTitle}))
+                     {QStringLiteral("MANCANO UNO O PIU' DATI"), errorTitle()}))
         return;
     // Two negative inputs pass the check, but no network matches a negative
     // resistance or works at a negative frequency.

@@ -72,7 +72,7 @@ void frmautorisonanza::calculate()
     if (!dataPresent({Lc, D, N}, MissingRule::NonPositive, txtnr))
         return;
     if (Lc / D > 50 || Lc / D < 0.1) {
-        message({QStringLiteral("RAPPORTO DIAMETRO LUNGHEZZA ASSURDO"), kErrorTitle}, txtnr);
+        message({QStringLiteral("RAPPORTO DIAMETRO LUNGHEZZA ASSURDO"), errorTitle()}, txtnr);
         return;
     }
     const double L = roundedFixed(D * N * N / ((0.45 + Lc / D) * 1000), 2);

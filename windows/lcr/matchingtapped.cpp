@@ -139,7 +139,7 @@ void TappedWindow::calculate()
     t.Rout = read(txtout);
     t.f = read(txtfrequenza);
     t.Q = read(txtq);
-    auto error = [](const QString &prompt) { return Message{prompt, kErrorTitle, MessageIcon::None}; };
+    auto error = [](const QString &prompt) { return Message{prompt, errorTitle(), MessageIcon::None}; };
     if (!dataPresent({t.Q, t.f, t.Rout, t.Rin}, MissingRule::NonPositive, txtin, error(QStringLiteral("MANCANO DATI"))))
         return;
     if (t.Rin <= t.Rout) {

@@ -15,38 +15,38 @@ namespace zf {
 
 namespace {
 
-const QString V = QStringLiteral("VOLT :"), I = QStringLiteral("AMPER :"), R = QStringLiteral("OHM :"),
-              W = QStringLiteral("WATT :");
+const char *const V = QT_TRANSLATE_NOOP("frmleggediohm", "VOLT :"), *const I = QT_TRANSLATE_NOOP("frmleggediohm", "AMPER :"),
+                 *const R = QT_TRANSLATE_NOOP("frmleggediohm", "OHM :"), *const W = QT_TRANSLATE_NOOP("frmleggediohm", "WATT :");
 
 // Per option: its caption, the formulas shown, the prompts of A and B, and the
 // names of the two results X and Y.
 struct Known {
     const char *caption;
     const char *formulas;
-    QString a, b, x, y;
+    const char *a, *b, *x, *y;
 };
 const Known kKnown[6] = {
-    {"VOLT  e  AMPERE", "R = V : I     W= V x I", V, I, R, W},
-    {"VOLT e  OHM", "I = V : R     W = (V x V) : R", V, R, I, W},
-    {"VOLT e  WATT", "I = W : V     R = (V x V) : W", V, W, I, R},
-    {"AMPERE e OHM", "V = I x R     W = (I x I) x R", I, R, V, W},
-    {"AMPERE e  WATT", "V = W : I     R = W : (I x I)", I, W, V, R},
-    {"OHM e  WATT", "V = radice(R x W)   I = radice( W : R)", R, W, V, I},
+    {QT_TRANSLATE_NOOP("frmleggediohm", "VOLT  e  AMPERE"), QT_TRANSLATE_NOOP("frmleggediohm", "R = V : I     W= V x I"), V, I, R, W},
+    {QT_TRANSLATE_NOOP("frmleggediohm", "VOLT e  OHM"), QT_TRANSLATE_NOOP("frmleggediohm", "I = V : R     W = (V x V) : R"), V, R, I, W},
+    {QT_TRANSLATE_NOOP("frmleggediohm", "VOLT e  WATT"), QT_TRANSLATE_NOOP("frmleggediohm", "I = W : V     R = (V x V) : W"), V, W, I, R},
+    {QT_TRANSLATE_NOOP("frmleggediohm", "AMPERE e OHM"), QT_TRANSLATE_NOOP("frmleggediohm", "V = I x R     W = (I x I) x R"), I, R, V, W},
+    {QT_TRANSLATE_NOOP("frmleggediohm", "AMPERE e  WATT"), QT_TRANSLATE_NOOP("frmleggediohm", "V = W : I     R = W : (I x I)"), I, W, V, R},
+    {QT_TRANSLATE_NOOP("frmleggediohm", "OHM e  WATT"), QT_TRANSLATE_NOOP("frmleggediohm", "V = radice(R x W)   I = radice( W : R)"), R, W, V, I},
 };
 
 } // namespace
 
 frmleggediohm::frmleggediohm()
-    : CalculatorWindow(Kind::OnDemand, QStringLiteral("POTENZA - TENSIONE - CORRENTE - RESISTENZA"), {8430, 4485})
+    : CalculatorWindow(Kind::OnDemand, tr("POTENZA - TENSIONE - CORRENTE - RESISTENZA"), {8430, 4485})
 {
-    Frame1 = frame("Frame1", QStringLiteral("dati conosciuti"), Tip(QStringLiteral("effettuare una scelta")));
+    Frame1 = frame("Frame1", tr("dati conosciuti"), Tip(tr("effettuare una scelta")));
     QStringList captions, formulas;
     for (const Known &k : kKnown) {
-        captions << QString::fromUtf8(k.caption);
-        formulas << QString::fromUtf8(k.formulas);
+        captions << tr(k.caption);
+        formulas << tr(k.formulas);
     }
     Option1 = &options("Option1", captions, Frame1, [this](int i) { optionClick(i); });
-    const Tip input(QStringLiteral("immissione dato"));
+    const Tip input(tr("immissione dato"));
     lblinput[0] = label("lblinput(0)");
     txtinput1 = field("txtinput1", {}, input);
     lblinput[1] = label("lblinput(1)");
@@ -54,15 +54,15 @@ frmleggediohm::frmleggediohm()
     lblinput[2] = label("lblinput(2)");
     lblinput[3] = label("lblinput(3)");
     for (QLabel *prompt : {lblinput[0], lblinput[1], lblinput[2], lblinput[3]})
-        reserve(prompt, {V, I, R, W});
+        reserve(prompt, {tr(V), tr(I), tr(R), tr(W)});
     lblinput[4] = result("lblinput(4)");
     lblinput[5] = result("lblinput(5)");
     hide({lblinput[2], lblinput[3]});
     lblformule = label("lblformule");
     reserve(lblformule, formulas);
-    QLabel *Label1 = hint("Label1", QStringLiteral("USARE IL PUNTO PER SEPARARE I DECIMALI"));
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"), Tip(QStringLiteral("abilita il calcolo")));
-    cdmesci = button("cdmesci", QStringLiteral("CHIUDI"), Tip(QStringLiteral("esce dall'applicazione")));
+    QLabel *Label1 = hint("Label1", tr("USARE IL PUNTO PER SEPARARE I DECIMALI"));
+    cmdcalcola = button("cmdcalcola", tr("CALCOLA"), Tip(tr("abilita il calcolo")));
+    cdmesci = button("cdmesci", tr("CHIUDI"), Tip(tr("esce dall'applicazione")));
 
     Frame1->setLayout(column({(*Option1)[0], (*Option1)[1], (*Option1)[2], (*Option1)[3], (*Option1)[4], (*Option1)[5]}));
     setBody(row({Frame1, column({grid({{lblinput[0], txtinput1}, {lblinput[1], txtinput2}}),
@@ -80,11 +80,11 @@ void frmleggediohm::optionClick(int index)
 {
     const Known &k = kKnown[index];
     clear({lblinput[4], lblinput[5]});
-    lblformule->setText(QString::fromUtf8(k.formulas));
-    lblinput[0]->setText(k.a);
-    lblinput[1]->setText(k.b);
-    lblinput[2]->setText(k.x);
-    lblinput[3]->setText(k.y);
+    lblformule->setText(tr(k.formulas));
+    lblinput[0]->setText(tr(k.a));
+    lblinput[1]->setText(tr(k.b));
+    lblinput[2]->setText(tr(k.x));
+    lblinput[3]->setText(tr(k.y));
 }
 
 void frmleggediohm::calculate()

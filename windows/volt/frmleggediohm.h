@@ -7,6 +7,8 @@ namespace zf {
 // Ohm's law and the power law: two known quantities give the other two.
 class frmleggediohm : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmleggediohm)
+
 public:
     frmleggediohm();
 
