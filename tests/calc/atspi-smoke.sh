@@ -12,7 +12,7 @@ scenario=$(mktemp)
 trap 'rm -f "$scenario"' EXIT
 printf 'locale it\nopen frmleggediohm\nwait 60000\n' > "$scenario"
 xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- sh -c '
-    QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$1" "$2" >/dev/null 2>&1 &
+    QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$1" "$2" >/dev/null &
     program=$!
     /usr/bin/python3 "$3"
     status=$?
