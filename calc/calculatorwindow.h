@@ -106,8 +106,7 @@ protected:
     QLineEdit *field(Id name, Text text = {}, Tip tip = {}, QWidget *in = nullptr);
     QPushButton *button(Id name, Caption caption, Tip tip = {}, QWidget *in = nullptr);
     // The exit button that shows the exit picture and no caption, named by its tip.
-    QPushButton *exitPicture(Id name, Tip tip = Tip(QCoreApplication::translate("calculatorwindow", "Esci")),
-                             QWidget *in = nullptr);
+    QPushButton *exitPicture(Id name, Tip tip = Tip(QStringLiteral("Esci")), QWidget *in = nullptr);
     QGroupBox *frame(Id name, Caption caption = {}, Tip tip = {}, QWidget *in = nullptr);
     QComboBox *list(Id name, Placeholder placeholder = {}, Tip tip = {}, QWidget *in = nullptr);
     // Elements are numbered from `firstIndex`; Click receives that number.
