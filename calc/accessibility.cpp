@@ -4,6 +4,7 @@
 #include "calc/declarations.h"
 #include "calc/drawing.h"
 
+#include <QCoreApplication>
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QLabel>
@@ -63,7 +64,7 @@ public:
             const QString named = QAccessibleWidget::text(t);  // its own name, or its prompt's
             if (!named.isEmpty())
                 return named;
-            return QStringLiteral("Disegno: ") + drawing->window()->windowTitle().simplified();
+            return QCoreApplication::translate("accessibility", "Disegno: ") + drawing->window()->windowTitle().simplified();
         }
         if (t == QAccessible::Description) {
             QStringList legends;

@@ -76,6 +76,10 @@ QPushButton *CalculatorWindow::button(Id name, Caption caption, Tip tip, QWidget
 
 QPushButton *CalculatorWindow::exitPicture(Id name, Tip tip, QWidget *in)
 {
+    // The default tip, "Esci", in the language in use.
+    static const char *const exit = QT_TRANSLATE_NOOP("calculatorwindow", "Esci");
+    if (tip.text == QLatin1String(exit))
+        tip.text = QCoreApplication::translate("calculatorwindow", exit);
     return controls::makePictureButton(holder(in, this), name, QStringLiteral(":/pictures/exit.png"), tip);
 }
 

@@ -3,6 +3,7 @@
 #include "calc/declarations.h"
 #include "calc/drawing.h"
 
+#include <QCoreApplication>
 #include <QClipboard>
 #include <QEvent>
 #include <QGuiApplication>
@@ -130,8 +131,8 @@ void makeCopyable(QLabel *l, std::function<void()> copyAll)
     l->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(l, &QWidget::customContextMenuRequested, l, [l, copyAll = std::move(copyAll)](const QPoint &at) {
         QMenu menu(l);
-        menu.addAction(QStringLiteral("Copia"), l, [l] { copyOne(l); });
-        menu.addAction(QStringLiteral("Copia tutti i risultati"), l, copyAll);
+        menu.addAction(QCoreApplication::translate("copying", "Copia"), l, [l] { copyOne(l); });
+        menu.addAction(QCoreApplication::translate("copying", "Copia tutti i risultati"), l, copyAll);
         menu.exec(l->mapToGlobal(at));
     });
 }
@@ -228,9 +229,9 @@ void showWindowMenu(QWidget *window, const QPoint &globalPos, const std::functio
 {
     QMenu menu(window);
     menu.setObjectName(QStringLiteral("mnufinestra"));
-    menu.addAction(QStringLiteral("Copia i risultati"), window, [window] { copyResults(window); });
-    menu.addAction(QStringLiteral("Stampa\u2026"), window, print);
-    menu.addAction(QStringLiteral("Guida  (F1)"), window, help);
+    menu.addAction(QCoreApplication::translate("copying", "Copia i risultati"), window, [window] { copyResults(window); });
+    menu.addAction(QCoreApplication::translate("copying", "Stampa\u2026"), window, print);
+    menu.addAction(QCoreApplication::translate("copying", "Guida  (F1)"), window, help);
     menu.exec(globalPos);
 }
 

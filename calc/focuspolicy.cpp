@@ -1,5 +1,6 @@
 #include "calc/focuspolicy.h"
 
+#include <QCoreApplication>
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QEvent>
@@ -96,7 +97,9 @@ bool captionCalculates(const QString &caption)
     for (const QChar c : caption)
         if (!c.isSpace() && c != QLatin1Char('&'))
             plain += c;
-    return plain.startsWith(QLatin1String("CALCOLA"), Qt::CaseInsensitive);
+    // In another language, its word for it too.
+    return plain.startsWith(QLatin1String("CALCOLA"), Qt::CaseInsensitive)
+           || plain.startsWith(QCoreApplication::translate("focuspolicy", "CALCOLA"), Qt::CaseInsensitive);
 }
 
 bool isFocusableControl(const QWidget *w)

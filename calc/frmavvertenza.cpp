@@ -10,16 +10,16 @@
 namespace zf {
 
 frmavvertenza::frmavvertenza()
-    : CalculatorWindow(Kind::Reference, QStringLiteral("AVVERTENZA"), {6930, 2610})
+    : CalculatorWindow(Kind::Reference, tr("AVVERTENZA"), {6930, 2610})
 {
     QLabel *text = note("Label1",
-        QStringLiteral("Le formule utilizzate sono quelle riportate sui vari testi e/o articoli sull'argomento. "
-                       "I risultati ottenuti, sono in ogni caso da considerare come indicativi, in quanto, a "
-                       "prescindere dall'esattezza delle formule stesse, troppi fattori, anche imprevedibili, fanno "
-                       "si che l'attuazione pratica si discosti dal calcolo teorico.  Esso rimane, tuttavia, "
-                       "indispensabile quale dato di partenza ai fini della realizzazione."));
+        tr("Le formule utilizzate sono quelle riportate sui vari testi e/o articoli sull'argomento. "
+           "I risultati ottenuti, sono in ogni caso da considerare come indicativi, in quanto, a "
+           "prescindere dall'esattezza delle formule stesse, troppi fattori, anche imprevedibili, fanno "
+           "si che l'attuazione pratica si discosti dal calcolo teorico.  Esso rimane, tuttavia, "
+           "indispensabile quale dato di partenza ai fini della realizzazione."));
     text->setFixedWidth(twipsToPixels(6500));
-    QPushButton *cmdchiudi = button("cmdchiudi", QStringLiteral("CHIUDI"));
+    QPushButton *cmdchiudi = button("cmdchiudi", tr("CHIUDI"));
     exitButton(cmdchiudi);
     setBody(column({text}), {nullptr, {cmdchiudi}});
 }

@@ -3,6 +3,7 @@
 #include "calc/numbers.h"
 #include "calc/style.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -81,9 +82,9 @@ QString partialReadingTip(const QString &text)
     try {
         value = plainText(parseLeadingNumber(text));
     } catch (const ArithmeticFault &) {
-        value = QStringLiteral("un numero troppo grande");
+        value = QCoreApplication::translate("numberfield", "un numero troppo grande");
     }
-    return QStringLiteral("letto come ") + value;
+    return QCoreApplication::translate("numberfield", "letto come %1").arg(value);
 }
 
 NumberField::NumberField(const QString &text, QWidget *parent) : QLineEdit(text, parent)

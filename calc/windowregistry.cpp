@@ -6,6 +6,7 @@
 #include "calc/messages.h"
 #include "calc/windowlibrary.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -53,7 +54,7 @@ WindowLibraryState &windowLibrary()
 
 Message windowLibraryMissingMessage(const QString &reason)
 {
-    return {QStringLiteral("IMPOSSIBILE CARICARE LE FINESTRE DI CALCOLO\n") + reason, errorTitle(), MessageIcon::Stop};
+    return {QCoreApplication::translate("windowregistry", "IMPOSSIBILE CARICARE LE FINESTRE DI CALCOLO\n%1").arg(reason), errorTitle(), MessageIcon::Stop};
 }
 
 // The windows library sits beside this one, in the build tree as once installed.

@@ -7,6 +7,7 @@
 #include "shell/frmzefirante.h"
 #include "shell/menucatalogue.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -162,9 +163,9 @@ frmcerca::frmcerca(QWidget *mainWindow) : QWidget(mainWindow, Qt::Dialog), m_ent
 {
     setObjectName(QStringLiteral("frmcerca"));
     accessibility::install();
-    setWindowTitle(QStringLiteral("Cerca un calcolo"));
+    setWindowTitle(QCoreApplication::translate("finder", "Cerca un calcolo"));
     setAttribute(Qt::WA_DeleteOnClose);
-    auto *prompt = new QLabel(QStringLiteral("Parole da cercare (nel menu o nel titolo della finestra):"), this);
+    auto *prompt = new QLabel(QCoreApplication::translate("finder", "Parole da cercare (nel menu o nel titolo della finestra):"), this);
     txtcerca = new QLineEdit(this);
     txtcerca->setObjectName(QStringLiteral("txtcerca"));
     txtcerca->setClearButtonEnabled(true);
@@ -176,7 +177,7 @@ frmcerca::frmcerca(QWidget *mainWindow) : QWidget(mainWindow, Qt::Dialog), m_ent
     // Nothing hides behind a scroll bar: a line too long for the list is shortened in its middle.
     lstrisultati->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lstrisultati->setTextElideMode(Qt::ElideMiddle);
-    auto *hint = new QLabel(QStringLiteral("\u2191 \u2193 per scegliere, INVIO per aprire, ESC per chiudere"), this);
+    auto *hint = new QLabel(QCoreApplication::translate("finder", "\u2191 \u2193 per scegliere, INVIO per aprire, ESC per chiudere"), this);
     QFont italic = hint->font();
     italic.setItalic(true);
     hint->setFont(italic);
@@ -208,7 +209,7 @@ void frmcerca::refresh()
     const QString query = txtcerca->text();
     if (!foldForSearch(query).isEmpty()) {
         m_shown = findEntries(m_entries, query);
-        lblstato->setText(m_shown.empty() ? QStringLiteral("Nessun calcolo trovato") : QString());
+        lblstato->setText(m_shown.empty() ? QCoreApplication::translate("finder", "Nessun calcolo trovato") : QString());
     } else {
         // No query: the calculators opened last, or else the whole catalogue.
         m_shown.clear();
@@ -218,7 +219,7 @@ void frmcerca::refresh()
                     m_shown.push_back(&e);
                     break;
                 }
-        lblstato->setText(m_shown.empty() ? QStringLiteral("Tutti i calcoli:") : QStringLiteral("Aperti di recente:"));
+        lblstato->setText(m_shown.empty() ? QCoreApplication::translate("finder", "Tutti i calcoli:") : QCoreApplication::translate("finder", "Aperti di recente:"));
         if (m_shown.empty())
             for (const FinderEntry &e : m_entries)
                 m_shown.push_back(&e);

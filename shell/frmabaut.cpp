@@ -13,7 +13,7 @@
 namespace zf {
 
 frmabaut::frmabaut()
-    : CalculatorWindow(Kind::Reference, QStringLiteral("Informazioni"), {8910, 6255})
+    : CalculatorWindow(Kind::Reference, tr("Informazioni"), {8910, 6255})
 {
     const QSize pictureTwips(4800, 3255);
     const QPixmap image(QStringLiteral(":/pictures/info.png"));
@@ -21,20 +21,20 @@ frmabaut::frmabaut()
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.drawPixmap(QRectF(QPointF(0, 0), QSizeF(pictureTwips)), image, QRectF(image.rect()));
     });
-    QPushButton *cmdchiudi = button("cmdchiudi", QStringLiteral("CHIUDI"));
+    QPushButton *cmdchiudi = button("cmdchiudi", tr("CHIUDI"));
     QLabel *Label1 = label("Label1",
-        QStringLiteral("USARE IL PUNTO DEL TASTIERINO PER SEPARARE GLI EVENTUALI DECIMALI; l'operatività è "
-                       "risultata molto più pratica e veloce che con l'uso della virgola. USARE TAB O MOUSE PER "
-                       "SPOSTARSI"));
+        tr("USARE IL PUNTO DEL TASTIERINO PER SEPARARE GLI EVENTUALI DECIMALI; l'operatività è "
+           "risultata molto più pratica e veloce che con l'uso della virgola. USARE TAB O MOUSE PER "
+           "SPOSTARSI"));
     Label1->setWordWrap(true);
     Label1->setFixedWidth(twipsToPixels(8400));
     setBold(Label1);
     // The version is the build's, as the main window, the package and --version show it.
-    QLabel *Label2 = label("Label2", QStringLiteral("VERSIONE CORRENTE : " ZF_VERSION "  del 2015"));
-    QLabel *Label3 = label("Label3", QStringLiteral("prima vers.  2002"));
-    QLabel *Label4 = label("Label4", QStringLiteral("Software libero sotto la GNU General Public License, versione 3 "
-                                                    "o successiva (GPL-3.0-or-later), SENZA ALCUNA GARANZIA."));
-    QLabel *Label5 = label("Label5", QStringLiteral("Sorgenti, aggiornamenti e segnalazioni:"));
+    QLabel *Label2 = label("Label2", tr("VERSIONE CORRENTE : %1  del 2015").arg(QStringLiteral(ZF_VERSION)));
+    QLabel *Label3 = label("Label3", tr("prima vers.  2002"));
+    QLabel *Label4 = label("Label4", tr("Software libero sotto la GNU General Public License, versione 3 "
+                                        "o successiva (GPL-3.0-or-later), SENZA ALCUNA GARANZIA."));
+    QLabel *Label5 = label("Label5", tr("Sorgenti, aggiornamenti e segnalazioni:"));
     QLabel *Label6 = label("Label6", QStringLiteral(ZF_HOMEPAGE));
     Label4->setWordWrap(true);
     Label6->setTextInteractionFlags(Qt::TextSelectableByMouse);

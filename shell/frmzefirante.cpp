@@ -193,7 +193,7 @@ protected:
 class MagnifierButton : public PictureButton
 {
 public:
-    explicit MagnifierButton(QWidget *parent) : PictureButton(QStringLiteral("Cerca un calcolo"), parent)
+    explicit MagnifierButton(QWidget *parent) : PictureButton(QCoreApplication::translate("frmzefirante", "Cerca un calcolo"), parent)
     {
         setFixedSize(40, 40);
         setCursor(Qt::PointingHandCursor);
@@ -285,7 +285,7 @@ QPointer<FRMZEFIRANTE> &theMainWindow()
 FRMZEFIRANTE::FRMZEFIRANTE()
 {
     setObjectName(QStringLiteral("FRMZEFIRANTE"));
-    setWindowTitle(QStringLiteral("ZEFIRANTE    -   IL MAREVOLO"));
+    setWindowTitle(QCoreApplication::translate("frmzefirante", "ZEFIRANTE    -   IL MAREVOLO"));
     setAttribute(Qt::WA_DeleteOnClose);
 
     auto *backdrop = new Backdrop(this);
@@ -293,7 +293,7 @@ FRMZEFIRANTE::FRMZEFIRANTE()
 
     lbltitolo = new QLabel(QStringLiteral("ZEFIRANTE"), backdrop);
     lbltitolo->setObjectName(QStringLiteral("lbltitolo"));
-    lbltitolo->setToolTip(QStringLiteral("clicca per fermare"));
+    lbltitolo->setToolTip(QCoreApplication::translate("frmzefirante", "clicca per fermare"));
     lbltitolo->setAlignment(Qt::AlignCenter);
     lbltitolo->setCursor(Qt::PointingHandCursor);
     QFont title(QStringLiteral("Times New Roman"), 44, QFont::Bold);
@@ -302,9 +302,9 @@ FRMZEFIRANTE::FRMZEFIRANTE()
     setTextColor(lbltitolo, kRed);
     lbltitolo->installEventFilter(this);
 
-    LBLVERSIONE = new QLabel(QStringLiteral(" vers. " ZF_VERSION), backdrop);
+    LBLVERSIONE = new QLabel(QCoreApplication::translate("frmzefirante", " vers. %1").arg(QStringLiteral(ZF_VERSION)), backdrop);
     LBLVERSIONE->setObjectName(QStringLiteral("LBLVERSIONE"));
-    LBLVERSIONE->setToolTip(QStringLiteral("maggio 2002"));
+    LBLVERSIONE->setToolTip(QCoreApplication::translate("frmzefirante", "maggio 2002"));
     LBLVERSIONE->setAlignment(Qt::AlignCenter);
     QFont version = LBLVERSIONE->font();
     version.setPointSize(12);
@@ -312,13 +312,13 @@ FRMZEFIRANTE::FRMZEFIRANTE()
     LBLVERSIONE->setFont(version);
     setTextColor(LBLVERSIONE, kBlue);
 
-    lblrisoluzione = new QLabel(QStringLiteral("RISOLUZIONE 1280 x 1024"), backdrop);
+    lblrisoluzione = new QLabel(QCoreApplication::translate("frmzefirante", "RISOLUZIONE 1280 x 1024"), backdrop);
     lblrisoluzione->setObjectName(QStringLiteral("lblrisoluzione"));
     // On the picture's light sky whatever the desktop's palette.
     setTextColor(lblrisoluzione, Qt::black);
 
-    cdmexit = new PictureButton(QStringLiteral("Esci"), backdrop);
-    cdmexit->setToolTip(QStringLiteral("Esci"));
+    cdmexit = new PictureButton(QCoreApplication::translate("frmzefirante", "Esci"), backdrop);
+    cdmexit->setToolTip(cdmexit->accessibleName());
     cdmexit->setObjectName(QStringLiteral("cdmexit"));
     // Read as the PNG it is: a reader that had to guess would load every image format plugin.
     QImageReader exitPicture(QStringLiteral(":/pictures/exit.png"), "png");
@@ -329,7 +329,7 @@ FRMZEFIRANTE::FRMZEFIRANTE()
 
     cmdcerca = new MagnifierButton(backdrop);
     cmdcerca->setObjectName(QStringLiteral("cmdcerca"));
-    cmdcerca->setToolTip(QStringLiteral("Cerca un calcolo  (Ctrl+F)"));
+    cmdcerca->setToolTip(QCoreApplication::translate("frmzefirante", "Cerca un calcolo  (Ctrl+F)"));
     connect(cmdcerca, &QPushButton::clicked, this, [this] { openFinder(this); });
     m_find = new QShortcut(QKeySequence::Find, this);
     connect(m_find, &QShortcut::activated, this, [this] { openFinder(this); });

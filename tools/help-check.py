@@ -2,7 +2,7 @@
 # Checks help pages (help/<language>/<form>.md): every section in its place,
 # one worked example whose typed values and shown results also appear in the
 # page's visible text, and, with --driver, the example run through its window
-# by the scenario driver under Italian regional settings.
+# by the scenario driver in the page's language and regional settings.
 #
 #   tools/help-check.py [--driver build/zefirante-scenario] help/it/*.md
 import argparse
@@ -13,8 +13,21 @@ import subprocess
 import sys
 import tempfile
 
-SECTIONS = ["A cosa serve", "Dati", "Formule", "Risultati", "Ipotesi e limiti",
-            "Differenze dalle formule comuni", "Riferimenti", "Esempio"]
+# Per language: the sections in their order, the example block's name, and
+# the steps that set the language and the regional settings the example is
+# shown in.
+LANGUAGES = {
+    "it": (["A cosa serve", "Dati", "Formule", "Risultati", "Ipotesi e limiti",
+            "Differenze dalle formule comuni", "Riferimenti", "Esempio"], "esempio", "locale it\n"),
+    "en": (["What it is for", "Inputs", "Formulas", "Results", "Assumptions and limits",
+            "Departures from common formulas", "References", "Example"], "example",
+           "language en\nlocale en\n"),
+}
+
+
+def language_of(path):
+    folder = os.path.basename(os.path.dirname(os.path.abspath(path)))
+    return folder if folder in LANGUAGES else "it"
 # Steps an example may use; the runner opens the window itself.
 ALLOWED = {"set", "type", "clear", "click", "select", "key", "tab", "backtab",
            "expect", "expect-visible", "expect-hidden", "expect-selected",
@@ -25,7 +38,7 @@ SHOWN = {"set": 2, "type": 2, "select": 2, "expect": 2, "expect-caption": 1,
          "expect-message": 1}
 
 
-def split_page(text):
+def split_page(text, block_name):
     """Returns (title, {section: body}, [section order], example lines)."""
     lines = text.split("\n")
     title = lines[0][2:].strip() if lines and lines[0].startswith("# ") else ""
@@ -38,7 +51,7 @@ def split_page(text):
             else:
                 example.append(line)
             continue
-        if line.strip() == "```esempio":
+        if line.strip() == "```" + block_name:
             in_block, blocks = True, blocks + 1
             continue
         if line.startswith("## "):
@@ -72,16 +85,17 @@ def check_page(path):
     form = os.path.splitext(os.path.basename(path))[0]
     with open(path, encoding="utf-8") as f:
         text = f.read()
-    title, sections, order, example, blocks, open_block = split_page(text)
+    sections_wanted, block_name, _ = LANGUAGES[language_of(path)]
+    title, sections, order, example, blocks, open_block = split_page(text, block_name)
     if not title:
         faults.append("the first line is not the page's title ('# ...')")
-    if order != SECTIONS:
-        faults.append("sections are %s, expected %s" % (order, SECTIONS))
-    for name in SECTIONS:
+    if order != sections_wanted:
+        faults.append("sections are %s, expected %s" % (order, sections_wanted))
+    for name in sections_wanted:
         if name in sections and not sections[name].strip():
             faults.append("section '%s' is empty" % name)
     if blocks != 1 or open_block:
-        faults.append("the page has %d closed ```esempio blocks, expected one" % blocks)
+        faults.append("the page has %d closed ```%s blocks, expected one" % (blocks, block_name))
         return form, faults, []
     try:
         steps = steps_of(example)
@@ -90,7 +104,7 @@ def check_page(path):
         return form, faults, []
     if not any(s[0].startswith("expect") for s in steps):
         faults.append("the example expects nothing")
-    shown = visible(sections.get("Esempio", ""))
+    shown = visible(sections.get(sections_wanted[-1], ""))
     for s in steps:
         if s[0] not in ALLOWED:
             faults.append("example step '%s' is not one an example may use" % s[0])
@@ -112,10 +126,10 @@ def quote(arg):
 
 def run_examples(driver, pages, workdir):
     files = []
-    for form, steps in pages:
-        path = os.path.join(workdir, form + ".scn")
+    for form, language, steps in pages:
+        path = os.path.join(workdir, "%s-%s.scn" % (form, language))
         with open(path, "w", encoding="utf-8") as f:
-            f.write("locale it\nopen %s\n" % form)
+            f.write("%sopen %s\n" % (LANGUAGES[language][2], form))
             for s in steps:
                 f.write(" ".join(quote(a) for a in s) + "\n")
             f.write("close %s\n" % form)
@@ -138,7 +152,7 @@ def main():
             print("%s: %s" % (path, fault))
         failed |= bool(faults)
         if steps:
-            runnable.append((form, steps))
+            runnable.append((form, language_of(path), steps))
     if args.driver and runnable:
         with tempfile.TemporaryDirectory() as workdir:
             code, output = run_examples(args.driver, runnable, workdir)

@@ -7,6 +7,7 @@
 #include "calc/windowlibrary.h"
 #include "calc/windowregistry.h"
 
+#include "shell/language.h"
 #include "tests/testwindows.h"
 
 #include <QApplication>
@@ -95,8 +96,10 @@ TEST(LayoutChecks, EveryWindowAtOpening)
 {
     loadWindowLibrary();
     ASSERT_TRUE(windowLibraryError().isEmpty()) << windowLibraryError().toStdString();
+    // In Italian, and in English: language and regional settings.
     for (const QLocale &regional : {QLocale(QLocale::Italian, QLocale::Italy), QLocale(QLocale::English, QLocale::UnitedStates)}) {
         setRegional(regional);
+        useLanguage(regional.language() == QLocale::English ? Language::English : Language::Italian);
         for (const QString &form : builtWindows()) {
             testwindows::OpenWindow open(form.toUtf8().constData());
             ASSERT_NE(open.window, nullptr) << form.toStdString();
@@ -107,6 +110,7 @@ TEST(LayoutChecks, EveryWindowAtOpening)
         }
     }
     setRegionalFromSystem();
+    useLanguage(Language::Italian);
 }
 
 } // namespace

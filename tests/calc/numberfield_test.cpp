@@ -125,7 +125,8 @@ TEST(NumberField, EveryWayOfPastingEntersThePlainValue)
                 ASSERT_NE(menu, nullptr);
                 QAction *paste = nullptr;
                 for (QAction *a : menu->actions())
-                    if (a->shortcut() == QKeySequence(QKeySequence::Paste) || a->text().contains(QLatin1String("Paste")))
+                    if (a->shortcut() == QKeySequence(QKeySequence::Paste)
+                        || a->text().contains(QCoreApplication::translate("QLineEdit", "&Paste")))
                         paste = a;
                 ASSERT_NE(paste, nullptr);
                 paste->trigger();

@@ -17,6 +17,7 @@
 #include "calc/windowregistry.h"
 #include "calc/drawing.h"
 #include "driver/input.h"
+#include "shell/language.h"
 #include "driver/support.h"
 
 #include <QAbstractButton>
@@ -473,8 +474,18 @@ private:
             return false;
         for (int round = 0; round < m_rounds; ++round) {
             m_round = round;
-            if (round == m_rounds / 2 && !perform({QStringLiteral("locale"), QStringLiteral("en")}))
-                return false;
+            // The second half in English, settings and language: the window
+            // opens again in that language.
+            if (round == m_rounds / 2) {
+                if (m_window) {
+                    m_reopen = true;
+                    trail(QStringLiteral("close ") + m_form);
+                    m_window->close();
+                    settle();
+                }
+                if (!perform({QStringLiteral("locale"), QStringLiteral("en")}))
+                    return false;
+            }
             // The last rounds answer real message boxes instead of recording them.
             if (round == m_rounds - std::max(1, m_rounds / 8)) {
                 m_realMessages = true;
@@ -679,8 +690,11 @@ private:
     QString execute(const Step &s)
     {
         if (s.verb == QLatin1String("locale")) {
-            setRegional(s.control == QLatin1String("en") ? QLocale(QLocale::English, QLocale::UnitedStates)
-                                                         : QLocale(QLocale::Italian, QLocale::Italy));
+            const bool english = s.control == QLatin1String("en");
+            setRegional(english ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                : QLocale(QLocale::Italian, QLocale::Italy));
+            useLanguage(english ? Language::English : Language::Italian);
+            trail(QStringLiteral("language ") + s.control);
             return {};
         }
         if (s.verb == QLatin1String("open")) {
@@ -852,7 +866,8 @@ private:
     // The state before a step, as scenario steps that rebuild it.
     QStringList stateSteps() const
     {
-        QStringList steps = {QStringLiteral("locale ") + m_locale, QStringLiteral("open ") + m_form};
+        QStringList steps = {QStringLiteral("locale ") + m_locale, QStringLiteral("language ") + m_locale,
+                             QStringLiteral("open ") + m_form};
         for (const auto &group : optionGroups())
             for (QRadioButton *o : group)
                 if (o->isChecked())
