@@ -108,35 +108,41 @@ void paintQuarterAndThreeQuarters(QPainter &p)
 CoaxBalunWindow::CoaxBalunWindow(const QString &caption, const QString &remark, Sections sections)
     : CalculatorWindow(Kind::Live, caption, {10500, 5500})
 {
-    QGroupBox *Frame1 = frame("Frame1", QStringLiteral(" TIPO DI SPEZZONE"));
-    Option1 = &options("Option1", {QStringLiteral("50 OHM fatt.vel. 0.66"), QStringLiteral("75 OHM fatt.vel. 0.8")},
+    QGroupBox *Frame1 = frame("Frame1", QCoreApplication::translate("coaxbalun", " TIPO DI SPEZZONE"));
+    Option1 = &options("Option1",
+                       {QCoreApplication::translate("coaxbalun", "50 OHM fatt.vel. 0.66"),
+                        QCoreApplication::translate("coaxbalun", "75 OHM fatt.vel. 0.8")},
                        Frame1, [this](int i) { optionClick(i); });
-    QLabel *Label1 = label("Label1", QStringLiteral("FREQUENZA in MHz"));
+    QLabel *Label1 = label("Label1", QCoreApplication::translate("coaxbalun", "FREQUENZA in MHz"));
     txtfrequenza = field("txtfrequenza");
     QLabel *Label2 = note("Label2", remark);
 
     const bool threeQuarters = sections == Sections::QuarterAndThreeQuarters;
     Drawing *Picture1 = drawing("Picture1", kDrawing, threeQuarters ? paintQuarterAndThreeQuarters : paintTwoQuarters);
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter, right = Qt::AlignRight | Qt::AlignVCenter;
-    Picture1->place(label({}, QStringLiteral("D I P O L O"), {}, Picture1), QRect(2300, 120, 2400, 300));
-    Picture1->place(label({}, QStringLiteral("BILANCIATO"), {}, Picture1), QRect(4000, 780, 2400, 300), left);
+    auto legend = [&](const QString &text) { return label({}, text, {}, Picture1); };
+    Picture1->place(legend(QCoreApplication::translate("coaxbalun", "D I P O L O")), QRect(2300, 120, 2400, 300));
+    Picture1->place(legend(QCoreApplication::translate("coaxbalun", "BILANCIATO")), QRect(4000, 780, 2400, 300), left);
     const int downleadX = int(threeQuarters ? kMiddle : kLeftFeed) + 250;
-    Picture1->place(label({}, QStringLiteral("CAVO DISCESA"), {}, Picture1), QRect(downleadX, 3400, 2600, 300), left);
-    Picture1->place(label({}, QStringLiteral("SBILANCIATO"), {}, Picture1), QRect(downleadX, 3750, 2600, 300), left);
+    Picture1->place(legend(QCoreApplication::translate("coaxbalun", "CAVO DISCESA")), QRect(downleadX, 3400, 2600, 300),
+                    left);
+    Picture1->place(legend(QCoreApplication::translate("coaxbalun", "SBILANCIATO")), QRect(downleadX, 3750, 2600, 300),
+                    left);
     // The legends name the sections until a frequency gives their lengths.
-    lbllunghezza = result("lbllunghezza", QStringLiteral("1/4 LAMBDA"), {}, Picture1);
+    lbllunghezza = result("lbllunghezza", QCoreApplication::translate("coaxbalun", "1/4 LAMBDA"), {},
+                          Picture1);
     const int dimensionX = threeQuarters ? 2600 : 1800, middle = int(kTop + (threeQuarters ? kSectionsBottom : kQuarterBottom)) / 2;
     Picture1->place(lbllunghezza, QRect(0, middle - 150, dimensionX - 120, 300), right);
     if (threeQuarters) {
-        lbllunghezza1 = result("lbllunghezza1", QStringLiteral("3/4 LAMBDA"), {}, Picture1);
+        lbllunghezza1 = result("lbllunghezza1", QCoreApplication::translate("coaxbalun", "3/4 LAMBDA"), {}, Picture1);
         // Beside the loop, where the section's name and a long length have room.
         Picture1->place(lbllunghezza1, QRect(int(kThreeQuarterRight) + 200, int(kLoopTop + kLoopBottom) / 2 - 150,
                                              kDrawing.width() - int(kThreeQuarterRight) - 200, 300),
                         left);
     }
 
-    QPushButton *cmdchiamacavi = button("cmdchiamacavi", QStringLiteral("CAVI COASSIALI"));
-    QPushButton *cdmesci = button("cdmesci", QStringLiteral("C H I U D I"));
+    QPushButton *cmdchiamacavi = button("cmdchiamacavi", QCoreApplication::translate("coaxbalun", "CAVI COASSIALI"));
+    QPushButton *cdmesci = button("cdmesci", QCoreApplication::translate("coaxbalun", "C H I U D I"));
 
     Frame1->setLayout(column({(*Option1)[0], (*Option1)[1]}));
     setBody(row({column({row({Label1, txtfrequenza, nullptr}), Frame1, Label2, nullptr}), Picture1}),
@@ -165,10 +171,10 @@ void CoaxBalunWindow::recompute()
     if (f <= 0)
         return;
     const double quarter = roundedFixed(m_velocityFactor * 75 / f, 2);
-    put(lbllunghezza, formatGeneral(quarter) + QStringLiteral(" mt."));
+    put(lbllunghezza, formatGeneral(quarter) + QCoreApplication::translate("coaxbalun", " mt."));
     show({lbllunghezza});
     if (lbllunghezza1) {
-        put(lbllunghezza1, formatGeneral(3 * quarter) + QStringLiteral(" mt."));
+        put(lbllunghezza1, formatGeneral(3 * quarter) + QCoreApplication::translate("coaxbalun", " mt."));
         show({lbllunghezza1});
     }
 }

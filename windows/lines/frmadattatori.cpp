@@ -61,26 +61,26 @@ void paintAdapter(QPainter &p)
 
 frmadattatori::frmadattatori()
     : CalculatorWindow(Kind::OnDemand,
-                       QStringLiteral("ADATTAMENTO D' IMPEDENZA           TRASFORMATORI A 1/4 D'ONDA"), {9600, 6800})
+                       tr("ADATTAMENTO D' IMPEDENZA           TRASFORMATORI A 1/4 D'ONDA"), {9600, 6800})
 {
-    Frame1 = frame("Frame1", QStringLiteral(" IMPEDENZA CAVO DI DISCESA "));
-    Option1 = &options("Option1", {QStringLiteral("IMPEDENZA  52 Ohm"), QStringLiteral("IMPEDENZA  75 Ohm")}, Frame1,
+    Frame1 = frame("Frame1", tr(" IMPEDENZA CAVO DI DISCESA "));
+    Option1 = &options("Option1", {tr("IMPEDENZA  52 Ohm"), tr("IMPEDENZA  75 Ohm")}, Frame1,
                        [this](int) { optionClick(); });
-    QLabel *lblf = label("lblf", QStringLiteral("FREQUENZA DI UTILIZZO IN  MHz  : "));
+    QLabel *lblf = label("lblf", tr("FREQUENZA DI UTILIZZO IN  MHz  : "));
     txtf = field("txtf");
-    QLabel *lblzant = label("lblzant", QStringLiteral("IMPEDENZA ANTENNA IN OHM : "));
+    QLabel *lblzant = label("lblzant", tr("IMPEDENZA ANTENNA IN OHM : "));
     txtimpantenna = field("txtimpantenna");
     lblimpadattatore = result("lblimpadattatore");
-    reserve(lblimpadattatore, {QStringLiteral("IMPEDENZA DELL'ADATTATORE : OHM  99.999,9")});
+    reserve(lblimpadattatore, {tr("IMPEDENZA DELL'ADATTATORE : OHM  ") + QStringLiteral("99.999,9")});
     lbllunghezza = result("lbllunghezza");
-    reserve(lbllunghezza, {QStringLiteral("LUNGHEZZA DELLO SPEZZONE : mt.  9999,99")});
-    QLabel *lbltesto = note("lbltesto", QStringLiteral(
+    reserve(lbllunghezza, {tr("LUNGHEZZA DELLO SPEZZONE : mt.  ") + QStringLiteral("9999,99")});
+    QLabel *lbltesto = note("lbltesto", tr(
         "UN ADATTATORE D' IMPEDENZA CONSENTE DI UTILIZZARE UNA LINEA DI ALIMENTAZIONE CON IMPEDENZA CARATTERISTICA "
         "DIVERSA DA QUELLA DELL'ANTENNA NEL PUNTO DI COLLEGAMENTO."));
-    QLabel *Label2 = note("Label2", QStringLiteral(
+    QLabel *Label2 = note("Label2", tr(
         "UN POSSIBILE ADATTATORE E' QUELLO CON LINEA AD UN QUARTO D' ONDA,  COSTITUITO DA UN TRATTO DI LINEA DI "
         "LUNGHEZZA PARI ALLA QUARTA PARTE DELLA LUNGHEZZA D'ONDA DI TRASMISSIONE."));
-    QLabel *Label3 = note("Label3", QStringLiteral(
+    QLabel *Label3 = note("Label3", tr(
         "IL TRATTO AGGIUNTIVO PUO' CONSISTERE IN UNA LINEA BIFILARE O PIU' COMODAMENTE IN UNO SPEZZONE DI CAVO "
         "COASSIALE, DI IMPEDENZA CARATTERISTICA NOTA E SEMPRE DI LUNGHEZZA PARI AD UN QUARTO D' ONDA."));
 
@@ -88,16 +88,16 @@ frmadattatori::frmadattatori()
     const Legends value(this, drwadattatore, &frmadattatori::result);
     const Legends caption(this, drwadattatore, &frmadattatori::label);
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
-    lbllung = value("lbllung", QStringLiteral("1/4 LAMBDA"), {0, (kWireY + kJointY) / 2 - 150, kDimensionX - 100, 300},
+    lbllung = value("lbllung", tr("1/4 LAMBDA"), {0, (kWireY + kJointY) / 2 - 150, kDimensionX - 100, 300},
                     Qt::AlignRight | Qt::AlignVCenter);
     lblimpantenna = value("lblimpantenna", {}, {kFeedX + 250, kWireY + 150, 1900, 300}, left);
-    caption("Label1", QStringLiteral("CAVO DISCESA"), {kFeedX + 250, kJointY + 500, 2100, 300}, left);
+    caption("Label1", tr("CAVO DISCESA"), {kFeedX + 250, kJointY + 500, 2100, 300}, left);
     lblimplinea = value("lblimplinea", {}, {kFeedX + 250, kJointY + 820, 2100, 300}, left);
 
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    cmdchiamacavi = button("cmdchiamacavi", QStringLiteral("CAVI COASSIALI"));
-    cmdchiamaesempi = button("cmdchiamaesempi", QStringLiteral("ESEMPI IN  PRATICA"));
-    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdchiamacavi = button("cmdchiamacavi", tr("CAVI COASSIALI"));
+    cmdchiamaesempi = button("cmdchiamaesempi", tr("ESEMPI IN  PRATICA"));
+    cmdesci = button("cmdesci", tr("E S C I"));
 
     Frame1->setLayout(column({(*Option1)[0], (*Option1)[1]}));
     // The fields stay beside their prompts.
@@ -127,7 +127,7 @@ void frmadattatori::calculate()
     const int zline = line52 ? 52 : 75;
     const double vf = line52 ? 0.66 : 0.8;
     if (zant == zline) {
-        message(noticeMessage(QStringLiteral("NON OCCORRE ADATTATORE")), txtimpantenna);
+        message(noticeMessage(tr("NON OCCORRE ADATTATORE")), txtimpantenna);
         return;
     }
     if (!dataPresent({double(zline), zant, f}, MissingRule::Zero, txtf))
@@ -138,11 +138,11 @@ void frmadattatori::calculate()
     positive(f);
     const QString zq = formatFixed(std::sqrt(zline * zant), 1);
     const double length = roundedFixed(vf * 75 / f, 2);
-    put(lblimpadattatore, QStringLiteral("IMPEDENZA DELL'ADATTATORE : OHM  ") + zq);
-    put(lbllunghezza, QStringLiteral("LUNGHEZZA DELLO SPEZZONE : mt.  ") + formatGeneral(length));
-    put(lbllung, formatGeneral(length) + QStringLiteral(" mt."));
-    put(lblimpantenna, formatGeneral(zant) + QStringLiteral(" Ohm"));
-    put(lblimplinea, formatGeneral(zline) + QStringLiteral("  Ohm"));
+    put(lblimpadattatore, tr("IMPEDENZA DELL'ADATTATORE : OHM  ") + zq);
+    put(lbllunghezza, tr("LUNGHEZZA DELLO SPEZZONE : mt.  ") + formatGeneral(length));
+    put(lbllung, formatGeneral(length) + tr(" mt."));
+    put(lblimpantenna, formatGeneral(zant) + tr(" Ohm"));
+    put(lblimplinea, formatGeneral(zline) + tr("  Ohm"));
 }
 
 } // namespace zf

@@ -8,6 +8,8 @@ namespace zf {
 // the section's impedance and its length in cable.
 class frmadattatori : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmadattatori)
+
 public:
     frmadattatori();
 

@@ -82,13 +82,13 @@ void paintChoke(QPainter &p)
 
 } // namespace
 
-frmbalunchoke::frmbalunchoke() : CalculatorWindow(Kind::Reference, QStringLiteral("BALUN  CHOKE"), {10000, 6500})
+frmbalunchoke::frmbalunchoke() : CalculatorWindow(Kind::Reference, tr("BALUN  CHOKE"), {10000, 6500})
 {
-    QLabel *Label1 = note("Label1", QStringLiteral(
+    QLabel *Label1 = note("Label1", tr(
         "Quando un'antenna bilanciata, come il dipolo, viene alimentata con un cavo coassiale, lo sbilanciamento fa "
         "scorrere una corrente sulla superficie esterna della calza: il cavo diventa parte dell'antenna, irradia e "
         "può essere causa di TVI."));
-    QLabel *Label2 = note("Label2", QStringLiteral(
+    QLabel *Label2 = note("Label2", tr(
         "Il rimedio più semplice è avvolgere, nel punto di alimentazione dell'antenna, alcune spire serrate dello "
         "stesso cavo coassiale di discesa; il rimedio è meno efficace sulle bande basse. Si riportano i dati "
         "consigliati dall'ARRL."));
@@ -96,8 +96,8 @@ frmbalunchoke::frmbalunchoke() : CalculatorWindow(Kind::Reference, QStringLitera
     QGridLayout *cells = ruledTable("tabella");
     QWidget *tabella = cells->parentWidget();
     // The heading's words stand over their columns.
-    const QStringList headings = {QStringLiteral("BANDA"), QStringLiteral("RG 58   mt."), QStringLiteral("spire"),
-                                  QStringLiteral("RG 213   mt."), QStringLiteral("spire")};
+    const QStringList headings = {tr("BANDA"), tr("RG 58   mt."), tr("spire"),
+                                  tr("RG 213   mt."), tr("spire")};
     int number = 0;
     auto addCell = [&](const QString &text, int r, int c) {
         QLabel *cell = label(Id(QStringLiteral("lbltabella(%1)").arg(number++)), text, {}, tabella);
@@ -119,18 +119,18 @@ frmbalunchoke::frmbalunchoke() : CalculatorWindow(Kind::Reference, QStringLitera
     for (int c = 0; c < 5; ++c)
         cells->setColumnStretch(c, 1);
 
-    QLabel *Label3 = label("Label3", QStringLiteral("PER UN LARGA BANDA DA 80 A 10 MT CIRCA  7 SPIRE CON 3 MT"));
+    QLabel *Label3 = label("Label3", tr("PER UN LARGA BANDA DA 80 A 10 MT CIRCA  7 SPIRE CON 3 MT"));
     setBold(Label3);
 
     Drawing *Picture1 = drawing("Picture1", kDrawing, paintChoke);
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
-    Picture1->place(label({}, QStringLiteral("D I P O L O"), {}, Picture1), QRect(1700, 80, 2200, 300));
-    Picture1->place(label({}, QStringLiteral("7 SPIRE CON 3 MT"), {}, Picture1),
+    Picture1->place(label({}, tr("D I P O L O"), {}, Picture1), QRect(1700, 80, 2200, 300));
+    Picture1->place(label({}, tr("7 SPIRE CON 3 MT"), {}, Picture1),
                     QRect(int(kFeed + kRadiusX) + 250, int(kCoilTop + kPitch * kTurns / 2) - 150, 1900, 300), left);
-    Picture1->place(label({}, QStringLiteral("CAVO DISCESA"), {}, Picture1),
+    Picture1->place(label({}, tr("CAVO DISCESA"), {}, Picture1),
                     QRect(int(kFeed + kRadiusX) + 250, kDrawing.height() - 600, 1900, 300), left);
 
-    QPushButton *cmdesci = button("cmdesci", QStringLiteral("C H I U D I"));
+    QPushButton *cmdesci = button("cmdesci", tr("C H I U D I"));
     exitButton(cmdesci);
     setBody(row({column({Label1, Label2, row({nullptr, tabella, nullptr}), Label3, nullptr}), Picture1}),
             {nullptr, {cmdesci}});

@@ -8,6 +8,8 @@ namespace zf {
 // lengths and turns recommended for each band.
 class frmbalunchoke : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmbalunchoke)
+
 public:
     frmbalunchoke();
 };

@@ -5,8 +5,8 @@
 namespace zf {
 
 frmbaluncoax1quarto::frmbaluncoax1quarto()
-    : CoaxBalunWindow(QStringLiteral("BALUN FORMATO DA DUE SPEZZONI DI CAVO COASSIALE DA 1/4 LAMBDA"),
-                      QStringLiteral("SIMMETRIZZATORE RAPPORTO 1 : 1    CAVO DI DISCESA E ANTENNA DEVONO AVERE LA "
+    : CoaxBalunWindow(tr("BALUN FORMATO DA DUE SPEZZONI DI CAVO COASSIALE DA 1/4 LAMBDA"),
+                      tr("SIMMETRIZZATORE RAPPORTO 1 : 1    CAVO DI DISCESA E ANTENNA DEVONO AVERE LA "
                                      "STESSA IMPEDENZA"),
                       Sections::TwoQuarters)
 {

@@ -5,8 +5,8 @@
 namespace zf {
 
 frmbaluncoax3quarti::frmbaluncoax3quarti()
-    : CoaxBalunWindow(QStringLiteral("BALUN FORMATO DA SPEZZONI DI CAVO COASSIALE DA 1/4 E DA 3/4 LAMBDA"),
-                      QStringLiteral("SIMMETRIZZATORE RAPPORTO 1 : 1   CAVO DI DISCESA E ANTENNA DEVONO AVERE LA "
+    : CoaxBalunWindow(tr("BALUN FORMATO DA SPEZZONI DI CAVO COASSIALE DA 1/4 E DA 3/4 LAMBDA"),
+                      tr("SIMMETRIZZATORE RAPPORTO 1 : 1   CAVO DI DISCESA E ANTENNA DEVONO AVERE LA "
                                      "STESSA IMPEDENZAI"),
                       Sections::QuarterAndThreeQuarters)
 {

@@ -71,36 +71,36 @@ void paintSchematic(QPainter &p)
 
 frmbaluninaria::frmbaluninaria()
     : CalculatorWindow(Kind::Reference,
-                       QStringLiteral("BALUN IN ARIA SU SUPPORTO IN PVC    RAPPORTO  4:1  A LARGA BANDA  3.5 - 28 MHz"),
+                       tr("BALUN IN ARIA SU SUPPORTO IN PVC    RAPPORTO  4:1  A LARGA BANDA  3.5 - 28 MHz"),
                        {9500, 7500})
 {
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter, right = Qt::AlignRight | Qt::AlignVCenter;
 
     Drawing *Picture1 = drawing("Picture1", kWinding, paintWinding);
     const Legends onWinding(this, Picture1, &frmbaluninaria::label);
-    onWinding({}, QStringLiteral("14 - 16 SPIRE IN BIFILARE"), QRectF(kTurns.left(), 150, kTurns.width(), 300),
+    onWinding({}, tr("14 - 16 SPIRE IN BIFILARE"), QRectF(kTurns.left(), 150, kTurns.width(), 300),
            Qt::AlignCenter);
-    onWinding({}, QStringLiteral("40 mm PVC"), QRectF(kTurns.right() + 1250, kTurns.center().y() - 150, 1450, 300), left);
+    onWinding({}, tr("40 mm PVC"), QRectF(kTurns.right() + 1250, kTurns.center().y() - 150, 1450, 300), left);
     const double leftLead = kTurns.left() - 350, rightLead = kTurns.right() + 350;
     onWinding({}, QStringLiteral("A1"), QRectF(leftLead - 500, kTurns.top() - 150, 420, 300), right);
     onWinding({}, QStringLiteral("B1"), QRectF(leftLead - 500, kTurns.top() - 400, 420, 300), right);
     onWinding({}, QStringLiteral("B2"), QRectF(rightLead + 80, kTurns.bottom() - 150, 420, 300), left);
     onWinding({}, QStringLiteral("A2"), QRectF(rightLead + 80, kTurns.bottom() + 100, 420, 300), left);
 
-    QLabel *Label1 = label("Label1", QStringLiteral("BAL - UN"));
+    QLabel *Label1 = label("Label1", tr("BAL - UN"));
     setBold(Label1);
     Label1->setAlignment(Qt::AlignCenter);
     Drawing *Picture2 = drawing("Picture2", kSchematic, paintSchematic);
     const Legends onSchematic(this, Picture2, &frmbaluninaria::label);
-    onSchematic({}, QStringLiteral("SBILANCIATA  Z"), QRectF(0, 0, 3000, 300), left);
-    onSchematic({}, QStringLiteral("BILANCIATA  4 Z"), QRectF(4000, 0, 3000, 300), right);
-    onSchematic({}, QStringLiteral("4 Z   BILANCIATA"), QRectF(kBalanced + 150, (kA1 + kB2) / 2 - 150, 1850, 300), left);
+    onSchematic({}, tr("SBILANCIATA  Z"), QRectF(0, 0, 3000, 300), left);
+    onSchematic({}, tr("BILANCIATA  4 Z"), QRectF(4000, 0, 3000, 300), right);
+    onSchematic({}, tr("4 Z   BILANCIATA"), QRectF(kBalanced + 150, (kA1 + kB2) / 2 - 150, 1850, 300), left);
     onSchematic({}, QStringLiteral("A1"), QRectF(kCoilX + 120, kA1 + 20, 500, 300), left);
     onSchematic({}, QStringLiteral("A2"), QRectF(kCoilX + 250, kJoint - 320, 500, 300), left);
     onSchematic({}, QStringLiteral("B1"), QRectF(kCoilX + 250, kJoint + 20, 500, 300), left);
     onSchematic({}, QStringLiteral("B2"), QRectF(kCoilX + 120, kB2 - 320, 500, 300), left);
 
-    QPushButton *cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+    QPushButton *cmdesci = button("cmdesci", tr("E S C I"));
     exitButton(cmdesci);
     setBody(column({Picture1, Label1, Picture2}), {nullptr, {cmdesci}});
 }

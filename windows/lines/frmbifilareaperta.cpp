@@ -36,12 +36,12 @@ void paintSection(QPainter &p)
 } // namespace
 
 frmbifilareaperta::frmbifilareaperta()
-    : LineImpedanceWindow(QStringLiteral(" IMPEDENZA DI UNA LINEA BIFILARE APERTA"), {9000, 3600})
+    : LineImpedanceWindow(tr(" IMPEDENZA DI UNA LINEA BIFILARE APERTA"), {9000, 3600})
 {
-    QLabel *Label6 = note("Label6", QStringLiteral("RISULTATI  VALIDI  PER  h >> d"));
-    QLabel *Label2 = hint("Label2", QStringLiteral("separare i decimali con il punto del tastierino numerico"));
-    build({{"Label1", QStringLiteral("DIAMETRO  CONDUTTORI  in mm. (d) :"), "txtd"},
-           {"Label3", QStringLiteral("DISTANZA  in mm (h)  :"), "txtdistanza"}},
+    QLabel *Label6 = note("Label6", tr("RISULTATI  VALIDI  PER  h >> d"));
+    QLabel *Label2 = hint("Label2", tr("separare i decimali con il punto del tastierino numerico"));
+    build({{"Label1", tr("DIAMETRO  CONDUTTORI  in mm. (d) :"), "txtd"},
+           {"Label3", tr("DISTANZA  in mm (h)  :"), "txtdistanza"}},
           kDrawing, paintSection, Label6, Label2);
     txtd = input(0);
     txtdistanza = input(1);

@@ -7,6 +7,8 @@ namespace zf {
 // The impedance of an open two-wire line.
 class frmbifilareaperta : public LineImpedanceWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmbifilareaperta)
+
 public:
     frmbifilareaperta();
 

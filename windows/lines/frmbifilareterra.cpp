@@ -40,12 +40,12 @@ void paintSection(QPainter &p)
 } // namespace
 
 frmbifilareterra::frmbifilareterra()
-    : LineImpedanceWindow(QStringLiteral(" IMPEDENZA DI UNA LINEA BIFILARE CON PIANO DI TERRA"), {9500, 3800})
+    : LineImpedanceWindow(tr(" IMPEDENZA DI UNA LINEA BIFILARE CON PIANO DI TERRA"), {9500, 3800})
 {
-    QLabel *Label2 = hint("Label2", QStringLiteral("separare i decimali con il punto del tastierino numerico"));
-    build({{"Label1", QStringLiteral("DIAMETRO  DEI CONDUTTORI  in mm. :"), "txtd"},
-           {"Label3", QStringLiteral("DISTANZA  TRA I CONDUTTORI in mm :"), "txts"},
-           {"Label4", QStringLiteral("DISTANZA  DAL PIANO DI TERRA in mm :"), "txth"}},
+    QLabel *Label2 = hint("Label2", tr("separare i decimali con il punto del tastierino numerico"));
+    build({{"Label1", tr("DIAMETRO  DEI CONDUTTORI  in mm. :"), "txtd"},
+           {"Label3", tr("DISTANZA  TRA I CONDUTTORI in mm :"), "txts"},
+           {"Label4", tr("DISTANZA  DAL PIANO DI TERRA in mm :"), "txth"}},
           kDrawing, paintSection, nullptr, Label2);
     txtd = input(0);
     txts = input(1);
@@ -58,7 +58,7 @@ void frmbifilareterra::calculate()
     if (!dataPresent({S, h, d}, MissingRule::NonPositive, txtd))
         return;
     if (d > h || d > S)
-        return refuse(QStringLiteral("d < s   -   d < h"));
+        return refuse(tr("d < s   -   d < h"));
     // Two negative sizes can pass both tests.
     if (d < 0 || S < 0 || h < 0)
         reject();

@@ -7,6 +7,8 @@ namespace zf {
 // The impedance of a two-wire line above a ground plane.
 class frmbifilareterra : public LineImpedanceWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmbifilareterra)
+
 public:
     frmbifilareterra();
 

@@ -43,11 +43,11 @@ void paintSection(QPainter &p)
 } // namespace
 
 frmbilanciataduepiani::frmbilanciataduepiani()
-    : LineImpedanceWindow(QStringLiteral(" IMPEDENZA DI UNA LINEA BILANCIATA TRA DUE PIANI DI TERRA"), {9500, 4000})
+    : LineImpedanceWindow(tr(" IMPEDENZA DI UNA LINEA BILANCIATA TRA DUE PIANI DI TERRA"), {9500, 4000})
 {
-    QLabel *Label2 = hint("Label2", QStringLiteral("separare i decimali con il punto del tastierino numerico"));
-    build({{"Label1", QStringLiteral("DIAMETRO  DEI CONDUTTORI  in mm. :"), "txtd"},
-           {"Label3", QStringLiteral("DISTANZA  TRA I DUE PIANI DI TERRA  :"), "txth"}},
+    QLabel *Label2 = hint("Label2", tr("separare i decimali con il punto del tastierino numerico"));
+    build({{"Label1", tr("DIAMETRO  DEI CONDUTTORI  in mm. :"), "txtd"},
+           {"Label3", tr("DISTANZA  TRA I DUE PIANI DI TERRA  :"), "txth"}},
           kDrawing, paintSection, nullptr, Label2);
     txtd = input(0);
     txth = input(1);
@@ -59,7 +59,7 @@ void frmbilanciataduepiani::calculate()
     if (!dataPresent({h, d}, MissingRule::NonPositive, txtd))
         return;
     if (h < 4 * d)
-        return refuse(QStringLiteral("deve essere : h > 4 d"));
+        return refuse(tr("deve essere : h > 4 d"));
     if (d < 0 || h < 0)
         reject();
     const Single Z = 276 * std::log10(2 * h / (3.1415 * d));

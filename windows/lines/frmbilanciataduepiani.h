@@ -7,6 +7,8 @@ namespace zf {
 // The impedance of a balanced pair between two ground planes.
 class frmbilanciataduepiani : public LineImpedanceWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmbilanciataduepiani)
+
 public:
     frmbilanciataduepiani();
 

@@ -41,12 +41,12 @@ void paintSection(QPainter &p)
 } // namespace
 
 frmbilanciataschermata::frmbilanciataschermata()
-    : LineImpedanceWindow(QStringLiteral(" IMPEDENZA DI UNA LINEA BILANCIATA SCHERMATA"), {10000, 4000})
+    : LineImpedanceWindow(tr(" IMPEDENZA DI UNA LINEA BILANCIATA SCHERMATA"), {10000, 4000})
 {
-    QLabel *Label2 = hint("Label2", QStringLiteral("separare i decimali con il punto del tastierino numerico"));
-    build({{"Label1", QStringLiteral("DIAMETRO INTERNO DELLO SCHERMO  ESTERNO in mm. :"), "txtd1"},
-           {"Label3", QStringLiteral("DIAMETRO  DEI CONDUTTORI INTERNI in mm. :"), "txtd2"},
-           {"Label4", QStringLiteral("DISTANZA  TRA I CONDUTTORI INTERNI in mm"), "txtdistanza"}},
+    QLabel *Label2 = hint("Label2", tr("separare i decimali con il punto del tastierino numerico"));
+    build({{"Label1", tr("DIAMETRO INTERNO DELLO SCHERMO  ESTERNO in mm. :"), "txtd1"},
+           {"Label3", tr("DIAMETRO  DEI CONDUTTORI INTERNI in mm. :"), "txtd2"},
+           {"Label4", tr("DISTANZA  TRA I CONDUTTORI INTERNI in mm"), "txtdistanza"}},
           kDrawing, paintSection, nullptr, Label2);
     txtd1 = input(0);
     txtd2 = input(1);
@@ -59,9 +59,9 @@ void frmbilanciataschermata::calculate()
     if (!dataPresent({h, d, D}, MissingRule::NonPositive, txtd1))
         return;
     if (h >= D - 2 * d)
-        return refuse(QStringLiteral("distanza eccessiva"));
+        return refuse(tr("distanza eccessiva"));
     if (d > h || D <= d)
-        return refuse(QStringLiteral("deve essere h > di d  e  D > di  h "));
+        return refuse(tr("deve essere h > di d  e  D > di  h "));
     if (d < 0 || h < 0 || D < 0)
         reject();
     const Single v = h / d;

@@ -7,6 +7,8 @@ namespace zf {
 // The impedance of a shielded balanced pair.
 class frmbilanciataschermata : public LineImpedanceWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmbilanciataschermata)
+
 public:
     frmbilanciataschermata();
 

@@ -105,13 +105,13 @@ void paintArrangement(QPainter &p, Arrangement how)
 
 frmesempiadattatori::frmesempiadattatori()
     : CalculatorWindow(Kind::Live,
-                       QStringLiteral("ADATTATORI D'IMPEDENZA IN CAVO COASSIALE DI LUNGHEZZA PARI A 1/4 LAMBDA"),
+                       tr("ADATTATORI D'IMPEDENZA IN CAVO COASSIALE DI LUNGHEZZA PARI A 1/4 LAMBDA"),
                        {11000, 7400})
 {
-    Frame1 = frame("Frame1", QStringLiteral(" TIPO DI SPEZZONE"));
-    Option1 = &options("Option1", {QStringLiteral("52 OHM fatt.vel. 0.66"), QStringLiteral("75 OHM fatt.vel. 0.8")},
+    Frame1 = frame("Frame1", tr(" TIPO DI SPEZZONE"));
+    Option1 = &options("Option1", {tr("52 OHM fatt.vel. 0.66"), tr("75 OHM fatt.vel. 0.8")},
                        Frame1, [this](int i) { optionClick(i); });
-    QLabel *lblfrequenza = label("lblfrequenza", QStringLiteral("FREQUENZA in MHz"));
+    QLabel *lblfrequenza = label("lblfrequenza", tr("FREQUENZA in MHz"));
     txtfrequenza = field("txtfrequenza");
 
     Frame2 = frame("Frame2");
@@ -123,8 +123,8 @@ frmesempiadattatori::frmesempiadattatori()
     // the downlead's side and the downlead itself.
     const Arrangement arrangements[3] = {Arrangement::ParallelUnbalanced, Arrangement::Series,
                                          Arrangement::ParallelBalanced};
-    const QString antennaSide[3] = {QStringLiteral("SBILANCIATO"), QStringLiteral("BILANCIATO"),
-                                    QStringLiteral("BILANCIATO")};
+    const QString antennaSide[3] = {tr("SBILANCIATO"), tr("BILANCIATO"),
+                                    tr("BILANCIATO")};
     Drawing *pictures[3];
     QLabel *lengths[3];
     for (int i = 0; i < 3; ++i) {
@@ -134,11 +134,11 @@ frmesempiadattatori::frmesempiadattatori()
         const Legends legend(this, d, &frmesempiadattatori::label), value(this, d, &frmesempiadattatori::result);
         const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
         legend(Id(QStringLiteral("lbllatoantenna%1").arg(i + 1)), antennaSide[i], {0, 150, 2300, 300}, Qt::AlignCenter);
-        lengths[i] = value(Id(QStringLiteral("lbllunghezza%1").arg(i + 1)), QStringLiteral("1/4 LAMBDA"),
+        lengths[i] = value(Id(QStringLiteral("lbllunghezza%1").arg(i + 1)), tr("1/4 LAMBDA"),
                            QRect(int(kDimensionX) + 100, int(kSectionTop + kSectionBottom) / 2 - 150, 1500, 300), left);
-        legend(Id(QStringLiteral("lbllatodiscesa%1").arg(i + 1)), QStringLiteral("SBILANCIATO"),
+        legend(Id(QStringLiteral("lbllatodiscesa%1").arg(i + 1)), tr("SBILANCIATO"),
                {kMiddleX + 250, 3200, 2150, 300}, left);
-        legend(Id(QStringLiteral("lbldiscesa%1").arg(i + 1)), QStringLiteral("CAVO DISCESA 52 OHM"),
+        legend(Id(QStringLiteral("lbldiscesa%1").arg(i + 1)), tr("CAVO DISCESA 52 OHM"),
                {kMiddleX + 250, 3520, 2150, 300}, left);
         pictures[i] = d;
     }
@@ -146,9 +146,9 @@ frmesempiadattatori::frmesempiadattatori()
     lbllunghezza2 = lengths[1];
     lbllunghezza3 = lengths[2];
 
-    QLabel *Label7 = hint("Label7", QStringLiteral("USARE IL PUNTO PER SEPARARE I DECIMALI"));
-    cmdchiamacavi = button("cmdchiamacavi", QStringLiteral("CAVI COASSIALI"));
-    cdmesci = button("cdmesci", QStringLiteral("C H I U D I"));
+    QLabel *Label7 = hint("Label7", tr("USARE IL PUNTO PER SEPARARE I DECIMALI"));
+    cmdchiamacavi = button("cmdchiamacavi", tr("CAVI COASSIALI"));
+    cdmesci = button("cdmesci", tr("C H I U D I"));
 
     Frame1->setLayout(column({(*Option1)[0], (*Option1)[1]}));
     // The impedances stand over the middle of their pictures.
@@ -194,13 +194,13 @@ void frmesempiadattatori::recompute()
     const int z1 = int(std::floor((zsec / 2) * (zsec / 2) / 52));
     const int z2 = int(std::floor((2 * zsec) * (2 * zsec) / 52));
     const int z3 = int(std::floor((zsec / 2) * (zsec / 2) / 52));
-    put(lbllunghezza1, formatGeneral(length) + QStringLiteral(" mt."));
+    put(lbllunghezza1, formatGeneral(length) + tr(" mt."));
     put(lbllunghezza2, lbllunghezza1->text());
     put(lbllunghezza3, lbllunghezza1->text());
     show({lbllunghezza1, lbllunghezza2, lbllunghezza3, Frame2});
-    put(lblzant1, formatGeneral(z1) + QStringLiteral(" OHM"));
-    put(lblzant2, formatGeneral(z2) + QStringLiteral(" OHM"));
-    put(lblzant3, formatGeneral(z3) + QStringLiteral(" OHM"));
+    put(lblzant1, formatGeneral(z1) + tr(" OHM"));
+    put(lblzant2, formatGeneral(z2) + tr(" OHM"));
+    put(lblzant3, formatGeneral(z3) + tr(" OHM"));
 }
 
 } // namespace zf

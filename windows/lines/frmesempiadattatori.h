@@ -9,6 +9,8 @@ namespace zf {
 // the cable and frequency chosen.
 class frmesempiadattatori : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmesempiadattatori)
+
 public:
     frmesempiadattatori();
 

@@ -14,35 +14,36 @@ namespace zf {
 
 namespace {
 
-const QString kMetres = QStringLiteral("LUNGHEZZA IN METRI"), kDegrees = QStringLiteral("GRADI");
+const char *const kMetres = QT_TRANSLATE_NOOP("frmgradi", "LUNGHEZZA IN METRI"),
+                 *const kDegrees = QT_TRANSLATE_NOOP("frmgradi", "GRADI");
 
 } // namespace
 
 frmgradi::frmgradi()
     : CalculatorWindow(Kind::OnDemand,
-                       QStringLiteral("CONVERSIONE TRA LUNGHEZZA FISICA DELL'ANTENNA E GRADI ELETTRICI"), {7500, 5000})
+                       tr("CONVERSIONE TRA LUNGHEZZA FISICA DELL'ANTENNA E GRADI ELETTRICI"), {7500, 5000})
 {
-    QGroupBox *Frame1 = frame("Frame1", QStringLiteral(" CONVERSIONE "));
-    Option1 = &options("Option1", {QStringLiteral("DA METRI A GRADI"), QStringLiteral("DA GRADI A METRI")}, Frame1,
+    QGroupBox *Frame1 = frame("Frame1", tr(" CONVERSIONE "));
+    Option1 = &options("Option1", {tr("DA METRI A GRADI"), tr("DA GRADI A METRI")}, Frame1,
                        [this](int i) { optionClick(i); });
     lblinput = label("lblinput");
-    reserve(lblinput, {kMetres, kDegrees});
+    reserve(lblinput, {tr(kMetres), tr(kDegrees)});
     txtinput = field("txtinput");
-    QLabel *Label1 = label("Label1", QStringLiteral("FREQUENZA IN MHz"));
+    QLabel *Label1 = label("Label1", tr("FREQUENZA IN MHz"));
     txtfrequenza = field("txtfrequenza");
 
     Frame2 = frame("Frame2");
     lbloutput = result("lbloutput", {}, {}, Frame2);
     lblradianti = result("lblradianti", {}, {}, Frame2);
-    reserve(lbloutput, {QStringLiteral("CORRISPONDE A METRI  :  999.999.999,99")});
-    reserve(lblradianti, {QStringLiteral("CORRISPONDE A RADIANTI : 9999999")});
+    reserve(lbloutput, {tr("CORRISPONDE A METRI  :  ") + QStringLiteral("999.999.999,99")});
+    reserve(lblradianti, {tr("CORRISPONDE A RADIANTI : ") + QStringLiteral("9999999")});
     hide({Frame2});
 
-    QLabel *Label2 = note("Label2", QStringLiteral(
+    QLabel *Label2 = note("Label2", tr(
         "IN FASE DI DIMENSIONAMENTO DI UN' ANTENNA ACCORCIATA, PER MANTENERE UNA RESA SODDISFACENTE,  NON E' "
         "CONSIGLIABILE SCENDERE AL DI SOTTO DI 60 GRADI ELETTRICI"));
-    QPushButton *cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    QPushButton *cmdchiudi = button("cmdchiudi", QStringLiteral("C H I U D I"));
+    QPushButton *cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    QPushButton *cmdchiudi = button("cmdchiudi", tr("C H I U D I"));
 
     Frame1->setLayout(column({(*Option1)[0], (*Option1)[1]}));
     Frame2->setLayout(column({lbloutput, lblradianti}));
@@ -66,7 +67,7 @@ void frmgradi::optionClick(int index)
 {
     hide({Frame2});
     txtinput->clear();
-    lblinput->setText(index == 0 ? kMetres : kDegrees);
+    lblinput->setText(tr(index == 0 ? kMetres : kDegrees));
 }
 
 void frmgradi::calculate()
@@ -86,24 +87,24 @@ void frmgradi::calculate()
         if (x > 300 / f) {
             // What the frame held belongs to earlier inputs: it stays hidden.
             hide({Frame2});
-            message(invalidDataMessage(QStringLiteral("I METRI ECCEDONO LA LUNGHEZZA D'ONDA")), txtinput);
+            message(invalidDataMessage(tr("I METRI ECCEDONO LA LUNGHEZZA D'ONDA")), txtinput);
             return;
         }
         const QString text = formatFixed(1.2 * x * f, 1);
-        put(lbloutput, QStringLiteral("CORRISPONDE A GRADI  :  ") + text);
+        put(lbloutput, tr("CORRISPONDE A GRADI  :  ") + text);
         degrees = readBack(text);
     } else if (Option1->isSelected(1)) {
         if (x > 360) {
             x = 360;
             txtinput->setText(QStringLiteral("360"));
         }
-        put(lbloutput, QStringLiteral("CORRISPONDE A METRI  :  ") + formatFixed(x / (1.2 * f), 2));
+        put(lbloutput, tr("CORRISPONDE A METRI  :  ") + formatFixed(x / (1.2 * f), 2));
         degrees = x;
     } else {
         return;
     }
     const Single radians = roundedFixed(double(Single(3.14159 * degrees / 180).value()), 2);
-    put(lblradianti, QStringLiteral("CORRISPONDE A RADIANTI : ") + formatGeneral(radians.value()));
+    put(lblradianti, tr("CORRISPONDE A RADIANTI : ") + formatGeneral(radians.value()));
     show({Frame2});
 }
 

@@ -7,6 +7,8 @@ namespace zf {
 // A physical length of antenna to electrical degrees (and radians), and back.
 class frmgradi : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmgradi)
+
 public:
     frmgradi();
 

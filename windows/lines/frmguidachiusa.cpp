@@ -49,11 +49,11 @@ double factor(double k, double rhoPower)
 } // namespace
 
 frmguidachiusa::frmguidachiusa()
-    : LineImpedanceWindow(QStringLiteral(" IMPEDENZA DI UNA LINEA SINGOLA IN GUIDA QUADRATA CHIUSA"), {9500, 4000})
+    : LineImpedanceWindow(tr(" IMPEDENZA DI UNA LINEA SINGOLA IN GUIDA QUADRATA CHIUSA"), {9500, 4000})
 {
-    QLabel *Label2 = hint("Label2", QStringLiteral("separare i decimali con il punto del tastierino numerico"));
-    build({{"Label1", QStringLiteral("DIAMETRO  DEL CONDUTTORE  in mm. :"), "txtd"},
-           {"Label3", QStringLiteral("LARGHEZZA \" S \" DELLA GUIDA in mm :"), "txts"}},
+    QLabel *Label2 = hint("Label2", tr("separare i decimali con il punto del tastierino numerico"));
+    build({{"Label1", tr("DIAMETRO  DEL CONDUTTORE  in mm. :"), "txtd"},
+           {"Label3", tr("LARGHEZZA \" S \" DELLA GUIDA in mm :"), "txts"}},
           kDrawing, paintSection, nullptr, Label2);
     txtd = input(0);
     txts = input(1);
@@ -65,7 +65,7 @@ void frmguidachiusa::calculate()
     if (!dataPresent({S, d}, MissingRule::NonPositive, txtd))
         return;
     if (S < 2 * d)
-        return refuse(QStringLiteral("d è sempre < di S/2"));
+        return refuse(tr("d è sempre < di S/2"));
     if (d < 0 || S < 0)
         reject();
     const double rho = S / d, rho4 = std::pow(rho, 4);

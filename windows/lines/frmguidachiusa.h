@@ -7,6 +7,8 @@ namespace zf {
 // The impedance of a single conductor in a closed square trough.
 class frmguidachiusa : public LineImpedanceWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmguidachiusa)
+
 public:
     frmguidachiusa();
 

@@ -65,49 +65,50 @@ void paintHairpin(QPainter &p)
         p.drawLine(QPointF(kRightFeed + 60, y), QPointF(kLengthX + 100, y));
 }
 
-const QString kDiameter = QStringLiteral("d"), kSpacing = QStringLiteral("dist"), kLength = QStringLiteral("lunghezza");
+const char *const kDiameter = "d", *const kSpacing = QT_TRANSLATE_NOOP("frmhairpin", "dist"),
+                 *const kLength = QT_TRANSLATE_NOOP("frmhairpin", "lunghezza");
 
 } // namespace
 
 frmhairpin::frmhairpin()
     : CalculatorWindow(Kind::OnDemand,
-                       QStringLiteral("CALCOLO DELLE DIMENSIONI DELL'HAIRPIN PER DIPOLI CON ELEMENTI ISOLATI  DAL BOOM"),
+                       tr("CALCOLO DELLE DIMENSIONI DELL'HAIRPIN PER DIPOLI CON ELEMENTI ISOLATI  DAL BOOM"),
                        {10500, 7000})
 {
-    QLabel *Label1 = label("Label1", QStringLiteral("FREQUENZA DI LAVORO IN MHZ"));
+    QLabel *Label1 = label("Label1", tr("FREQUENZA DI LAVORO IN MHZ"));
     txtfrequenza = field("txtfrequenza");
-    QLabel *Label2 = label("Label2", QStringLiteral("RESISTENZA DI RADIAZIONE ANTENNA in OHM"));
-    txtRA = field("txtRA", Text(QStringLiteral("30")), Tip(QStringLiteral("SOLITAMENTE DA 25 A 35 OHM")));
-    QLabel *Label3 = label("Label3", QStringLiteral("IMPEDENZA DELLA LINEA COASSIALE in OHM"));
+    QLabel *Label2 = label("Label2", tr("RESISTENZA DI RADIAZIONE ANTENNA in OHM"));
+    txtRA = field("txtRA", Text(QStringLiteral("30")), Tip(tr("SOLITAMENTE DA 25 A 35 OHM")));
+    QLabel *Label3 = label("Label3", tr("IMPEDENZA DELLA LINEA COASSIALE in OHM"));
     txtRS = field("txtRS");
-    QLabel *Label4 = label("Label4", QStringLiteral("DISTANZA FRA I CONDUTTORI HAIRPIN in mm  (distanza centro-centro)"));
+    QLabel *Label4 = label("Label4", tr("DISTANZA FRA I CONDUTTORI HAIRPIN in mm  (distanza centro-centro)"));
     txtdistanza = field("txtdistanza", Text(QStringLiteral("37")));
-    QLabel *Label5 = label("Label5", QStringLiteral("DIAMETRO CONDUTTORI DELL' HAIRPIN in mm"));
+    QLabel *Label5 = label("Label5", tr("DIAMETRO CONDUTTORI DELL' HAIRPIN in mm"));
     txtdiametro = field("txtdiametro", Text(QStringLiteral("6")));
 
     Drawing *Picture1 = drawing("Picture1", kDrawing, paintHairpin);
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter, right = Qt::AlignRight | Qt::AlignVCenter;
-    lbld = result("lbld", kDiameter, {}, Picture1);
+    lbld = result("lbld", QString::fromLatin1(kDiameter), {}, Picture1);
     Picture1->place(lbld, QRect(0, int(kDiameterY) - 150, int(kLeftFeed) - 420, 300), right);
-    lbls = result("lbls", kSpacing, {}, Picture1);
+    lbls = result("lbls", tr(kSpacing), {}, Picture1);
     // Beside the spacing's arrow, off the boom between the conductors.
     Picture1->place(lbls, QRect(0, int(kSpacingY) - 150, int(kLeftFeed) - 100, 300), right);
-    lbllung = result("lbllung", kLength, {}, Picture1);
+    lbllung = result("lbllung", tr(kLength), {}, Picture1);
     Picture1->place(lbllung, QRect(int(kLengthX) + 150, int(kElement + kShort) / 2 - 150, 2400, 300), left);
 
     Frame1 = frame("Frame1");
-    QLabel *Label6 = label("Label6", QStringLiteral("OCCORRE UN BALUN SIMMETRIZZATORE"), {}, Frame1);
+    QLabel *Label6 = label("Label6", tr("OCCORRE UN BALUN SIMMETRIZZATORE"), {}, Frame1);
     lblxl = result("lblxl", {}, {}, Frame1);
     lblz = result("lblz", {}, {}, Frame1);
     lbllunghezza = result("lbllunghezza", {}, {}, Frame1);
-    reserve(lblxl, {QStringLiteral("L'HAIRPIN DOVRA' AVERE UNA REATTANZA DI OHM 999.999,9")});
-    reserve(lblz, {QStringLiteral("L'HAIRPIN HA UNA IMPEDENZA DI OHM 999.999,9")});
-    reserve(lbllunghezza, {QStringLiteral("L'HAIRPIN DOVRA' AVERE UNA LUNGHEZZA DI cm 999.999,99")});
+    reserve(lblxl, {tr("L'HAIRPIN DOVRA' AVERE UNA REATTANZA DI OHM ") + QStringLiteral("999.999,9")});
+    reserve(lblz, {tr("L'HAIRPIN HA UNA IMPEDENZA DI OHM ") + QStringLiteral("999.999,9")});
+    reserve(lbllunghezza, {tr("L'HAIRPIN DOVRA' AVERE UNA LUNGHEZZA DI cm ") + QStringLiteral("999.999,99")});
     hide({Frame1});
 
-    QLabel *Label7 = hint("Label7", QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
-    QPushButton *cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    QPushButton *cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+    QLabel *Label7 = hint("Label7", tr("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
+    QPushButton *cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    QPushButton *cmdesci = button("cmdesci", tr("E S C I"));
 
     Frame1->setLayout(column({Label6, lblxl, lblz, lbllunghezza}));
     // The results appear under the inputs, beside the drawing.
@@ -137,7 +138,7 @@ void frmhairpin::calculate()
     if (!dataPresent({s, d, RS, RA, f}, MissingRule::NonPositive, txtfrequenza))
         return;
     if (RA >= RS) {
-        message(invalidDataMessage(QStringLiteral("RES.RADIAZIONE SEMPRE < IMP.LINEA")), txtRA);
+        message(invalidDataMessage(tr("RES.RADIAZIONE SEMPRE < IMP.LINEA")), txtRA);
         return;
     }
     // Negative values that pass the product check are no frequency,
@@ -156,21 +157,21 @@ void frmhairpin::calculate()
     // Every text first: a value beyond what can be shown leaves none of them.
     const QString millimetres = formatFixed(1000 * Lh, 1), centimetres = formatFixed(100 * Lh, 2);
     const QString reactance = formatFixed(XL, 1), impedance = formatFixed(Z0, 1);
-    put(lblxl, QStringLiteral("L'HAIRPIN DOVRA' AVERE UNA REATTANZA DI OHM ") + reactance);
-    put(lblz, QStringLiteral("L'HAIRPIN HA UNA IMPEDENZA DI OHM ") + impedance);
-    put(lbllunghezza, QStringLiteral("L'HAIRPIN DOVRA' AVERE UNA LUNGHEZZA DI cm ") + centimetres);
-    put(lbld, formatGeneral(d) + QStringLiteral(" mm"));
+    put(lblxl, tr("L'HAIRPIN DOVRA' AVERE UNA REATTANZA DI OHM ") + reactance);
+    put(lblz, tr("L'HAIRPIN HA UNA IMPEDENZA DI OHM ") + impedance);
+    put(lbllunghezza, tr("L'HAIRPIN DOVRA' AVERE UNA LUNGHEZZA DI cm ") + centimetres);
+    put(lbld, formatGeneral(d) + tr(" mm"));
     put(lbls, formatGeneral(s));
-    put(lbllung, millimetres + QStringLiteral(" mm"));
+    put(lbllung, millimetres + tr(" mm"));
     show({Frame1});
 }
 
 void frmhairpin::invalidData(QWidget *focus)
 {
     hide({Frame1});
-    lbld->setText(kDiameter);
-    lbls->setText(kSpacing);
-    lbllung->setText(kLength);
+    lbld->setText(QString::fromLatin1(kDiameter));
+    lbls->setText(tr(kSpacing));
+    lbllung->setText(tr(kLength));
     message(invalidDataMessage(), focus);
 }
 

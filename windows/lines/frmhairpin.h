@@ -8,6 +8,8 @@ namespace zf {
 // reactance the hairpin needs, its impedance and its length.
 class frmhairpin : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmhairpin)
+
 public:
     frmhairpin();
 

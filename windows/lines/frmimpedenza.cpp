@@ -27,8 +27,13 @@ struct Dielectric {
     double permittivity;
 };
 const Dielectric kDielectrics[] = {
-    {"Aria", 1.00059},      {"Politene", 1.65},        {"Polietilene", 2.29}, {"Polietilene spiralato", 1.42},
-    {"Polietilene Foam", 1.58}, {"Teflon", 2.0408}, {"P.V.C.", 3},
+    {QT_TRANSLATE_NOOP("frmimpedenza", "Aria"), 1.00059},
+    {QT_TRANSLATE_NOOP("frmimpedenza", "Politene"), 1.65},
+    {QT_TRANSLATE_NOOP("frmimpedenza", "Polietilene"), 2.29},
+    {QT_TRANSLATE_NOOP("frmimpedenza", "Polietilene spiralato"), 1.42},
+    {QT_TRANSLATE_NOOP("frmimpedenza", "Polietilene Foam"), 1.58},
+    {QT_TRANSLATE_NOOP("frmimpedenza", "Teflon"), 2.0408},
+    {QT_TRANSLATE_NOOP("frmimpedenza", "P.V.C."), 3},
 };
 
 const QSize kDrawing(3600, 3300);
@@ -46,31 +51,32 @@ void paintSection(QPainter &p)
                   {kCentre.x(), kShieldY + 190});
 }
 
-const QString kCapacitance = QStringLiteral("LA CAPACITA' E' DI  "), kImpedance = QStringLiteral("L'IMPEDENZA E' DI    ");
+const char *const kCapacitance = QT_TRANSLATE_NOOP("frmimpedenza", "LA CAPACITA' E' DI  "),
+                 *const kImpedance = QT_TRANSLATE_NOOP("frmimpedenza", "L'IMPEDENZA E' DI    ");
 
 } // namespace
 
 frmimpedenza::frmimpedenza()
-    : LineGeometryWindow(QStringLiteral("CAPACITA'  E IMPEDENZA DI UNA LINEA COASSIALE"), {10000, 4500})
+    : LineGeometryWindow(tr("CAPACITA'  E IMPEDENZA DI UNA LINEA COASSIALE"), {10000, 4500})
 {
-    Frame1 = frame("Frame1", QStringLiteral("DIELETTRICO"));
+    Frame1 = frame("Frame1", tr("DIELETTRICO"));
     QStringList captions;
     for (const Dielectric &k : kDielectrics)
-        captions << QString::fromUtf8(k.caption);
+        captions << tr(k.caption);
     Option1 = &options("Option1", captions, Frame1, [this](int) { clear({lblc, lblimpedenza}); });
     QGridLayout *inputs =
-        promptsAndFields({{"Label1", QStringLiteral("DIAMETRO INTERNO DEL CONDUTTORE ESTERNO in mm. :"), "txtd1"},
-                          {"Label3", QStringLiteral("DIAMETRO  DEL CONDUTTORE CENTRALE in mm. :"), "txtd2"}});
+        promptsAndFields({{"Label1", tr("DIAMETRO INTERNO DEL CONDUTTORE ESTERNO in mm. :"), "txtd1"},
+                          {"Label3", tr("DIAMETRO  DEL CONDUTTORE CENTRALE in mm. :"), "txtd2"}});
     txtd1 = input(0);
     txtd2 = input(1);
     lblc = result("lblc");
-    reserve(lblc, {kCapacitance + QStringLiteral("99.999,9 pF METRO")});
+    reserve(lblc, {tr(kCapacitance) + QStringLiteral("99.999,9") + tr(" pF METRO")});
     lblimpedenza = result("lblimpedenza");
-    reserve(lblimpedenza, {kImpedance + QStringLiteral("99.999.999,99  OHM")});
+    reserve(lblimpedenza, {tr(kImpedance) + QStringLiteral("99.999.999,99") + tr("  OHM")});
     Drawing *Picture1 = drawing("Picture1", kDrawing, paintSection);
-    QLabel *Label2 = hint("Label2", QStringLiteral("separare i decimali con il punto del tastierino numerico"));
-    QPushButton *cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    QPushButton *cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+    QLabel *Label2 = hint("Label2", tr("separare i decimali con il punto del tastierino numerico"));
+    QPushButton *cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    QPushButton *cmdesci = button("cmdesci", tr("E S C I"));
 
     QBoxLayout *choices = column({});
     for (int i = 0; i < Option1->size(); ++i)
@@ -89,7 +95,7 @@ void frmimpedenza::calculate()
     if (!dataPresent({d, D}, MissingRule::Zero, txtd1))
         return;
     if (D <= d)
-        return refuse(QStringLiteral("DIAMETRO ESTERNO TROPPO PICCOLO"));
+        return refuse(tr("DIAMETRO ESTERNO TROPPO PICCOLO"));
     // Two negative diameters pass both tests.
     if (d < 0 || D < 0)
         reject();
@@ -102,8 +108,8 @@ void frmimpedenza::calculate()
     const Single exact = 1000 * 0.0242 * er / ratio;
     const Single C = roundedFixed(double(exact.value()), 1);
     const QString impedance = formatFixed(positive(Z), 2);
-    put(lblc, kCapacitance + formatGeneral(C.value()) + QStringLiteral(" pF METRO"));
-    put(lblimpedenza, kImpedance + impedance + QStringLiteral("  OHM"));
+    put(lblc, tr(kCapacitance) + formatGeneral(C.value()) + tr(" pF METRO"));
+    put(lblimpedenza, tr(kImpedance) + impedance + tr("  OHM"));
 }
 
 } // namespace zf

@@ -8,6 +8,8 @@ namespace zf {
 // dielectric chosen among the usual ones.
 class frmimpedenza : public LineGeometryWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmimpedenza)
+
 public:
     frmimpedenza();
 

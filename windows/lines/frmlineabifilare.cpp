@@ -40,38 +40,39 @@ void paintSection(QPainter &p)
                   {kHeightX + 250, (kRight.y() + kEarth) / 2});
 }
 
-const QString kBetween = QStringLiteral("LA CAPACITA' TRA I DUE FILI E'  "),
-              kToEarth = QStringLiteral("LA CAPACITA' VERSO TERRA E'  "),
-              kResulting = QStringLiteral("LA CAPACITA' RISULTANTE E'  "),
-              kInductance = QStringLiteral("L'INDUTTANZA TRA I FILI E'  "), kPerMetre = QStringLiteral(" pF PER METRO");
+const char *const kBetween = QT_TRANSLATE_NOOP("frmlineabifilare", "LA CAPACITA' TRA I DUE FILI E'  "),
+                 *const kToEarth = QT_TRANSLATE_NOOP("frmlineabifilare", "LA CAPACITA' VERSO TERRA E'  "),
+                 *const kResulting = QT_TRANSLATE_NOOP("frmlineabifilare", "LA CAPACITA' RISULTANTE E'  "),
+                 *const kInductance = QT_TRANSLATE_NOOP("frmlineabifilare", "L'INDUTTANZA TRA I FILI E'  "),
+                 *const kPerMetre = QT_TRANSLATE_NOOP("frmlineabifilare", " pF PER METRO");
 const QString kOneDecimal = QStringLiteral("#,##0.#");
 
 } // namespace
 
 frmlineabifilare::frmlineabifilare()
-    : LineGeometryWindow(QStringLiteral("CAPACITA' E INDUTTANZA DI UNA LINEA AEREA BIFILARE"), {9500, 4000})
+    : LineGeometryWindow(tr("CAPACITA' E INDUTTANZA DI UNA LINEA AEREA BIFILARE"), {9500, 4000})
 {
     QGridLayout *inputs =
-        promptsAndFields({{"Label1", QStringLiteral("DIAMETRO DEL FILO IN MILLIMETRI"), "txtd"},
-                          {"Label2", QStringLiteral("DISTANZA TRA I FILI IN MILLIMETRI"), "txtdistanza"},
-                          {"Label4", QStringLiteral("DISTANZA DAL SUOLO  IN METRI"), "txth"}});
+        promptsAndFields({{"Label1", tr("DIAMETRO DEL FILO IN MILLIMETRI"), "txtd"},
+                          {"Label2", tr("DISTANZA TRA I FILI IN MILLIMETRI"), "txtdistanza"},
+                          {"Label4", tr("DISTANZA DAL SUOLO  IN METRI"), "txth"}});
     txtd = input(0);
     txtdistanza = input(1);
     txth = input(2);
     const QString value = QStringLiteral("99.999,9");
     lblcd = result("lblcd");
-    reserve(lblcd, {kBetween + value + kPerMetre});
+    reserve(lblcd, {tr(kBetween) + value + tr(kPerMetre)});
     lblct = result("lblct");
-    reserve(lblct, {kToEarth + value + kPerMetre});
+    reserve(lblct, {tr(kToEarth) + value + tr(kPerMetre)});
     lblc = result("lblc");
-    reserve(lblc, {kResulting + value + QStringLiteral("5") + kPerMetre});
+    reserve(lblc, {tr(kResulting) + value + QStringLiteral("5") + tr(kPerMetre)});
     lblind = result("lblind");
-    reserve(lblind, {kInductance + value + QStringLiteral("9") + overhead::microhenryPerMetre()});
-    QLabel *Label3 = note("Label3", QStringLiteral("I DUE FILI DEVONO AVERE DIAMETRO UGUALE E LA DISTANZA DAL SUOLO SI "
+    reserve(lblind, {tr(kInductance) + value + QStringLiteral("9") + overhead::microhenryPerMetre()});
+    QLabel *Label3 = note("Label3", tr("I DUE FILI DEVONO AVERE DIAMETRO UGUALE E LA DISTANZA DAL SUOLO SI "
                                                    "SUPPONE TALE  DA NON INFLUENZARE L'INDUTTANZA DELLA LINEA"));
     Drawing *Picture1 = drawing("Picture1", kDrawing, paintSection);
-    QPushButton *cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    QPushButton *cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+    QPushButton *cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    QPushButton *cmdesci = button("cmdesci", tr("E S C I"));
 
     setBody(row({column({inputs, lblcd, lblct, lblc, lblind, Label3, nullptr}), Picture1}),
             {nullptr, {cmdcalcola, cmdesci}});
@@ -96,10 +97,10 @@ void frmlineabifilare::calculate()
     // The line with the earth under it, not the wires' two capacitances added.
     const double C = roundedFixed(positive(overhead::pairCapacitanceAboveEarth(D, h, d)), 2);
     const double L = roundedPattern(overhead::loopInductance(spacing), QStringLiteral("#,##0.##"));
-    put(lblcd, kBetween + between + kPerMetre);
-    put(lblct, kToEarth + toEarth + kPerMetre);
-    put(lblc, kResulting + formatGeneral(C) + kPerMetre);
-    put(lblind, kInductance + formatGeneral(L) + overhead::microhenryPerMetre());
+    put(lblcd, tr(kBetween) + between + tr(kPerMetre));
+    put(lblct, tr(kToEarth) + toEarth + tr(kPerMetre));
+    put(lblc, tr(kResulting) + formatGeneral(C) + tr(kPerMetre));
+    put(lblind, tr(kInductance) + formatGeneral(L) + overhead::microhenryPerMetre());
 }
 
 } // namespace zf

@@ -7,6 +7,8 @@ namespace zf {
 // Capacitance and inductance per metre of a two-wire overhead line.
 class frmlineabifilare : public LineGeometryWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmlineabifilare)
+
 public:
     frmlineabifilare();
 

@@ -35,28 +35,28 @@ void paintSection(QPainter &p)
                   {kHeightX + 250, (kWire.y() + kEarth) / 2});
 }
 
-const QString kCapacitance = QStringLiteral("LA CAPACITA' DELLA LINEA E'  "),
-              kInductance = QStringLiteral("L'INDUTTANZA DELLA LINEA E'  ");
-const QString kMissingOrNegative = QStringLiteral("DATI MANCANTI O NEGATIVI");
+const char *const kCapacitance = QT_TRANSLATE_NOOP("frmlineaunifilare", "LA CAPACITA' DELLA LINEA E'  "),
+                 *const kInductance = QT_TRANSLATE_NOOP("frmlineaunifilare", "L'INDUTTANZA DELLA LINEA E'  "),
+                 *const kMissingOrNegative = QT_TRANSLATE_NOOP("frmlineaunifilare", "DATI MANCANTI O NEGATIVI");
 
 } // namespace
 
 frmlineaunifilare::frmlineaunifilare()
-    : LineGeometryWindow(QStringLiteral("CAPACITA' E INDUTTANZA DI UNA LINEA AEREA UNIFILARE"), {9000, 3600})
+    : LineGeometryWindow(tr("CAPACITA' E INDUTTANZA DI UNA LINEA AEREA UNIFILARE"), {9000, 3600})
 {
-    QGridLayout *inputs = promptsAndFields({{"Label1", QStringLiteral("DIAMETRO DEL FILO IN MILLIMETRI"), "txtd"},
-                                            {"Label2", QStringLiteral("ALTEZZA DAL SUOLO IN METRI"), "txth"}});
+    QGridLayout *inputs = promptsAndFields({{"Label1", tr("DIAMETRO DEL FILO IN MILLIMETRI"), "txtd"},
+                                            {"Label2", tr("ALTEZZA DAL SUOLO IN METRI"), "txth"}});
     txtd = input(0);
     txth = input(1);
     lblcap = result("lblcap");
-    reserve(lblcap, {kCapacitance + QStringLiteral("99.999,9 pF PER METRO")});
+    reserve(lblcap, {tr(kCapacitance) + QStringLiteral("99.999,9") + tr(" pF PER METRO")});
     lblind = result("lblind");
-    reserve(lblind, {kInductance + QStringLiteral("99.999,9") + overhead::microhenryPerMetre()});
+    reserve(lblind, {tr(kInductance) + QStringLiteral("99.999,9") + overhead::microhenryPerMetre()});
     QLabel *Label3 =
-        note("Label3", QStringLiteral("NELL'IPOTESI CHE L'ALTRO CONDUTTORE SIA COSTITUITO DALLA TERRA"));
+        note("Label3", tr("NELL'IPOTESI CHE L'ALTRO CONDUTTORE SIA COSTITUITO DALLA TERRA"));
     Drawing *Picture1 = drawing("Picture1", kDrawing, paintSection);
-    QPushButton *cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    QPushButton *cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+    QPushButton *cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    QPushButton *cmdesci = button("cmdesci", tr("E S C I"));
 
     setBody(row({column({inputs, lblcap, lblind, Label3, nullptr}), Picture1}), {nullptr, {cmdcalcola, cmdesci}});
 
@@ -69,19 +69,19 @@ void frmlineaunifilare::calculate()
 {
     const double d = read(txtd);
     double h = read(txth);
-    if (!dataPresent({h, d}, MissingRule::NonPositive, txtd, invalidDataMessage(kMissingOrNegative)))
+    if (!dataPresent({h, d}, MissingRule::NonPositive, txtd, invalidDataMessage(tr(kMissingOrNegative))))
         return;
     // Two negative values pass the product; the message names them.
     if (d < 0 || h < 0)
-        reject(kMissingOrNegative);
+        reject(tr(kMissingOrNegative));
     h = h * 1000;
     // A wire thicker than four times its height gives no capacitance.
     if (4 * h <= d)
-        reject(QStringLiteral("DATI NON CONGRUI"));
+        reject(tr("DATI NON CONGRUI"));
     const QString capacitance = formatFixed(positive(overhead::capacitanceToEarth(h, d)), 1);
     const double L = roundedFixed(overhead::inductanceOverEarth(h, d), 1);
-    put(lblcap, kCapacitance + capacitance + QStringLiteral(" pF PER METRO"));
-    put(lblind, kInductance + formatGeneral(L) + overhead::microhenryPerMetre());
+    put(lblcap, tr(kCapacitance) + capacitance + tr(" pF PER METRO"));
+    put(lblind, tr(kInductance) + formatGeneral(L) + overhead::microhenryPerMetre());
 }
 
 } // namespace zf

@@ -8,6 +8,8 @@ namespace zf {
 // being the other conductor.
 class frmlineaunifilare : public LineGeometryWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmlineaunifilare)
+
 public:
     frmlineaunifilare();
 

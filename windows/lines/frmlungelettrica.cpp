@@ -12,14 +12,14 @@
 namespace zf {
 
 frmlungelettrica::frmlungelettrica()
-    : CalculatorWindow(Kind::Live, QStringLiteral("Lunghezza elettrica cavi coassiali"), {7500, 6000})
+    : CalculatorWindow(Kind::Live, tr("Lunghezza elettrica cavi coassiali"), {7500, 6000})
 {
-    QGroupBox *Frame1 = frame("Frame1", QStringLiteral("TIPO DI CAVO COASSIALE"));
+    QGroupBox *Frame1 = frame("Frame1", tr("TIPO DI CAVO COASSIALE"));
     Option1 = &options("Option1",
-                       {QStringLiteral("50 Ohm FATTORE VELOCITA' 0.66"), QStringLiteral("75 Ohm FATTORE VELOCITA'  0.8")},
+                       {tr("50 Ohm FATTORE VELOCITA' 0.66"), tr("75 Ohm FATTORE VELOCITA'  0.8")},
                        Frame1, [this](int) { optionClick(); });
-    QLabel *Label1 = label("Label1", QStringLiteral("MISURA  EFFETTUATA  A  MHz :"));
-    txtinput = field("txtinput", {}, Tip(QStringLiteral("INSERIRE FREQUENZA DI LAVORO")));
+    QLabel *Label1 = label("Label1", tr("MISURA  EFFETTUATA  A  MHz :"));
+    txtinput = field("txtinput", {}, Tip(tr("INSERIRE FREQUENZA DI LAVORO")));
 
     Frame2 = frame("Frame2");
     lbllungmetri = result("lbllungmetri", {}, {}, Frame2);
@@ -27,9 +27,9 @@ frmlungelettrica::frmlungelettrica()
     lbltrattidilinea = result("lbltrattidilinea", {}, {}, Frame2);
     lbltrattidilinea1 = result("lbltrattidilinea1", {}, {}, Frame2);
     lbltrattidilinea2 = result("lbltrattidilinea2", {}, {}, Frame2);
-    reserve(lbllungmetri, {QStringLiteral("CORRISPONDENTI A mt. : 999.999.999,999")});
-    reserve(lbllungelettrici, {QStringLiteral("PARI A ONDA ELETTRICA  : 999999999,999")});
-    QLabel *lbltesto = note("lbltesto", QStringLiteral(
+    reserve(lbllungmetri, {tr("CORRISPONDENTI A mt. : ") + QStringLiteral("999.999.999,999")});
+    reserve(lbllungelettrici, {tr("PARI A ONDA ELETTRICA  : ") + QStringLiteral("999999999,999")});
+    QLabel *lbltesto = note("lbltesto", tr(
         "PER EFFETTUARE MISURAZIONI ATTENDIBILI DI ONDE STAZIONARIE OCCORRE CHE LO STRUMENTO SIA COLLEGATO "
         "ALL'ESTREMITA'  DI UN CAVO CHE SIA PARI A MEZZ'ONDA ELETTRICA ( O MULTIPLI) . SI INDICANO ALCUNE LUNGHEZZE "
         "IN CORRISPONDENZA DELLE QUALI SI PRESENTANO CONDIZIONI SIMILI A QUELLE ESISTENTI NEL PUNTO DI "
@@ -37,7 +37,7 @@ frmlungelettrica::frmlungelettrica()
         Frame2);
     hide({Frame2});
 
-    QPushButton *cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+    QPushButton *cmdesci = button("cmdesci", tr("E S C I"));
 
     Frame1->setLayout(column({(*Option1)[0], (*Option1)[1]}));
     Frame2->setLayout(column({lbllungmetri, lbllungelettrici, lbltesto,
@@ -69,8 +69,8 @@ void frmlungelettrica::recompute()
     const double vf = Option1->isSelected(0) ? 0.66 : 0.8;
     const QString wavelength = formatFixed(300 / f, 3);
     const double electrical = roundedFixed(vf * readBack(wavelength), 3);
-    put(lbllungmetri, QStringLiteral("CORRISPONDENTI A mt. : ") + wavelength);
-    put(lbllungelettrici, QStringLiteral("PARI A ONDA ELETTRICA  : ") + formatGeneral(electrical));
+    put(lbllungmetri, tr("CORRISPONDENTI A mt. : ") + wavelength);
+    put(lbllungelettrici, tr("PARI A ONDA ELETTRICA  : ") + formatGeneral(electrical));
     put(lbltrattidilinea, formatGeneral(electrical / 2));
     put(lbltrattidilinea1, formatGeneral(electrical));
     put(lbltrattidilinea2, formatGeneral(3 * electrical / 2));

@@ -8,6 +8,8 @@ namespace zf {
 // an SWR meter reads as at the antenna's feed point.
 class frmlungelettrica : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmlungelettrica)
+
 public:
     frmlungelettrica();
 

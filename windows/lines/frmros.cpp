@@ -14,28 +14,28 @@
 namespace zf {
 
 frmros::frmros()
-    : CalculatorWindow(Kind::Live, QStringLiteral("R.O.S  -  RETURN LOSS  -  IMPEDENZA E ENERGIA IRRADIATA IN RAPPORTO AL ROS"),
+    : CalculatorWindow(Kind::Live, tr("R.O.S  -  RETURN LOSS  -  IMPEDENZA E ENERGIA IRRADIATA IN RAPPORTO AL ROS"),
                        {9000, 5000})
 {
-    QLabel *Label2 = note("Label2", QStringLiteral("NOTO IL RAPPORTO DI ONDE STAZIONARIE E SUPPONENDO CHE LE IMPEDENZE DEL TX E DEL  "
+    QLabel *Label2 = note("Label2", tr("NOTO IL RAPPORTO DI ONDE STAZIONARIE E SUPPONENDO CHE LE IMPEDENZE DEL TX E DEL  "
                                                    "CAVO SIANO  = 50 Ohm, SI DETERMINA L'IMPEDENZA DELL'ANTENNA ( CHE PUO' ESSERE "
                                                    "PIU' ALTA O PIU' BASSA DI 50 ohm) E L'ENERGIA RIFLESSA E IRRADIATA."));
-    QLabel *Label1 = label("Label1", QStringLiteral("RAPPORTO DI ONDE STAZIONARIE :"));
-    txtros = field("txtros", {}, Tip(QStringLiteral("inserisci il ROS")));
+    QLabel *Label1 = label("Label1", tr("RAPPORTO DI ONDE STAZIONARIE :"));
+    txtros = field("txtros", {}, Tip(tr("inserisci il ROS")));
     Frame1 = frame("Frame1");
     lblimpedenza = result("lblimpedenza", {}, {}, Frame1);
     lblcoeffriflessione = result("lblcoeffriflessione", {}, {}, Frame1);
     lblwattriflessi = result("lblwattriflessi", {}, {}, Frame1);
     lblwattirradiati = result("lblwattirradiati", {}, {}, Frame1);
     lblreturnloss = result("lblreturnloss", {}, {}, Frame1);
-    reserve(lblimpedenza, {QStringLiteral("IMPEDENZA DELL'ANTENNA =  999.999.999,9 o 99,9 ohm")});
-    reserve(lblcoeffriflessione, {QStringLiteral("COEFFICIENTE DI RIFLESSIONE = 0,99")});
-    reserve(lblwattriflessi, {QStringLiteral("PERCENTUALE DELL'ENERGIA RIFLESSA =  99,9 %")});
-    reserve(lblwattirradiati, {QStringLiteral("PERCENTUALE DELL'ENERGIA IRRADIATA =  999,99 %")});
-    reserve(lblreturnloss, {QStringLiteral("RETURN LOSS TENDENTE A INFINITO"), QStringLiteral("RETURN LOSS = 99,99")});
+    reserve(lblimpedenza, {tr("IMPEDENZA DELL'ANTENNA =  %1 o %2 ohm").arg(QStringLiteral("999.999.999,9"), QStringLiteral("99,9"))});
+    reserve(lblcoeffriflessione, {tr("COEFFICIENTE DI RIFLESSIONE = ") + QStringLiteral("0,99")});
+    reserve(lblwattriflessi, {tr("PERCENTUALE DELL'ENERGIA RIFLESSA =  ") + QStringLiteral("99,9 %")});
+    reserve(lblwattirradiati, {tr("PERCENTUALE DELL'ENERGIA IRRADIATA =  ") + QStringLiteral("999,99 %")});
+    reserve(lblreturnloss, {tr("RETURN LOSS TENDENTE A INFINITO"), tr("RETURN LOSS = ") + QStringLiteral("99,99")});
     Frame1->setLayout(column({lblimpedenza, lblcoeffriflessione, lblwattriflessi, lblwattirradiati, lblreturnloss}));
-    QLabel *Label3 = hint("Label3", QStringLiteral("USARE IL PUNTO DEL TASTIERINO NUMERICO PER SEPARARE I DECIMALI"));
-    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+    QLabel *Label3 = hint("Label3", tr("USARE IL PUNTO DEL TASTIERINO NUMERICO PER SEPARARE I DECIMALI"));
+    cmdesci = button("cmdesci", tr("E S C I"));
 
     // The results appear beside the ratio they follow: no band waits empty for them.
     setBody(column({Label2, row({column({row({Label1, txtros}), nullptr}), Frame1, nullptr})}), {Label3, {cmdesci}});
@@ -66,12 +66,12 @@ void frmros::recompute()
     const QString radiated = formatFixed(100 - reflectedShare, 2);
     const QString coefficient = formatFixed(checkFinite(gamma), 2);
     const QString returnLoss = gamma <= 0
-                                   ? QStringLiteral("RETURN LOSS TENDENTE A INFINITO")
-                                   : QStringLiteral("RETURN LOSS = ") + formatFixed(-20 * std::log10(gamma) + 0.0, 2);
-    put(lblimpedenza, QStringLiteral("IMPEDENZA DELL'ANTENNA =  ") + high + QStringLiteral(" o ") + low + QStringLiteral(" ohm"));
-    put(lblwattriflessi, QStringLiteral("PERCENTUALE DELL'ENERGIA RIFLESSA =  ") + reflected + QStringLiteral(" %"));
-    put(lblwattirradiati, QStringLiteral("PERCENTUALE DELL'ENERGIA IRRADIATA =  ") + radiated + QStringLiteral(" %"));
-    put(lblcoeffriflessione, QStringLiteral("COEFFICIENTE DI RIFLESSIONE = ") + coefficient);
+                                   ? tr("RETURN LOSS TENDENTE A INFINITO")
+                                   : tr("RETURN LOSS = ") + formatFixed(-20 * std::log10(gamma) + 0.0, 2);
+    put(lblimpedenza, tr("IMPEDENZA DELL'ANTENNA =  %1 o %2 ohm").arg(high, low));
+    put(lblwattriflessi, tr("PERCENTUALE DELL'ENERGIA RIFLESSA =  ") + reflected + QStringLiteral(" %"));
+    put(lblwattirradiati, tr("PERCENTUALE DELL'ENERGIA IRRADIATA =  ") + radiated + QStringLiteral(" %"));
+    put(lblcoeffriflessione, tr("COEFFICIENTE DI RIFLESSIONE = ") + coefficient);
     put(lblreturnloss, returnLoss);
     show({Frame1});
 }

@@ -11,6 +11,8 @@ namespace zf {
 // and the return loss, while the ratio is typed.
 class frmros : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmros)
+
 public:
     frmros();
 

@@ -38,12 +38,12 @@ void paintSection(QPainter &p)
 } // namespace
 
 frmsingoladuepiani::frmsingoladuepiani()
-    : LineImpedanceWindow(QStringLiteral(" IMPEDENZA DI UNA LINEA SINGOLA TRA DUE PIANI DI TERRA"), {9500, 4000},
-                          QStringLiteral("DATI NON VALIDI"))
+    : LineImpedanceWindow(tr(" IMPEDENZA DI UNA LINEA SINGOLA TRA DUE PIANI DI TERRA"), {9500, 4000},
+                          tr("DATI NON VALIDI"))
 {
-    QLabel *Label2 = hint("Label2", QStringLiteral("separare i decimali con il punto del tastierino numerico"));
-    build({{"Label1", QStringLiteral("DIAMETRO  DEL CONDUTTORE  in mm. :"), "txtd"},
-           {"Label3", QStringLiteral("DISTANZA  TRA I DUE PIANI DI TERRA  :"), "txth"}},
+    QLabel *Label2 = hint("Label2", tr("separare i decimali con il punto del tastierino numerico"));
+    build({{"Label1", tr("DIAMETRO  DEL CONDUTTORE  in mm. :"), "txtd"},
+           {"Label3", tr("DISTANZA  TRA I DUE PIANI DI TERRA  :"), "txth"}},
           kDrawing, paintSection, nullptr, Label2);
     txtd = input(0);
     txth = input(1);
@@ -53,9 +53,9 @@ void frmsingoladuepiani::calculate()
 {
     const double d = read(txtd), h = read(txth);
     if (h * d < 1)
-        return refuse(QStringLiteral("DATI NON VALIDI"));
+        return refuse(tr("DATI NON VALIDI"));
     if (h <= 4.0 / 3.0 * d)
-        return refuse(QStringLiteral("h deve essere > 4/3 d"));
+        return refuse(tr("h deve essere > 4/3 d"));
     // Two negative sizes pass both tests.
     if (d < 0 || h < 0)
         reject();

@@ -7,6 +7,8 @@ namespace zf {
 // The impedance of a single conductor between two ground planes.
 class frmsingoladuepiani : public LineImpedanceWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmsingoladuepiani)
+
 public:
     frmsingoladuepiani();
 

@@ -37,12 +37,12 @@ void paintSection(QPainter &p)
 } // namespace
 
 frmstrip::frmstrip()
-    : LineImpedanceWindow(QStringLiteral(" IMPEDENZA DI UNA LINEA  A STRIP PARALLELI"), {9000, 3600})
+    : LineImpedanceWindow(tr(" IMPEDENZA DI UNA LINEA  A STRIP PARALLELI"), {9000, 3600})
 {
     // The proportion the formula needs stands where the other windows have their hint.
-    QLabel *Label2 = note("Label2", QStringLiteral(" \" S \"  >  10 volte  \" d \""));
-    build({{"Label1", QStringLiteral("DISTANZA DEGLI STRIP  in mm. :"), "txtd"},
-           {"Label3", QStringLiteral("LUNGHEZZA DEGLI STRIP  in mm :"), "txts"}},
+    QLabel *Label2 = note("Label2", tr(" \" S \"  >  10 volte  \" d \""));
+    build({{"Label1", tr("DISTANZA DEGLI STRIP  in mm. :"), "txtd"},
+           {"Label3", tr("LUNGHEZZA DEGLI STRIP  in mm :"), "txts"}},
           kDrawing, paintSection, nullptr, Label2);
     txtd = input(0);
     txts = input(1);
@@ -54,7 +54,7 @@ void frmstrip::calculate()
     if (!dataPresent({S, d}, MissingRule::NonPositive, txtd))
         return;
     if (S < 10 * d)
-        return refuse(QStringLiteral("S > =  10 d "));
+        return refuse(tr("S > =  10 d "));
     if (d < 0 || S < 0)
         reject();
     const Single Z = 377 * d / S;

@@ -7,6 +7,8 @@ namespace zf {
 // The impedance of a parallel-strip line.
 class frmstrip : public LineImpedanceWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmstrip)
+
 public:
     frmstrip();
 

@@ -108,48 +108,48 @@ void paintTubes(QPainter &p, double innerShare)
 
 frmtrasformatubi::frmtrasformatubi()
     : CalculatorWindow(Kind::OnDemand,
-                       QStringLiteral("TRASFORMATORE D'IMPEDENZA A TUBI CONCENTRICI        L' IMPEDENZA DELLA LINEA E'  "
+                       tr("TRASFORMATORE D'IMPEDENZA A TUBI CONCENTRICI        L' IMPEDENZA DELLA LINEA E'  "
                                       "FISSATA IN 50 OHM"),
                        {10300, 8000})
 {
-    QLabel *Label3 = note("Label3", QStringLiteral(
+    QLabel *Label3 = note("Label3", tr(
         "UTILIZZATO IN VHF  E  UHF.  E' UN TRASFORMATORE D'IMPEDENZA FORMATO DA DUE TUBI CONCENTRICI LUNGHI "
         "ENTRAMBI 1/4 D'ONDA . UN ESTREMO E' COLLEGATO ALL'ANTENNA CHE SI VUOLE ADATTARE, L'ALTRO ALLA LINEA"));
-    QLabel *Label2 = note("Label2", QStringLiteral(
+    QLabel *Label2 = note("Label2", tr(
         "PRIMA SI CALCOLA L'IMPEDENZA RICHIESTA POI PER APPROSSIMAZIONE IL DIAMETRO DEI TUBI"));
-    QLabel *lblzant = label("lblzant", QStringLiteral("IMPEDENZA  ANTENNA in OHM"));
+    QLabel *lblzant = label("lblzant", tr("IMPEDENZA  ANTENNA in OHM"));
     txtzant = field("txtzant");
-    QLabel *lblfrequenza = label("lblfrequenza", QStringLiteral("FREQUENZA in MHz"));
+    QLabel *lblfrequenza = label("lblfrequenza", tr("FREQUENZA in MHz"));
     txtfrequenza = field("txtfrequenza");
     lblimprichiesta = result("lblimprichiesta");
-    reserve(lblimprichiesta, {QStringLiteral(" L'IMPEDENZA RICHIESTA DAL TRASFORMATORE E' 99.999,9 OHM")});
-    QLabel *Label4 = note("Label4", QStringLiteral(
+    reserve(lblimprichiesta, {tr(" L'IMPEDENZA RICHIESTA DAL TRASFORMATORE E' ") + QStringLiteral("99.999,9") + tr(" OHM")});
+    QLabel *Label4 = note("Label4", tr(
         "ASSEGNARE PER APPROSSIMAZIONE DEI VALORI AL DIAMETRO DEI DUE TUBI IN MODO CHE L'IMPEDENZA OTTENUTA SI "
         "AVVICINI IL PIU'  POSSIBILE  ALL'IMPEDENZA  RICHIESTA"));
-    QLabel *lbldiam1 = label("lbldiam1", QStringLiteral("DIAMETRO INTERNO DEL TUBO ESTERNO in mm (d1)"));
+    QLabel *lbldiam1 = label("lbldiam1", tr("DIAMETRO INTERNO DEL TUBO ESTERNO in mm (d1)"));
     txtd1 = field("txtd1");
-    QLabel *lbldiam2 = label("lbldiam2", QStringLiteral("DIAMETRO ESTERNO DEL TUBO INTERNO in mm (d2)"));
+    QLabel *lbldiam2 = label("lbldiam2", tr("DIAMETRO ESTERNO DEL TUBO INTERNO in mm (d2)"));
     txtd2 = field("txtd2");
     lblimpottenuta = result("lblimpottenuta");
-    reserve(lblimpottenuta, {QStringLiteral("L'IMPEDENZA OTTENUTA E' 9.999,9 OHM")});
+    reserve(lblimpottenuta, {tr("L'IMPEDENZA OTTENUTA E' ") + QStringLiteral("9.999,9") + tr(" OHM")});
     lbllunghezza = result("lbllunghezza");
-    reserve(lbllunghezza, {QStringLiteral("IL TRASFORMATORE E' LUNGO cm. 99999,9")});
+    reserve(lbllunghezza, {tr("IL TRASFORMATORE E' LUNGO cm. ") + QStringLiteral("99999,9")});
 
     m_innerShare = kInnerShareAtOpening;
     drwtubi = drawing("drwtubi", kPicture, [this](QPainter &p) { paintTubes(p, m_innerShare); });
     const Legends legend(this, drwtubi, &frmtrasformatubi::label), value(this, drwtubi, &frmtrasformatubi::result);
     // The dimensions name themselves until the second step gives their values.
-    lbllung = value("lbllung", QStringLiteral("lunghezza"), {kTubesLeft, kLengthY - 380, kTubesRight - kTubesLeft, 300},
+    lbllung = value("lbllung", tr("lunghezza"), {kTubesLeft, kLengthY - 380, kTubesRight - kTubesLeft, 300},
                      Qt::AlignCenter);
     lbld1 = value("lbld1", QStringLiteral("d1"), {kEndX - 700, kD1Y + 80, 1400, 300}, Qt::AlignCenter);
     lbld2 = value("lbld2", QStringLiteral("d2"), {kEndX - 700, kD2Y - 380, 1400, 300}, Qt::AlignCenter);
-    legend("Label1", QStringLiteral("AL COASSIALE 50 OHM"), {0, kAxisY + 200, kLineEnd - 100, 300},
+    legend("Label1", tr("AL COASSIALE 50 OHM"), {0, kAxisY + 200, kLineEnd - 100, 300},
            Qt::AlignLeft | Qt::AlignVCenter);
 
-    QLabel *Label7 = hint("Label7", QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA IMPEDENZA RICHIESTA"));
-    cmdcalcola1 = button("cmdcalcola1", QStringLiteral("CALCOLA IMPEDENZA OTTENUTA"));
-    cmdesci = button("cmdesci", QStringLiteral("C H I U D I"));
+    QLabel *Label7 = hint("Label7", tr("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
+    cmdcalcola = button("cmdcalcola", tr("CALCOLA IMPEDENZA RICHIESTA"));
+    cmdcalcola1 = button("cmdcalcola1", tr("CALCOLA IMPEDENZA OTTENUTA"));
+    cmdesci = button("cmdesci", tr("C H I U D I"));
 
     // One column of fields beside their prompts; the results and the second
     // step's note run across under them.
@@ -195,7 +195,7 @@ void frmtrasformatubi::requiredImpedance()
         return;
     // Both negative pass the check; no antenna has a negative impedance.
     const QString required = formatFixed(std::sqrt(50 * positive(m_zant)), 1);
-    put(lblimprichiesta, QStringLiteral(" L'IMPEDENZA RICHIESTA DAL TRASFORMATORE E' ") + required + QStringLiteral(" OHM"));
+    put(lblimprichiesta, tr(" L'IMPEDENZA RICHIESTA DAL TRASFORMATORE E' ") + required + tr(" OHM"));
 }
 
 void frmtrasformatubi::obtainedImpedance()
@@ -205,17 +205,17 @@ void frmtrasformatubi::obtainedImpedance()
         return;
     // Two negative diameters can pass both checks above; no tube has one.
     if (d1 * d2 == 0 || d1 <= d2 || d2 <= 0) {
-        message(invalidDataMessage(QStringLiteral("DIAMETRI NON CORRETTI")), txtd1);
+        message(invalidDataMessage(tr("DIAMETRI NON CORRETTI")), txtd1);
         return;
     }
     const QString obtained = formatFixed(138 * std::log10(d1 / d2), 1);
     // A first step with two negatives left a negative frequency, which gives no length.
     const double length = roundedFixed(7490 / positive(m_f), 1);
-    put(lblimpottenuta, QStringLiteral("L'IMPEDENZA OTTENUTA E' ") + obtained + QStringLiteral(" OHM"));
-    put(lbllunghezza, QStringLiteral("IL TRASFORMATORE E' LUNGO cm. ") + formatGeneral(length));
-    put(lbld1, formatGeneral(d1) + QStringLiteral(" mm"));
-    put(lbld2, formatGeneral(d2) + QStringLiteral(" mm"));
-    put(lbllung, formatGeneral(length) + QStringLiteral(" cm"));
+    put(lblimpottenuta, tr("L'IMPEDENZA OTTENUTA E' ") + obtained + tr(" OHM"));
+    put(lbllunghezza, tr("IL TRASFORMATORE E' LUNGO cm. ") + formatGeneral(length));
+    put(lbld1, formatGeneral(d1) + tr(" mm"));
+    put(lbld2, formatGeneral(d2) + tr(" mm"));
+    put(lbllung, formatGeneral(length) + tr(" cm"));
     showInnerShare(std::clamp(d2 / d1, kInnerShareMin, kInnerShareMax));
 }
 

@@ -9,6 +9,8 @@ namespace zf {
 // and the length of the tubes.
 class frmtrasformatubi : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmtrasformatubi)
+
 public:
     frmtrasformatubi();
 

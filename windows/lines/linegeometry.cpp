@@ -67,7 +67,7 @@ void LineGeometryWindow::refuse(const QString &prompt) { message(invalidDataMess
 
 QString impedanceText(const QString &ohms)
 {
-    return QStringLiteral("L'IMPEDENZA E' DI  :  ") + ohms + QStringLiteral("  OHM");
+    return QCoreApplication::translate("linegeometry", "L'IMPEDENZA E' DI  :  %1  OHM").arg(ohms);
 }
 
 void LineImpedanceWindow::build(std::initializer_list<Prompt> prompts, QSize drawingTwips,
@@ -77,8 +77,8 @@ void LineImpedanceWindow::build(std::initializer_list<Prompt> prompts, QSize dra
     Drawing *Picture1 = drawing("Picture1", drawingTwips, std::move(paint));
     lblimpedenza = result("lblimpedenza");
     reserve(lblimpedenza, {impedanceText(QStringLiteral("99.999.999,99"))});
-    QPushButton *cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    QPushButton *cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+    QPushButton *cmdcalcola = button("cmdcalcola", QCoreApplication::translate("linegeometry", "CALCOLA"));
+    QPushButton *cmdesci = button("cmdesci", QCoreApplication::translate("linegeometry", "E S C I"));
 
     setBody(row({column({inputs, lblimpedenza, note ? Cell(note) : Cell(nullptr), nullptr}), Picture1}),
             {bottom, {cmdcalcola, cmdesci}});
@@ -111,7 +111,10 @@ double pairCapacitanceAboveEarth(double D, double h, double d)
     return kPiEpsilon0 / std::log((2 * D / d) / std::sqrt(1 + spacing * spacing));
 }
 
-QString microhenryPerMetre() { return QStringLiteral(" ") + QChar(0xB5) + QStringLiteral("H PER METRO"); }
+QString microhenryPerMetre()
+{
+    return QStringLiteral(" ") + QChar(0xB5) + QCoreApplication::translate("linegeometry", "H PER METRO");
+}
 
 } // namespace overhead
 

@@ -26,8 +26,8 @@ struct Prompt {
 class LineGeometryWindow : public CalculatorWindow
 {
 protected:
-    LineGeometryWindow(const QString &caption, QSize clientTwips,
-                       QString invalidWording = QStringLiteral("DATI NON CONGRUI"));
+    // An empty `invalidWording` is the standard invalid-data message.
+    LineGeometryWindow(const QString &caption, QSize clientTwips, QString invalidWording = {});
 
     // The prompts with their fields, in tab order.
     QGridLayout *promptsAndFields(std::initializer_list<Prompt> prompts);
