@@ -1,14 +1,30 @@
 #include "windows/capacitors/capacitanceunits.h"
 
+#include <QCoreApplication>
+
 namespace zf {
+
+namespace {
+
+// The units, kept untranslated in the struct and translated where shown.
+const char *const kUnits[] = {QT_TRANSLATE_NOOP("capacitanceunits", "picoF"),
+                                               QT_TRANSLATE_NOOP("capacitanceunits", "nanoF"),
+                                               QT_TRANSLATE_NOOP("capacitanceunits", "microF")};
+
+} // namespace
+
+QString ShownCapacitance::shownUnit() const
+{
+    return QCoreApplication::translate("capacitanceunits", unit.toUtf8().constData());
+}
 
 ShownCapacitance showCapacitance(double picofarad, bool withMicro)
 {
     if (picofarad < 1001)
-        return {picofarad, QStringLiteral("picoF")};
+        return {picofarad, QString::fromLatin1(kUnits[0])};
     if (picofarad < 1000001 || !withMicro)
-        return {picofarad / 1000, QStringLiteral("nanoF")};
-    return {picofarad / 1000000, QStringLiteral("microF")};
+        return {picofarad / 1000, QString::fromLatin1(kUnits[1])};
+    return {picofarad / 1000000, QString::fromLatin1(kUnits[2])};
 }
 
 } // namespace zf

@@ -10,8 +10,10 @@ namespace zf {
 // 1000 pF stays in picofarad and 1000000 pF shows as 1000 nanofarad.
 struct ShownCapacitance {
     double value;
-    QString unit;  // "picoF", "nanoF" or "microF"
+    QString unit;  // "picoF", "nanoF" or "microF", untranslated
     bool picofarad() const { return unit == QLatin1String("picoF"); }
+    // The unit as the window shows it, in the program's language.
+    QString shownUnit() const;
 };
 
 ShownCapacitance showCapacitance(double picofarad, bool withMicro = true);

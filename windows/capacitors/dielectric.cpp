@@ -3,6 +3,7 @@
 #include "calc/layout.h"
 #include "windows/capacitors/sheettable.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -18,8 +19,11 @@ struct Dielectric {
     double er;
 };
 const Dielectric kDielectrics[] = {
-    {"ARIA", 1},       {"MICA", 5.4},     {"CELLULOIDE", 3}, {"CERAMICA", 5.6}, {"VETRONITE", 4.6},
-    {"BACHELITE", 4.9}, {"FORMICA", 6},    {"VETRO", 7},      {"PIREX", 4.8},    {"PLEXIGLAS", 2.8},
+    {QT_TRANSLATE_NOOP("dielectric", "ARIA"), 1}, {QT_TRANSLATE_NOOP("dielectric", "MICA"), 5.4},
+    {QT_TRANSLATE_NOOP("dielectric", "CELLULOIDE"), 3}, {QT_TRANSLATE_NOOP("dielectric", "CERAMICA"), 5.6},
+    {QT_TRANSLATE_NOOP("dielectric", "VETRONITE"), 4.6}, {QT_TRANSLATE_NOOP("dielectric", "BACHELITE"), 4.9},
+    {QT_TRANSLATE_NOOP("dielectric", "FORMICA"), 6}, {QT_TRANSLATE_NOOP("dielectric", "VETRO"), 7},
+    {QT_TRANSLATE_NOOP("dielectric", "PIREX"), 4.8}, {QT_TRANSLATE_NOOP("dielectric", "PLEXIGLAS"), 2.8},
 };
 
 struct SparkOver {
@@ -35,10 +39,10 @@ DielectricWindow::DielectricWindow(const QString &caption, QSize clientTwips, co
     : CalculatorWindow(Kind::OnDemand, caption, clientTwips)
 {
     // The dielectric comes first in the tab order: "ARIA" is chosen as the window opens.
-    Frame1 = frame("Frame1", QStringLiteral("DIELETTRICO"), dielectricTip);
+    Frame1 = frame("Frame1", QCoreApplication::translate("dielectric", "DIELETTRICO"), dielectricTip);
     QStringList captions;
     for (const Dielectric &d : kDielectrics)
-        captions << QString::fromUtf8(d.caption);
+        captions << QCoreApplication::translate("dielectric", d.caption);
     Option1 = &options("Option1", captions, Frame1, [this](int i) {
         er = kDielectrics[i].er;
         if (m_result)
@@ -49,19 +53,20 @@ DielectricWindow::DielectricWindow(const QString &caption, QSize clientTwips, co
         choices->addWidget((*Option1)[i], i % 5, i / 5);
     Frame1->setLayout(choices);
 
-    Frame2 = frame("Frame2", QStringLiteral("Tensione di scarica teorica in aria (secca)"));
+    Frame2 = frame("Frame2", QCoreApplication::translate("dielectric", "Tensione di scarica teorica in aria (secca)"));
     QGridLayout *cells = ruledTable("tabscarica", Frame2);
     QWidget *table = cells->parentWidget();
-    auto addCell = [&](const QString &name, const char *text, int r, int c, bool heading) {
-        QLabel *cell = label(Id(name), QString::fromUtf8(text), {}, table);
+    auto addCell = [&](const QString &name, const QString &text, int r, int c, bool heading) {
+        QLabel *cell = label(Id(name), text, {}, table);
         styleTableCell(cell, heading, heading ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignVCenter);
         cells->addWidget(cell, r, c);
     };
-    addCell(QStringLiteral("Label10"), "Tensione di scarica", 0, 0, true);
-    addCell(QStringLiteral("Label11"), "Spaziatura in mm", 0, 1, true);
+    addCell(QStringLiteral("Label10"), QCoreApplication::translate("dielectric", "Tensione di scarica"), 0, 0, true);
+    addCell(QStringLiteral("Label11"), QCoreApplication::translate("dielectric", "Spaziatura in mm"), 0, 1, true);
     for (int r = 0; r < int(std::size(kSparkOver)); ++r) {
-        addCell(QStringLiteral("lbltensione(%1)").arg(r), kSparkOver[r].voltage, r + 1, 0, false);
-        addCell(QStringLiteral("lblspaziatura(%1)").arg(r), kSparkOver[r].spacing, r + 1, 1, false);
+        const SparkOver &s = kSparkOver[r];
+        addCell(QStringLiteral("lbltensione(%1)").arg(r), QString::fromLatin1(s.voltage), r + 1, 0, false);
+        addCell(QStringLiteral("lblspaziatura(%1)").arg(r), QString::fromLatin1(s.spacing), r + 1, 1, false);
     }
     cells->setColumnStretch(0, 1);
     cells->setColumnStretch(1, 1);

@@ -56,25 +56,25 @@ void paintCylinders(QPainter &p)
     sc::text(p, {kAxis + kOuter + 400, (kTop + kBottom) / 2 + 70}, QStringLiteral("l"), 220);
 }
 
-const QString kPrefix = QStringLiteral("LA CAPACITA' DEL CONDENSATORE E' CIRCA : ");
+const char *const kPrefix = QT_TRANSLATE_NOOP("frmcapcondcilindrico", "LA CAPACITA' DEL CONDENSATORE E' CIRCA : ");
 
 } // namespace
 
 frmcapcondcilindrico::frmcapcondcilindrico()
-    : DielectricWindow(QStringLiteral("CALCOLO DELLA CAPACITA'  DI UN CONDENSATORE CILINDRICO"), {9500, 6500})
+    : DielectricWindow(tr("CALCOLO DELLA CAPACITA'  DI UN CONDENSATORE CILINDRICO"), {9500, 6500})
 {
-    QLabel *Label1 = label("Label1", QStringLiteral("RAGGIO DEL CILINDRO INTERNO IN cm"));
-    txtr1 = field("txtr1", {}, Tip(QStringLiteral("in centimetri")));
-    QLabel *Label2 = label("Label2", QStringLiteral("RAGGIO DEL CILINDRO ESTERNO IN cm"));
-    txtr2 = field("txtr2", {}, Tip(QStringLiteral("in centimetri")));
-    QLabel *Label3 = label("Label3", QStringLiteral("LUNGHEZZA DEL CILINDRO IN cm "));
+    QLabel *Label1 = label("Label1", tr("RAGGIO DEL CILINDRO INTERNO IN cm"));
+    txtr1 = field("txtr1", {}, Tip(tr("in centimetri")));
+    QLabel *Label2 = label("Label2", tr("RAGGIO DEL CILINDRO ESTERNO IN cm"));
+    txtr2 = field("txtr2", {}, Tip(tr("in centimetri")));
+    QLabel *Label3 = label("Label3", tr("LUNGHEZZA DEL CILINDRO IN cm "));
     txtl = field("txtl");
-    QLabel *Label4 = note("Label4", QStringLiteral("SEMPRE >> DEL DIAMETRO DEL CILINDRO ESTERNO"));
+    QLabel *Label4 = note("Label4", tr("SEMPRE >> DEL DIAMETRO DEL CILINDRO ESTERNO"));
     Drawing *Picture1 = drawing("Picture1", QSize(2900, 3200), paintCylinders);
     lblcapacita = result(Id(QStringLiteral("lblcapacità")));
-    reserve(lblcapacita, {kPrefix + QStringLiteral("999.999.999,9  pF")});
-    QPushButton *cmdcalcola = button("cmdcalcola", QStringLiteral("C A L C O L A"));
-    QPushButton *cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+    reserve(lblcapacita, {tr(kPrefix) + QStringLiteral("999.999.999,9  pF")});
+    QPushButton *cmdcalcola = button("cmdcalcola", tr("C A L C O L A"));
+    QPushButton *cmdesci = button("cmdesci", tr("E S C I"));
 
     setBody(column({row({column({grid({{Label1, txtr1}, {Label2, txtr2}, {Label3, txtl}, {nullptr, Label4}}),
                                  row({Frame1, nullptr}), nullptr}),
@@ -94,7 +94,7 @@ void frmcapcondcilindrico::calculate()
     if (!dataPresent({l, r2, r1}, MissingRule::NonPositive, txtr1))
         return;
     if (r1 > r2) {
-        message({QStringLiteral("IL CILINDRO INTERNO DEVE ESSERE MINORE"), errorTitle()}, txtr1);
+        message({tr("IL CILINDRO INTERNO DEVE ESSERE MINORE"), errorTitle()}, txtr1);
         return;
     }
     if (r1 == r2)
@@ -110,7 +110,7 @@ void frmcapcondcilindrico::calculate()
     // 2π·ε0 = 55.63 pF/m: the capacitance per metre of a coaxial pair in air
     // whose radii are in the ratio e.
     const double C = positive(55.63 * er * l / std::log(r2 / r1));
-    put(lblcapacita, kPrefix + formatFixed(C, 1) + QStringLiteral("  pF"));
+    put(lblcapacita, tr(kPrefix) + formatFixed(C, 1) + QStringLiteral("  pF"));
 }
 
 } // namespace zf

@@ -7,6 +7,8 @@ namespace zf {
 // Capacitance of a cylindrical capacitor from its two radii, its length and the dielectric.
 class frmcapcondcilindrico : public DielectricWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmcapcondcilindrico)
+
 public:
     frmcapcondcilindrico();
 

@@ -51,13 +51,12 @@ protected:
 } // namespace
 
 frmcoefftermicocondensatori::frmcoefftermicocondensatori()
-    : CalculatorWindow(Kind::Reference, QStringLiteral("COEFFICIENTE TERMICO CONDENSATORI"), {4000, 6000})
+    : CalculatorWindow(Kind::Reference, tr("COEFFICIENTE TERMICO CONDENSATORI"), {4000, 6000})
 {
     QGridLayout *cells = ruledTable("tabella");
     QWidget *table = cells->parentWidget();
-    auto addCell = [&](const QString &name, const char *text, int r, int c, bool heading) {
+    auto addCell = [&](const QString &name, const QString &caption, int r, int c, bool heading) {
         const bool coefficient = !heading && c == 1;
-        const QString caption = QString::fromUtf8(text);
         QLabel *cell = coefficient ? declare(new CoefficientCell(caption, table), Id(name))
                                    : label(Id(name), caption, {}, table);
         cell->setTextFormat(Qt::PlainText);
@@ -74,16 +73,16 @@ frmcoefftermicocondensatori::frmcoefftermicocondensatori()
         styleTableCell(cell, heading, across | Qt::AlignVCenter);
         cells->addWidget(cell, r, c);
     };
-    addCell(QStringLiteral("lbltipo"), "T I P O", 0, 0, true);
-    addCell(QStringLiteral("lblcoeff"), "COEFF", 0, 1, true);
+    addCell(QStringLiteral("lbltipo"), tr("T I P O"), 0, 0, true);
+    addCell(QStringLiteral("lblcoeff"), tr("COEFF"), 0, 1, true);
     for (int r = 0; r < int(std::size(kCodes)); ++r) {
-        addCell(QStringLiteral("lbltipo(%1)").arg(r), kCodes[r][0], r + 1, 0, false);
-        addCell(QStringLiteral("lblcoeff(%1)").arg(r), kCodes[r][1], r + 1, 1, false);
+        addCell(QStringLiteral("lbltipo(%1)").arg(r), QString::fromUtf8(kCodes[r][0]), r + 1, 0, false);
+        addCell(QStringLiteral("lblcoeff(%1)").arg(r), QString::fromUtf8(kCodes[r][1]), r + 1, 1, false);
     }
     cells->setColumnStretch(0, 1);
     cells->setColumnStretch(1, 1);
 
-    QPushButton *cmdesci = button("cmdesci", QStringLiteral("E X I T"));
+    QPushButton *cmdesci = button("cmdesci", tr("E X I T"));
     exitButton(cmdesci);
     setBody(row({nullptr, table, nullptr}), {nullptr, {cmdesci}});
 }

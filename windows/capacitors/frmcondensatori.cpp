@@ -46,27 +46,29 @@ void paintCombinations(QPainter &p)
 QString totalText(const QString &prefix, double picofarad)
 {
     const ShownCapacitance shown = showCapacitance(picofarad);
-    return prefix + formatFixed(shown.value, shown.picofarad() ? 1 : 2) + QStringLiteral("  ") + shown.unit;
+    return prefix + formatFixed(shown.value, shown.picofarad() ? 1 : 2) + QStringLiteral("  ") + shown.shownUnit();
 }
 
-const QString kSeries = QStringLiteral("TOTALE SERIE =  "), kParallel = QStringLiteral("TOTALE PARALLELO =  ");
+const char *const kSeries = QT_TRANSLATE_NOOP("frmcondensatori", "TOTALE SERIE =  "),
+                 *const kParallel = QT_TRANSLATE_NOOP("frmcondensatori", "TOTALE PARALLELO =  ");
 
 } // namespace
 
 frmcondensatori::frmcondensatori()
-    : CalculatorWindow(Kind::OnDemand, QStringLiteral("CONDENSATORI IN SERIE E IN PARALLELO"), {7000, 3600})
+    : CalculatorWindow(Kind::OnDemand, tr("CONDENSATORI IN SERIE E IN PARALLELO"), {7000, 3600})
 {
-    QLabel *Label1 = label("Label1", QStringLiteral("PRIMO CONDENSATORE in pF :"));
+    QLabel *Label1 = label("Label1", tr("PRIMO CONDENSATORE in pF :"));
     txtc1 = field("txtc1");
-    QLabel *Label2 = label("Label2", QStringLiteral("SECONDO CONDENSATORE in pF :"));
+    QLabel *Label2 = label("Label2", tr("SECONDO CONDENSATORE in pF :"));
     txtc2 = field("txtc2");
     Drawing *Picture1 = drawing("Picture1", QSize(3100, 2200), paintCombinations);
     lblserie = result("lblserie");
     lblparallelo = result("lblparallelo");
-    reserve(lblserie, {kSeries + QStringLiteral("999.999,99  microF")});
-    reserve(lblparallelo, {kParallel + QStringLiteral("999.999,99  microF")});
-    QPushButton *cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"), Tip(QStringLiteral("abilita il calcolo")));
-    QPushButton *cmdesci = exitPicture("cmdesci", Tip(QStringLiteral("chiude l'applicazione")));
+    const double widest = 999999.99e6;  // picofarad, shown as 999.999,99 microfarad
+    reserve(lblserie, {totalText(tr(kSeries), widest)});
+    reserve(lblparallelo, {totalText(tr(kParallel), widest)});
+    QPushButton *cmdcalcola = button("cmdcalcola", tr("CALCOLA"), Tip(tr("abilita il calcolo")));
+    QPushButton *cmdesci = exitPicture("cmdesci", Tip(tr("chiude l'applicazione")));
 
     // The totals under the inputs, beside the drawing: no band waits empty for them.
     setBody(column({row({column({grid({{Label1, txtc1}, {Label2, txtc2}}), lblserie, lblparallelo, nullptr}),
@@ -89,8 +91,8 @@ void frmcondensatori::calculate()
         return;
     }
     const double parallel = checkFinite(c1 + c2), series = checkFinite(c1 * c2 / (c1 + c2));
-    put(lblserie, totalText(kSeries, series));
-    put(lblparallelo, totalText(kParallel, parallel));
+    put(lblserie, totalText(tr(kSeries), series));
+    put(lblparallelo, totalText(tr(kParallel), parallel));
 }
 
 } // namespace zf

@@ -7,6 +7,8 @@ namespace zf {
 // Two capacitors in series and in parallel, each total in the unit that suits it.
 class frmcondensatori : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmcondensatori)
+
 public:
     frmcondensatori();
 

@@ -7,20 +7,24 @@ namespace zf {
 
 namespace {
 
-const QString R = QStringLiteral("RESISTENZA :"), C = QStringLiteral("CAPACITA' :"), T = QStringLiteral("TEMPO :");
-const QString ohm = QStringLiteral(" megaOhm"), farad = QStringLiteral(" microFarad"), s = QStringLiteral(" secondi");
+const char *const R = QT_TRANSLATE_NOOP("frmcostantetemporc", "RESISTENZA :"),
+                 *const C = QT_TRANSLATE_NOOP("frmcostantetemporc", "CAPACITA' :"),
+                 *const T = QT_TRANSLATE_NOOP("frmcostantetemporc", "TEMPO :");
+const char *const ohm = QT_TRANSLATE_NOOP("frmcostantetemporc", " megaOhm"),
+                 *const farad = QT_TRANSLATE_NOOP("frmcostantetemporc", " microFarad"),
+                 *const s = QT_TRANSLATE_NOOP("frmcostantetemporc", " secondi");
 
 } // namespace
 
 frmcostantetemporc::frmcostantetemporc()
     : TimeConstantWindow(
-          QStringLiteral("Calcolo costante di tempo in un circuito con  Resistenza e Capacità"),
-          QStringLiteral("LA COSTANTE DI TEMPO RAPPRESENTA IL TEMPO IMPIEGATO DA UN CONDENSATORE A CARICARSI AL 63 %  "
-                         "ATTRAVERSO UNA RESISTENZA"),
+          tr("Calcolo costante di tempo in un circuito con  Resistenza e Capacità"),
+          tr("LA COSTANTE DI TEMPO RAPPRESENTA IL TEMPO IMPIEGATO DA UN CONDENSATORE A CARICARSI AL 63 %  "
+             "ATTRAVERSO UNA RESISTENZA"),
           false,
-          {{{QStringLiteral("RESISTENZA e CAPACITA'"), {R, C, T}, {ohm, farad, s}},
-            {QStringLiteral("TEMPO e RESISTENZA"), {T, R, C}, {s, ohm, farad}},
-            {QStringLiteral("TEMPO e CAPACITA'"), {T, C, R}, {s, farad, ohm}}}})
+          {{{tr("RESISTENZA e CAPACITA'"), {tr(R), tr(C), tr(T)}, {tr(ohm), tr(farad), tr(s)}},
+            {tr("TEMPO e RESISTENZA"), {tr(T), tr(R), tr(C)}, {tr(s), tr(ohm), tr(farad)}},
+            {tr("TEMPO e CAPACITA'"), {tr(T), tr(C), tr(R)}, {tr(s), tr(farad), tr(ohm)}}}})
 {
 }
 

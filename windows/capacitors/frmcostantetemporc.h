@@ -7,6 +7,8 @@ namespace zf {
 // The RC time constant, or the resistance or capacitance that gives one.
 class frmcostantetemporc : public TimeConstantWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmcostantetemporc)
+
 public:
     frmcostantetemporc();
 

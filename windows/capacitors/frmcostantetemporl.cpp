@@ -7,20 +7,24 @@ namespace zf {
 
 namespace {
 
-const QString R = QStringLiteral("RESISTENZA :"), L = QStringLiteral("INDUTTANZA :"), T = QStringLiteral("TEMPO :");
-const QString ohm = QStringLiteral(" Ohm"), henry = QStringLiteral(" microHenry"), s = QStringLiteral(" microsec");
+const char *const R = QT_TRANSLATE_NOOP("frmcostantetemporl", "RESISTENZA :"),
+                 *const L = QT_TRANSLATE_NOOP("frmcostantetemporl", "INDUTTANZA :"),
+                 *const T = QT_TRANSLATE_NOOP("frmcostantetemporl", "TEMPO :");
+const char *const ohm = QT_TRANSLATE_NOOP("frmcostantetemporl", " Ohm"),
+                 *const henry = QT_TRANSLATE_NOOP("frmcostantetemporl", " microHenry"),
+                 *const s = QT_TRANSLATE_NOOP("frmcostantetemporl", " microsec");
 
 } // namespace
 
 frmcostantetemporl::frmcostantetemporl()
     : TimeConstantWindow(
-          QStringLiteral("Calcolo costante di tempo in un circuito con  Resistenza e Induttanza"),
-          QStringLiteral("LA COSTANTE DI TEMPO RAPPRESENTA IL TEMPO IMPIEGATO DALLA CORRENTE A RAGGIUNGERE IL 63 %  "
-                         "DEL VALORE MASSIMO"),
+          tr("Calcolo costante di tempo in un circuito con  Resistenza e Induttanza"),
+          tr("LA COSTANTE DI TEMPO RAPPRESENTA IL TEMPO IMPIEGATO DALLA CORRENTE A RAGGIUNGERE IL 63 %  "
+             "DEL VALORE MASSIMO"),
           true,
-          {{{QStringLiteral("RESISTENZA e INDUTTANZA"), {R, L, T}, {ohm, henry, s}},
-            {QStringLiteral("TEMPO e RESISTENZA"), {T, R, L}, {s, ohm, henry}},
-            {QStringLiteral("TEMPO e INDUTTANZA"), {T, L, R}, {s, henry, ohm}}}})
+          {{{tr("RESISTENZA e INDUTTANZA"), {tr(R), tr(L), tr(T)}, {tr(ohm), tr(henry), tr(s)}},
+            {tr("TEMPO e RESISTENZA"), {tr(T), tr(R), tr(L)}, {tr(s), tr(ohm), tr(henry)}},
+            {tr("TEMPO e INDUTTANZA"), {tr(T), tr(L), tr(R)}, {tr(s), tr(henry), tr(ohm)}}}})
 {
 }
 

@@ -7,6 +7,8 @@ namespace zf {
 // The RL time constant, or the resistance or inductance that gives one.
 class frmcostantetemporl : public TimeConstantWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmcostantetemporl)
+
 public:
     frmcostantetemporl();
 

@@ -67,26 +67,27 @@ void paintPlates(QPainter &p)
     sc::text(p, {kLeft + kWidth / 2 + 150, kTop - kDepth * 0.3 + 80}, QStringLiteral("S"), 220);
 }
 
-const QString kPrefix = QStringLiteral("LA CAPACITA' DEL CONDENSATORE E' CIRCA : ");
+const char *const kPrefix =
+    QT_TRANSLATE_NOOP("frmcostruzionecondensatori", "LA CAPACITA' DEL CONDENSATORE E' CIRCA : ");
 
 } // namespace
 
 frmcostruzionecondensatori::frmcostruzionecondensatori()
-    : DielectricWindow(QStringLiteral("COSTRUZIONE CONDENSATORI"), {9000, 6500},
-                       Tip(QStringLiteral("valore della costante dielettrica")))
+    : DielectricWindow(tr("COSTRUZIONE CONDENSATORI"), {9000, 6500},
+                       Tip(tr("valore della costante dielettrica")))
 {
-    QLabel *Label1 = note("Label1", QStringLiteral(
+    QLabel *Label1 = note("Label1", tr(
         "OGGI RARAMENTE CAPITA DI DOVER COSTRUIRE DA SE' UN CONDENSATORE, FISSO O VARIABILE; QUANDO SERVE, LA SUA "
         "CAPACITA' SI RICAVA DALLA SUPERFICIE DELLE ARMATURE E DALLA LORO DISTANZA."));
-    QLabel *Label2 = label("Label2", QStringLiteral("SUPERFICIE DELL'ARMATURA   in cmq (area di una singola piastra)"));
-    txtsuperficie = field("txtsuperficie", {}, Tip(QStringLiteral("in centimetri quadri")));
-    QLabel *Label3 = label("Label3", QStringLiteral("DISTANZA DELLE ARMATURE, OSSIA SPESSORE DEL DIELETTRICO   in mm"));
-    txtdistanza = field("txtdistanza", {}, Tip(QStringLiteral("in millimetri")));
+    QLabel *Label2 = label("Label2", tr("SUPERFICIE DELL'ARMATURA   in cmq (area di una singola piastra)"));
+    txtsuperficie = field("txtsuperficie", {}, Tip(tr("in centimetri quadri")));
+    QLabel *Label3 = label("Label3", tr("DISTANZA DELLE ARMATURE, OSSIA SPESSORE DEL DIELETTRICO   in mm"));
+    txtdistanza = field("txtdistanza", {}, Tip(tr("in millimetri")));
     Drawing *Picture1 = drawing("Picture1", QSize(3800, 2300), paintPlates);
     lblcapacita = result(Id(QStringLiteral("lblcapacità")));
-    reserve(lblcapacita, {kPrefix + QStringLiteral("9,999999E+30  pF")});
-    QPushButton *cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    QPushButton *cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+    reserve(lblcapacita, {tr(kPrefix) + QStringLiteral("9,999999E+30  pF")});
+    QPushButton *cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    QPushButton *cmdesci = button("cmdesci", tr("E S C I"));
 
     // The capacitance appears under the inputs, beside the drawing: no band waits empty for it.
     setBody(column({Label1,
@@ -112,7 +113,7 @@ void frmcostruzionecondensatori::calculate()
     const double centimetres = t / 10;
     Single C = 0.0885 * er * S / centimetres;
     C = roundedFixed(C, 1);  // later steps use the value as shown
-    put(lblcapacita, kPrefix + formatGeneral(C.value()) + QStringLiteral("  pF"));
+    put(lblcapacita, tr(kPrefix) + formatGeneral(C.value()) + QStringLiteral("  pF"));
 }
 
 } // namespace zf

@@ -41,26 +41,24 @@ void paintBackToBack(QPainter &p)
 } // namespace
 
 frmelettrononpolarizzati::frmelettrononpolarizzati()
-    : CalculatorWindow(Kind::Reference, QStringLiteral("CONDENSATORI ELETTROLITICI NON POLARIZZZATI"), {8500, 6500})
+    : CalculatorWindow(Kind::Reference, tr("CONDENSATORI ELETTROLITICI NON POLARIZZZATI"), {8500, 6500})
 {
-    QLabel *Label1 = label("Label1", QStringLiteral("COME REALIZZARE UN CONDENSATORE ELETTROLITICO NON POLARIZZATO"));
+    QLabel *Label1 = label("Label1", tr("COME REALIZZARE UN CONDENSATORE ELETTROLITICO NON POLARIZZATO"));
     setBold(Label1);
-    QLabel *Label2 = note("Label2", QStringLiteral(
+    QLabel *Label2 = note("Label2", tr(
         "IN PRESENZA DI CORRENTI ALTERNATE PUO' ESSERE NECESSARIO UN CONDENSATORE ELETTROLITICO NON POLARIZZATO."));
-    QLabel *Label3 = note("Label3", QStringLiteral(
+    QLabel *Label3 = note("Label3", tr(
         "OCCORRONO DUE IDENTICI ELETTROLITICI POLARIZZATI COLLEGATI BACK TO BACK CIOE' IN ANTISERIE"));
-    QLabel *Label4 = note("Label4", QStringLiteral(
-        "LA CAPACITA' RISULTANTE E' LA META' DI QUELLA DI UN SOLO CONDENSATORE."));
-    QLabel *Label5 = note("Label5", QStringLiteral(
+    QLabel *Label4 = note("Label4", tr("LA CAPACITA' RISULTANTE E' LA META' DI QUELLA DI UN SOLO CONDENSATORE."));
+    QLabel *Label5 = note("Label5", tr(
         "LA TENSIONE DI LAVORO RIMANE QUELLA DI UN SOLO CONDENSATORE E NON RADDOPPIA COME IN UN NORMALE "
         "COLLEGAMENTO IN SERIE."));
-    QLabel *Label6 = note("Label6", QStringLiteral(
-        "IN DEFINITIVA LA CAPACITA' SI DIMEZZA E L'INGOMBRO RADDOPPIA."));
-    QLabel *Label7 = note("Label7", QStringLiteral(
+    QLabel *Label6 = note("Label6", tr("IN DEFINITIVA LA CAPACITA' SI DIMEZZA E L'INGOMBRO RADDOPPIA."));
+    QLabel *Label7 = note("Label7", tr(
         "PER RIDURRE LA TENSIONE INVERSA AI CAPI DEGLI ELETTROLITICI SI POSSONO AGGIUNGERE DUE DIODI VELOCI IN "
         "PARALLELO AGLI STESSI."));
     Drawing *Picture1 = drawing("Picture1", QSize(3400, 1500), paintBackToBack);
-    QPushButton *Command1 = button("Command1", QStringLiteral("E X I T"));
+    QPushButton *Command1 = button("Command1", tr("E X I T"));
     exitButton(Command1);
 
     setBody(column({row({nullptr, Label1, nullptr}), Label2, Label3, row({nullptr, Picture1, nullptr}), Label4, Label5,

@@ -7,6 +7,8 @@ namespace zf {
 // Reference sheet: a non-polarised electrolytic made of two polarised ones back to back.
 class frmelettrononpolarizzati : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmelettrononpolarizzati)
+
 public:
     frmelettrononpolarizzati();
 };

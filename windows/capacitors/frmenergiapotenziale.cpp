@@ -12,31 +12,31 @@ namespace zf {
 
 namespace {
 
-const QString kPrefix = QStringLiteral("L'ENERGIA POTENZIALE O ELETTROSTATICA E'  ");
-const QString kDangerous = QStringLiteral("VALORE PERICOLOSO"),
-              kVeryDangerous = QStringLiteral("VALORE ESTREMAMENTE PERICOLOSO");
+const char *const kPrefix = QT_TRANSLATE_NOOP("frmenergiapotenziale", "L'ENERGIA POTENZIALE O ELETTROSTATICA E'  ");
+const char *const kDangerous = QT_TRANSLATE_NOOP("frmenergiapotenziale", "VALORE PERICOLOSO"),
+                 *const kVeryDangerous = QT_TRANSLATE_NOOP("frmenergiapotenziale", "VALORE ESTREMAMENTE PERICOLOSO");
 
 } // namespace
 
 frmenergiapotenziale::frmenergiapotenziale()
     : CalculatorWindow(Kind::OnDemand,
-                       QStringLiteral("ENERGIA POTENZIALE O ELETTROSTATICA DEL CONDENSATORE ELETTROLITICO"), {8500, 3800})
+                       tr("ENERGIA POTENZIALE O ELETTROSTATICA DEL CONDENSATORE ELETTROLITICO"), {8500, 3800})
 {
-    QLabel *Label3 = note("Label3", QStringLiteral("L'ENERGIA ELETTROSTATICA E' L'ENERGIA ACCUMULATA DAL CONDENSATORE "
-                                                   "AL TERMINE DELLA CARICA E SI ESPRIME IN JOULE"));
-    QLabel *Label1 = label("Label1", QStringLiteral("TENSIONE DI LAVORO in Volt"));
+    QLabel *Label3 = note("Label3", tr("L'ENERGIA ELETTROSTATICA E' L'ENERGIA ACCUMULATA DAL CONDENSATORE "
+                                       "AL TERMINE DELLA CARICA E SI ESPRIME IN JOULE"));
+    QLabel *Label1 = label("Label1", tr("TENSIONE DI LAVORO in Volt"));
     txttensione = field("txttensione");
-    QLabel *Label2 = label("Label2", QStringLiteral("CAPACITA' IN microFARAD"));
+    QLabel *Label2 = label("Label2", tr("CAPACITA' IN microFARAD"));
     txtcapacita = field(Id(QStringLiteral("txtcapacità")));
     lbloutput = result("lbloutput");
-    reserve(lbloutput, {kPrefix + QStringLiteral("999.999.999,99 JOULE")});
+    reserve(lbloutput, {tr(kPrefix) + QStringLiteral("999.999.999,99") + tr(" JOULE")});
     lblavviso = label("lblavviso");
-    reserve(lblavviso, {kDangerous, kVeryDangerous});
+    reserve(lblavviso, {tr(kDangerous), tr(kVeryDangerous)});
     setColor(lblavviso, Qt::red);
     setBold(lblavviso);
     hide({lblavviso});
-    QPushButton *cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    QPushButton *cdmesci = button("cdmesci", QStringLiteral("ESCI"));
+    QPushButton *cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    QPushButton *cdmesci = button("cdmesci", tr("ESCI"));
 
     setBody(column({Label3, row({grid({{Label1, txttensione}, {Label2, txtcapacita}}), nullptr}), lbloutput,
                     row({nullptr, lblavviso, nullptr})}),
@@ -60,12 +60,12 @@ void frmenergiapotenziale::calculate()
     }
     // Dividing by a million rather than multiplying by its inverse keeps exact values exact.
     const double E = checkFinite(V * V * C / 1e6 / 2);
-    put(lbloutput, kPrefix + formatFixed(E, 2) + QStringLiteral(" JOULE"));
+    put(lbloutput, tr(kPrefix) + formatFixed(E, 2) + tr(" JOULE"));
     if (E >= 9) {
-        lblavviso->setText(kVeryDangerous);
+        lblavviso->setText(tr(kVeryDangerous));
         show({lblavviso});
     } else if (E >= 3) {
-        lblavviso->setText(kDangerous);
+        lblavviso->setText(tr(kDangerous));
         show({lblavviso});
     }
 }

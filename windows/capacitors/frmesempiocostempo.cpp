@@ -33,21 +33,22 @@ void paintCircuit(QPainter &p)
     sc::wire(p, {{kLeft, kBottom}, {kRight, kBottom}});
 }
 
-const QString kR = QStringLiteral("R"), kC = QStringLiteral("C"), kAlim = QStringLiteral("tens. alim.");
+const QString kR = QStringLiteral("R"), kC = QStringLiteral("C");
+const char *const kAlim = QT_TRANSLATE_NOOP("frmesempiocostempo", "tens. alim.");
 
 } // namespace
 
 frmesempiocostempo::frmesempiocostempo()
-    : CalculatorWindow(Kind::OnDemand, QStringLiteral("TENSIONE AI CAPI DI UN CONDENSATORE ISTANTE PER ISTANTE"),
+    : CalculatorWindow(Kind::OnDemand, tr("TENSIONE AI CAPI DI UN CONDENSATORE ISTANTE PER ISTANTE"),
                        {7000, 4500})
 {
-    QLabel *Label1 = label("Label1", QStringLiteral("CAPACITA' IN microF"));
+    QLabel *Label1 = label("Label1", tr("CAPACITA' IN microF"));
     txtcapacita = field("txtcapacita");
-    QLabel *Label2 = label("Label2", QStringLiteral("RESISTENZA IN OHM"));
+    QLabel *Label2 = label("Label2", tr("RESISTENZA IN OHM"));
     txtohm = field("txtohm");
-    QLabel *Label3 = label("Label3", QStringLiteral("TEMPO in microsecondi"));
+    QLabel *Label3 = label("Label3", tr("TEMPO in microsecondi"));
     txtsecondi = field("txtsecondi");
-    QLabel *Label4 = label("Label4", QStringLiteral("TENS. ALIM. in Volt"));
+    QLabel *Label4 = label("Label4", tr("TENS. ALIM. in Volt"));
     txttensalim = field("txttensalim");
 
     Drawing *Picture1 = drawing("Picture1", kCircuit, paintCircuit);
@@ -56,14 +57,14 @@ frmesempiocostempo::frmesempiocostempo()
     Picture1->place(lblr, QRect(int(kLeft) - 200, int(kTop) - 480, int(kRight - kLeft) + 400, 300));
     lblc = result("lblc", kC, {}, Picture1);
     Picture1->place(lblc, QRect(int(kRight) + 260, 1050, kCircuit.width() - int(kRight) - 300, 300), left);
-    lblalim = result("lblalim", kAlim, {}, Picture1);
+    lblalim = result("lblalim", tr(kAlim), {}, Picture1);
     Picture1->place(lblalim, QRect(0, 1050, int(kLeft) - 280, 300), right);
 
-    QLabel *Label5 = note("Label5", QStringLiteral("SI DETERMINA LA DIFFERENZA DI POTENZIALE RAGGIUNTA DA UN CONDENSATORE "
-                                                   "IN FUNZIONE DELLA CAPACITA, DELLA  RESISTENZA E DEL TEMPO"));
+    QLabel *Label5 = note("Label5", tr("SI DETERMINA LA DIFFERENZA DI POTENZIALE RAGGIUNTA DA UN CONDENSATORE "
+                                       "IN FUNZIONE DELLA CAPACITA, DELLA  RESISTENZA E DEL TEMPO"));
     lbloutput = result("lbloutput");
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    cmdesci = button("cmdesci", QStringLiteral("ESCI"));
+    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdesci = button("cmdesci", tr("ESCI"));
 
     setBody(column({row({grid({{Label1, txtcapacita}, {Label2, txtohm}, {Label3, txtsecondi}, {Label4, txttensalim}}),
                          Picture1}),
@@ -90,7 +91,7 @@ void frmesempiocostempo::calculate()
     }
     const double x = -t / (C * R);
     const QString V = formatFixed((1 - std::pow(2.71, x)) * E, 4);
-    put(lbloutput, QStringLiteral("LA TENSIONE AI CAPI DEL CONDENSATORE E'  ") + V + QStringLiteral("  VOLT"));
+    put(lbloutput, tr("LA TENSIONE AI CAPI DEL CONDENSATORE E'  ") + V + tr("  VOLT"));
     put(lblr, formatGeneral(R) + QStringLiteral(" Ω"));
     put(lblc, formatGeneral(C) + QStringLiteral(" µF"));
     put(lblalim, formatGeneral(E) + QStringLiteral(" V"));

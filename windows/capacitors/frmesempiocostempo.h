@@ -7,6 +7,8 @@ namespace zf {
 // The voltage a capacitor reaches charging through a resistor after a time.
 class frmesempiocostempo : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmesempiocostempo)
+
 public:
     frmesempiocostempo();
 

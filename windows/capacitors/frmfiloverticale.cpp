@@ -48,24 +48,24 @@ void paintWire(QPainter &p)
     sc::text(p, {kX + 620, (kTop + kFoot) / 2 + 80}, QStringLiteral("l"), 220);
 }
 
-const QString kPrefix = QStringLiteral("LA CAPACITA' DEL CONDUTTORE E'  ");
+const char *const kPrefix = QT_TRANSLATE_NOOP("frmfiloverticale", "LA CAPACITA' DEL CONDUTTORE E'  ");
 
 } // namespace
 
 frmfiloverticale::frmfiloverticale()
-    : CalculatorWindow(Kind::OnDemand, QStringLiteral("CAPACITA' DI UN CONDUTTORE VERTICALE"), {8000, 4500})
+    : CalculatorWindow(Kind::OnDemand, tr("CAPACITA' DI UN CONDUTTORE VERTICALE"), {8000, 4500})
 {
-    QLabel *Label3 = note("Label3", QStringLiteral("QUANDO LA DISTANZA DALLA TERRA DELL'ESTREMO INFERIORE E'  PICCOLA "
-                                                   "IN PROPORZIONE ALLA LUNGHEZZA DEL CONDUTTORE  "));
-    QLabel *Label1 = label("Label1", QStringLiteral("DIAMETRO DEL CONDUTTORE IN MILLIMETRI"));
+    QLabel *Label3 = note("Label3", tr("QUANDO LA DISTANZA DALLA TERRA DELL'ESTREMO INFERIORE E'  PICCOLA "
+                                       "IN PROPORZIONE ALLA LUNGHEZZA DEL CONDUTTORE  "));
+    QLabel *Label1 = label("Label1", tr("DIAMETRO DEL CONDUTTORE IN MILLIMETRI"));
     txtd = field("txtd");
-    QLabel *Label2 = label("Label2", QStringLiteral("LUNGHEZZA DEL CONDUTTORE IN METRI"));
+    QLabel *Label2 = label("Label2", tr("LUNGHEZZA DEL CONDUTTORE IN METRI"));
     txtl = field("txtl");
     Drawing *Picture1 = drawing("Picture1", QSize(2800, 3300), paintWire);
     lblc = result("lblc");
-    reserve(lblc, {kPrefix + QStringLiteral("99999999999999,9 pF")});
-    QPushButton *cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    QPushButton *cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+    reserve(lblc, {tr(kPrefix) + QStringLiteral("99999999999999,9 pF")});
+    QPushButton *cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    QPushButton *cmdesci = button("cmdesci", tr("E S C I"));
 
     setBody(row({column({Label3, grid({{Label1, txtd}, {Label2, txtl}}), lblc, nullptr}), Picture1}),
             {nullptr, {cmdcalcola, cmdesci}});
@@ -89,7 +89,7 @@ void frmfiloverticale::calculate()
     }
     const double C = roundedPattern(checkFinite(radiator::verticalCapacitance(l / 1000, 2 * l / (1.732051 * d))),
                                     QStringLiteral("##0.##"));
-    put(lblc, kPrefix + formatGeneral(C) + QStringLiteral(" pF"));
+    put(lblc, tr(kPrefix) + formatGeneral(C) + QStringLiteral(" pF"));
 }
 
 } // namespace zf

@@ -33,24 +33,25 @@ void paintReduction(QPainter &p)
     sc::text(p, {2020, 200}, QStringLiteral("Cx"));
 }
 
-const QString kPrefix = QStringLiteral("CAPACITA' DA APPLICARE IN SERIE =  ");
+const char *const kPrefix = QT_TRANSLATE_NOOP("frmriduzcondensatori", "CAPACITA' DA APPLICARE IN SERIE =  ");
 
 } // namespace
 
 frmriduzcondensatori::frmriduzcondensatori()
-    : CalculatorWindow(Kind::OnDemand, QStringLiteral("RIDUZIONE DELLA CAPACITA' DI UN CONDENSATORE"), {7500, 4000})
+    : CalculatorWindow(Kind::OnDemand, tr("RIDUZIONE DELLA CAPACITA' DI UN CONDENSATORE"), {7500, 4000})
 {
-    QLabel *Label3 = note("Label3", QStringLiteral("PER RIDURRE LA CAPACITA' DI UN CONDENSATORE OCCORRE COLLEGARNE UN "
-                                                   "ALTRO IN SERIE IL CUI VALORE PUO' ESSERE ESATTAMENTE CALCOLATO "));
+    QLabel *Label3 = note("Label3", tr("PER RIDURRE LA CAPACITA' DI UN CONDENSATORE OCCORRE COLLEGARNE UN "
+                                       "ALTRO IN SERIE IL CUI VALORE PUO' ESSERE ESATTAMENTE CALCOLATO "));
     Drawing *Picture1 = drawing("Picture1", QSize(3000, 800), paintReduction);
-    QLabel *Label1 = label("Label1", QStringLiteral("CAPACITA' in pF DEL  CONDENSATORE :"));
+    QLabel *Label1 = label("Label1", tr("CAPACITA' in pF DEL  CONDENSATORE :"));
     txtc1 = field("txtc1");
-    QLabel *Label2 = label("Label2", QStringLiteral("CAPACITA' in pF CHE SI VUOLE OTTENERE :"));
+    QLabel *Label2 = label("Label2", tr("CAPACITA' in pF CHE SI VUOLE OTTENERE :"));
     txtc2 = field("txtc2");
     lblriduzione = result("lblriduzione");
-    reserve(lblriduzione, {kPrefix + QStringLiteral("999.999,9  nanoF")});
-    QPushButton *cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"), Tip(QStringLiteral("abilita il calcolo")));
-    QPushButton *cmdesci = exitPicture("cmdesci", Tip(QStringLiteral("chiude l'applicazione")));
+    const ShownCapacitance widest = showCapacitance(999999.9e3, false);
+    reserve(lblriduzione, {tr(kPrefix) + formatFixed(widest.value, 1) + QStringLiteral("  ") + widest.shownUnit()});
+    QPushButton *cmdcalcola = button("cmdcalcola", tr("CALCOLA"), Tip(tr("abilita il calcolo")));
+    QPushButton *cmdesci = exitPicture("cmdesci", Tip(tr("chiude l'applicazione")));
 
     setBody(column({Label3, row({nullptr, Picture1, nullptr}), row({grid({{Label1, txtc1}, {Label2, txtc2}}), nullptr}),
                     lblriduzione}),
@@ -67,13 +68,13 @@ void frmriduzcondensatori::calculate()
     if (!dataPresent({c1, c2}, MissingRule::NonPositive, txtc1))
         return;
     if (c1 <= c2) {
-        message({QStringLiteral("IL PRIMO COND.RE HA SEMPRE LA CAPACITA' MAGGIORE"), QStringLiteral("STAI ATTENTO")}, txtc1);
+        message({tr("IL PRIMO COND.RE HA SEMPRE LA CAPACITA' MAGGIORE"), tr("STAI ATTENTO")}, txtc1);
         return;
     }
     // Two negative values pass both checks, but the capacitance they give is
     // positive: nothing impossible is shown, so it is computed as any other.
     const ShownCapacitance shown = showCapacitance(checkFinite(c1 * c2 / (c1 - c2)), false);
-    put(lblriduzione, kPrefix + formatFixed(shown.value, 1) + QStringLiteral("  ") + shown.unit);
+    put(lblriduzione, tr(kPrefix) + formatFixed(shown.value, 1) + QStringLiteral("  ") + shown.shownUnit());
 }
 
 } // namespace zf

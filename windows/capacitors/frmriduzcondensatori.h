@@ -7,6 +7,8 @@ namespace zf {
 // The capacitor to put in series with a given one to bring it down to a wanted value.
 class frmriduzcondensatori : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmriduzcondensatori)
+
 public:
     frmriduzcondensatori();
 

@@ -54,21 +54,21 @@ void paintCircuit(QPainter &p)
         sc::dot(p, corner);
     sc::terminal(p, {kOutputX, kPlus});
     sc::terminal(p, {kOutputX, kMinus});
-    sc::text(p, {kCapacitorX + 500, 1150}, QStringLiteral("CC"));
+    sc::text(p, {kCapacitorX + 500, 1150}, QCoreApplication::translate("frmripple", "CC"));
     sc::text(p, {kCapacitorX - 600, 1150}, QStringLiteral("C"));
 }
 
 } // namespace
 
 frmripple::frmripple()
-    : CalculatorWindow(Kind::OnDemand, QStringLiteral("Dimensionamento del condensatore anti ripple"), {8595, 5200})
+    : CalculatorWindow(Kind::OnDemand, tr("Dimensionamento del condensatore anti ripple"), {8595, 5200})
 {
-    QLabel *Label3 = label("Label3", QStringLiteral("PERCENTUALE DI RIPPLE PREVISTA :"));
-    txtpercentuale = field("txtpercentuale", Text(QStringLiteral("2")), Tip(QStringLiteral("inserisci percentuale ")));
-    QLabel *Label4 = label("Label4", QStringLiteral("TENSIONE CC ALL'USCITA DEL PONTE"));
-    txtvolt = field("txtvolt", Text(QStringLiteral("18")), Tip(QStringLiteral("inserisci Volt")));
-    QLabel *Label5 = label("Label5", QStringLiteral("CORRENTE IN AMPERE :"));
-    txtcorrente = field("txtcorrente", {}, Tip(QStringLiteral("massima corrente prevista")));
+    QLabel *Label3 = label("Label3", tr("PERCENTUALE DI RIPPLE PREVISTA :"));
+    txtpercentuale = field("txtpercentuale", Text(QStringLiteral("2")), Tip(tr("inserisci percentuale ")));
+    QLabel *Label4 = label("Label4", tr("TENSIONE CC ALL'USCITA DEL PONTE"));
+    txtvolt = field("txtvolt", Text(QStringLiteral("18")), Tip(tr("inserisci Volt")));
+    QLabel *Label5 = label("Label5", tr("CORRENTE IN AMPERE :"));
+    txtcorrente = field("txtcorrente", {}, Tip(tr("massima corrente prevista")));
 
     Drawing *Picture1 = drawing("Picture1", kCircuit, paintCircuit);
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter, right = Qt::AlignRight | Qt::AlignVCenter;
@@ -77,18 +77,18 @@ frmripple::frmripple()
     Picture1->place(lblV, QRect(int(kCapacitorX) + 400, 1300, int(kOutputX - kCapacitorX) - 300, 300), left);
     lblC = result("lblC", {}, {}, Picture1);
     Picture1->place(lblC, QRect(2500, 1300, int(kCapacitorX) - 250 - 2500, 300), right);
-    partName(lblV, QStringLiteral("CC"));
+    partName(lblV, tr("CC"));
     partName(lblC, QStringLiteral("C"));
 
-    QLabel *Label1 = note("Label1", QStringLiteral(
+    QLabel *Label1 = note("Label1", tr(
         "Il ripple residuo all'uscita di un ponte raddrizzatore cresce con la corrente assorbita e diminuisce "
         "aumentando la capacità dell'elettrolitico di livellamento; un condensatore troppo grande provoca però, "
         "all'accensione, una forte corrente di carica che può danneggiare i diodi non dimensionati per sopportarla."));
-    QLabel *Label2 = note("Label2", QStringLiteral(
+    QLabel *Label2 = note("Label2", tr(
         "La situazione ottimale è pertanto quella che prevede un dimensionamento dell'elettrolitico tale da ridurre "
         "il ripple a valori accettabili, senza danneggiare i diodi. Fissata la percentuale di ripple, si ricava il "
         "valore del condensatore."));
-    QLabel *Label8 = note("Label8", QStringLiteral(
+    QLabel *Label8 = note("Label8", tr(
         "il RIPPLE è definito come il rapporto tra il valore efficace della componente alternata e la componente "
         "continua"));
     lblVeff = result("lblVeff");
@@ -96,8 +96,8 @@ frmripple::frmripple()
     lblVpp = result("lblVpp");
     lblelettrolitico = result("lblelettrolitico");
     hide({lblVeff, lblVp, lblVpp, lblelettrolitico});
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdesci = button("cmdesci", tr("E S C I"));
 
     // The results beside the inputs: no band stays empty before the first calculation.
     QBoxLayout *inputsAndResults = row({grid({{Label3, txtpercentuale}, {Label4, txtvolt}, {Label5, txtcorrente}}),
@@ -145,10 +145,10 @@ void frmripple::calculate()
     const double C = roundedFixed(exact, 0);
     put(lblV, formatGeneral(V) + QStringLiteral(" V"));
     put(lblC, formatGeneral(C) + QStringLiteral(" µF"));
-    put(lblVeff, QStringLiteral("VOLT EFFICACI DEL RIPPLE = ") + Veff);
-    put(lblVp, QStringLiteral("VOLT DI PICCO DEL RIPPLE = ") + Vp);
-    put(lblVpp, QStringLiteral("VOLT PICCO-PICCO DEL RIPPLE = ") + Vpp);
-    put(lblelettrolitico, QStringLiteral("CAPACITA' IN microFarad : ") + formatGeneral(C));
+    put(lblVeff, tr("VOLT EFFICACI DEL RIPPLE = ") + Veff);
+    put(lblVp, tr("VOLT DI PICCO DEL RIPPLE = ") + Vp);
+    put(lblVpp, tr("VOLT PICCO-PICCO DEL RIPPLE = ") + Vpp);
+    put(lblelettrolitico, tr("CAPACITA' IN microFarad : ") + formatGeneral(C));
     show({lblVeff, lblVp, lblVpp, lblelettrolitico});
 }
 

@@ -8,6 +8,8 @@ namespace zf {
 // it to a wanted percentage.
 class frmripple : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmripple)
+
 public:
     frmripple();
 

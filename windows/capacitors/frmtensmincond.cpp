@@ -14,26 +14,26 @@ namespace zf {
 
 namespace {
 
-const QString kPrefix = QStringLiteral("LA TENSIONE DI LAVORO MINIMA E' VOLT ");
+const char *const kPrefix = QT_TRANSLATE_NOOP("frmtensmincond", "LA TENSIONE DI LAVORO MINIMA E' VOLT ");
 
 } // namespace
 
 frmtensmincond::frmtensmincond()
-    : CalculatorWindow(Kind::Live, QStringLiteral("MINIMA TENSIONE DI LAVORO DEI CONDENSATORI"), {7500, 4200})
+    : CalculatorWindow(Kind::Live, tr("MINIMA TENSIONE DI LAVORO DEI CONDENSATORI"), {7500, 4200})
 {
-    QLabel *Label2 = note("Label2", QStringLiteral(
+    QLabel *Label2 = note("Label2", tr(
         "IN UN FILTRO DI UN TRASMETTITORE LE TENSIONI IN GIOCO SUPERANO QUELLE PRESENTI ALL'INGRESSO: I CONDENSATORI "
         "DEVONO QUINDI ESSERE IN GRADO DI SOPPORTARLE."));
-    QLabel *Label3 = note("Label3", QStringLiteral(
+    QLabel *Label3 = note("Label3", tr(
         "NOTA LA POTENZA EFFICACE LETTA SUL WATTMETRO, SI RICAVA LA MINIMA TENSIONE DI LAVORO DEI CONDENSATORI."));
-    QLabel *Label1 = label("Label1", QStringLiteral("POTENZA eff. IN WATT"));
+    QLabel *Label1 = label("Label1", tr("POTENZA eff. IN WATT"));
     txtpotenza = field("txtpotenza");
     lbltensione = result("lbltensione");
-    reserve(lbltensione, {kPrefix + QStringLiteral("9999999999999")});
-    QLabel *Label4 = note("Label4", QStringLiteral("IN SEDE DI REALIZZAZIONE DOVRANNO ESSERE SOVRADIMENSIONATI"));
-    QLabel *Label5 = note("Label5", QStringLiteral("LA VALIDITA' DEL CALCOLO E' LIMITATA ALLE H.F."));
-    QLabel *Label6 = hint("Label6", QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
-    QPushButton *cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+    reserve(lbltensione, {tr(kPrefix) + QStringLiteral("9999999999999")});
+    QLabel *Label4 = note("Label4", tr("IN SEDE DI REALIZZAZIONE DOVRANNO ESSERE SOVRADIMENSIONATI"));
+    QLabel *Label5 = note("Label5", tr("LA VALIDITA' DEL CALCOLO E' LIMITATA ALLE H.F."));
+    QLabel *Label6 = hint("Label6", tr("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
+    QPushButton *cmdesci = button("cmdesci", tr("E S C I"));
 
     setBody(column({Label2, Label3, row({Label1, txtpotenza, nullptr}), lbltensione, Label4, Label5}),
             {Label6, {cmdesci}});
@@ -58,7 +58,7 @@ void frmtensmincond::recompute()
     }
     // Peak-to-peak voltage of P across 50 ohm.
     const double V = checkFinite(std::sqrt(50 * P) * 2.828);
-    put(lbltensione, kPrefix + formatGeneral(std::floor(V)));
+    put(lbltensione, tr(kPrefix) + formatGeneral(std::floor(V)));
 }
 
 } // namespace zf

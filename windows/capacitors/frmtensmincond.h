@@ -7,6 +7,8 @@ namespace zf {
 // Minimum working voltage of the capacitors of a transmitter filter, recomputed as the power is typed.
 class frmtensmincond : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmtensmincond)
+
 public:
     frmtensmincond();
 

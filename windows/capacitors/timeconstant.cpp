@@ -5,6 +5,7 @@
 #include "calc/numbers.h"
 #include "calc/schematic.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,7 +45,7 @@ TimeConstantWindow::TimeConstantWindow(const QString &caption, const QString &ex
       m_resistorUnit(coil ? QStringLiteral(" Ω") : QStringLiteral(" MΩ")),
       m_elementUnit(coil ? QStringLiteral(" µH") : QStringLiteral(" µF"))
 {
-    Frame1 = frame("Frame1", QStringLiteral("dati conosciuti"));
+    Frame1 = frame("Frame1", QCoreApplication::translate("timeconstant", "dati conosciuti"));
     QStringList captions;
     for (const Known &k : m_known)
         captions << k.caption;
@@ -82,8 +83,8 @@ TimeConstantWindow::TimeConstantWindow(const QString &caption, const QString &ex
     Picture1->place(lblelement, QRect(int(kRight) + 260, 850, kCircuit.width() - int(kRight) - 300, 300), left);
 
     QLabel *Label1 = note("Label1", explanation);
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    cmdesci = button("cmdesci", QStringLiteral("ESCI"));
+    cmdcalcola = button("cmdcalcola", QCoreApplication::translate("timeconstant", "CALCOLA"));
+    cmdesci = button("cmdesci", QCoreApplication::translate("timeconstant", "ESCI"));
 
     Frame1->setLayout(column({(*Option1)[0], (*Option1)[1], (*Option1)[2]}));
     // Each unit follows its field or the result, which is wider than a field;

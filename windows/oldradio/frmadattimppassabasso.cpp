@@ -21,8 +21,10 @@ namespace zf {
 namespace {
 
 // The legends on the drawing, which the results overwrite.
-const QString kInput = QStringLiteral("INPUT"), kOutput = QStringLiteral("OUTPUT"), kC1 = QStringLiteral("C1"),
-              kC2 = QStringLiteral("C2"), kInduttanza = QStringLiteral("INDUTTANZA");
+const char *const kInput = QT_TRANSLATE_NOOP("frmadattimppassabasso", "INPUT"),
+                 *const kOutput = QT_TRANSLATE_NOOP("frmadattimppassabasso", "OUTPUT"),
+                 *const kInduttanza = QT_TRANSLATE_NOOP("frmadattimppassabasso", "INDUTTANZA");
+const QString kC1 = QStringLiteral("C1"), kC2 = QStringLiteral("C2");
 
 // The output stage, in twips: the valve fed through its anode choke, the
 // blocking capacitor, then the tank (C1, the coil, C2) down to the chassis.
@@ -42,7 +44,7 @@ void paintStage(QPainter &p)
     s::coil(p, {kValveX, kTop}, {kValveX, kChokeTop + 100}, 4);
     s::wire(p, {{kValveX, kChokeTop + 100}, {kValveX, kChokeTop}});
     s::terminal(p, {kValveX, kChokeTop});
-    s::text(p, {kValveX + 120, kChokeTop + 60}, QStringLiteral("+AT"), 170);
+    s::text(p, {kValveX + 120, kChokeTop + 60}, QCoreApplication::translate("frmadattimppassabasso", "+AT"), 170);
     s::dot(p, {kValveX, kTop});
     s::capacitor(p, {kBlockFrom, kTop}, {kBlockTo, kTop});
     s::wire(p, {{kBlockTo, kTop}, {kC1X, kTop}});
@@ -70,25 +72,25 @@ void paintStage(QPainter &p)
 
 frmadattimppassabasso::frmadattimppassabasso()
     : PiNetworkWindow(Kind::OnDemand,
-                      QStringLiteral("RETE PASSA BASSO A PI GRECO COME ADATTATORE D' IMPEDENZA PER STADIO D'USCITA "
-                                     "A VALVOLA"),
+                      tr("RETE PASSA BASSO A PI GRECO COME ADATTATORE D' IMPEDENZA PER STADIO D'USCITA "
+                         "A VALVOLA"),
                       {11000, 6300})
 {
-    QLabel *lblentrata = label("lblentrata", QStringLiteral("IMPEDENZA IN ENTRATA in OHM"));
-    txtinput = field("txtinput", {}, Tip(QStringLiteral("Zin > Zout  e < 6000")));
-    QLabel *lbluscita = label("lbluscita", QStringLiteral(" IMPEDENZA D'USCITA  in OHM"));
-    txtout = field("txtout", Text(QStringLiteral("50")), Tip(QStringLiteral("Zin > Zout")));
-    QLabel *lblfrequenza = label("lblfrequenza", QStringLiteral("FREQUENZA DI LAVORO in MHz"));
+    QLabel *lblentrata = label("lblentrata", tr("IMPEDENZA IN ENTRATA in OHM"));
+    txtinput = field("txtinput", {}, Tip(tr("Zin > Zout  e < 6000")));
+    QLabel *lbluscita = label("lbluscita", tr(" IMPEDENZA D'USCITA  in OHM"));
+    txtout = field("txtout", Text(QStringLiteral("50")), Tip(tr("Zin > Zout")));
+    QLabel *lblfrequenza = label("lblfrequenza", tr("FREQUENZA DI LAVORO in MHz"));
     txtfrequenza = field("txtfrequenza");
-    QLabel *lblq = label("lblq", QStringLiteral("FATTORE DI MERITO  \" Q \" da 12 a 14"));
+    QLabel *lblq = label("lblq", tr("FATTORE DI MERITO  \" Q \" da 12 a 14"));
     txtq = field("txtq", Text(QStringLiteral("12.3")), Tip(QStringLiteral("12.3")));
 
     Drawing *drwstadio = drawing("drwstadio", kSize, paintStage);
-    lblzin = result("lblzin", kInput, {}, drwstadio);
-    lblzout = result("lblzout", kOutput, {}, drwstadio);
+    lblzin = result("lblzin", tr(kInput), {}, drwstadio);
+    lblzout = result("lblzout", tr(kOutput), {}, drwstadio);
     lblc1 = result("lblc1", kC1, {}, drwstadio);
     lblc2 = result("lblc2", kC2, {}, drwstadio);
-    lbll = result("lbll", kInduttanza, {}, drwstadio);
+    lbll = result("lbll", tr(kInduttanza), {}, drwstadio);
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     const int middle = int(kTop + kRail) / 2 - 150;
     drwstadio->place(lblzin, QRect(int(kC1X) - 800, int(kTop) - 520, 1600, 300));
@@ -98,26 +100,27 @@ frmadattimppassabasso::frmadattimppassabasso()
     drwstadio->place(lbll, QRect(int(kC1X + kC2X) / 2 - 900, int(kTop) + 200, 1800, 300));
 
     QLabel *lblnotaq = note("lblnotaq",
-                            QStringLiteral("IL FATTORE DI MERITO Q DEVE ESSERE DI CIRCA 12 PER I 28 MHz E CRESCERE IN "
-                                           "PROPORZIONE FINO A 12,5 PER I 7 MHz; 14 SOLO PER GLI 80 METRI"));
+                            tr("IL FATTORE DI MERITO Q DEVE ESSERE DI CIRCA 12 PER I 28 MHz E CRESCERE IN "
+                               "PROPORZIONE FINO A 12,5 PER I 7 MHz; 14 SOLO PER GLI 80 METRI"));
     QLabel *lblnotaanodo = note("lblnotaanodo",
-                                QStringLiteral("L'IMPEDENZA DEL CIRCUITO ANODICO E' DECINE DI VOLTE SUPERIORE A QUELLA "
-                                               "DEL CARICO ( ANT.)"));
+                                tr("L'IMPEDENZA DEL CIRCUITO ANODICO E' DECINE DI VOLTE SUPERIORE A QUELLA "
+                                   "DEL CARICO ( ANT.)"));
 
     Frame1 = frame("Frame1");
     lblprimoc = result("lblprimoc", {}, {}, Frame1);
     lblsecondoc = result("lblsecondoc", {}, {}, Frame1);
     lblbobina = result("lblbobina", {}, {}, Frame1);
     // Room for the values of the whole short-wave range, the top band's smallest coil in nanohenry.
-    reserve(lblprimoc, {QStringLiteral("IL PRIMO CONDENSATORE E' pF 99.999,99")});
-    reserve(lblsecondoc, {QStringLiteral("IL SECONDO CONDENSATORE E' pF 99999,99")});
-    reserve(lblbobina, {QStringLiteral("L'INDUTTANZA E' 999 nanoHENRY"), QStringLiteral("L'INDUTTANZA E' 9.999,9  µHENRY")});
+    reserve(lblprimoc, {tr("IL PRIMO CONDENSATORE E' pF %1").arg(QStringLiteral("99.999,99"))});
+    reserve(lblsecondoc, {tr("IL SECONDO CONDENSATORE E' pF %1").arg(QStringLiteral("99999,99"))});
+    reserve(lblbobina, {tr("L'INDUTTANZA E' ") + QStringLiteral("999") + tr(" nanoHENRY"),
+                        tr("L'INDUTTANZA E' ") + QStringLiteral("9.999,9") + tr("  µHENRY")});
     Frame1->setLayout(column({lblprimoc, lblsecondoc, lblbobina}));
 
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    cmdchiamaimpanodica = button("cmdchiamaimpanodica", QStringLiteral("CALCOLO IMPEDENZA CIRCUITO ANODICO DELLA VALVOLA"));
-    cmdchiamabobine = button("cmdchiamabobine", QStringLiteral("COSTRUZIONE BOBINA"));
-    cmdchiudi = button("cmdchiudi", QStringLiteral("CHIUDI"));
+    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdchiamaimpanodica = button("cmdchiamaimpanodica", tr("CALCOLO IMPEDENZA CIRCUITO ANODICO DELLA VALVOLA"));
+    cmdchiamabobine = button("cmdchiamabobine", tr("COSTRUZIONE BOBINA"));
+    cmdchiudi = button("cmdchiudi", tr("CHIUDI"));
 
     // The results appear under the inputs, beside the drawing.
     setBody(column({row({column({grid({{lblentrata, txtinput}, {lbluscita, txtout}, {lblfrequenza, txtfrequenza},
@@ -155,21 +158,21 @@ void frmadattimppassabasso::calculate()
     QString coil, legend;
     if (microhenry < 1) {
         const QString nH = formatGeneral(1000 * microhenry);
-        coil = nH + QStringLiteral(" nanoHENRY");
-        legend = nH + QStringLiteral(" nanoH");
+        coil = nH + tr(" nanoHENRY");
+        legend = nH + tr(" nanoH");
     } else {
-        coil = L + QStringLiteral("  µHENRY");
+        coil = L + tr("  µHENRY");
         legend = L + QStringLiteral("µH");
     }
     show({Frame1});
-    put(lblprimoc, QStringLiteral("IL PRIMO CONDENSATORE E' pF ") + C1);
-    put(lblsecondoc, QStringLiteral("IL SECONDO CONDENSATORE E' pF ") + formatGeneral(C2));
-    put(lblbobina, QStringLiteral("L'INDUTTANZA E' ") + coil);
+    put(lblprimoc, tr("IL PRIMO CONDENSATORE E' pF %1").arg(C1));
+    put(lblsecondoc, tr("IL SECONDO CONDENSATORE E' pF %1").arg(formatGeneral(C2)));
+    put(lblbobina, tr("L'INDUTTANZA E' ") + coil);
     put(lbll, legend);
     put(lblc1, C1 + QStringLiteral(" pF"));
     put(lblc2, formatGeneral(C2) + QStringLiteral(" pF"));
-    put(lblzin, formatGeneral(pi->Rin) + QStringLiteral(" OHM"));
-    put(lblzout, formatGeneral(pi->Rout) + QStringLiteral(" OHM"));
+    put(lblzin, formatGeneral(pi->Rin) + tr(" OHM"));
+    put(lblzout, formatGeneral(pi->Rout) + tr(" OHM"));
 }
 
 // Inputs that pass the checks but give no network: no result of them stays on
@@ -177,11 +180,11 @@ void frmadattimppassabasso::calculate()
 void frmadattimppassabasso::invalidData()
 {
     clear({lblprimoc, lblsecondoc, lblbobina});
-    lblzin->setText(kInput);
-    lblzout->setText(kOutput);
+    lblzin->setText(tr(kInput));
+    lblzout->setText(tr(kOutput));
     lblc1->setText(kC1);
     lblc2->setText(kC2);
-    lbll->setText(kInduttanza);
+    lbll->setText(tr(kInduttanza));
     message(invalidDataMessage(), txtinput);
 }
 

@@ -8,6 +8,8 @@ namespace zf {
 // its load: the two capacitors and the coil for a frequency and a loaded Q.
 class frmadattimppassabasso : public PiNetworkWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmadattimppassabasso)
+
 public:
     frmadattimppassabasso();
 

@@ -76,8 +76,8 @@ struct HeaterString {
     const char *name;
 };
 const HeaterString kStrings[] = {
-    {"SERIE U 80", {"UY85", "UL84", "UCH81", "UBC81", "UF89"}, "serieu80"},
-    {"SERIE U 40", {"UY41", "UCH42", "UL41", "UAF42"}, "serieu40"},
+    {QT_TRANSLATE_NOOP("frmautotraserieu", "SERIE U 80"), {"UY85", "UL84", "UCH81", "UBC81", "UF89"}, "serieu80"},
+    {QT_TRANSLATE_NOOP("frmautotraserieu", "SERIE U 40"), {"UY41", "UCH42", "UL41", "UAF42"}, "serieu40"},
     {nullptr, {"50B5", "35X4", "12AJ8", "12BA6", "12AT6"}, "serie"},
 };
 const QSize kStringsSize(5700, 4400);
@@ -105,10 +105,10 @@ QRect above(double from, double y) { return QRect(int(from), int(y) - 540, int(k
 } // namespace
 
 frmautotraserieu::frmautotraserieu()
-    : CalculatorWindow(Kind::Reference, QStringLiteral("SCHEMA DI UTILIZZAZIONE AUTOTRASFORMATORE "), {13000, 6000})
+    : CalculatorWindow(Kind::Reference, tr("SCHEMA DI UTILIZZAZIONE AUTOTRASFORMATORE "), {13000, 6000})
 {
-    QLabel *lbltitolo = label("lbltitolo", QStringLiteral("SCHEMA DI UTILIZZO AUTOTRASFORMATORE STANDARD IN ABBINAMENTO "
-                                                          "CON PICCOLI RICEVITORI ECONOMICI"));
+    QLabel *lbltitolo = label("lbltitolo", tr("SCHEMA DI UTILIZZO AUTOTRASFORMATORE STANDARD IN ABBINAMENTO "
+                                              "CON PICCOLI RICEVITORI ECONOMICI"));
     setBold(lbltitolo);
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
 
@@ -120,7 +120,7 @@ frmautotraserieu::frmautotraserieu()
                             drwautotrasformatore);
         drwautotrasformatore->place(tap, QRect(int(kWindingX) + 200, int(tapY(k)) - 330, 1900, 300), left);
     }
-    QLabel *lbltelaio = label("lbltelaio", QStringLiteral("TELAIO"), {}, drwautotrasformatore);
+    QLabel *lbltelaio = label("lbltelaio", tr("TELAIO"), {}, drwautotrasformatore);
     drwautotrasformatore->place(lbltelaio, QRect(int(kWindingX) + 280, int(tapY(6)) + 80, 1300, 300), left);
     for (int i = 0; i < 2; ++i) {
         QLabel *valve = label(Id(QStringLiteral("lblvalvola70(%1)").arg(i)), QStringLiteral("35FD5"), {},
@@ -140,12 +140,12 @@ frmautotraserieu::frmautotraserieu()
         const QString base = QStringLiteral("lbl") + QString::fromLatin1(string.name);
         const double y = kStringTop + r * kStringGap;
         if (string.title) {
-            QLabel *title = label(Id(base), QString::fromUtf8(string.title), {}, drwserie);
+            QLabel *title = label(Id(base), tr(string.title), {}, drwserie);
             drwserie->place(title, QRect(int(kStringFrom) - 300, int(y) - 900, 3000, 300), left);
             setBold(title);
         }
         // Each string is fed from one of the autotransformer's 100 mA taps.
-        QLabel *feed = label(Id(base + QStringLiteral("presa")), QStringLiteral("dalle prese 160/125/115 V"), {},
+        QLabel *feed = label(Id(base + QStringLiteral("presa")), tr("dalle prese 160/125/115 V"), {},
                              drwserie);
         drwserie->place(feed, QRect(int(kStringFrom) - 300, int(y) + 140, 3600, 280), left);
         for (int i = 0; i < int(string.valves.size()); ++i) {
@@ -155,7 +155,7 @@ frmautotraserieu::frmautotraserieu()
         }
     }
 
-    QPushButton *cmdesci = button("cmdesci", QStringLiteral("C H I U D I"));
+    QPushButton *cmdesci = button("cmdesci", tr("C H I U D I"));
     exitButton(cmdesci);
     setBody(column({lbltitolo, row({drwautotrasformatore, nullptr, drwserie})}), {nullptr, {cmdesci}});
 }

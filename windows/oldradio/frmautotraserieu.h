@@ -8,6 +8,8 @@ namespace zf {
 // receivers: its taps, and the heater strings of the usual valve series.
 class frmautotraserieu : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmautotraserieu)
+
 public:
     frmautotraserieu();
 };

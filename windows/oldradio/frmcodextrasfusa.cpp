@@ -75,6 +75,9 @@ struct Sketch {
     std::vector<Text> texts;
 };
 
+// A text of the tables below, in the program's language.
+QString shown(const char *text) { return QCoreApplication::translate("frmcodextrasfusa", text); }
+
 // Lays out a transformer: the primary's windings stacked on the left of the
 // core, the secondary's on the right, each lead led out with its text at its
 // end and, beyond that, where it goes.
@@ -82,7 +85,7 @@ Sketch layOut(const Transformer &t, const QFontMetrics &fm)
 {
     const double row = pixelsToTwips(fm.height()) + 40;  // the height of a text
     const double leadGap = std::max(340.0, row + 20), titleHeight = 1.5 * row + 40, gap = 220;
-    auto width = [&](const char *text) { return text ? pixelsToTwips(fm.horizontalAdvance(QString::fromUtf8(text))) + kPad : 0.0; };
+    auto width = [&](const char *text) { return text ? pixelsToTwips(fm.horizontalAdvance(shown(text))) + kPad : 0.0; };
 
     // The widths each side needs, for its leads and for its titles.
     double leadRoom[2] = {0, 0}, titleRoom[2] = {0, 0}, height[2] = {0, 0};
@@ -119,7 +122,7 @@ Sketch layOut(const Transformer &t, const QFontMetrics &fm)
                 const QRect room = s == 0 ? QRect(0, int(top), int(x + 150), int(row))
                                           : QRect(int(x - 150), int(top), k.size.width() - int(x - 150), int(row));
                 k.texts.push_back({number.isEmpty() ? base : base + QStringLiteral("(%1)").arg(number),
-                                   QString::fromUtf8(w.title), room,
+                                   shown(w.title), room,
                                    (s == 0 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter});
                 top += titleHeight;
             }
@@ -135,10 +138,10 @@ Sketch layOut(const Transformer &t, const QFontMetrics &fm)
                 // The lead's text at its end; where it goes, beyond.
                 const double w1 = width(lead.text), w2 = width(lead.use);
                 const double from = s == 0 ? end.x() - 60 - w1 : end.x() + 60;
-                k.texts.push_back({base + QStringLiteral("(%1)").arg(index), QString::fromUtf8(lead.text),
+                k.texts.push_back({base + QStringLiteral("(%1)").arg(index), shown(lead.text),
                                    QRect(int(from), int(y - row / 2), int(w1), int(row)), towards});
                 if (lead.use)
-                    k.texts.push_back({base + QStringLiteral("uso(%1)").arg(index), QString::fromUtf8(lead.use),
+                    k.texts.push_back({base + QStringLiteral("uso(%1)").arg(index), shown(lead.use),
                                        QRect(int(s == 0 ? from - w2 : from + w1), int(y - row / 2), int(w2), int(row)),
                                        towards});
             }
@@ -203,47 +206,70 @@ void paintSketch(QPainter &p, const Sketch &k)
 
 const Transformer kAlimentazione = {
     {{{"primariopresa",
-       "PRIMARIO CON PRESA CENTRALE 115 + 115 Volt",
-       {{"NERO", kNero}, {"NERO e GIALLO", kNero, kGiallo}, {"NERO e ROSSO", kNero, kRosso}}},
-      {"primario", "PRIMARIO SENZA PRESA CENTRALE", {{"NERO", kNero}, {"NERO", kNero}}}}},
+       QT_TRANSLATE_NOOP("frmcodextrasfusa", "PRIMARIO CON PRESA CENTRALE 115 + 115 Volt"),
+       {{QT_TRANSLATE_NOOP("frmcodextrasfusa", "NERO"), kNero},
+        {QT_TRANSLATE_NOOP("frmcodextrasfusa", "NERO e GIALLO"), kNero, kGiallo},
+        {QT_TRANSLATE_NOOP("frmcodextrasfusa", "NERO e ROSSO"), kNero, kRosso}}},
+      {"primario",
+       QT_TRANSLATE_NOOP("frmcodextrasfusa", "PRIMARIO SENZA PRESA CENTRALE"),
+       {{QT_TRANSLATE_NOOP("frmcodextrasfusa", "NERO"), kNero},
+        {QT_TRANSLATE_NOOP("frmcodextrasfusa", "NERO"), kNero}}}}},
     {{{"altatensione",
-       "SECONDARIO ALTA TENSIONE",
-       {{"ROSSO", kRosso}, {"ROSSO e GIALLO", kRosso, kGiallo}, {"ROSSO", kRosso}}},
+       QT_TRANSLATE_NOOP("frmcodextrasfusa", "SECONDARIO ALTA TENSIONE"),
+       {{QT_TRANSLATE_NOOP("frmcodextrasfusa", "ROSSO"), kRosso},
+        {QT_TRANSLATE_NOOP("frmcodextrasfusa", "ROSSO e GIALLO"), kRosso, kGiallo},
+        {QT_TRANSLATE_NOOP("frmcodextrasfusa", "ROSSO"), kRosso}}},
       {"filamenti",
-       "SECONDARIO FILAMENTI",
-       {{"GIALLO", kGiallo}, {"GIALLO e BLU", kGiallo, kBlu}, {"GIALLO", kGiallo}}},
+       QT_TRANSLATE_NOOP("frmcodextrasfusa", "SECONDARIO FILAMENTI"),
+       {{QT_TRANSLATE_NOOP("frmcodextrasfusa", "GIALLO"), kGiallo},
+        {QT_TRANSLATE_NOOP("frmcodextrasfusa", "GIALLO e BLU"), kGiallo, kBlu},
+        {QT_TRANSLATE_NOOP("frmcodextrasfusa", "GIALLO"), kGiallo}}},
       {"bassatensione",
-       "SECONDARIO BASSA TENSIONE",
-       {{"VERDE", kVerde}, {"GIALLO e VERDE", kVerde, kGiallo}, {"VERDE", kVerde}},
+       QT_TRANSLATE_NOOP("frmcodextrasfusa", "SECONDARIO BASSA TENSIONE"),
+       {{QT_TRANSLATE_NOOP("frmcodextrasfusa", "VERDE"), kVerde},
+        {QT_TRANSLATE_NOOP("frmcodextrasfusa", "GIALLO e VERDE"), kVerde, kGiallo},
+        {QT_TRANSLATE_NOOP("frmcodextrasfusa", "VERDE"), kVerde}},
        0},
       {"bassatensione",
-       "SECONDARIO BASSA TENSIONE",
-       {{"MARRONE", kMarrone}, {"GIALLO e MARRONE", kMarrone, kGiallo}, {"MARRONE", kMarrone}},
+       QT_TRANSLATE_NOOP("frmcodextrasfusa", "SECONDARIO BASSA TENSIONE"),
+       {{QT_TRANSLATE_NOOP("frmcodextrasfusa", "MARRONE"), kMarrone},
+        {QT_TRANSLATE_NOOP("frmcodextrasfusa", "GIALLO e MARRONE"), kMarrone, kGiallo},
+        {QT_TRANSLATE_NOOP("frmcodextrasfusa", "MARRONE"), kMarrone}},
        1},
       {"bassatensione",
-       "SECONDARIO BASSA TENSIONE",
-       {{"GRIGIO", kGrigio}, {"GIALLO e GRIGIO", kGrigio, kGiallo}, {"GRIGIO", kGrigio}},
+       QT_TRANSLATE_NOOP("frmcodextrasfusa", "SECONDARIO BASSA TENSIONE"),
+       {{QT_TRANSLATE_NOOP("frmcodextrasfusa", "GRIGIO"), kGrigio},
+        {QT_TRANSLATE_NOOP("frmcodextrasfusa", "GIALLO e GRIGIO"), kGrigio, kGiallo},
+        {QT_TRANSLATE_NOOP("frmcodextrasfusa", "GRIGIO"), kGrigio}},
        2}}},
     true,
 };
 
 const Transformer kMediaFrequenza = {
-    {{{"primariomf", nullptr, {{"BLU", kBlu, {}, false, "ALLA PLACCA"}, {"ROSSO", kRosso}}}}},
+    {{{"primariomf",
+       nullptr,
+       {{QT_TRANSLATE_NOOP("frmcodextrasfusa", "BLU"), kBlu, {}, false,
+         QT_TRANSLATE_NOOP("frmcodextrasfusa", "ALLA PLACCA")},
+        {QT_TRANSLATE_NOOP("frmcodextrasfusa", "ROSSO"), kRosso}}}}},
     {{{"secondariomf",
        nullptr,
-       {{"VERDE  ALLA GRIGLIA O DIODO", kVerde},
-        {"VERDE e NERO RETT. ONDA INTERA", kVerde, kNero},
-        {"NERO  ALLA GRIGLIA O DIODO", kNero}}}}},
+       {{QT_TRANSLATE_NOOP("frmcodextrasfusa", "VERDE  ALLA GRIGLIA O DIODO"), kVerde},
+        {QT_TRANSLATE_NOOP("frmcodextrasfusa", "VERDE e NERO RETT. ONDA INTERA"), kVerde, kNero},
+        {QT_TRANSLATE_NOOP("frmcodextrasfusa", "NERO  ALLA GRIGLIA O DIODO"), kNero}}}}},
     false,
 };
 
 const Transformer kInterstadio = {
     {{{"primariobf",
        nullptr,
-       {{"BLU ALLA PLACCA", kBlu}, {"ROSSO", kRosso}, {"BLU o MARRONE ALLA PLACCA (nota)", kBlu, kMarrone, true}}}}},
+       {{QT_TRANSLATE_NOOP("frmcodextrasfusa", "BLU ALLA PLACCA"), kBlu},
+        {QT_TRANSLATE_NOOP("frmcodextrasfusa", "ROSSO"), kRosso},
+        {QT_TRANSLATE_NOOP("frmcodextrasfusa", "BLU o MARRONE ALLA PLACCA (nota)"), kBlu, kMarrone, true}}}}},
     {{{"secondariobf",
        nullptr,
-       {{"ROSSO ALLA GRIGLIA", kRosso}, {"NERO  -  RITORNO", kNero}, {"VERDE o GIALLO (nota)", kVerde, kGiallo, true}}}}},
+       {{QT_TRANSLATE_NOOP("frmcodextrasfusa", "ROSSO ALLA GRIGLIA"), kRosso},
+        {QT_TRANSLATE_NOOP("frmcodextrasfusa", "NERO  -  RITORNO"), kNero},
+        {QT_TRANSLATE_NOOP("frmcodextrasfusa", "VERDE o GIALLO (nota)"), kVerde, kGiallo, true}}}}},
     true,
 };
 
@@ -251,7 +277,7 @@ const Transformer kInterstadio = {
 
 frmcodextrasfusa::frmcodextrasfusa()
     : CalculatorWindow(Kind::Reference,
-                       QStringLiteral("CODIFICAZIONE STANDARD TRASFORMATORI U.S.A.                COLOR CODE STANDARD RMA"),
+                       tr("CODIFICAZIONE STANDARD TRASFORMATORI U.S.A.                COLOR CODE STANDARD RMA"),
                        {9000, 9000})
 {
     // A transformer drawn with the texts of its windings and leads placed on it.
@@ -264,19 +290,19 @@ frmcodextrasfusa::frmcodextrasfusa()
     };
 
     QLabel *lblalimentazione =
-        label("lblalimentazione", QStringLiteral("CODICE COLORI DEI CONDUTTORI NEI TRASFORMATORI DI ALIMENTAZIONE"));
+        label("lblalimentazione", tr("CODICE COLORI DEI CONDUTTORI NEI TRASFORMATORI DI ALIMENTAZIONE"));
     Drawing *drwalimentazione = sketch("drwalimentazione", kAlimentazione);
     QLabel *lblmediafrequenza =
-        label("lblmediafrequenza", QStringLiteral("CODICE COLORI TRASFORMATORI DI MEDIA FREQUENZA"));
+        label("lblmediafrequenza", tr("CODICE COLORI TRASFORMATORI DI MEDIA FREQUENZA"));
     Drawing *drwmediafrequenza = sketch("drwmediafrequenza", kMediaFrequenza);
     QLabel *lblinterstadio = label("lblinterstadio",
-                                   QStringLiteral("CODICE COLORI DEI CONDUTTORI NEI TRASFORMATORI INTERSTADIO O USCITA"));
+                                   tr("CODICE COLORI DEI CONDUTTORI NEI TRASFORMATORI INTERSTADIO O USCITA"));
     Drawing *drwinterstadio = sketch("drwinterstadio", kInterstadio);
-    QLabel *lblnota = label("lblnota", QStringLiteral("nota :USATO IN CIRCUITO  PUSH-PULL"));
+    QLabel *lblnota = label("lblnota", tr("nota :USATO IN CIRCUITO  PUSH-PULL"));
     for (QLabel *heading : {lblalimentazione, lblmediafrequenza, lblinterstadio})
         setBold(heading);
 
-    QPushButton *cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+    QPushButton *cmdesci = button("cmdesci", tr("E S C I"));
     exitButton(cmdesci);
     setBody(column({lblalimentazione, row({nullptr, drwalimentazione, nullptr}), lblmediafrequenza,
                     row({nullptr, drwmediafrequenza, nullptr}), lblinterstadio, row({nullptr, drwinterstadio, nullptr}),

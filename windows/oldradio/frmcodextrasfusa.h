@@ -8,6 +8,8 @@ namespace zf {
 // frequency, interstage and output), each drawn with its coloured leads.
 class frmcodextrasfusa : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmcodextrasfusa)
+
 public:
     frmcodextrasfusa();
 };

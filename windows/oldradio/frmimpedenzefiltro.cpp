@@ -36,28 +36,28 @@ void paintChoke(QPainter &p)
 
 frmimpedenzefiltro::frmimpedenzefiltro()
     : CalculatorWindow(Kind::OnDemand,
-                       QStringLiteral("IMPEDENZE DI FILTRO       PER ALIMENTAZIONE APPARATI VALVOLARI"), {9500, 5000})
+                       tr("IMPEDENZE DI FILTRO       PER ALIMENTAZIONE APPARATI VALVOLARI"), {9500, 5000})
 {
-    QLabel *lblhenry = label("lblhenry", QStringLiteral("VALORE DELL'INDUTTANZA IN Henry"));
+    QLabel *lblhenry = label("lblhenry", tr("VALORE DELL'INDUTTANZA IN Henry"));
     txthenry = field("txthenry");
-    QLabel *lblcorrente = label("lblcorrente", QStringLiteral("VALORE DELLA CORRENTE IN mA"));
+    QLabel *lblcorrente = label("lblcorrente", tr("VALORE DELLA CORRENTE IN mA"));
     txtcorrente = field("txtcorrente");
-    QLabel *lbltraferro = label("lbltraferro", QStringLiteral("VALORE DEL TRAFERRO IN mm"));
-    txttraferro = field("txttraferro", Text(QStringLiteral("0.3")), Tip(QStringLiteral("da mm 0.1 a mm 0.7")));
+    QLabel *lbltraferro = label("lbltraferro", tr("VALORE DEL TRAFERRO IN mm"));
+    txttraferro = field("txttraferro", Text(QStringLiteral("0.3")), Tip(tr("da mm 0.1 a mm 0.7")));
 
     Drawing *drwimpedenza = drawing("drwimpedenza", kPictureSize, paintChoke);
-    QLabel *lblgap = label("lblgap", QStringLiteral("TRAFERRO"), {}, drwimpedenza);
+    QLabel *lblgap = label("lblgap", tr("TRAFERRO"), {}, drwimpedenza);
     drwimpedenza->place(lblgap, QRect(int(kCore.center().x()) + 950, 2450, 1500, 300), Qt::AlignLeft | Qt::AlignVCenter);
 
     lbld = result("lbld");
     lblsezione = result("lblsezione");
     lbln = result("lbln");
     lblsa = result("lblsa");
-    reserve(lblsa, {QStringLiteral("AREA OCCUPATA DALL'AVVOLGIMENTO 8888,88 cmq")});
+    reserve(lblsa, {tr("AREA OCCUPATA DALL'AVVOLGIMENTO ") + QStringLiteral("8888,88") + tr(" cmq")});
 
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    cmdchiamatabella = button("cmdchiamatabella", QStringLiteral("TABELLA DIMENSIONE LAMIERINI"));
-    cdmesci = button("cdmesci", QStringLiteral("E S C I"));
+    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdchiamatabella = button("cmdchiamatabella", tr("TABELLA DIMENSIONE LAMIERINI"));
+    cdmesci = button("cdmesci", tr("E S C I"));
 
     setBody(row({column({grid({{lblhenry, txthenry}, {lblcorrente, txtcorrente}, {lbltraferro, txttraferro}}),
                          lbld, lblsezione, lbln, lblsa, nullptr}),
@@ -78,7 +78,7 @@ void frmimpedenzefiltro::calculate()
     if (!dataPresent({gap, milliampere, henry}, MissingRule::NonPositive, txthenry))
         return;
     if (gap > 0.6) {
-        message(invalidDataMessage(QStringLiteral("VALORE MAX 0.6 mm")), txttraferro);
+        message(invalidDataMessage(tr("VALORE MAX 0.6 mm")), txttraferro);
         return;
     }
     // Two negative inputs pass the check but give no wire, a negative core or negative turns.
@@ -87,10 +87,10 @@ void frmimpedenzefiltro::calculate()
     const double turns = positive(800000 * gap / milliampere);
     const double area = roundedFixed(wire * wire * turns * 0.015, 2);
 
-    put(lbld, QStringLiteral("DIAMETRO DEL FILO ") + formatFixed(wire, 2) + QStringLiteral(" mm"));
-    put(lblsezione, QStringLiteral("SEZIONE DEL NUCLEO ") + formatFixed(section, 2) + QStringLiteral(" cmq"));
-    put(lbln, QStringLiteral("IL NUMERO DELLE SPIRE E'   ") + formatFixed(turns, 0));
-    put(lblsa, QStringLiteral("AREA OCCUPATA DALL'AVVOLGIMENTO ") + formatGeneral(area) + QStringLiteral(" cmq"));
+    put(lbld, tr("DIAMETRO DEL FILO ") + formatFixed(wire, 2) + QStringLiteral(" mm"));
+    put(lblsezione, tr("SEZIONE DEL NUCLEO ") + formatFixed(section, 2) + tr(" cmq"));
+    put(lbln, tr("IL NUMERO DELLE SPIRE E'   ") + formatFixed(turns, 0));
+    put(lblsa, tr("AREA OCCUPATA DALL'AVVOLGIMENTO ") + formatGeneral(area) + tr(" cmq"));
 }
 
 } // namespace zf

@@ -7,6 +7,8 @@ namespace zf {
 // Smoothing choke of a valve power supply from its inductance, current and air gap.
 class frmimpedenzefiltro : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmimpedenzefiltro)
+
 public:
     frmimpedenzefiltro();
 

@@ -51,19 +51,18 @@ private:
 } // namespace
 
 frminduttanzegeloso::frminduttanzegeloso()
-    : CalculatorWindow(Kind::Reference, QStringLiteral("INDUTTANZE RF PRODOTTE DALLA GELOSO"), {8000, 4500})
+    : CalculatorWindow(Kind::Reference, tr("INDUTTANZE RF PRODOTTE DALLA GELOSO"), {8000, 4500})
 {
     openWhereTheSystemPlaces();  // not centred, unlike the other sheets
-    QLabel *lbltitolo = label("lbltitolo", QStringLiteral("CARATTERISTICHE PRINCIPALI DELLE PIU' COMUNI INDUTTANZE RF "
-                                                          "PRODOTTE DALLA \"NOTA CASA\""));
+    QLabel *lbltitolo = label("lbltitolo", tr("CARATTERISTICHE PRINCIPALI DELLE PIU' COMUNI INDUTTANZE RF "
+                                              "PRODOTTE DALLA \"NOTA CASA\""));
     setBold(lbltitolo);
 
     QGridLayout *cells = ruledTable("tabella");
     QWidget *tabella = cells->parentWidget();
 
     const char *const names[] = {"lblnumero(%1)", "lblinduttanza(%1)", "lblcorrente(%1)", "lblresistenza(%1)"};
-    const QStringList headings = {QStringLiteral("NUMERO"), QStringLiteral("INDUTT. mH"), QStringLiteral("MAX mA"),
-                                  QStringLiteral("RESISTENZA")};
+    const QStringList headings = {tr("NUMERO"), tr("INDUTT. mH"), tr("MAX mA"), tr("RESISTENZA")};
     for (int c = 0; c < 4; ++c) {
         auto column = std::make_shared<std::vector<const TableCell *>>();
         auto addCell = [&](const QString &name, const QString &text, int r) {
@@ -91,7 +90,7 @@ frminduttanzegeloso::frminduttanzegeloso()
         }
     }
 
-    QPushButton *cmdesci = button("cmdesci", QStringLiteral("C H I U D I"));
+    QPushButton *cmdesci = button("cmdesci", tr("C H I U D I"));
     exitButton(cmdesci);
     setBody(column({lbltitolo, row({nullptr, tabella, nullptr}), nullptr}), {nullptr, {cmdesci}});
 }

@@ -8,6 +8,8 @@ namespace zf {
 // resistance of each.
 class frminduttanzegeloso : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frminduttanzegeloso)
+
 public:
     frminduttanzegeloso();
 };

@@ -14,15 +14,15 @@ namespace zf {
 
 frmlunghezzafilo::frmlunghezzafilo()
     : CalculatorWindow(Kind::OnDemand,
-                       QStringLiteral("RELAZIONE TRA LUNGHEZZA SEZIONE PESO E RESISTENZA DI UN CONDUTTORE"), {9000, 5500})
+                       tr("RELAZIONE TRA LUNGHEZZA SEZIONE PESO E RESISTENZA DI UN CONDUTTORE"), {9000, 5500})
 {
-    QLabel *Label1 = note("Label1", QStringLiteral("CONOSCENDO LO SPESSORE E IL PESO DI UN CONDUTTORE SI CALCOLA LA "
-                                                   "SEZIONE, LA LUNGHEZZA , LA CORRENTE AMMESSA E LA RESISTENZA"));
-    QLabel *lbld = label("lbld", QStringLiteral("DIAMETRO DEL CONDUTTORE  in mm. :"));
+    QLabel *Label1 = note("Label1", tr("CONOSCENDO LO SPESSORE E IL PESO DI UN CONDUTTORE SI CALCOLA LA "
+                                       "SEZIONE, LA LUNGHEZZA , LA CORRENTE AMMESSA E LA RESISTENZA"));
+    QLabel *lbld = label("lbld", tr("DIAMETRO DEL CONDUTTORE  in mm. :"));
     txtd = field("txtd");
-    QLabel *lblgrammi = label("lblgrammi", QStringLiteral("PESO IN GRAMMI"));
+    QLabel *lblgrammi = label("lblgrammi", tr("PESO IN GRAMMI"));
     txtgrammi = field("txtgrammi");
-    Label2 = note("Label2", QStringLiteral(
+    Label2 = note("Label2", tr(
         "IN PRATICA CONOSCENDO IL PESO E IL DIAMETRO DI UN FILO COSTITUENTE UNA BOBINA O UNA IMPEDENZA CON MOLTE "
         "SPIRE SI RISALE APPROSSIMATIVAMENTE ALLE CARATTERISTICHE DELLA STESSA"));
 
@@ -31,13 +31,13 @@ frmlunghezzafilo::frmlunghezzafilo()
     lbllunghezza = result("lbllunghezza", {}, {}, Frame1);
     lblimax = result("lblimax", QStringLiteral("imax"), {}, Frame1);
     lblrtot = result("lblrtot", QStringLiteral("rtot"), {}, Frame1);
-    reserve(lblrtot, {QStringLiteral(" LA RESISTENZA TOTALE DEL CONDUTTORE E'  99999999,999 OHM")});
-    reserve(lbllunghezza, {QStringLiteral("LA LUNGHEZZA DEL CONDUTTORE E'  999.999.999,99 metri")});
+    reserve(lblrtot, {tr(" LA RESISTENZA TOTALE DEL CONDUTTORE E'  ") + QStringLiteral("99999999,999") + tr(" OHM")});
+    reserve(lbllunghezza, {tr("LA LUNGHEZZA DEL CONDUTTORE E'  ") + QStringLiteral("999.999.999,99") + tr(" metri")});
     Frame1->setLayout(column({lblsezione, lbllunghezza, lblimax, lblrtot}));
 
-    QLabel *Label3 = hint("Label3", QStringLiteral("separare i decimali con il punto del tastierino numerico"));
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+    QLabel *Label3 = hint("Label3", tr("separare i decimali con il punto del tastierino numerico"));
+    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdesci = button("cmdesci", tr("E S C I"));
 
     // The practical note stands where the results go while there are none.
     QGridLayout *resultPlace = grid({{Frame1}});
@@ -68,11 +68,11 @@ void frmlunghezzafilo::calculate()
     const Single resistance = Single(readBack(length) * 0.0176 / section);
     const Single shownResistance = Single(roundedFixed(double(resistance.value()), 6));
 
-    put(lblsezione, QStringLiteral("LA SEZIONE DEL FILO E'  ") + formatFixed(section, 3) + QStringLiteral(" mmq"));
-    put(lbllunghezza, QStringLiteral("LA LUNGHEZZA DEL CONDUTTORE E'  ") + length + QStringLiteral(" metri"));
-    put(lblimax, QStringLiteral("LA CORRENTE MASSIMA AMMESSA E'  ") + current + QStringLiteral(" Amp"));
-    put(lblrtot, QStringLiteral(" LA RESISTENZA TOTALE DEL CONDUTTORE E'  ") + formatGeneral(shownResistance.value()) +
-                     QStringLiteral(" OHM"));
+    put(lblsezione, tr("LA SEZIONE DEL FILO E'  ") + formatFixed(section, 3) + tr(" mmq"));
+    put(lbllunghezza, tr("LA LUNGHEZZA DEL CONDUTTORE E'  ") + length + tr(" metri"));
+    put(lblimax, tr("LA CORRENTE MASSIMA AMMESSA E'  ") + current + tr(" Amp"));
+    put(lblrtot, tr(" LA RESISTENZA TOTALE DEL CONDUTTORE E'  ") + formatGeneral(shownResistance.value()) +
+                     tr(" OHM"));
     hide({Label2});
     show({Frame1});
 }

@@ -8,6 +8,8 @@ namespace zf {
 // diameter and weight.
 class frmlunghezzafilo : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmlunghezzafilo)
+
 public:
     frmlunghezzafilo();
 

@@ -26,9 +26,9 @@ struct Quality {
     double c;
 };
 const Quality kQualities[3] = {
-    {"Qualità bassa", 0.8f, 4100},
-    {"Qualità media", 0.83f, 3750},
-    {"A granuli orientati", 0.86f, 3600},
+    {QT_TRANSLATE_NOOP("frmtrasformatori", "Qualità bassa"), 0.8f, 4100},
+    {QT_TRANSLATE_NOOP("frmtrasformatori", "Qualità media"), 0.83f, 3750},
+    {QT_TRANSLATE_NOOP("frmtrasformatori", "A granuli orientati"), 0.86f, 3600},
 };
 
 // The core and, below it, the names of the two windings.
@@ -40,63 +40,63 @@ const QString kTurnsPattern = QStringLiteral("##0.##");
 } // namespace
 
 frmtrasformatori::frmtrasformatori()
-    : CalculatorWindow(Kind::OnDemand, QStringLiteral("CALCOLO TRASFORMATORI DI ALIMENTAZIONE"), {10000, 7000})
+    : CalculatorWindow(Kind::OnDemand, tr("CALCOLO TRASFORMATORI DI ALIMENTAZIONE"), {10000, 7000})
 {
-    QGroupBox *Frame1 = frame("Frame1", QStringLiteral("QUALITA'  DEI  LAMIERINI"));
+    QGroupBox *Frame1 = frame("Frame1", tr("QUALITA'  DEI  LAMIERINI"));
     QStringList captions;
     for (const Quality &q : kQualities)
-        captions << QString::fromUtf8(q.caption);
+        captions << tr(q.caption);
     Option1 = &options("Option1", captions, Frame1, [this](int i) { qualityClick(i); });
     Frame1->setLayout(column({(*Option1)[0], (*Option1)[1], (*Option1)[2]}));
 
     // The label of the width is named as in the design, after a field.
-    QLabel *txtlarghezza = label("txtlarghezza", QStringLiteral("larghezza del nucleo in mm"));
+    QLabel *txtlarghezza = label("txtlarghezza", tr("larghezza del nucleo in mm"));
     txtlunghezza = field("txtlunghezza");
-    QLabel *lblaltezza = label("lblaltezza", QStringLiteral("altezza del nucleo in mm"));
+    QLabel *lblaltezza = label("lblaltezza", tr("altezza del nucleo in mm"));
     txtaltezza = field("txtaltezza");
-    QLabel *lblvp = label("lblvp", QStringLiteral("Tensione primario in Volt"));
+    QLabel *lblvp = label("lblvp", tr("Tensione primario in Volt"));
     txtvp = field("txtvp", Text(QStringLiteral("230")));
-    QLabel *lblvs = label("lblvs", QStringLiteral("Tensione secondario in Volt"));
+    QLabel *lblvs = label("lblvs", tr("Tensione secondario in Volt"));
     txtvs = field("txtvs");
 
-    QLabel *Label1 = note("Label1", QStringLiteral(
+    QLabel *Label1 = note("Label1", tr(
         "Gli elementi principali che individuano un trasformatrore sono la potenza (in Watt) che è proporzionale alla "
         "sezione del nucleo,  la tensione dell'avvolgimento primario e quella dell'avvolgimento secondario o dei "
         "secondari. La potenza è inoltre dipendente dalla qualità dei lamierini."));
 
     Drawing *drwtrasformatore = drawing("drwtrasformatore", kPictureSize,
                                         [](QPainter &p) { paintIronCore(p, kCore, true); });
-    QLabel *lblprimario = label("lblprimario", QStringLiteral("PRIMARIO"), {}, drwtrasformatore);
-    QLabel *lblsecondario = label("lblsecondario", QStringLiteral("SECONDARIO"), {}, drwtrasformatore);
+    QLabel *lblprimario = label("lblprimario", tr("PRIMARIO"), {}, drwtrasformatore);
+    QLabel *lblsecondario = label("lblsecondario", tr("SECONDARIO"), {}, drwtrasformatore);
     drwtrasformatore->place(lblprimario, QRect(int(kCore.left()), int(kCore.bottom()) + 100, 2300, 300),
                             Qt::AlignLeft | Qt::AlignVCenter);
     drwtrasformatore->place(lblsecondario, QRect(int(kCore.right()) - 2300, int(kCore.bottom()) + 100, 2300, 300),
                             Qt::AlignRight | Qt::AlignVCenter);
 
-    lblSL = result("lblSL", QStringLiteral("SEZIONE LORDA  mmq"));
-    lblSN = result("lblSN", QStringLiteral("SEZIONE NETTA  mmq"));
-    lblWATT = result("lblWATT", QStringLiteral("POTENZA IN WATT"));
-    lblSP = result("lblSP", QStringLiteral("SPIRE PER VOLT PRIMARIO"));
-    lblSS = result("lblSS", QStringLiteral("SPIRE PER VOLT SECONDARIO"));
-    lbltotSP = result("lbltotSP", QStringLiteral("TOTALE SPIRE PRIMARIO"));
-    lbltotSS = result("lbltotSS", QStringLiteral("TOTALE SPIRE SECONDARIO"));
-    lbldiamP = result("lbldiamP", QStringLiteral("DIAMETRO DEL FILO PRIM.  mm"));
-    lbldiamS = result("lbldiamS", QStringLiteral("DIAMETRO DEL FILO SEC.   mm"));
-    lblampprim = result("lblampprim", QStringLiteral("AMPER PRIMARIO"));
-    lblampsec = result("lblampsec", QStringLiteral("AMPER  SECONDARIO"));
+    lblSL = result("lblSL", tr("SEZIONE LORDA  mmq"));
+    lblSN = result("lblSN", tr("SEZIONE NETTA  mmq"));
+    lblWATT = result("lblWATT", tr("POTENZA IN WATT"));
+    lblSP = result("lblSP", tr("SPIRE PER VOLT PRIMARIO"));
+    lblSS = result("lblSS", tr("SPIRE PER VOLT SECONDARIO"));
+    lbltotSP = result("lbltotSP", tr("TOTALE SPIRE PRIMARIO"));
+    lbltotSS = result("lbltotSS", tr("TOTALE SPIRE SECONDARIO"));
+    lbldiamP = result("lbldiamP", tr("DIAMETRO DEL FILO PRIM.  mm"));
+    lbldiamS = result("lbldiamS", tr("DIAMETRO DEL FILO SEC.   mm"));
+    lblampprim = result("lblampprim", tr("AMPER PRIMARIO"));
+    lblampsec = result("lblampsec", tr("AMPER  SECONDARIO"));
     // Room for the widest value each can show (a 16-bit count, a section up to 20000 mm²).
-    reserve(lblSL, {QStringLiteral("SEZIONE LORDA mmq: 19999,9999")});
-    reserve(lblSN, {QStringLiteral("SEZIONE NETTA mmq: 18999,9999")});
-    reserve(lblWATT, {QStringLiteral("POTENZA IN WATT : 88888")});
-    reserve(lblampprim, {QStringLiteral("AMPER PRIMARIO : 8888,88")});
-    reserve(lblampsec, {QStringLiteral("AMPER SECONDARIO : 8888,88")});
-    reserve(lblSS, {QStringLiteral("SPIRE PER VOLT SECONDARIO N. 888,88")});
-    reserve(lbltotSS, {QStringLiteral("TOTALE SPIRE SECONDARIO N. 88888")});
+    reserve(lblSL, {tr("SEZIONE LORDA mmq: ") + QStringLiteral("19999,9999")});
+    reserve(lblSN, {tr("SEZIONE NETTA mmq: ") + QStringLiteral("18999,9999")});
+    reserve(lblWATT, {tr("POTENZA IN WATT : ") + QStringLiteral("88888")});
+    reserve(lblampprim, {tr("AMPER PRIMARIO : ") + QStringLiteral("8888,88")});
+    reserve(lblampsec, {tr("AMPER SECONDARIO : ") + QStringLiteral("8888,88")});
+    reserve(lblSS, {tr("SPIRE PER VOLT SECONDARIO N. ") + QStringLiteral("888,88")});
+    reserve(lbltotSS, {tr("TOTALE SPIRE SECONDARIO N. ") + QStringLiteral("88888")});
 
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    cmdchiamatabella = button("cmdchiamatabella", QStringLiteral("TABELLA DIMENSIONE LAMIERINI"));
-    cmdchiamalunghezza = button("cmdchiamalunghezza", QStringLiteral("PESO/LUNGHEZZA"));
-    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdchiamatabella = button("cmdchiamatabella", tr("TABELLA DIMENSIONE LAMIERINI"));
+    cmdchiamalunghezza = button("cmdchiamalunghezza", tr("PESO/LUNGHEZZA"));
+    cmdesci = button("cmdesci", tr("E S C I"));
 
     // The fields stay beside their prompts.
     setBody(row({column({Frame1, row({grid({{txtlarghezza, txtlunghezza}, {lblaltezza, txtaltezza}, {lblvp, txtvp},
@@ -132,11 +132,11 @@ void frmtrasformatori::calculate()
         return;
     const double sg = a * b, sn = 0.95 * sg;
     if (sg < 160) {
-        message(invalidDataMessage(QStringLiteral("SEZIONE TROPPO PICCOLA")), txtlunghezza);
+        message(invalidDataMessage(tr("SEZIONE TROPPO PICCOLA")), txtlunghezza);
         return;
     }
     if (sg > 20000) {
-        message(invalidDataMessage(QStringLiteral("SEZIONE TROPPO GROSSA")), txtlunghezza);
+        message(invalidDataMessage(tr("SEZIONE TROPPO GROSSA")), txtlunghezza);
         return;
     }
     const Int16 power(double(m_k) * sg * sg / 13500);
@@ -149,17 +149,17 @@ void frmtrasformatori::calculate()
     const QString dp = formatPattern(0.72 * std::sqrt(nonNegative(ip)), kTurnsPattern);
     const QString ds = formatPattern(0.72 * std::sqrt(nonNegative(is)), kTurnsPattern);
 
-    put(lblSL, QStringLiteral("SEZIONE LORDA mmq: ") + formatGeneral(sg));
-    put(lblSN, QStringLiteral("SEZIONE NETTA mmq: ") + formatGeneral(sn));
-    put(lblSP, QStringLiteral("SPIRE PER VOLT PRIMARIO N. ") + formatPattern(tp, kTurnsPattern));
-    put(lblSS, QStringLiteral("SPIRE PER VOLT SECONDARIO N. ") + formatPattern(ts, kTurnsPattern));
-    put(lbltotSP, QStringLiteral("TOTALE SPIRE PRIMARIO N. ") + formatGeneral(int(np.value())));
-    put(lbltotSS, QStringLiteral("TOTALE SPIRE SECONDARIO N. ") + formatGeneral(int(ns.value())));
-    put(lbldiamP, QStringLiteral("DIAMETRO FILO PRIM. mm. ") + dp);
-    put(lbldiamS, QStringLiteral("DIAMETRO FILO SEC.  mm. ") + ds);
-    put(lblampprim, QStringLiteral("AMPER PRIMARIO : ") + formatPattern(ip, kTurnsPattern));
-    put(lblampsec, QStringLiteral("AMPER SECONDARIO : ") + formatPattern(is, kTurnsPattern));
-    put(lblWATT, QStringLiteral("POTENZA IN WATT : ") + formatGeneral(int(power.value())));
+    put(lblSL, tr("SEZIONE LORDA mmq: ") + formatGeneral(sg));
+    put(lblSN, tr("SEZIONE NETTA mmq: ") + formatGeneral(sn));
+    put(lblSP, tr("SPIRE PER VOLT PRIMARIO N. ") + formatPattern(tp, kTurnsPattern));
+    put(lblSS, tr("SPIRE PER VOLT SECONDARIO N. ") + formatPattern(ts, kTurnsPattern));
+    put(lbltotSP, tr("TOTALE SPIRE PRIMARIO N. ") + formatGeneral(int(np.value())));
+    put(lbltotSS, tr("TOTALE SPIRE SECONDARIO N. ") + formatGeneral(int(ns.value())));
+    put(lbldiamP, tr("DIAMETRO FILO PRIM. mm. ") + dp);
+    put(lbldiamS, tr("DIAMETRO FILO SEC.  mm. ") + ds);
+    put(lblampprim, tr("AMPER PRIMARIO : ") + formatPattern(ip, kTurnsPattern));
+    put(lblampsec, tr("AMPER SECONDARIO : ") + formatPattern(is, kTurnsPattern));
+    put(lblWATT, tr("POTENZA IN WATT : ") + formatGeneral(int(power.value())));
 }
 
 } // namespace zf

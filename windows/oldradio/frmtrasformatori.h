@@ -8,6 +8,8 @@ namespace zf {
 // turns per volt, turns, currents and wire diameters.
 class frmtrasformatori : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmtrasformatori)
+
 public:
     frmtrasformatori();
 

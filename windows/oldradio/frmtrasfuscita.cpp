@@ -37,7 +37,7 @@ void paintStage(QPainter &p)
     s::wire(p, {{kValveX, kValveY - kValveR}, {kValveX, leads.primaryTop.y()}, leads.primaryTop});
     s::wire(p, {leads.primaryBottom, {kSupplyX, leads.primaryBottom.y()}, {kSupplyX, kRail}});
     s::terminal(p, {kSupplyX, kRail});
-    s::text(p, {kSupplyX + 100, kRail + 60}, QStringLiteral("+AT"), 170);
+    s::text(p, {kSupplyX + 100, kRail + 60}, QCoreApplication::translate("frmtrasfuscita", "+AT"), 170);
     s::wire(p, {{kValveX, kValveY + kValveR}, {kValveX, kRail - 150}});
     s::ground(p, {kValveX, kRail - 150});
     const double speakerX = leads.secondaryTop.x() + 450;
@@ -49,20 +49,20 @@ void paintStage(QPainter &p)
 } // namespace
 
 frmtrasfuscita::frmtrasfuscita()
-    : CalculatorWindow(Kind::OnDemand, QStringLiteral("VALVOLE FINALI  -  CALCOLO TRASFORMATORE D'USCITA "),
+    : CalculatorWindow(Kind::OnDemand, tr("VALVOLE FINALI  -  CALCOLO TRASFORMATORE D'USCITA "),
                        {10000, 6500})
 {
-    QGroupBox *Frame1 = frame("Frame1", QStringLiteral("IMPEDENZA ALTOPARLANTE"));
-    Option1 = &options("Option1", {QStringLiteral("IMPEDENZA 8 Ohm"), QStringLiteral("IMPEDENZA 4 Ohm")}, Frame1,
+    QGroupBox *Frame1 = frame("Frame1", tr("IMPEDENZA ALTOPARLANTE"));
+    Option1 = &options("Option1", {tr("IMPEDENZA 8 Ohm"), tr("IMPEDENZA 4 Ohm")}, Frame1,
                        [this](int i) { impedanceClick(i); });
     Frame1->setLayout(column({(*Option1)[0], (*Option1)[1]}));
 
-    QLabel *Label1 = label("Label1", QStringLiteral("SELEZIONARE UNA VALVOLA"));
-    cmbvalvole = list("cmbvalvole", Placeholder(QStringLiteral("VALVOLE")));
+    QLabel *Label1 = label("Label1", tr("SELEZIONARE UNA VALVOLA"));
+    cmbvalvole = list("cmbvalvole", Placeholder(tr("VALVOLE")));
     cmbvalvole->setEditable(true);
     cmbvalvole->setInsertPolicy(QComboBox::NoInsert);
     cmbvalvole->lineEdit()->setObjectName(QStringLiteral("cmbvalvole-testo"));
-    cmbvalvole->lineEdit()->setPlaceholderText(QStringLiteral("VALVOLE"));
+    cmbvalvole->lineEdit()->setPlaceholderText(tr("VALVOLE"));
     {
         const QSignalBlocker quiet(cmbvalvole);
         for (const OutputValve &v : outputValves())
@@ -74,8 +74,8 @@ frmtrasfuscita::frmtrasfuscita()
     lblvalvola = label("lblvalvola", {}, {}, drwstadio);
     lblpri = result("lblpri", {}, {}, drwstadio);
     lblsec = result("lblsec", {}, {}, drwstadio);
-    partName(lblpri, QStringLiteral("PRIMARIO"));
-    partName(lblsec, QStringLiteral("SECONDARIO"));
+    partName(lblpri, tr("PRIMARIO"));
+    partName(lblsec, tr("SECONDARIO"));
     setBold(lblvalvola);
     drwstadio->place(lblvalvola, QRect(0, 150, 1900, 300));
     drwstadio->place(lblpri, QRect(2700, 2380, 1300, 300));
@@ -85,13 +85,15 @@ frmtrasfuscita::frmtrasfuscita()
     lblnucleo = result("lblnucleo", {}, {}, Frame2);
     lblspireprim = result("lblspireprim", {}, {}, Frame2);
     lblspiresec = result("lblspiresec", {}, {}, Frame2);
-    reserve(lblspireprim, {QStringLiteral("IL PRIMARIO E' FORMATO DA 88888 SPIRE CON DIAMETRO 8,88 mm")});
-    reserve(lblspiresec, {QStringLiteral("IL SECONDARIO E' FORMATO DA 88888 SPIRE CON DIAMETRO 8,88 mm")});
+    reserve(lblspireprim, {tr("IL PRIMARIO E' FORMATO DA ") + QStringLiteral("88888") + tr(" SPIRE CON DIAMETRO ") +
+                           QStringLiteral("8,88 mm")});
+    reserve(lblspiresec, {tr("IL SECONDARIO E' FORMATO DA ") + QStringLiteral("88888") + tr(" SPIRE CON DIAMETRO ") +
+                          QStringLiteral("8,88 mm")});
     Frame2->setLayout(column({lblnucleo, lblspireprim, lblspiresec}));
 
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    cmdchiamatabella = button("cmdchiamatabella", QStringLiteral("TABELLA DIMENSIONE LAMIERINI"));
-    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdchiamatabella = button("cmdchiamatabella", tr("TABELLA DIMENSIONE LAMIERINI"));
+    cmdesci = button("cmdesci", tr("E S C I"));
 
     // The results appear beside the choices, the stage drawn below both.
     setBody(column({row({column({Label1, cmbvalvole, Frame1, nullptr}), column({Frame2, nullptr}), nullptr}),
@@ -154,14 +156,13 @@ void frmtrasfuscita::calculate()
     const QString np = formatGeneral(intPart(checkFinite(primaryTurns)));
     const QString ns = formatGeneral(intPart(checkFinite(secondaryTurns)));
 
-    put(lblnucleo, QStringLiteral("IL NUCLEO MISURA ") + formatGeneral(int(core.value())) +
-                       QStringLiteral(" cm. QUADRATI"));
-    put(lblspireprim, QStringLiteral("IL PRIMARIO E' FORMATO DA ") + np + QStringLiteral(" SPIRE CON DIAMETRO ") +
+    put(lblnucleo, tr("IL NUCLEO MISURA ") + formatGeneral(int(core.value())) + tr(" cm. QUADRATI"));
+    put(lblspireprim, tr("IL PRIMARIO E' FORMATO DA ") + np + tr(" SPIRE CON DIAMETRO ") +
                           formatFixed(dp, 2) + QStringLiteral(" mm"));
-    put(lblspiresec, QStringLiteral("IL SECONDARIO E' FORMATO DA ") + ns + QStringLiteral(" SPIRE CON DIAMETRO ") +
+    put(lblspiresec, tr("IL SECONDARIO E' FORMATO DA ") + ns + tr(" SPIRE CON DIAMETRO ") +
                          formatGeneral(ds) + QStringLiteral(" mm"));
-    put(lblpri, np + QStringLiteral(" SPIRE"));
-    put(lblsec, ns + QStringLiteral(" SPIRE"));
+    put(lblpri, np + tr(" SPIRE"));
+    put(lblsec, ns + tr(" SPIRE"));
     show({Frame2});
 }
 

@@ -10,6 +10,8 @@ namespace zf {
 // impedance: core section, turns and wire diameters.
 class frmtrasfuscita : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmtrasfuscita)
+
 public:
     frmtrasfuscita();
 

@@ -50,7 +50,7 @@ void paintLamination(QPainter &p)
 } // namespace
 
 frmuniel::frmuniel()
-    : CalculatorWindow(Kind::Reference, QStringLiteral("   DIMENSIONI LAMIERINI UNIFICATI  -  U N I E L"), {9000, 6500})
+    : CalculatorWindow(Kind::Reference, tr("   DIMENSIONI LAMIERINI UNIFICATI  -  U N I E L"), {9000, 6500})
 {
     openWhereTheSystemPlaces();  // its opener places it
 
@@ -69,7 +69,7 @@ frmuniel::frmuniel()
         setBold(letter);
         drwlamierino->place(letter, where[i]);
     }
-    QLabel *lblmisure = label("lblmisure", QStringLiteral("TUTTE LE MISURE SONO IN  mm"));
+    QLabel *lblmisure = label("lblmisure", tr("TUTTE LE MISURE SONO IN  mm"));
     setBold(lblmisure);
 
     QGridLayout *cells = ruledTable("tabella");
@@ -97,12 +97,12 @@ frmuniel::frmuniel()
         cells->setColumnStretch(c, 1);
     }
 
-    QLabel *lblpermeabilita = label("lblpermeabilita", QStringLiteral("PERMEABILITA'  MAGNETICA"));
+    QLabel *lblpermeabilita = label("lblpermeabilita", tr("PERMEABILITA'  MAGNETICA"));
     setBold(lblpermeabilita);
     QLabel *lblmateriali =
-        label("lblmateriali", QStringLiteral("FERRITE = 2.000     FERROSILICIO > 5.000     PERMALLORY = 100.000"));
+        label("lblmateriali", tr("FERRITE = 2.000     FERROSILICIO > 5.000     PERMALLORY = 100.000"));
 
-    QPushButton *Command1 = button("Command1", QStringLiteral("E S C I"));
+    QPushButton *Command1 = button("Command1", tr("E S C I"));
     exitButton(Command1);
     setBody(column({row({column({drwlamierino, lblmisure, nullptr}), table}), lblpermeabilita, lblmateriali}),
             {nullptr, {Command1}});

@@ -8,6 +8,8 @@ namespace zf {
 // dimension letters and a table of the thirteen sizes.
 class frmuniel : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmuniel)
+
 public:
     frmuniel();
 };
