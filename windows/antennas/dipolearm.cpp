@@ -1,5 +1,6 @@
 #include "windows/antennas/dipolearm.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -8,9 +9,10 @@ namespace zf {
 QLabel *DipoleArmWindow::oneArmNote(Id name)
 {
     return note(std::move(name),
-                QStringLiteral("IL PROCEDIMENTO PUO' ESSERE APPLICATO TANTO AD UN RADIATORE VERTICALE CHE AD UN "
-                               "DIPOLO DI CUI,  PER PRATICITA',   VIENE RAPPRESENTATO SOLO UN BRACCIO;  L' ALTRO SI "
-                               "INTENDE IDENTICO"));
+                QCoreApplication::translate("dipolearm",
+                                            "IL PROCEDIMENTO PUO' ESSERE APPLICATO TANTO AD UN RADIATORE VERTICALE CHE AD UN "
+                                            "DIPOLO DI CUI,  PER PRATICITA',   VIENE RAPPRESENTATO SOLO UN BRACCIO;  L' ALTRO SI "
+                                            "INTENDE IDENTICO"));
 }
 
 void DipoleArmWindow::noticeButton(QPushButton *button)
@@ -29,7 +31,7 @@ bool DipoleArmWindow::bandsApart(double higher, double lower, QWidget *focus)
 
 void DipoleArmWindow::bandsTooClose(QWidget *focus)
 {
-    message(invalidDataMessage(QStringLiteral("FREQUENZE TROPPO VICINE O ERRATE")), focus);
+    message(invalidDataMessage(QCoreApplication::translate("dipolearm", "FREQUENZE TROPPO VICINE O ERRATE")), focus);
 }
 
 } // namespace zf

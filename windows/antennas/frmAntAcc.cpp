@@ -39,19 +39,19 @@ void paintBaseLoaded(QPainter &p)
 
 frmAntAcc::frmAntAcc()
     : CalculatorWindow(Kind::OnDemand,
-                       QStringLiteral("Radiatore accorciato con carico induttivo nel punto di alimentazione"),
+                       tr("Radiatore accorciato con carico induttivo nel punto di alimentazione"),
                        {9000, 6500})
 {
-    QGroupBox *frainserimento = frame("frainserimento", QStringLiteral("Inserimento dati per calcolo numero spire"));
-    QLabel *lbllunghezza = label("lbllunghezza", QStringLiteral("Lunghezza del radiatore in mt."), {}, frainserimento);
+    QGroupBox *frainserimento = frame("frainserimento", tr("Inserimento dati per calcolo numero spire"));
+    QLabel *lbllunghezza = label("lbllunghezza", tr("Lunghezza del radiatore in mt."), {}, frainserimento);
     txtlunghezzarad = field("txtlunghezzarad", {}, {}, frainserimento);
-    QLabel *lbldiametro = label("lbldiametro", QStringLiteral("Diametro medio radiatore in cm."), {}, frainserimento);
+    QLabel *lbldiametro = label("lbldiametro", tr("Diametro medio radiatore in cm."), {}, frainserimento);
     txtdiametrorad = field("txtdiametrorad", {}, {}, frainserimento);
-    QLabel *lblfrequenza = label("lblfrequenza", QStringLiteral("Frequenza in MHz."), {}, frainserimento);
+    QLabel *lblfrequenza = label("lblfrequenza", tr("Frequenza in MHz."), {}, frainserimento);
     txtfrequenza = field("txtfrequenza", {}, {}, frainserimento);
-    QLabel *Label1 = label("Label1", QStringLiteral("Lunghezza bobina in cm."), {}, frainserimento);
+    QLabel *Label1 = label("Label1", tr("Lunghezza bobina in cm."), {}, frainserimento);
     txtlunghezzabob = field("txtlunghezzabob", {}, {}, frainserimento);
-    QLabel *Label2 = label("Label2", QStringLiteral("Diametro bobina in cm."), {}, frainserimento);
+    QLabel *Label2 = label("Label2", tr("Diametro bobina in cm."), {}, frainserimento);
     txtdiametrobob = field("txtdiametrobob", {}, {}, frainserimento);
     frainserimento->setLayout(grid({{lbllunghezza, txtlunghezzarad},
                                     {lbldiametro, txtdiametrorad},
@@ -62,25 +62,25 @@ frmAntAcc::frmAntAcc()
     Drawing *drwantenna = drawing("drwantenna", kPicture, paintBaseLoaded);
 
     lblgradi = result("lblgradi");
-    reserve(lblgradi, {QStringLiteral("Gradi elettrici : 999,9")});
+    reserve(lblgradi, {tr("Gradi elettrici : 999,9")});
     lblRR = result("lblRR");
-    reserve(lblRR, {QStringLiteral("Resistenza di radiazione Ohm : 999,99")});
+    reserve(lblRR, {tr("Resistenza di radiazione Ohm : 999,99")});
     lblimpedenza = result("lblimpedenza");
-    reserve(lblimpedenza, {QStringLiteral("Impedenza del radiatore Ohm : 9.999,9")});
+    reserve(lblimpedenza, {tr("Impedenza del radiatore Ohm : 9.999,9")});
     lblreattanza = result("lblreattanza");
-    reserve(lblreattanza, {QStringLiteral("Reattanza induttiva bobina Ohm : 99.999,9")});
+    reserve(lblreattanza, {tr("Reattanza induttiva bobina Ohm : 99.999,9")});
     lblinduttanza = result("lblinduttanza");
-    reserve(lblinduttanza, {QStringLiteral("Induttanza bobina microH : 99.999,9")});
+    reserve(lblinduttanza, {tr("Induttanza bobina microH : 99.999,9")});
     lblspire = result("lblspire");
-    reserve(lblspire, {QStringLiteral("numero spire occorrenti : 9.999,9")});
+    reserve(lblspire, {tr("numero spire occorrenti : 9.999,9")});
     lblfilo = result("lblfilo");
-    reserve(lblfilo, {QStringLiteral("occorrono 999,99 mt di filo per la bobina")});
+    reserve(lblfilo, {tr("occorrono 999,99 mt di filo per la bobina")});
     lblradiali = result("lblradiali");
-    reserve(lblradiali, {QStringLiteral("lunghezza radiali mt 9.999,9")});
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    cmdavviso = button("cmdavviso", QStringLiteral("AVVISO"));
-    cmdstampa = button("cmdstampa", QStringLiteral("STAMPA"));
-    cmdchiudi = button("cmdchiudi", QStringLiteral("E S C I"));
+    reserve(lblradiali, {tr("lunghezza radiali mt 9.999,9")});
+    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdavviso = button("cmdavviso", tr("AVVISO"));
+    cmdstampa = button("cmdstampa", tr("STAMPA"));
+    cmdchiudi = button("cmdchiudi", tr("E S C I"));
 
     setBody(row({column({frainserimento, lblgradi, lblRR, lblimpedenza, lblreattanza, lblinduttanza, lblspire, lblfilo,
                          lblradiali, nullptr}),
@@ -108,7 +108,7 @@ void frmAntAcc::calculate()
     for (double x : {l, D, L, r, f})
         positive(x);
     if (L >= 72 / f) {
-        message(noticeMessage(QStringLiteral("L'ANTENNA NON RICHIEDE BOBINA")), txtlunghezzarad);
+        message(noticeMessage(tr("L'ANTENNA NON RICHIEDE BOBINA")), txtlunghezzarad);
         return;
     }
     namespace v = shortvertical;
@@ -121,15 +121,15 @@ void frmAntAcc::calculate()
     const double Rr = radiator::monopoleRadiationResistance(L, f);
     const Single wire = roundedFixed(N, 1) * 3.14 * D / 100;
 
-    put(lblgradi, QStringLiteral("Gradi elettrici : ") + formatFixed(theta, 1));
-    put(lblRR, QStringLiteral("Resistenza di radiazione Ohm : ") + formatFixed(Rr, 2));
-    put(lblimpedenza, QStringLiteral("Impedenza del radiatore Ohm : ") + formatFixed(Z0, 1));
-    put(lblreattanza, QStringLiteral("Reattanza induttiva bobina Ohm : ") + formatFixed(X, 1));
-    put(lblinduttanza, QStringLiteral("Induttanza bobina microH : ") + formatFixed(microhenry, 1));
-    put(lblspire, QStringLiteral("numero spire occorrenti : ") + formatFixed(N, 1));
-    put(lblfilo, QStringLiteral("occorrono ") + formatGeneral(roundedFixed(double(wire), 2))
-                     + QStringLiteral(" mt di filo per la bobina"));
-    put(lblradiali, QStringLiteral("lunghezza radiali mt ") + v::radialMetres(f));
+    put(lblgradi, tr("Gradi elettrici : ") + formatFixed(theta, 1));
+    put(lblRR, tr("Resistenza di radiazione Ohm : ") + formatFixed(Rr, 2));
+    put(lblimpedenza, tr("Impedenza del radiatore Ohm : ") + formatFixed(Z0, 1));
+    put(lblreattanza, tr("Reattanza induttiva bobina Ohm : ") + formatFixed(X, 1));
+    put(lblinduttanza, tr("Induttanza bobina microH : ") + formatFixed(microhenry, 1));
+    put(lblspire, tr("numero spire occorrenti : ") + formatFixed(N, 1));
+    put(lblfilo, tr("occorrono ") + formatGeneral(roundedFixed(double(wire), 2))
+                     + tr(" mt di filo per la bobina"));
+    put(lblradiali, tr("lunghezza radiali mt ") + v::radialMetres(f));
 }
 
 } // namespace zf

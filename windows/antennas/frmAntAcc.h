@@ -8,6 +8,8 @@ namespace zf {
 // its feed point: the coil's reactance, inductance and turns.
 class frmAntAcc : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmAntAcc)
+
 public:
     frmAntAcc();
 

@@ -21,13 +21,13 @@ struct Core {
     double outerInches, innerInches;  // so the cores are drawn to scale with each other
 };
 const Core kCores[] = {
-    {"T 80 - 2", "25 SPIRE BIFILARI   POTENZA 60 WATTS", 0.795, 0.495},
-    {"T106 - 2", "16 SPIRE BIFILARI   POTENZA 100 WATTS", 1.06, 0.57},
-    {"T130 - 2", "18 SPIRE BIFILARI   POTENZA 150 WATTS", 1.30, 0.78},
-    {"T157 - 2", "16 SPIRE BIFILARI   POTENZA 250 WATTS", 1.57, 0.95},
-    {"T200 - 2", "17 SPIRE BIFILARI   POTENZA 400 WATTS", 2.0, 1.25},
-    {"T200A - 2", "13 SPIRE BIFILARI   POTENZA 400 WATTS", 2.0, 1.25},
-    {"T400 - 2", "14 SPIRE BIFILARI   POTENZA 1000 WATTS", 4.0, 2.25},
+    {"T 80 - 2", QT_TRANSLATE_NOOP("frmBalunUnUn", "25 SPIRE BIFILARI   POTENZA 60 WATTS"), 0.795, 0.495},
+    {"T106 - 2", QT_TRANSLATE_NOOP("frmBalunUnUn", "16 SPIRE BIFILARI   POTENZA 100 WATTS"), 1.06, 0.57},
+    {"T130 - 2", QT_TRANSLATE_NOOP("frmBalunUnUn", "18 SPIRE BIFILARI   POTENZA 150 WATTS"), 1.30, 0.78},
+    {"T157 - 2", QT_TRANSLATE_NOOP("frmBalunUnUn", "16 SPIRE BIFILARI   POTENZA 250 WATTS"), 1.57, 0.95},
+    {"T200 - 2", QT_TRANSLATE_NOOP("frmBalunUnUn", "17 SPIRE BIFILARI   POTENZA 400 WATTS"), 2.0, 1.25},
+    {"T200A - 2", QT_TRANSLATE_NOOP("frmBalunUnUn", "13 SPIRE BIFILARI   POTENZA 400 WATTS"), 2.0, 1.25},
+    {"T400 - 2", QT_TRANSLATE_NOOP("frmBalunUnUn", "14 SPIRE BIFILARI   POTENZA 1000 WATTS"), 4.0, 2.25},
 };
 
 // One core of the choice, in twips: the ring to scale (the largest fills the
@@ -94,20 +94,20 @@ void paintTransformer(QPainter &p, bool commonGround)
 
 frmBalunUnUn::frmBalunUnUn()
     : CalculatorWindow(Kind::Reference,
-                       QStringLiteral("BALUN e UN - UN  TOROIDALI PER HF    TIPO \" IN TENSIONE \"    CON RAPPORTO  4 : 1    "
-                                      "A LARGA BANDA"),
+                       tr("BALUN e UN - UN  TOROIDALI PER HF    TIPO \" IN TENSIONE \"    CON RAPPORTO  4 : 1    "
+                          "A LARGA BANDA"),
                        {11000, 6000})
 {
-    Frame1 = frame("Frame1", QStringLiteral(" TOROIDI "));
+    Frame1 = frame("Frame1", tr(" TOROIDI "));
     QStringList captions, windings;
     for (const Core &core : kCores) {
         captions << QString::fromLatin1(core.caption);
-        windings << QString::fromLatin1(core.windings);
+        windings << tr(core.windings);
     }
     lblspire = result("lblspire");
     reserve(lblspire, windings);
     const auto showCore = [this](int i) {
-        lblspire->setText(QString::fromLatin1(kCores[i].windings));
+        lblspire->setText(tr(kCores[i].windings));
         for (Drawing *core : m_cores)
             core->update();
     };
@@ -128,20 +128,20 @@ frmBalunUnUn::frmBalunUnUn()
     const QRect title(100, 60, 2000, legend), left(int(kLeftX) - 150, int(kColdY) + 340, 2300, legend),
         right(int(kCX) - 500, int(kColdY) + 340, int(kRightX - kCX) + 850, legend);
     Drawing *Picture1 = picture("Picture1", false,
-                                {{"Label1", {QStringLiteral("BAL - UN"), title}},
-                                 {"Label2", {QStringLiteral("SBILANCIATA"), left}},
-                                 {"Label3", {QStringLiteral("BILANCIATA"), right}}});
+                                {{"Label1", {tr("BAL - UN"), title}},
+                                 {"Label2", {tr("SBILANCIATA"), left}},
+                                 {"Label3", {tr("BILANCIATA"), right}}});
     Drawing *Picture2 = picture("Picture2", true,
-                                {{"Label4", {QStringLiteral("UN - UN"), title}},
-                                 {"Label5", {QStringLiteral("SBILANCIATA"), left}},
-                                 {"Label6", {QStringLiteral("SBILANCIATA MASSA COMUNE"), right}}});
+                                {{"Label4", {tr("UN - UN"), title}},
+                                 {"Label5", {tr("SBILANCIATA"), left}},
+                                 {"Label6", {tr("SBILANCIATA MASSA COMUNE"), right}}});
     // Clicking a core's picture chooses it as its option would; the core already
     // chosen shows its windings again, which the click emptied first.
     QBoxLayout *cores = row({});
     for (int i = 0; i < int(std::size(kCores)); ++i) {
         Drawing *core = drawing(Id(QStringLiteral("imgtoroide(%1)").arg(i)), kCoreCell,
                                 [this, i](QPainter &p) { paintCore(p, kCores[i], Option1->isSelected(i)); });
-        core->setToolTip(QStringLiteral("clicca sul toroide per leggerne gli avvolgimenti"));
+        core->setToolTip(tr("clicca sul toroide per leggerne gli avvolgimenti"));
         onClick(core, [this, i, showCore] {
             Option1->select(i);  // runs no Click when the core is chosen already
             showCore(i);
@@ -149,7 +149,7 @@ frmBalunUnUn::frmBalunUnUn()
         m_cores.push_back(core);
         cores->addWidget(core);
     }
-    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+    cmdesci = button("cmdesci", tr("E S C I"));
 
     setBody(column({row({Picture1, Picture2}), row({Frame1, column({nullptr, cores, lblspire, nullptr}), nullptr})}),
             {nullptr, {cmdesci}});

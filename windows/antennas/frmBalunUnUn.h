@@ -12,6 +12,8 @@ namespace zf {
 // the power each core takes.
 class frmBalunUnUn : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmBalunUnUn)
+
 public:
     frmBalunUnUn();
 

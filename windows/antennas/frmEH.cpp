@@ -57,37 +57,37 @@ void paintStandard(QPainter &p)
 
 frmEH::frmEH()
     : CalculatorWindow(Kind::OnDemand,
-                       QStringLiteral(" ANTENNA    E H     versione standard   PROGRAMMA DI CALCOLO TEORICO"), {11000, 8600})
+                       tr(" ANTENNA    E H     versione standard   PROGRAMMA DI CALCOLO TEORICO"), {11000, 8600})
 {
-    QLabel *lblf = label({}, QStringLiteral("FREQUENZA in MHz"));
+    QLabel *lblf = label({}, tr("FREQUENZA in MHz"));
     txtfrequenza = field("txtfrequenza");
-    QLabel *lbltubo = label({}, QStringLiteral("DIAMETRO TUBO in cm"));
+    QLabel *lbltubo = label({}, tr("DIAMETRO TUBO in cm"));
     txtdiametro = field("txtdiametro");
-    QLabel *lblcoil = label({}, QStringLiteral("LUNGHEZZA BOBINA in cm"));
+    QLabel *lblcoil = label({}, tr("LUNGHEZZA BOBINA in cm"));
     txtlbobina = field("txtlbobina");
 
     Drawing *drweh = drawing("drweh", kPicture, paintStandard);
     ehantenna::declareLegends(Legends(this, drweh, &frmEH::result), kCylinders, lbll, lbll2, lbld, lbldd);
     const Legends caption(this, drweh, &frmEH::label);
-    caption({}, QStringLiteral("cilindro superiore"),
+    caption({}, tr("cilindro superiore"),
             QRectF(kCylinders.upper.right() + 100, kCylinders.upper.top() + 100, 2000, 300));
-    caption({}, QStringLiteral("L 1"), QRectF(kCoilFrom, kUpperFeed - 520, kCoilTo - kCoilFrom, 300));
-    caption({}, QStringLiteral("C 1"), QRectF(kCapacitorFrom - 200, kUpperFeed - 520, 700, 300));
-    caption({}, QStringLiteral("L 2"), QRectF(kCoilFrom, kLowerFeed - 520, kCoilTo - kCoilFrom, 300));
-    caption({}, QStringLiteral("C 2"), QRectF(kCapacitorFrom - 200, kLowerFeed - 520, 700, 300));
-    caption({}, QStringLiteral("coax"), QRect(int(kLineX) - 1250, int(kLineBottom) - 450, 1000, 300),
+    caption({}, tr("L 1"), QRectF(kCoilFrom, kUpperFeed - 520, kCoilTo - kCoilFrom, 300));
+    caption({}, tr("C 1"), QRectF(kCapacitorFrom - 200, kUpperFeed - 520, 700, 300));
+    caption({}, tr("L 2"), QRectF(kCoilFrom, kLowerFeed - 520, kCoilTo - kCoilFrom, 300));
+    caption({}, tr("C 2"), QRectF(kCapacitorFrom - 200, kLowerFeed - 520, 700, 300));
+    caption({}, tr("coax"), QRect(int(kLineX) - 1250, int(kLineBottom) - 450, 1000, 300),
             Qt::AlignRight | Qt::AlignVCenter);
 
     lbldiametro = result("lbldiametro");
     lbllunghezza = result("lbllunghezza");
     lbldistanza = result("lbldistanza");
-    reserve(lbldiametro, {QStringLiteral("IL DIAMETRO DEL TUBO E' 9999,999 cm.")});
-    reserve(lbllunghezza, {QStringLiteral("LA LUNGHEZZA DI OGNI CILINDRO E' 9999,999 cm.")});
-    reserve(lbldistanza, {QStringLiteral("LA DISTANZA DEI DUE CILINDRI E' 9999,999 cm.")});
-    Label8 = note("Label8", QStringLiteral("LE RETI  L 1/C 1 e L2/C2  NON POSSONO ESSERE RISONANTI ALTRIMENTI LE "
-                                           "REATTANZE UGUALI SI ANNULLEREBBERO  E  IMPEDENZA E  SFASAMENTO SAREBBERO =   "
-                                           "ZERO "));
-    Label10 = note("Label10", QStringLiteral("SI SUPPONE UNA RESISTENZA DI PERDITA DI 0.2 OHM"));
+    reserve(lbldiametro, {tr("IL DIAMETRO DEL TUBO E' 9999,999 cm.")});
+    reserve(lbllunghezza, {tr("LA LUNGHEZZA DI OGNI CILINDRO E' 9999,999 cm.")});
+    reserve(lbldistanza, {tr("LA DISTANZA DEI DUE CILINDRI E' 9999,999 cm.")});
+    Label8 = note("Label8", tr("LE RETI  L 1/C 1 e L2/C2  NON POSSONO ESSERE RISONANTI ALTRIMENTI LE "
+                               "REATTANZE UGUALI SI ANNULLEREBBERO  E  IMPEDENZA E  SFASAMENTO SAREBBERO =   "
+                               "ZERO "));
+    Label10 = note("Label10", tr("SI SUPPONE UNA RESISTENZA DI PERDITA DI 0.2 OHM"));
 
     struct Output {
         QLabel *&result;
@@ -95,21 +95,21 @@ frmEH::frmEH()
         QString sample;  // the widest text it shows in use
     };
     const Output outputs[] = {
-        {lblanticipo, "lblanticipo", QStringLiteral("LA CORRENTE E' IN RITARDO SULLA TENSIONE DI GRADI : -88,44")},
-        {lblimpedenza1, "lblimpedenza1", QStringLiteral("IMPEDENZA TOTALE DELLA RETE  L1/C1:  7,35 Ohm ")},
-        {lbltensione1, "lbltensione1", QStringLiteral("APPLICANDO 100 WATT LA TENSIONE SULLE BOBINE E'  1.256,1 Volt, "
-                                                       "IN OPPOSIZIONE AI 1.283,2 Volt SUI COND.")},
-        {lblcorrente, "lblcorrente", QStringLiteral("APPLICANDO 100 WATT LA CORRENTE E' = 3,69 Amp.")},
-        {lblxl1, "lblxl1", QStringLiteral("REATTANZA INDUTTIVA. di L1: 340,44")},
-        {lblxc1, "lblxc1", QStringLiteral("REATTANZA CAPACITIVA. di C1: 347,78")},
-        {lblhl1, "lblhl1", QStringLiteral("LA BOBINA  L 1  HA UN' INDUTTANZA DI 99.999,9 uH")},
-        {lblc1, "lblc1", QStringLiteral("IL CONDENSATORE  C 1 HA UNA CAPACITA' DI 99.999,9 pF")},
-        {lblhl2, "lblhl2", QStringLiteral("LA BOBINA  L 2  HA UN' INDUTTANZA DI 99.999,9 uH")},
-        {lblc2, "lblc2", QStringLiteral("IL CONDENSATORE  C 2 HA UNA CAPACITA' DI 99.999,9 pF")},
-        {lblspireL1, "lblspireL1", QStringLiteral("LA BOBINA L 1 E' COMPOSTA DA 999,9 SPIRE SU UNA LUNGHEZZA DI mm. "
-                                                   "9999,99 E UN DIAMETRO DI mm 9999,99")},
-        {lblspireL2, "lblspireL2", QStringLiteral("LA BOBINA L 2 E' COMPOSTA DA 999,9 SPIRE SU UNA LUNGHEZZA DI mm. "
-                                                   "9999,99 E UN DIAMETRO DI mm 9999,99")},
+        {lblanticipo, "lblanticipo", tr("LA CORRENTE E' IN RITARDO SULLA TENSIONE DI GRADI : -88,44")},
+        {lblimpedenza1, "lblimpedenza1", tr("IMPEDENZA TOTALE DELLA RETE  L1/C1:  7,35 Ohm ")},
+        {lbltensione1, "lbltensione1", tr("APPLICANDO 100 WATT LA TENSIONE SULLE BOBINE E'  1.256,1 Volt, "
+                                          "IN OPPOSIZIONE AI 1.283,2 Volt SUI COND.")},
+        {lblcorrente, "lblcorrente", tr("APPLICANDO 100 WATT LA CORRENTE E' = 3,69 Amp.")},
+        {lblxl1, "lblxl1", tr("REATTANZA INDUTTIVA. di L1: 340,44")},
+        {lblxc1, "lblxc1", tr("REATTANZA CAPACITIVA. di C1: 347,78")},
+        {lblhl1, "lblhl1", tr("LA BOBINA  L 1  HA UN' INDUTTANZA DI 99.999,9 uH")},
+        {lblc1, "lblc1", tr("IL CONDENSATORE  C 1 HA UNA CAPACITA' DI 99.999,9 pF")},
+        {lblhl2, "lblhl2", tr("LA BOBINA  L 2  HA UN' INDUTTANZA DI 99.999,9 uH")},
+        {lblc2, "lblc2", tr("IL CONDENSATORE  C 2 HA UNA CAPACITA' DI 99.999,9 pF")},
+        {lblspireL1, "lblspireL1", tr("LA BOBINA L 1 E' COMPOSTA DA 999,9 SPIRE SU UNA LUNGHEZZA DI mm. "
+                                      "9999,99 E UN DIAMETRO DI mm 9999,99")},
+        {lblspireL2, "lblspireL2", tr("LA BOBINA L 2 E' COMPOSTA DA 999,9 SPIRE SU UNA LUNGHEZZA DI mm. "
+                                      "9999,99 E UN DIAMETRO DI mm 9999,99")},
     };
     auto *table = new QVBoxLayout;
     for (const Output &o : outputs) {
@@ -117,11 +117,11 @@ frmEH::frmEH()
         reserve(o.result, {o.sample});
         table->addWidget(o.result);
     }
-    QLabel *Label11 = note("Label11", QStringLiteral("LE RISULTANZE SONO  DA CONSIDERARSI TEORICHE E SOGGETTE A "
-                                                     "VARIAZIONI IN FASE DI REALIZZAZIONE PRATICA"));
+    QLabel *Label11 = note("Label11", tr("LE RISULTANZE SONO  DA CONSIDERARSI TEORICHE E SOGGETTE A "
+                                         "VARIAZIONI IN FASE DI REALIZZAZIONE PRATICA"));
 
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    cmdstampa = button("cmdstampa", QStringLiteral("S T A M P A"));
+    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdstampa = button("cmdstampa", tr("S T A M P A"));
     cmdesci = exitPicture("cmdesci");
 
     setBody(column({row({column({grid({{lblf, txtfrequenza}, {lbltubo, txtdiametro}, {lblcoil, txtlbobina}}), lbldiametro,
@@ -146,7 +146,7 @@ void frmEH::calculate()
     const double f = read(txtfrequenza), D = read(txtdiametro);
     const double l = 10 * read(txtlbobina);  // mm
     if (!dataPresent({l, D, f}, MissingRule::NonPositive, txtfrequenza,
-                     {QStringLiteral("MANCANO DATI"), QStringLiteral("  ATTENZIONE")}))
+                     {tr("MANCANO DATI"), tr("  ATTENZIONE")}))
         return;
     // An even number of negative inputs passes the check, but a negative
     // frequency gives negative coils and capacitors, and no size is negative.
@@ -162,36 +162,36 @@ void frmEH::calculate()
     const double Z = std::sqrt((XL1 - XC1) * (XL1 - XC1) + kLoss * kLoss);
     const double V = std::sqrt(kPower * Z), I = V / Z;
 
-    put(lblanticipo, QStringLiteral("LA CORRENTE E' IN RITARDO SULLA TENSIONE DI GRADI : ") + formatFixed(phase, 2));
-    put(lbltensione1, QStringLiteral("APPLICANDO 100 WATT LA TENSIONE SULLE BOBINE E'  ") + formatFixed(XL1 * I, 1)
-                          + QStringLiteral(" Volt, IN OPPOSIZIONE AI ") + formatFixed(XC1 * I, 1)
-                          + QStringLiteral(" Volt SUI COND."));
-    put(lblimpedenza1, QStringLiteral("IMPEDENZA TOTALE DELLA RETE  L1/C1:  ") + formatFixed(Z, 2) + QStringLiteral(" Ohm "));
-    put(lblcorrente, QStringLiteral("APPLICANDO 100 WATT LA CORRENTE E' = ") + formatFixed(I, 2) + QStringLiteral(" Amp."));
-    put(lblc1, QStringLiteral("IL CONDENSATORE  C 1 HA UNA CAPACITA' DI ") + formatFixed(C1, 1) + QStringLiteral(" pF"));
-    put(lblc2, QStringLiteral("IL CONDENSATORE  C 2 HA UNA CAPACITA' DI ") + formatFixed(C2, 1) + QStringLiteral(" pF"));
-    put(lblhl1, QStringLiteral("LA BOBINA  L 1  HA UN' INDUTTANZA DI ") + formatFixed(L1, 1) + QStringLiteral(" uH"));
-    put(lblhl2, QStringLiteral("LA BOBINA  L 2  HA UN' INDUTTANZA DI ") + formatFixed(L2, 1) + QStringLiteral(" uH"));
+    put(lblanticipo, tr("LA CORRENTE E' IN RITARDO SULLA TENSIONE DI GRADI : ") + formatFixed(phase, 2));
+    put(lbltensione1, tr("APPLICANDO 100 WATT LA TENSIONE SULLE BOBINE E'  ") + formatFixed(XL1 * I, 1)
+                          + tr(" Volt, IN OPPOSIZIONE AI ") + formatFixed(XC1 * I, 1)
+                          + tr(" Volt SUI COND."));
+    put(lblimpedenza1, tr("IMPEDENZA TOTALE DELLA RETE  L1/C1:  ") + formatFixed(Z, 2) + tr(" Ohm "));
+    put(lblcorrente, tr("APPLICANDO 100 WATT LA CORRENTE E' = ") + formatFixed(I, 2) + tr(" Amp."));
+    put(lblc1, tr("IL CONDENSATORE  C 1 HA UNA CAPACITA' DI ") + formatFixed(C1, 1) + tr(" pF"));
+    put(lblc2, tr("IL CONDENSATORE  C 2 HA UNA CAPACITA' DI ") + formatFixed(C2, 1) + tr(" pF"));
+    put(lblhl1, tr("LA BOBINA  L 1  HA UN' INDUTTANZA DI ") + formatFixed(L1, 1) + tr(" uH"));
+    put(lblhl2, tr("LA BOBINA  L 2  HA UN' INDUTTANZA DI ") + formatFixed(L2, 1) + tr(" uH"));
 
     const double length = 3.14 * D;  // cm; the cylinders stand a diameter apart
-    put(lbldiametro, QStringLiteral("IL DIAMETRO DEL TUBO E' ") + formatGeneral(D) + QStringLiteral(" cm."));
-    put(lbllunghezza, QStringLiteral("LA LUNGHEZZA DI OGNI CILINDRO E' ") + formatGeneral(length) + QStringLiteral(" cm."));
-    put(lbldistanza, QStringLiteral("LA DISTANZA DEI DUE CILINDRI E' ") + formatGeneral(D) + QStringLiteral(" cm."));
+    put(lbldiametro, tr("IL DIAMETRO DEL TUBO E' ") + formatGeneral(D) + tr(" cm."));
+    put(lbllunghezza, tr("LA LUNGHEZZA DI OGNI CILINDRO E' ") + formatGeneral(length) + tr(" cm."));
+    put(lbldistanza, tr("LA DISTANZA DEI DUE CILINDRI E' ") + formatGeneral(D) + tr(" cm."));
     put(lbll, formatGeneral(length));
     put(lbll2, formatGeneral(length));
     put(lbld, formatGeneral(D));
     put(lbldd, formatGeneral(D));
-    put(lblxc1, QStringLiteral("REATTANZA CAPACITIVA. di C1: ") + formatFixed(XC1, 2));
-    put(lblxl1, QStringLiteral("REATTANZA INDUTTIVA. di L1: ") + formatFixed(XL1, 2));
+    put(lblxc1, tr("REATTANZA CAPACITIVA. di C1: ") + formatFixed(XC1, 2));
+    put(lblxl1, tr("REATTANZA INDUTTIVA. di L1: ") + formatFixed(XL1, 2));
 
     // The coils are wound on a former as wide as the tube.
     const double d = 10 * D;  // mm
     const double N1 = std::sqrt(1010 * L1 * (0.45 + l / d) / d);
     const Single N2 = std::sqrt(1010 * L2 * (0.45 + l / d) / d);
-    const QString coil = QStringLiteral(" SPIRE SU UNA LUNGHEZZA DI mm. ") + formatGeneral(l)
-                         + QStringLiteral(" E UN DIAMETRO DI mm ") + formatGeneral(d);
-    put(lblspireL1, QStringLiteral("LA BOBINA L 1 E' COMPOSTA DA ") + formatPattern(N1, QStringLiteral("#0.#")) + coil);
-    put(lblspireL2, QStringLiteral("LA BOBINA L 2 E' COMPOSTA DA ")
+    const QString coil = tr(" SPIRE SU UNA LUNGHEZZA DI mm. ") + formatGeneral(l)
+                         + tr(" E UN DIAMETRO DI mm ") + formatGeneral(d);
+    put(lblspireL1, tr("LA BOBINA L 1 E' COMPOSTA DA ") + formatPattern(N1, QStringLiteral("#0.#")) + coil);
+    put(lblspireL2, tr("LA BOBINA L 2 E' COMPOSTA DA ")
                         + formatGeneral(roundedPattern(double(N2), QStringLiteral("#0.#"))) + coil);
     show({Label8, Label10});
 }

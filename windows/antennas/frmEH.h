@@ -8,6 +8,8 @@ namespace zf {
 // cylinders, and the cylinders themselves, from the tube's diameter.
 class frmEH : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmEH)
+
 public:
     frmEH();
 

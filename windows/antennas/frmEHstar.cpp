@@ -24,7 +24,7 @@ namespace zf {
 
 namespace {
 
-const QString kMicroHenry = QStringLiteral(" µH");
+const char *const kMicroHenry = QT_TRANSLATE_NOOP("frmEHstar", " µH");
 
 // The antenna, in twips: the cylinders with the phasing coil between them, the
 // tuning coil across them on the right, the source coil below it feeding the line.
@@ -77,7 +77,7 @@ void paintStar(QPainter &p)
 
 frmEHstar::frmEHstar()
     : CalculatorWindow(Kind::OnDemand,
-                       QStringLiteral(" ANTENNA    E H     versione STAR     PROGRAMMA DI CALCOLO TEORICO"), {11000, 9000})
+                       tr(" ANTENNA    E H     versione STAR     PROGRAMMA DI CALCOLO TEORICO"), {11000, 9000})
 {
     struct Input {
         QLineEdit *&field;
@@ -85,12 +85,12 @@ frmEHstar::frmEHstar()
         QString prompt;
     };
     const Input inputs[] = {
-        {txtfrequenza, "txtfrequenza", QStringLiteral("frequenza in MHz")},
-        {txtdiametro, "txtdiametro", QStringLiteral("diametro dei cilindri in mm")},
-        {txtratio, "txtratio", QStringLiteral("rapporto lunghezza diametro")},
-        {txtsezfilo, "txtsezfilo", QStringLiteral("diametro filo tuning in mm")},
-        {txtspaziatura, "txtspaziatura", QStringLiteral("passo delle spire tuning coil in mm.")},
-        {txtdiametrobobina, "txtdiametrobobina", QStringLiteral("diametro della tuning c. in mm")},
+        {txtfrequenza, "txtfrequenza", tr("frequenza in MHz")},
+        {txtdiametro, "txtdiametro", tr("diametro dei cilindri in mm")},
+        {txtratio, "txtratio", tr("rapporto lunghezza diametro")},
+        {txtsezfilo, "txtsezfilo", tr("diametro filo tuning in mm")},
+        {txtspaziatura, "txtspaziatura", tr("passo delle spire tuning coil in mm.")},
+        {txtdiametrobobina, "txtdiametrobobina", tr("diametro della tuning c. in mm")},
     };
     auto *fields = new QGridLayout;
     for (int i = 0; i < int(std::size(inputs)); ++i) {
@@ -98,10 +98,10 @@ frmEHstar::frmEHstar()
         inputs[i].field = field(Id(QString::fromLatin1(inputs[i].name)));
         fields->addWidget(inputs[i].field, i, 1);
     }
-    QLabel *Label8 = note("Label8", QStringLiteral("IL PASSO DELLE SPIRE NON PUO' ESSERE INFERIORE  AL  DIAMETRO  DEL  "
-                                                   "FILO  E COINCIDE  QUANDO  SONO  SERRATE"));
-    lblfantasma = note("lblfantasma", QStringLiteral("LE DIMENSIONI DEVONO ESSERE INSERITE IN MILLIMETRI - USARE IL "
-                                                     "PUNTO PER I DECIMALI"));
+    QLabel *Label8 = note("Label8", tr("IL PASSO DELLE SPIRE NON PUO' ESSERE INFERIORE  AL  DIAMETRO  DEL  "
+                                       "FILO  E COINCIDE  QUANDO  SONO  SERRATE"));
+    lblfantasma = note("lblfantasma", tr("LE DIMENSIONI DEVONO ESSERE INSERITE IN MILLIMETRI - USARE IL "
+                                         "PUNTO PER I DECIMALI"));
     setBold(lblfantasma);
 
     Drawing *drweh = drawing("drweh", kPicture, paintStar);
@@ -109,14 +109,14 @@ frmEHstar::frmEHstar()
     const Legends caption(this, drweh, &frmEHstar::label);
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     const QRectF &upper = kCylinders.upper;
-    caption({}, QStringLiteral("cilindro superiore"), QRectF(upper.right() + 150, upper.top() + 200, 1900, 300), left);
-    caption({}, QStringLiteral("phasing coil"), QRectF(upper.left() - 1850, upper.bottom() + 200, 1600, 300),
+    caption({}, tr("cilindro superiore"), QRectF(upper.right() + 150, upper.top() + 200, 1900, 300), left);
+    caption({}, tr("phasing coil"), QRectF(upper.left() - 1850, upper.bottom() + 200, 1600, 300),
             Qt::AlignRight | Qt::AlignVCenter);
-    caption({}, QStringLiteral("tuning coil"),
+    caption({}, tr("tuning coil"),
             QRectF(kTuningX + kCoilDiameter / 2 + 200, (kTuningTop + kTuningBottom) / 2 - 150, 1500, 300), left);
-    caption({}, QStringLiteral("source coil"),
+    caption({}, tr("source coil"),
             QRectF(kTuningX + kCoilDiameter / 2 + 400, (kSourceTop + kSourceBottom) / 2 - 150, 1300, 300), left);
-    caption({}, QStringLiteral("coax"), QRectF(kTuningX + 200, kLineBottom - 450, 1000, 300), left);
+    caption({}, tr("coax"), QRectF(kTuningX + 200, kLineBottom - 450, 1000, 300), left);
 
     // Each result with the widest text it shows in use.
     auto frameOf = [&](const char *name, const QString &title,
@@ -132,36 +132,34 @@ frmEHstar::frmEHstar()
         box->setLayout(content);
         return box;
     };
-    Frame1 = frameOf("Frame1", QStringLiteral("PARAMETRI CILINDRI"),
-                     {{&lbllunghezza, "lbllunghezza", QStringLiteral("LA LUNGHEZZA DI OGNI CILINDRO E' 99.999,9 cm.")},
-                      {&lbldistanza, "lbldistanza", QStringLiteral("LA DISTANZA TRA I CILINDRI E' UGUALE AL DIAMETRO")},
-                      {&lblxc, "lblxc", QStringLiteral("LA REATTANZA CAPACITIVA DEI CILINDRI E'  999.999,9 Ohms")},
-                      {&lblc, "lblc", QStringLiteral("LA CAPACITA' TRA I CILINDRI E'  99.999,9 pF")},
-                      {&lblctot, "lblctot", QStringLiteral("LA CAPACITA' TOTALE E'  99.999,9 pF")}});
-    Frame2 = frameOf("Frame2", QStringLiteral("PARAMETRI TUNING COIL  -  SINTONIA "),
-                     {{&lbluHtuning, "lbluHtuning", QStringLiteral("L'INDUTTANZA DELLA TUNING COIL E'  99.999,9 µH")},
-                      {&lblspiretuning, "lblspiretuning", QStringLiteral("LA TUNING COIL E' FORMATA DA  99.999,9 SPIRE")},
-                      {&lbllungbobina, "lbllungbobina", QStringLiteral("LA TUNING COIL E' LUNGA 99.999,9 mm")},
-                      {&lbllungfilo, "lbllungfilo", QStringLiteral("OCCORRONO 99.999,99 mt DI FILO")},
-                      {&lblresperdita, "lblresperdita", QStringLiteral("LA RESISTENZA DI PERDITA E' 99.999,99  Ohms")}});
-    Frame3 = frameOf("Frame3", QStringLiteral("PARAMETRI PHASING COIL  -  DISACCOPPIAMENTO "),
+    Frame1 = frameOf("Frame1", tr("PARAMETRI CILINDRI"),
+                     {{&lbllunghezza, "lbllunghezza", tr("LA LUNGHEZZA DI OGNI CILINDRO E' 99.999,9 cm.")},
+                      {&lbldistanza, "lbldistanza", tr("LA DISTANZA TRA I CILINDRI E' UGUALE AL DIAMETRO")},
+                      {&lblxc, "lblxc", tr("LA REATTANZA CAPACITIVA DEI CILINDRI E'  999.999,9 Ohms")},
+                      {&lblc, "lblc", tr("LA CAPACITA' TRA I CILINDRI E'  99.999,9 pF")},
+                      {&lblctot, "lblctot", tr("LA CAPACITA' TOTALE E'  99.999,9 pF")}});
+    Frame2 = frameOf("Frame2", tr("PARAMETRI TUNING COIL  -  SINTONIA "),
+                     {{&lbluHtuning, "lbluHtuning", tr("L'INDUTTANZA DELLA TUNING COIL E'  99.999,9 µH")},
+                      {&lblspiretuning, "lblspiretuning", tr("LA TUNING COIL E' FORMATA DA  99.999,9 SPIRE")},
+                      {&lbllungbobina, "lbllungbobina", tr("LA TUNING COIL E' LUNGA 99.999,9 mm")},
+                      {&lbllungfilo, "lbllungfilo", tr("OCCORRONO 99.999,99 mt DI FILO")},
+                      {&lblresperdita, "lblresperdita", tr("LA RESISTENZA DI PERDITA E' 99.999,99  Ohms")}});
+    Frame3 = frameOf("Frame3", tr("PARAMETRI PHASING COIL  -  DISACCOPPIAMENTO "),
                      {{&lblphasingcoil, "lblphasingcoil",
-                       QStringLiteral("OCCORRONO 9.999,9 cm DI FILO PER 999,9 SPIRE SERRATE")}});
-    Frame4 = frameOf("Frame4", QStringLiteral("PARAMETRI GENERALI"),
-                     {{&lblefficienza, "lblefficienza", QStringLiteral("IL RENDIMENTO E' CIRCA DEL 99,99  % PARI A -99,999 dB")},
-                      {&lbllarghbanda, "lbllarghbanda", QStringLiteral("BANDWIDTH  +/- 3 dB 99.999,9 KHz con un Q = 99.999,9")}});
-    Frame5 = frame("Frame5", QStringLiteral("PARAMETRI SOURCE COIL  -  ALIMENTAZIONE "));
-    Label5 = note("Label5", QStringLiteral(
-        "L'INDUTTANZA DELLA SOURCE COIL DIPENDE SOPRATTUTTO DALLE CAPACITA' PARASSITE: PARTIRE DA CIRCA 5 SPIRE "
-        "A MEZZO DIAMETRO DALLA TUNING COIL E TROVARE IL NUMERO ESATTO PER TENTATIVI"), Frame5);
+                       tr("OCCORRONO 9.999,9 cm DI FILO PER 999,9 SPIRE SERRATE")}});
+    Frame4 = frameOf("Frame4", tr("PARAMETRI GENERALI"),
+                     {{&lblefficienza, "lblefficienza", tr("IL RENDIMENTO E' CIRCA DEL 99,99  % PARI A -99,999 dB")},
+                      {&lbllarghbanda, "lbllarghbanda", tr("BANDWIDTH  +/- 3 dB 99.999,9 KHz con un Q = 99.999,9")}});
+    Frame5 = frame("Frame5", tr("PARAMETRI SOURCE COIL  -  ALIMENTAZIONE "));
+    Label5 = note("Label5", tr("L'INDUTTANZA DELLA SOURCE COIL DIPENDE SOPRATTUTTO DALLE CAPACITA' PARASSITE: PARTIRE DA CIRCA 5 SPIRE "
+                               "A MEZZO DIAMETRO DALLA TUNING COIL E TROVARE IL NUMERO ESATTO PER TENTATIVI"), Frame5);
     Frame5->setLayout(column({Label5}));
-    Label11 = note("Label11", QStringLiteral(
-        "A COSTRUZIONE ULTIMATA CONTROLLARE CHE LA TUNING COIL ABBIA LA LUNGHEZZA CALCOLATA. LE RISULTANZE SONO "
-        "TEORICHE E SOGGETTE A VARIAZIONI IN FASE DI TARATURA"));
+    Label11 = note("Label11", tr("A COSTRUZIONE ULTIMATA CONTROLLARE CHE LA TUNING COIL ABBIA LA LUNGHEZZA CALCOLATA. LE RISULTANZE SONO "
+                                 "TEORICHE E SOGGETTE A VARIAZIONI IN FASE DI TARATURA"));
 
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    cmdstampa = button("cmdstampa", QStringLiteral("S T A M P A"));
-    cmdawg = button("cmdawg", QStringLiteral("Conversioni AWG"));
+    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdstampa = button("cmdstampa", tr("S T A M P A"));
+    cmdawg = button("cmdawg", tr("Conversioni AWG"));
     cmdesci = exitPicture("cmdesci");
 
     setBody(column({row({column({fields, Label8, lblfantasma, nullptr}), drweh}),
@@ -193,7 +191,7 @@ void frmEHstar::calculate()
     const double f = read(txtfrequenza), Dm = read(txtdiametro), k = read(txtratio), w = read(txtsezfilo),
                  p = read(txtspaziatura), dc = read(txtdiametrobobina);
     if (!dataPresent({dc, p, w, k, Dm, f}, MissingRule::NonPositive, txtfrequenza,
-                     {QStringLiteral("MANCANO DATI"), QStringLiteral("  ATTENZIONE")}))
+                     {tr("MANCANO DATI"), tr("  ATTENZIONE")}))
         return;
     // An even number of negative inputs passes the check, but no frequency,
     // size or ratio here can be negative.
@@ -234,23 +232,23 @@ void frmEHstar::calculate()
     put(lbll, cylinder);
     put(lbll2, cylinder);
     put(lbld, formatGeneral(roundedFixed(Dm, 1) / 10));
-    put(lbldd, lbld->text() + QStringLiteral(" cm"));
-    put(lbllunghezza, QStringLiteral("LA LUNGHEZZA DI OGNI CILINDRO E' ") + cylinder + QStringLiteral(" cm."));
-    put(lbldistanza, QStringLiteral("LA DISTANZA TRA I CILINDRI E' UGUALE AL DIAMETRO"));
-    put(lblxc, QStringLiteral("LA REATTANZA CAPACITIVA DEI CILINDRI E'  ") + formatFixed(Xc, 1) + QStringLiteral(" Ohms"));
-    put(lblc, QStringLiteral("LA CAPACITA' TRA I CILINDRI E'  ") + formatFixed(C, 1) + QStringLiteral(" pF"));
-    put(lblctot, QStringLiteral("LA CAPACITA' TOTALE E'  ") + formatFixed(Ct, 1) + QStringLiteral(" pF"));
-    put(lbllarghbanda, QStringLiteral("BANDWIDTH  +/- 3 dB ") + formatFixed(B, 1) + QStringLiteral(" KHz")
-                           + QStringLiteral(" con un Q = ") + formatFixed(Q, 1));
-    put(lbluHtuning, QStringLiteral("L'INDUTTANZA DELLA TUNING COIL E'  ") + formatFixed(L, 1) + kMicroHenry);
-    put(lblspiretuning, QStringLiteral("LA TUNING COIL E' FORMATA DA  ") + formatFixed(N, 1) + QStringLiteral(" SPIRE"));
-    put(lbllungbobina, QStringLiteral("LA TUNING COIL E' LUNGA ") + formatFixed(coilLength, 1) + QStringLiteral(" mm"));
-    put(lbllungfilo, QStringLiteral("OCCORRONO ") + formatFixed(W, -1) + QStringLiteral(" mt DI FILO"));
-    put(lblresperdita, QStringLiteral("LA RESISTENZA DI PERDITA E' ") + formatFixed(Rl, 2) + QStringLiteral("  Ohms"));
-    put(lblphasingcoil, QStringLiteral("OCCORRONO ") + formatFixed(Wp, 1) + QStringLiteral(" cm DI FILO PER ")
-                            + formatGeneral(turns) + QStringLiteral(" SPIRE SERRATE"));
-    put(lblefficienza, QStringLiteral("IL RENDIMENTO E' CIRCA DEL ") + formatFixed(efficiency, 2) + QStringLiteral("  % PARI A ")
-                           + formatFixed(decibels, 3) + QStringLiteral(" dB"));
+    put(lbldd, lbld->text() + tr(" cm"));
+    put(lbllunghezza, tr("LA LUNGHEZZA DI OGNI CILINDRO E' ") + cylinder + tr(" cm."));
+    put(lbldistanza, tr("LA DISTANZA TRA I CILINDRI E' UGUALE AL DIAMETRO"));
+    put(lblxc, tr("LA REATTANZA CAPACITIVA DEI CILINDRI E'  ") + formatFixed(Xc, 1) + tr(" Ohms"));
+    put(lblc, tr("LA CAPACITA' TRA I CILINDRI E'  ") + formatFixed(C, 1) + tr(" pF"));
+    put(lblctot, tr("LA CAPACITA' TOTALE E'  ") + formatFixed(Ct, 1) + tr(" pF"));
+    put(lbllarghbanda, tr("BANDWIDTH  +/- 3 dB ") + formatFixed(B, 1) + tr(" KHz")
+                           + tr(" con un Q = ") + formatFixed(Q, 1));
+    put(lbluHtuning, tr("L'INDUTTANZA DELLA TUNING COIL E'  ") + formatFixed(L, 1) + tr(kMicroHenry));
+    put(lblspiretuning, tr("LA TUNING COIL E' FORMATA DA  ") + formatFixed(N, 1) + tr(" SPIRE"));
+    put(lbllungbobina, tr("LA TUNING COIL E' LUNGA ") + formatFixed(coilLength, 1) + tr(" mm"));
+    put(lbllungfilo, tr("OCCORRONO ") + formatFixed(W, -1) + tr(" mt DI FILO"));
+    put(lblresperdita, tr("LA RESISTENZA DI PERDITA E' ") + formatFixed(Rl, 2) + tr("  Ohms"));
+    put(lblphasingcoil, tr("OCCORRONO ") + formatFixed(Wp, 1) + tr(" cm DI FILO PER ")
+                            + formatGeneral(turns) + tr(" SPIRE SERRATE"));
+    put(lblefficienza, tr("IL RENDIMENTO E' CIRCA DEL ") + formatFixed(efficiency, 2) + tr("  % PARI A ")
+                           + formatFixed(decibels, 3) + tr(" dB"));
     show({Label5, Label11});
 }
 

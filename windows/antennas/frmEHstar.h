@@ -10,6 +10,8 @@ class Drawing;
 // coils and the efficiency, from the cylinders' size and the tuning coil's wire.
 class frmEHstar : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmEHstar)
+
 public:
     frmEHstar();
 

@@ -38,7 +38,7 @@ constexpr double kHighestMHz = 3200;
 // The gain is asked over the isotropic radiator, so the power it gives is the
 // EIRP; the ERP is referred to the half-wave dipole, 2.14 dB over isotropic.
 constexpr double kDipoleDbi = 2.14;
-const QString kEirp = QStringLiteral("EIRP (RIFERITA ALL'ISOTROPICO)  ");
+const char *const kEirp = QT_TRANSLATE_NOOP("frmERP", "EIRP (RIFERITA ALL'ISOTROPICO)  ");
 
 const CableBand &bandOf(double mhz)
 {
@@ -51,42 +51,42 @@ const CableBand &bandOf(double mhz)
 } // namespace
 
 frmERP::frmERP()
-    : CalculatorWindow(Kind::OnDemand, QStringLiteral("POTENZA EFFETTIVA IRRADIATA - E R P"), {8400, 6200})
+    : CalculatorWindow(Kind::OnDemand, tr("POTENZA EFFETTIVA IRRADIATA - E R P"), {8400, 6200})
 {
-    Frame1 = frame("Frame1", QStringLiteral(" Tipi di cavo "),
-                   Tip(QStringLiteral("NATURALMENTE IMPEDENZE DIVERSE DEVONO ESSERE ADATTATE")));
-    const QString mismatched = QStringLiteral("IMPEDENZE DIVERSE DEVONO ESSERE ADATTATE");
+    Frame1 = frame("Frame1", tr(" Tipi di cavo "),
+                   Tip(tr("NATURALMENTE IMPEDENZE DIVERSE DEVONO ESSERE ADATTATE")));
+    const QString mismatched = tr("IMPEDENZE DIVERSE DEVONO ESSERE ADATTATE");
     Option1 = &options("Option1",
-                       {QStringLiteral("RG 58"), QStringLiteral("RG 8 - 213"), QStringLiteral("TV 6.8 mm"),
-                        QStringLiteral("RG 217"), QStringLiteral("RG 62")},
+                       {tr("RG 58"), tr("RG 8 - 213"), tr("TV 6.8 mm"),
+                        tr("RG 217"), tr("RG 62")},
                        Frame1, [](int) {}, {QString(), QString(), mismatched, QString(), mismatched});
     Frame1->setLayout(column({(*Option1)[0], (*Option1)[1], (*Option1)[2], (*Option1)[3], (*Option1)[4], nullptr}));
 
-    QLabel *lblfrequenza = label("lblfrequenza", QStringLiteral("FREQUENZA in MHz"));
+    QLabel *lblfrequenza = label("lblfrequenza", tr("FREQUENZA in MHz"));
     txtfrequenza = field("txtfrequenza");
-    QLabel *lblW = label("lblW", QStringLiteral("POTENZA D' USCITA TX in Watt"));
+    QLabel *lblW = label("lblW", tr("POTENZA D' USCITA TX in Watt"));
     txtW = field("txtW");
-    QLabel *lbllunghezza = label("lbllunghezza", QStringLiteral("LUNGHEZZA DEL COAX in mt"));
+    QLabel *lbllunghezza = label("lbllunghezza", tr("LUNGHEZZA DEL COAX in mt"));
     txtlunghezza = field("txtlunghezza");
-    QLabel *lblnr = label("lblnr", QStringLiteral("NR. DEI CONNETTORI USATI"));
+    QLabel *lblnr = label("lblnr", tr("NR. DEI CONNETTORI USATI"));
     txtnr = field("txtnr");
     QLabel *lblguadagno =
-        label("lblguadagno", QStringLiteral("GUADAGNO ISO DELL'ANTENNA in dB (dipolo 1/2 onda =  + 2.14 dB dipolo ISO)"));
+        label("lblguadagno", tr("GUADAGNO ISO DELL'ANTENNA in dB (dipolo 1/2 onda =  + 2.14 dB dipolo ISO)"));
     lblguadagno->setWordWrap(true);
     txtguadagno = field("txtguadagno");
 
     lblerp = result("lblerp");
-    reserve(lblerp, {QStringLiteral("POTENZA IRRADIATA  9999999 Watt")});
+    reserve(lblerp, {tr("POTENZA IRRADIATA  9999999 Watt")});
     lbleirp = result("lbleirp");
-    reserve(lbleirp, {kEirp + QStringLiteral("9999999 Watt")});
+    reserve(lbleirp, {tr(kEirp) + tr("9999999 Watt")});
     lblpt = result("lblpt");
-    reserve(lblpt, {QStringLiteral("PERDITA TOT. DELLA LINEA  9999999,99 dB")});
-    QLabel *Label1 = note("Label1", QStringLiteral("LA POTENZA EFFETTIVA IRRADIATA DIPENDE DALLA POTENZA DEL TRASMETTITORE, "
-                                                   "DALLA FREQUENZA, DALLA LUNGHEZZA E DALLA QUALITA' DELLA LINEA, "
-                                                   "DALLE PERDITE TOTALI E DAL GUADAGNO DELL'ANTENNA"));
-    QLabel *Label7 = note("Label7", QStringLiteral("I RISULTATI SONO OVVIAMENTE TEORICI ED INDICATIVI"));
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+    reserve(lblpt, {tr("PERDITA TOT. DELLA LINEA  9999999,99 dB")});
+    QLabel *Label1 = note("Label1", tr("LA POTENZA EFFETTIVA IRRADIATA DIPENDE DALLA POTENZA DEL TRASMETTITORE, "
+                                       "DALLA FREQUENZA, DALLA LUNGHEZZA E DALLA QUALITA' DELLA LINEA, "
+                                       "DALLE PERDITE TOTALI E DAL GUADAGNO DELL'ANTENNA"));
+    QLabel *Label7 = note("Label7", tr("I RISULTATI SONO OVVIAMENTE TEORICI ED INDICATIVI"));
+    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdesci = button("cmdesci", tr("E S C I"));
 
     setBody(column({Label1,
                     row({Frame1, grid({{lblfrequenza, txtfrequenza},
@@ -115,7 +115,7 @@ void frmERP::calculate()
         return;
     }
     if (f > kHighestMHz) {
-        message({QStringLiteral("FREQUENZA ECCESSIVA"), QStringLiteral("AVVVERTIMENTO")}, txtfrequenza);
+        message({tr("FREQUENZA ECCESSIVA"), tr("AVVVERTIMENTO")}, txtfrequenza);
         return;
     }
     const CableBand &band = bandOf(f);
@@ -124,12 +124,12 @@ void frmERP::calculate()
     const double atAntenna = w / std::pow(10.0, total / 10);
     auto watts = [atAntenna](double dB) {
         return formatGeneral(toSingle(roundedPattern(std::pow(10.0, dB / 10) * atAntenna, QStringLiteral("##0.##"))))
-               + QStringLiteral(" Watt");
+               + tr(" Watt");
     };
-    put(lblerp, QStringLiteral("POTENZA IRRADIATA  ") + watts(gainDb - kDipoleDbi));
-    put(lbleirp, kEirp + watts(gainDb));
-    put(lblpt, QStringLiteral("PERDITA TOT. DELLA LINEA  ") + formatPattern(total, QStringLiteral("#0.##")) +
-                   QStringLiteral(" dB"));
+    put(lblerp, tr("POTENZA IRRADIATA  ") + watts(gainDb - kDipoleDbi));
+    put(lbleirp, tr(kEirp) + watts(gainDb));
+    put(lblpt, tr("PERDITA TOT. DELLA LINEA  ") + formatPattern(total, QStringLiteral("#0.##")) +
+                   tr(" dB"));
 }
 
 } // namespace zf

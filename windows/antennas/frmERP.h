@@ -9,6 +9,8 @@ namespace zf {
 // radiator (EIRP).
 class frmERP : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmERP)
+
 public:
     frmERP();
 

@@ -46,48 +46,48 @@ void paintMicroVert(QPainter &p)
 } // namespace
 
 frmantDL7PE::frmantDL7PE()
-    : CalculatorWindow(Kind::OnDemand, QStringLiteral("ANTENNA TIPO DL7PE   Micro Vert"), {9500, 6500})
+    : CalculatorWindow(Kind::OnDemand, tr("ANTENNA TIPO DL7PE   Micro Vert"), {9500, 6500})
 {
-    QLabel *Label1 = label("Label1", QStringLiteral("FREQUENZA IN MHz"));
+    QLabel *Label1 = label("Label1", tr("FREQUENZA IN MHz"));
     txtfrequenza = field("txtfrequenza");
-    QLabel *lbldiametro = label("lbldiametro", QStringLiteral("DIAMETRO DEL RADIATORE IN mm"));
+    QLabel *lbldiametro = label("lbldiametro", tr("DIAMETRO DEL RADIATORE IN mm"));
     txtd = field("txtd");
-    QLabel *Label2 = label("Label2", QStringLiteral("DIAMETRO DELLA BOBINA IN mm"));
+    QLabel *Label2 = label("Label2", tr("DIAMETRO DELLA BOBINA IN mm"));
     txtdiambobina = field("txtdiambobina");
-    QLabel *Label3 = label("Label3", QStringLiteral("LUNGHEZZA DELLA BOBINA IN mm"));
+    QLabel *Label3 = label("Label3", tr("LUNGHEZZA DELLA BOBINA IN mm"));
     txtlungbobina = field("txtlungbobina");
 
     Drawing *drwantenna = drawing("drwantenna", kPicture, paintMicroVert);
-    lbllung1 = result("lbllung1", QStringLiteral("radiatore"), {}, drwantenna);
+    lbllung1 = result("lbllung1", tr("radiatore"), {}, drwantenna);
     drwantenna->place(lbllung1, QRect(0, int(kTop + kCoilTop) / 2 - 140, int(kRadiatorX) - 80, 280),
                       Qt::AlignRight | Qt::AlignVCenter);
-    lbldd = result("lbldd", QStringLiteral("bobina"), {}, drwantenna);
+    lbldd = result("lbldd", tr("bobina"), {}, drwantenna);
     drwantenna->place(lbldd, QRect(int(kCoilX) + 80, int(kCoilTop + kCoilBottom) / 2 - 140, 1500, 280),
                       Qt::AlignLeft | Qt::AlignVCenter);
     const Legends legend(this, drwantenna, &frmantDL7PE::label);
-    legend("Label4", QStringLiteral("COAX CONTRAPPESO"), QRect(int(kX) + 100, int(kLineY) + 230, 2400, 280));
-    legend("Label5", QStringLiteral("CHOKE"), QRect(int(kChokeLeft), int(kLineY) - 640, int(kChokeRight - kChokeLeft), 280));
-    legend("Label6", QStringLiteral("al  RXTX"), QRect(int(kRig) - 700, int(kLineY) + 230, 1400, 280));
+    legend("Label4", tr("COAX CONTRAPPESO"), QRect(int(kX) + 100, int(kLineY) + 230, 2400, 280));
+    legend("Label5", tr("CHOKE"), QRect(int(kChokeLeft), int(kLineY) - 640, int(kChokeRight - kChokeLeft), 280));
+    legend("Label6", tr("al  RXTX"), QRect(int(kRig) - 700, int(kLineY) + 230, 1400, 280));
 
     Frame1 = frame("Frame1");
     lbllung = result("lbllung", {}, {}, Frame1);
-    reserve(lbllung, {QStringLiteral("LA LUNGHEZZA DEL RADIATORE E' 99.999,9 cm")});
+    reserve(lbllung, {tr("LA LUNGHEZZA DEL RADIATORE E' 99.999,9 cm")});
     lblc = result("lblc", {}, {}, Frame1);
-    reserve(lblc, {QStringLiteral("LA CAPACITA' DEL RADIATORE E'  99.999,99 pF")});
+    reserve(lblc, {tr("LA CAPACITA' DEL RADIATORE E'  99.999,99 pF")});
     lbll = result("lbll", {}, {}, Frame1);
-    reserve(lbll, {QStringLiteral("L'INDUTTANZA RICHIESTA E' 99.999,99 microHenry")});
+    reserve(lbll, {tr("L'INDUTTANZA RICHIESTA E' 99.999,99 microHenry")});
     lbllungcontrapp = result("lbllungcontrapp", {}, {}, Frame1);
-    reserve(lbllungcontrapp, {QStringLiteral("LA LUNGHEZZA DEL COAX USATO COME CONTRAPPESO E' mt  999,99 E DEVE "
-                                             "ESSERE TERMINATO CON UN BALUN CHOKE")});
+    reserve(lbllungcontrapp, {tr("LA LUNGHEZZA DEL COAX USATO COME CONTRAPPESO E' mt  999,99 E DEVE "
+                                 "ESSERE TERMINATO CON UN BALUN CHOKE")});
     lblspire = result("lblspire", {}, {}, Frame1);
-    reserve(lblspire, {QStringLiteral("LA BOBINA E' DI n. 9.999,9 SPIRE - MASSIMA SEZIONE FILO mm. 999,99")});
+    reserve(lblspire, {tr("LA BOBINA E' DI n. 9.999,9 SPIRE - MASSIMA SEZIONE FILO mm. 999,99")});
     lbllunghezzafilo = result("lbllunghezzafilo", {}, {}, Frame1);
-    reserve(lbllunghezzafilo, {QStringLiteral("PER LA BOBINA OCCORRONO 9999999 cm. DI FILO")});
+    reserve(lbllunghezzafilo, {tr("PER LA BOBINA OCCORRONO 9999999 cm. DI FILO")});
     Frame1->setLayout(column({lbllung, lblc, lbll, lbllungcontrapp, lblspire, lbllunghezzafilo}));
     hide({Frame1});
-    QLabel *Label7 = hint("Label7", QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
-    cmccalcola = button("cmccalcola", QStringLiteral("CALCOLA"));
-    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+    QLabel *Label7 = hint("Label7", tr("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
+    cmccalcola = button("cmccalcola", tr("CALCOLA"));
+    cmdesci = button("cmdesci", tr("E S C I"));
 
     setBody(column({row({column({grid({{Label1, txtfrequenza}, {lbldiametro, txtd}, {Label2, txtdiambobina},
                                        {Label3, txtlungbobina}}),
@@ -126,16 +126,16 @@ void frmantDL7PE::calculate()
     const QString wireSize = formatFixed(checkFinite(l / N), -1);
     const double wire = std::floor(N * 3.14 * D / 10);
 
-    put(lbllung, QStringLiteral("LA LUNGHEZZA DEL RADIATORE E' ") + cm + QStringLiteral(" cm"));
-    put(lblc, QStringLiteral("LA CAPACITA' DEL RADIATORE E'  ") + Ctext + QStringLiteral(" pF"));
-    put(lbll, QStringLiteral("L'INDUTTANZA RICHIESTA E' ") + Ltext + QStringLiteral(" microHenry"));
-    put(lbllungcontrapp, QStringLiteral("LA LUNGHEZZA DEL COAX USATO COME CONTRAPPESO E' mt  ") + coax
-                             + QStringLiteral(" E DEVE ESSERE TERMINATO CON UN BALUN CHOKE"));
-    put(lblspire, QStringLiteral("LA BOBINA E' DI n. ") + Ntext + QStringLiteral(" SPIRE - MASSIMA SEZIONE FILO mm. ")
+    put(lbllung, tr("LA LUNGHEZZA DEL RADIATORE E' ") + cm + tr(" cm"));
+    put(lblc, tr("LA CAPACITA' DEL RADIATORE E'  ") + Ctext + tr(" pF"));
+    put(lbll, tr("L'INDUTTANZA RICHIESTA E' ") + Ltext + tr(" microHenry"));
+    put(lbllungcontrapp, tr("LA LUNGHEZZA DEL COAX USATO COME CONTRAPPESO E' mt  ") + coax
+                             + tr(" E DEVE ESSERE TERMINATO CON UN BALUN CHOKE"));
+    put(lblspire, tr("LA BOBINA E' DI n. ") + Ntext + tr(" SPIRE - MASSIMA SEZIONE FILO mm. ")
                       + wireSize);
-    put(lbllunghezzafilo, QStringLiteral("PER LA BOBINA OCCORRONO ") + formatGeneral(wire) + QStringLiteral(" cm. DI FILO"));
-    put(lbllung1, cm + QStringLiteral(" cm"));
-    put(lbldd, formatGeneral(l) + QStringLiteral(" mm"));
+    put(lbllunghezzafilo, tr("PER LA BOBINA OCCORRONO ") + formatGeneral(wire) + tr(" cm. DI FILO"));
+    put(lbllung1, cm + tr(" cm"));
+    put(lbldd, formatGeneral(l) + tr(" mm"));
     show({Frame1});
 }
 

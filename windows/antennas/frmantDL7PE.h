@@ -10,6 +10,8 @@ namespace zf {
 // radiator, its capacitance, the coil and the counterpoise.
 class frmantDL7PE : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmantDL7PE)
+
 public:
     frmantDL7PE();
 

@@ -5,7 +5,7 @@
 namespace zf {
 
 frmantJincorto::frmantJincorto()
-    : JPoleWindow(QStringLiteral("ANTENNA VERTICALE J  CON BASE IN CORTO CIRCUITO"), Base::Shorted) {}
+    : JPoleWindow(tr("ANTENNA VERTICALE J  CON BASE IN CORTO CIRCUITO"), Base::Shorted) {}
 
 } // namespace zf
 

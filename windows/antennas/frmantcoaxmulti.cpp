@@ -51,58 +51,58 @@ void paintCoaxTrap(QPainter &p)
 } // namespace
 
 frmantcoaxmulti::frmantcoaxmulti()
-    : DipoleArmWindow(Kind::OnDemand, QStringLiteral("ANTENNA MULTIGAMMA CON TRAPPOLE IN CAVO COASSIALE"), {9500, 7500})
+    : DipoleArmWindow(Kind::OnDemand, tr("ANTENNA MULTIGAMMA CON TRAPPOLE IN CAVO COASSIALE"), {9500, 7500})
 {
-    Frame1 = frame("Frame1", QStringLiteral("SELEZIONA UN TIPO DI CAVO"));
+    Frame1 = frame("Frame1", tr("SELEZIONA UN TIPO DI CAVO"));
     Option1 = &options("Option1",
                        {QString::fromUtf8(kCables[0].caption), QString::fromUtf8(kCables[1].caption)}, Frame1,
                        [this](int i) { optionClick(i); });
-    QLabel *lblf1 = label("lblf1", QStringLiteral("FREQUENZA PIU' ALTA IN MHz"));
+    QLabel *lblf1 = label("lblf1", tr("FREQUENZA PIU' ALTA IN MHz"));
     txtf1 = field("txtf1");
-    QLabel *lblf2 = label("lblf2", QStringLiteral("FREQUENZA PIU' BASSA IN MHz"));
+    QLabel *lblf2 = label("lblf2", tr("FREQUENZA PIU' BASSA IN MHz"));
     txtf2 = field("txtf2");
-    QLabel *lbldiametro = label("lbldiametro", QStringLiteral("DIAMETRO DEL SUPPORTO BOBINA in cm."));
+    QLabel *lbldiametro = label("lbldiametro", tr("DIAMETRO DEL SUPPORTO BOBINA in cm."));
     txtdiametro = field("txtdiametro");
-    QLabel *lbln = label("lbln", QStringLiteral("NUMERO SPIRE DELLA BOBINA IN CAVO COAX"));
+    QLabel *lbln = label("lbln", tr("NUMERO SPIRE DELLA BOBINA IN CAVO COAX"));
     txtn = field("txtn");
     QLabel *Label1 = note(
         "Label1",
-        QStringLiteral("Si impostano le frequenze di lavoro, il diametro del supporto bobina, e, per approssimazione, il "
-                       "numero delle spire.  La frequenza di risonanza della bobina dovrebbe coincidere con la frequenza "
-                       "di lavoro più alta, se da questa si discosta sensibilmente, occorre variare o il numero delle "
-                       "spire o il diametro del supporto. Inoltre il diametro della bobina dovrebbe essere superiore, "
-                       "anche del doppio, della lunghezza della bobina stessa."));
-    QLabel *Label2 = note("Label2", QStringLiteral("LA QUALITA'  DEL SUPPORTO INFLUENZA IL NUMERO DELLE SPIRE"));
+        tr("Si impostano le frequenze di lavoro, il diametro del supporto bobina, e, per approssimazione, il "
+           "numero delle spire.  La frequenza di risonanza della bobina dovrebbe coincidere con la frequenza "
+           "di lavoro più alta, se da questa si discosta sensibilmente, occorre variare o il numero delle "
+           "spire o il diametro del supporto. Inoltre il diametro della bobina dovrebbe essere superiore, "
+           "anche del doppio, della lunghezza della bobina stessa."));
+    QLabel *Label2 = note("Label2", tr("LA QUALITA'  DEL SUPPORTO INFLUENZA IL NUMERO DELLE SPIRE"));
 
     Drawing *drwbraccio = drawing("drwbraccio", kArm, paintArm);
     const Legends legend(this, drwbraccio, &frmantcoaxmulti::label);
     const double trapMiddle = (kTrapIn + kTrapOut) / 2;
-    legend("Label3", QStringLiteral("bobina"), {trapMiddle - 500, kWireY + 120, 1000, 260});
-    legend("Label4", QStringLiteral("  A"), {(kFeedX + kTrapIn) / 2 - 400, kToTrapY + 20, 800, 260});
-    legend("Label5", QStringLiteral(" B"), {(kTrapOut + kArmEnd) / 2 - 400, kWholeY + 20, 800, 260});
-    legend("Label6", QStringLiteral("discesa"), {kFeedX + 180, kWireY + 400, 1000, 260}, Qt::AlignLeft | Qt::AlignVCenter);
-    legend("Label7", QStringLiteral("punto di alimentazione antenna"), {kFeedX + 180, kWireY + 720, 4500, 260},
+    legend("Label3", tr("bobina"), {trapMiddle - 500, kWireY + 120, 1000, 260});
+    legend("Label4", tr("  A"), {(kFeedX + kTrapIn) / 2 - 400, kToTrapY + 20, 800, 260});
+    legend("Label5", tr(" B"), {(kTrapOut + kArmEnd) / 2 - 400, kWholeY + 20, 800, 260});
+    legend("Label6", tr("discesa"), {kFeedX + 180, kWireY + 400, 1000, 260}, Qt::AlignLeft | Qt::AlignVCenter);
+    legend("Label7", tr("punto di alimentazione antenna"), {kFeedX + 180, kWireY + 720, 4500, 260},
            Qt::AlignLeft | Qt::AlignVCenter);
     Drawing *Picture1 = drawing("Picture1", kTrapPicture, paintCoaxTrap);
 
     lblcap = result("lblcap");
-    reserve(lblcap, {QStringLiteral("la capacità è pF: 99.999,99")});
+    reserve(lblcap, {tr("la capacità è pF: 99.999,99")});
     lblimpedenza = result("lblimpedenza");
-    reserve(lblimpedenza, {QStringLiteral("L'impedenza è uH : 99.999,99")});
+    reserve(lblimpedenza, {tr("L'impedenza è uH : 99.999,99")});
     lblfrequenza = result("lblfrequenza");
-    reserve(lblfrequenza, {QStringLiteral(" LA BOBINA RISUONA A MHz: 9.999,999")});
+    reserve(lblfrequenza, {tr(" LA BOBINA RISUONA A MHz: 9.999,999")});
     lblrapporto = result("lblrapporto");
-    reserve(lblrapporto, {QStringLiteral(" IL RAPPORTO DIAMETRO/LUNGHEZZA E' = 999,99")});
+    reserve(lblrapporto, {tr(" IL RAPPORTO DIAMETRO/LUNGHEZZA E' = 999,99")});
     lbllunghezzaa = result("lbllunghezzaa");
-    reserve(lbllunghezzaa, {QStringLiteral(" LA LUNGHEZZA DEL BRACCIO 'A' E' MT: 9.999,99")});
+    reserve(lbllunghezzaa, {tr(" LA LUNGHEZZA DEL BRACCIO 'A' E' MT: 9.999,99")});
     lbllunghezzab = result("lbllunghezzab");
-    reserve(lbllunghezzab, {QStringLiteral(" LA LUNGHEZZA DEL BRACCIO 'B' E' MT: 9.999,99")});
+    reserve(lbllunghezzab, {tr(" LA LUNGHEZZA DEL BRACCIO 'B' E' MT: 9.999,99")});
     lbllunghezzacavo = result("lbllunghezzacavo");
-    reserve(lbllunghezzacavo, {QStringLiteral(" OCCORRONO cm. 32767 DI CAVO COASSIALE")});
-    lblcalza = label("lblcalza", QStringLiteral("LA CALZA DEL CAVO COAX DEVE ESSERE COLLEGATA AL BRACCIO \"A\" DEL DIPOLO"));
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    cmdavviso = button("cmdavviso", QStringLiteral("AVVISO"));
-    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+    reserve(lbllunghezzacavo, {tr(" OCCORRONO cm. 32767 DI CAVO COASSIALE")});
+    lblcalza = label("lblcalza", tr("LA CALZA DEL CAVO COAX DEVE ESSERE COLLEGATA AL BRACCIO \"A\" DEL DIPOLO"));
+    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdavviso = button("cmdavviso", tr("AVVISO"));
+    cmdesci = button("cmdesci", tr("E S C I"));
 
     Frame1->setLayout(column({(*Option1)[0], (*Option1)[1]}));
     setBody(column({row({Frame1, grid({{lblf1, txtf1}, {lblf2, txtf2}, {lbldiametro, txtdiametro}, {lbln, txtn}}),
@@ -150,13 +150,13 @@ void frmantcoaxmulti::calculate()
     // A whole number is a 16-bit one: a longer cable is out of its range.
     const QString cableLength = formatGeneral(int(Int16(cable.value())));
 
-    put(lblcap, QStringLiteral("la capacità è pF: ") + formatFixed(C, 2));
-    put(lblimpedenza, QStringLiteral("L'impedenza è uH : ") + formatFixed(L, 2));
-    put(lblfrequenza, QStringLiteral(" LA BOBINA RISUONA A MHz: ") + resonance);
-    put(lblrapporto, QStringLiteral(" IL RAPPORTO DIAMETRO/LUNGHEZZA E' = ") + ratio);
-    put(lbllunghezzaa, QStringLiteral(" LA LUNGHEZZA DEL BRACCIO 'A' E' MT: ") + armA);
-    put(lbllunghezzab, QStringLiteral(" LA LUNGHEZZA DEL BRACCIO 'B' E' MT: ") + armB);
-    put(lbllunghezzacavo, QStringLiteral(" OCCORRONO cm. ") + cableLength + QStringLiteral(" DI CAVO COASSIALE"));
+    put(lblcap, tr("la capacità è pF: ") + formatFixed(C, 2));
+    put(lblimpedenza, tr("L'impedenza è uH : ") + formatFixed(L, 2));
+    put(lblfrequenza, tr(" LA BOBINA RISUONA A MHz: ") + resonance);
+    put(lblrapporto, tr(" IL RAPPORTO DIAMETRO/LUNGHEZZA E' = ") + ratio);
+    put(lbllunghezzaa, tr(" LA LUNGHEZZA DEL BRACCIO 'A' E' MT: ") + armA);
+    put(lbllunghezzab, tr(" LA LUNGHEZZA DEL BRACCIO 'B' E' MT: ") + armB);
+    put(lbllunghezzacavo, tr(" OCCORRONO cm. ") + cableLength + tr(" DI CAVO COASSIALE"));
     show({lblfrequenza, lblrapporto, lbllunghezzaa, lbllunghezzab, lbllunghezzacavo, lblcalza});
 }
 

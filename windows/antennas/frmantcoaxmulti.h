@@ -9,6 +9,8 @@ namespace zf {
 // cable needed and the lengths of the arm.
 class frmantcoaxmulti : public DipoleArmWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmantcoaxmulti)
+
 public:
     frmantcoaxmulti();
 

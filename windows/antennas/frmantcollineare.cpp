@@ -23,7 +23,10 @@ struct Cable {
     const char *caption, *impedance;
     double velocity;
 };
-const Cable kCables[2] = {{"IMPEDENZA 50 OHM", " 50 OHM", 0.66}, {"IMPEDENZA 75 OHM", " 75 OHM", 0.8}};
+const Cable kCables[2] = {
+    {QT_TRANSLATE_NOOP("frmantcollineare", "IMPEDENZA 50 OHM"), QT_TRANSLATE_NOOP("frmantcollineare", " 50 OHM"), 0.66},
+    {QT_TRANSLATE_NOOP("frmantcollineare", "IMPEDENZA 75 OHM"), QT_TRANSLATE_NOOP("frmantcollineare", " 75 OHM"), 0.8},
+};
 
 // The collinear, in twips, from the top: a quarter wave in air (a), the
 // cable sections b, c and d joined crosswise, the feed point with its balun
@@ -66,14 +69,14 @@ QRect legendBeside(const double section[2])
 } // namespace
 
 frmantcollineare::frmantcollineare()
-    : CalculatorWindow(Kind::Live, QStringLiteral("ANTENNA VERTICALE COLLINEARE IN CAVO COASSIALE"), {8000, 7800})
+    : CalculatorWindow(Kind::Live, tr("ANTENNA VERTICALE COLLINEARE IN CAVO COASSIALE"), {8000, 7800})
 {
     // The 50 Ohm cable comes first in the tab order, so the window opens with it.
-    Frame1 = frame("Frame1", QStringLiteral("  IMPEDENZA CAVO "));
-    Option1 = &options("Option1", {QString::fromUtf8(kCables[0].caption), QString::fromUtf8(kCables[1].caption)},
+    Frame1 = frame("Frame1", tr("  IMPEDENZA CAVO "));
+    Option1 = &options("Option1", {tr(kCables[0].caption), tr(kCables[1].caption)},
                        Frame1, [this](int i) { optionClick(i); });
-    QLabel *lblfrequenza = label("lblfrequenza", QStringLiteral("FREQUENZA IN MHz :"));
-    txtfrequenza = field("txtfrequenza", {}, Tip(QStringLiteral("SEPARARE I DECIMALI CON IL PUNTO")));
+    QLabel *lblfrequenza = label("lblfrequenza", tr("FREQUENZA IN MHz :"));
+    txtfrequenza = field("txtfrequenza", {}, Tip(tr("SEPARARE I DECIMALI CON IL PUNTO")));
 
     Drawing *drwantenna = drawing("drwantenna", kCollinear, paintCollinear);
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter, right = Qt::AlignRight | Qt::AlignVCenter;
@@ -84,13 +87,13 @@ frmantcollineare::frmantcollineare()
     lblc = value("lblc", {}, legendBeside(kC), right);
     lbld = value("lbld", {}, legendBeside(kD), right);
     lble = value("lble", {}, legendBeside(kE), right);
-    caption("Label2", QStringLiteral("BALUN"), QRectF(kBalun.right() + 120, kBalun.center().y() - 150, 1200, 300), left);
-    caption("Label3", QStringLiteral("DISCESA"), QRect(int(kDownLead) + 180, 5950, 1500, 300), left);
+    caption("Label2", tr("BALUN"), QRectF(kBalun.right() + 120, kBalun.center().y() - 150, 1200, 300), left);
+    caption("Label3", tr("DISCESA"), QRect(int(kDownLead) + 180, 5950, 1500, 300), left);
     lbldiscesa = result("lbldiscesa", {}, {}, drwantenna);
     drwantenna->place(lbldiscesa, QRect(int(kDownLead) + 180, 6250, 1500, 300), left);
 
-    lblhelp = note("lblhelp", QStringLiteral("I TERMINALI DELLE CONNESSIONI DEVONO ESSERE TENUTI  ESTREMAMENTE CORTI"));
-    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+    lblhelp = note("lblhelp", tr("I TERMINALI DELLE CONNESSIONI DEVONO ESSERE TENUTI  ESTREMAMENTE CORTI"));
+    cmdesci = button("cmdesci", tr("E S C I"));
 
     Frame1->setLayout(column({(*Option1)[0], (*Option1)[1]}));
     // Little text for a tall antenna: the inputs above, the note on the
@@ -112,7 +115,7 @@ void frmantcollineare::optionClick(int index)
     txtfrequenza->clear();
     hide({lbla, lblb, lblc, lbld, lble});
     m_velocity = toSingle(kCables[index].velocity);
-    lbldiscesa->setText(QString::fromUtf8(kCables[index].impedance));
+    lbldiscesa->setText(tr(kCables[index].impedance));
 }
 
 void frmantcollineare::recompute()
@@ -123,7 +126,7 @@ void frmantcollineare::recompute()
         return;
     }
     const double V = m_velocity;
-    const QString cm = QStringLiteral(" cm.");
+    const QString cm = tr(" cm.");
     const std::pair<QLabel *, double> lengths[] = {
         {lbla, 7500 / f}, {lblb, 7500 / f * V}, {lblc, 15000 / f * V}, {lbld, 7500 / f * V}, {lble, 7500 / f}};
     for (const auto &[legend, length] : lengths) {

@@ -8,6 +8,8 @@ namespace zf {
 // cable from the frequency and the cable's velocity factor.
 class frmantcollineare : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmantcollineare)
+
 public:
     frmantcollineare();
 

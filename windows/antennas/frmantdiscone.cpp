@@ -53,29 +53,29 @@ void paintDiscone(QPainter &p)
 } // namespace
 
 frmantdiscone::frmantdiscone()
-    : CalculatorWindow(Kind::Live, QStringLiteral("ANTENNA DISCONE"), {8000, 7000})
+    : CalculatorWindow(Kind::Live, tr("ANTENNA DISCONE"), {8000, 7000})
 {
-    QLabel *Label1 = label("Label1", QStringLiteral("FREQUENZA IN MHz"));
+    QLabel *Label1 = label("Label1", tr("FREQUENZA IN MHz"));
     txtfrequenza = field("txtfrequenza");
 
     Drawing *Picture1 = drawing("Picture1", kPicture, paintDiscone);
     constexpr int legend = 280;
-    lbldisco = result("lbldisco", QStringLiteral("DISCO"), {}, Picture1);
+    lbldisco = result("lbldisco", tr("DISCO"), {}, Picture1);
     Picture1->place(lbldisco, QRect(kX - kDiscHalf, kDiscY - 300 - legend - 30, 2 * kDiscHalf, legend));
-    lblspaziatura = result("lblspaziatura", QStringLiteral("isolante"), {}, Picture1);
+    lblspaziatura = result("lblspaziatura", tr("isolante"), {}, Picture1);
     Picture1->place(lblspaziatura, QRect(kX + 160, kDiscY + 130, 1500, legend - 40), Qt::AlignLeft | Qt::AlignVCenter);
-    lbllato = result("lbllato", QStringLiteral("LATO CONO"), {}, Picture1);
+    lbllato = result("lbllato", tr("LATO CONO"), {}, Picture1);
     Picture1->place(lbllato, QRect(kX + 900, (kApexY + kBaseY) / 2 - legend, 2550, legend), Qt::AlignLeft | Qt::AlignVCenter);
-    lblbase = result("lblbase", QStringLiteral("BASE"), {}, Picture1);
+    lblbase = result("lblbase", tr("BASE"), {}, Picture1);
     Picture1->place(lblbase, QRect(kX - kBaseHalf, kBaseY + 330, kBaseHalf - 150, legend));  // clear of the feed line
-    QLabel *Label2 = label("Label2", QStringLiteral("coax"), {}, Picture1);
+    QLabel *Label2 = label("Label2", tr("coax"), {}, Picture1);
     Picture1->place(Label2, QRect(kX + 200, kCoaxEnd - legend - 20, 1000, legend), Qt::AlignLeft | Qt::AlignVCenter);
 
-    QLabel *Label4 = note("Label4", QStringLiteral("ANTENNA A BANDA MOLTO LARGA   MA DAL RENDIMENTO INFERIORE AL DIPOLO USATA "
-                                                   "TIPICAMENTE IN RICEZIONE VHF - UHF"));
-    QLabel *Label5 = note("Label5", QStringLiteral("PER IL MINIMO R.O.S.  AGIRE SULLA DIST. CONO DISCO O SULLA MISURA DELLA BASE"));
-    QLabel *Label3 = hint("Label3", QStringLiteral("USARE IL PUNTO PER SEPARARE EVENTUALI DECIMALI"));
-    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+    QLabel *Label4 = note("Label4", tr("ANTENNA A BANDA MOLTO LARGA   MA DAL RENDIMENTO INFERIORE AL DIPOLO USATA "
+                                       "TIPICAMENTE IN RICEZIONE VHF - UHF"));
+    QLabel *Label5 = note("Label5", tr("PER IL MINIMO R.O.S.  AGIRE SULLA DIST. CONO DISCO O SULLA MISURA DELLA BASE"));
+    QLabel *Label3 = hint("Label3", tr("USARE IL PUNTO PER SEPARARE EVENTUALI DECIMALI"));
+    cmdesci = button("cmdesci", tr("E S C I"));
 
     setBody(column({row({Label1, txtfrequenza, nullptr}), row({nullptr, Picture1, nullptr}), Label4, Label5}),
             {Label3, {cmdesci}});
@@ -106,10 +106,10 @@ void frmantdiscone::recompute()
         hide({lblbase, lbllato, lbldisco, lblspaziatura});
         return;
     }
-    put(lblbase, base + QStringLiteral(" cm"));
-    put(lbllato, side + QStringLiteral(" cm di lato"));
-    put(lbldisco, disc + QStringLiteral(" cm"));
-    put(lblspaziatura, gap + QStringLiteral(" cm"));
+    put(lblbase, base + tr(" cm"));
+    put(lbllato, side + tr(" cm di lato"));
+    put(lbldisco, disc + tr(" cm"));
+    put(lblspaziatura, gap + tr(" cm"));
     show({lblbase, lbllato, lbldisco, lblspaziatura});
 }
 

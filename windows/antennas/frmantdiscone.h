@@ -8,6 +8,8 @@ namespace zf {
 // on the drawing while the frequency is typed.
 class frmantdiscone : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmantdiscone)
+
 public:
     frmantdiscone();
 

@@ -51,20 +51,20 @@ void paintHelix(QPainter &p)
 } // namespace
 
 frmantelicoidale::frmantelicoidale()
-    : CalculatorWindow(Kind::OnDemand, QStringLiteral("ANTENNA ELICOIDALE"), {9500, 7500})
+    : CalculatorWindow(Kind::OnDemand, tr("ANTENNA ELICOIDALE"), {9500, 7500})
 {
-    QLabel *Label1 = label("Label1", QStringLiteral("FREQUENZA IN MHz"));
+    QLabel *Label1 = label("Label1", tr("FREQUENZA IN MHz"));
     txtfrequenza = field("txtfrequenza");
-    QLabel *Label2 = label("Label2", QStringLiteral("NUMERO SPIRE"));
+    QLabel *Label2 = label("Label2", tr("NUMERO SPIRE"));
     txtspire = field("txtspire");
 
     Drawing *Picture1 = drawing("Picture1", kPicture, paintHelix);
     constexpr int legend = 280;
-    lbldd1 = result("lbldd1", QStringLiteral("diametro"), {}, Picture1);
+    lbldd1 = result("lbldd1", tr("diametro"), {}, Picture1);
     Picture1->place(lbldd1, QRect(20, kAxisY - legend / 2, kDiscX - 1150 - 200, legend), Qt::AlignRight | Qt::AlignVCenter);
-    lblds1 = result("lblds1", QStringLiteral("diam.interno spira"), {}, Picture1);
+    lblds1 = result("lblds1", tr("diam.interno spira"), {}, Picture1);
     Picture1->place(lblds1, QRect(kCoilRight + 800, kAxisY - legend / 2, 2100, legend), Qt::AlignLeft | Qt::AlignVCenter);
-    lblsp1 = result("lblsp1", QStringLiteral("spaz."), {}, Picture1);
+    lblsp1 = result("lblsp1", tr("spaz."), {}, Picture1);
     Picture1->place(lblsp1, QRect(int(turnTop(2)) - 600, kSpacingY - legend - 40, int(kPitch) + 1200, legend));
 
     lbllambda = result("lbllambda");
@@ -73,15 +73,15 @@ frmantelicoidale::frmantelicoidale()
     lblsp = result("lblsp");
     lbllobo = result("lbllobo");
     lblguadagno = result("lblguadagno");
-    reserve(lbllambda, {QStringLiteral("LAMBDA = 99,9 cm.")});
-    reserve(lbldd, {QStringLiteral("DIAMETRO DISCO 99 cm.")});
-    reserve(lblds, {QStringLiteral("DIAMETRO INTERNO SPIRA = 99,9 cm.")});
-    reserve(lblsp, {QStringLiteral("SPAZIATURA SPIRE = 99,9 cm.")});
-    reserve(lbllobo, {QStringLiteral("LOBO D'IRRADIAZIONE 99,9 GRADI")});
-    reserve(lblguadagno, {QStringLiteral("IL GUADAGNO E' CIRCA 99,9 dBi")});
-    lbl1 = label("lbl1", QStringLiteral("DIAMETRO FILO 3 - 4 mm"));
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+    reserve(lbllambda, {tr("LAMBDA = 99,9 cm.")});
+    reserve(lbldd, {tr("DIAMETRO DISCO 99 cm.")});
+    reserve(lblds, {tr("DIAMETRO INTERNO SPIRA = 99,9 cm.")});
+    reserve(lblsp, {tr("SPAZIATURA SPIRE = 99,9 cm.")});
+    reserve(lbllobo, {tr("LOBO D'IRRADIAZIONE 99,9 GRADI")});
+    reserve(lblguadagno, {tr("IL GUADAGNO E' CIRCA 99,9 dBi")});
+    lbl1 = label("lbl1", tr("DIAMETRO FILO 3 - 4 mm"));
+    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdesci = button("cmdesci", tr("E S C I"));
 
     setBody(column({row({grid({{Label1, txtfrequenza}, {Label2, txtspire}}), nullptr}), row({nullptr, Picture1, nullptr}),
                     row({column({lbllambda, lbldd, lblds}), column({lblsp, lbllobo, lblguadagno}), nullptr}), lbl1}),
@@ -102,28 +102,28 @@ void frmantelicoidale::calculate()
     if (!dataPresent({turns, f}, MissingRule::NonPositive, txtfrequenza))
         return;
     if (turns < 6 || turns > 22) {
-        message(noticeMessage(QStringLiteral("NUMERO SPIRE NON VALIDO")), txtspire);
+        message(noticeMessage(tr("NUMERO SPIRE NON VALIDO")), txtspire);
         return;
     }
     if (f < 430 || f > 1500) {
-        message(noticeMessage(QStringLiteral("FREQUENZA NON VALIDA")), txtfrequenza);
+        message(noticeMessage(tr("FREQUENZA NON VALIDA")), txtfrequenza);
         return;
     }
     const double lambda = 30000 / f;  // cm
     const QString disc = formatFixed(lambda, 0), coil = formatFixed(0.319 * lambda, 1),
                   spacing = formatFixed(0.2 * lambda, 1);
-    const QString cm = QStringLiteral(" cm.");
+    const QString cm = tr(" cm.");
     // The axial-mode helix by Kraus, with this window's geometry in wavelengths:
     // circumference π · 0.319, spacing 0.2.
     const double C = 3.14159265358979 * 0.319, S = 0.2;
     const double gainDbi = 10 * std::log10(15 * turns * C * C * S);
     const double beamwidth = 52 / (C * std::sqrt(turns * S));
-    put(lbllambda, QStringLiteral("LAMBDA = ") + formatFixed(lambda, 1) + cm);
-    put(lbldd, QStringLiteral("DIAMETRO DISCO ") + disc + cm);
-    put(lblds, QStringLiteral("DIAMETRO INTERNO SPIRA = ") + coil + cm);
-    put(lblsp, QStringLiteral("SPAZIATURA SPIRE = ") + spacing + cm);
-    put(lbllobo, QStringLiteral("LOBO D'IRRADIAZIONE ") + formatFixed(beamwidth, 1) + QStringLiteral(" GRADI"));
-    put(lblguadagno, QStringLiteral("IL GUADAGNO E' CIRCA ") + formatFixed(gainDbi, 1) + QStringLiteral(" dBi"));
+    put(lbllambda, tr("LAMBDA = ") + formatFixed(lambda, 1) + cm);
+    put(lbldd, tr("DIAMETRO DISCO ") + disc + cm);
+    put(lblds, tr("DIAMETRO INTERNO SPIRA = ") + coil + cm);
+    put(lblsp, tr("SPAZIATURA SPIRE = ") + spacing + cm);
+    put(lbllobo, tr("LOBO D'IRRADIAZIONE ") + formatFixed(beamwidth, 1) + tr(" GRADI"));
+    put(lblguadagno, tr("IL GUADAGNO E' CIRCA ") + formatFixed(gainDbi, 1) + tr(" dBi"));
     put(lbldd1, disc + cm);
     put(lblds1, coil + cm);
     put(lblsp1, spacing + cm);

@@ -8,6 +8,8 @@ namespace zf {
 // number of turns, with beamwidth and gain.
 class frmantelicoidale : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmantelicoidale)
+
 public:
     frmantelicoidale();
 

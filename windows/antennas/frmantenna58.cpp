@@ -21,12 +21,27 @@ struct Band {
     const char *caption, *radiator, *radial, *radiatorText, *radialsText, *coilText, *coil;
 };
 const Band kBands[3] = {
-    {"50 Mcs", "340 cm.", "143 cm.", "RADIATORE cm. 340     DIAMETRO 20 mm.", "N. 4 RADIALI cm. 143     DIAMETRO 5 mm.",
-     "BOBINA n.9 spire 2 mm. su diametro 3 cm. lunga 3 cm.", "9 sp."},
-    {"145 Mcs", "120 cm.", "50 cm.", "RADIATORE cm. 120     DIAMETRO 10 mm.", "N. 4 RADIALI cm. 50     DIAMETRO 5 mm.",
-     "BOBINA n.5 spire 2 mm. su diametro 2 cm. lunga 2 cm.", "5 sp."},
-    {"433 Mcs", "42 cm.", "17 cm.", "RADIATORE cm. 42     DIAMETRO 6 mm.", "N. 4 RADIALI cm. 17     DIAMETRO 5 mm.",
-     "BOBINA n.2 spire 2 mm. su diametro 1.5 cm. lunga 2 cm.", "2 sp."},
+    {QT_TRANSLATE_NOOP("frmantenna58", "50 Mcs"),
+     QT_TRANSLATE_NOOP("frmantenna58", "340 cm."),
+     QT_TRANSLATE_NOOP("frmantenna58", "143 cm."),
+     QT_TRANSLATE_NOOP("frmantenna58", "RADIATORE cm. 340     DIAMETRO 20 mm."),
+     QT_TRANSLATE_NOOP("frmantenna58", "N. 4 RADIALI cm. 143     DIAMETRO 5 mm."),
+     QT_TRANSLATE_NOOP("frmantenna58", "BOBINA n.9 spire 2 mm. su diametro 3 cm. lunga 3 cm."),
+     QT_TRANSLATE_NOOP("frmantenna58", "9 sp.")},
+    {QT_TRANSLATE_NOOP("frmantenna58", "145 Mcs"),
+     QT_TRANSLATE_NOOP("frmantenna58", "120 cm."),
+     QT_TRANSLATE_NOOP("frmantenna58", "50 cm."),
+     QT_TRANSLATE_NOOP("frmantenna58", "RADIATORE cm. 120     DIAMETRO 10 mm."),
+     QT_TRANSLATE_NOOP("frmantenna58", "N. 4 RADIALI cm. 50     DIAMETRO 5 mm."),
+     QT_TRANSLATE_NOOP("frmantenna58", "BOBINA n.5 spire 2 mm. su diametro 2 cm. lunga 2 cm."),
+     QT_TRANSLATE_NOOP("frmantenna58", "5 sp.")},
+    {QT_TRANSLATE_NOOP("frmantenna58", "433 Mcs"),
+     QT_TRANSLATE_NOOP("frmantenna58", "42 cm."),
+     QT_TRANSLATE_NOOP("frmantenna58", "17 cm."),
+     QT_TRANSLATE_NOOP("frmantenna58", "RADIATORE cm. 42     DIAMETRO 6 mm."),
+     QT_TRANSLATE_NOOP("frmantenna58", "N. 4 RADIALI cm. 17     DIAMETRO 5 mm."),
+     QT_TRANSLATE_NOOP("frmantenna58", "BOBINA n.2 spire 2 mm. su diametro 1.5 cm. lunga 2 cm."),
+     QT_TRANSLATE_NOOP("frmantenna58", "2 sp.")},
 };
 
 // The vertical, in twips: the radiator over its base coil, the radials
@@ -52,19 +67,19 @@ void paintVertical(QPainter &p)
 } // namespace
 
 frmantenna58::frmantenna58()
-    : CalculatorWindow(Kind::Reference, QStringLiteral("  ANTENNA VERTICALE 5/8 LAMBDA"), {8000, 7000})
+    : CalculatorWindow(Kind::Reference, tr("  ANTENNA VERTICALE 5/8 LAMBDA"), {8000, 7000})
 {
     // The 50 Mcs band comes first in the tab order, so the sheet opens on it.
-    Frame1 = frame("Frame1", QStringLiteral("Banda"));
+    Frame1 = frame("Frame1", tr("Banda"));
     QStringList captions, radiators, radials, radiatorTexts, radialsTexts, coilTexts, coils;
     for (const Band &b : kBands) {
-        captions << QString::fromUtf8(b.caption);
-        radiators << QString::fromUtf8(b.radiator);
-        radials << QString::fromUtf8(b.radial);
-        radiatorTexts << QString::fromUtf8(b.radiatorText);
-        radialsTexts << QString::fromUtf8(b.radialsText);
-        coilTexts << QString::fromUtf8(b.coilText);
-        coils << QString::fromUtf8(b.coil);
+        captions << tr(b.caption);
+        radiators << tr(b.radiator);
+        radials << tr(b.radial);
+        radiatorTexts << tr(b.radiatorText);
+        radialsTexts << tr(b.radialsText);
+        coilTexts << tr(b.coilText);
+        coils << tr(b.coil);
     }
     Option1 = &options("Option1", captions, Frame1, [this](int i) { optionClick(i); });
 
@@ -72,11 +87,11 @@ frmantenna58::frmantenna58()
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter, right = Qt::AlignRight | Qt::AlignVCenter;
     // The band's lengths on the drawing, in the result style.
     const Legends value(this, drwantenna, &frmantenna58::result);
-    lblaltezza = value("lblaltezza", QStringLiteral("radiatore"), QRectF(0, (kTop + kCoilTop) / 2 - 150, kAxis - 720, 300),
+    lblaltezza = value("lblaltezza", tr("radiatore"), QRectF(0, (kTop + kCoilTop) / 2 - 150, kAxis - 720, 300),
                        right);
-    lblcarico = value("lblcarico", QStringLiteral("bobina"), QRectF(kAxis + 300, (kCoilTop + kBase) / 2 - 150, 1800, 300),
+    lblcarico = value("lblcarico", tr("bobina"), QRectF(kAxis + 300, (kCoilTop + kBase) / 2 - 150, 1800, 300),
                       left);
-    lblradiale = value("lblradiale", QStringLiteral("radiali"),
+    lblradiale = value("lblradiale", tr("radiali"),
                        QRectF(kAxis + kReach / 2 - 200, kHub + kDroop / 2 + 250, 1800, 300), left);
     reserve(lblaltezza, radiators);
     reserve(lblradiale, radials);
@@ -88,9 +103,9 @@ frmantenna58::frmantenna58()
     reserve(lblradiali, radialsTexts);
     lblbobina = result("lblbobina");
     reserve(lblbobina, coilTexts);
-    QLabel *Label1 = note("Label1", QStringLiteral("IN  FASE  DI  REALIZZAZIONE  AGIRE SULLA LUNGHEZZA DEL RADIATORE PER "
-                                                   " IL  MIGLIOR  ADATTAMENTO"));
-    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+    QLabel *Label1 = note("Label1", tr("IN  FASE  DI  REALIZZAZIONE  AGIRE SULLA LUNGHEZZA DEL RADIATORE PER "
+                                       " IL  MIGLIOR  ADATTAMENTO"));
+    cmdesci = button("cmdesci", tr("E S C I"));
 
     Frame1->setLayout(column({(*Option1)[0], (*Option1)[1], (*Option1)[2]}));
     // A few lines for a tall antenna: the band and its figures above, the drawing under them.
@@ -102,12 +117,12 @@ frmantenna58::frmantenna58()
 void frmantenna58::optionClick(int index)
 {
     const Band &b = kBands[index];
-    lblaltezza->setText(QString::fromUtf8(b.radiator));
-    lblradiale->setText(QString::fromUtf8(b.radial));
-    lblcarico->setText(QString::fromUtf8(b.coil));
-    lblradiatore->setText(QString::fromUtf8(b.radiatorText));
-    lblradiali->setText(QString::fromUtf8(b.radialsText));
-    lblbobina->setText(QString::fromUtf8(b.coilText));
+    lblaltezza->setText(tr(b.radiator));
+    lblradiale->setText(tr(b.radial));
+    lblcarico->setText(tr(b.coil));
+    lblradiatore->setText(tr(b.radiatorText));
+    lblradiali->setText(tr(b.radialsText));
+    lblbobina->setText(tr(b.coilText));
 }
 
 } // namespace zf

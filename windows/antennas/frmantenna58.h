@@ -8,6 +8,8 @@ namespace zf {
 // built, band by band.
 class frmantenna58 : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmantenna58)
+
 public:
     frmantenna58();
 

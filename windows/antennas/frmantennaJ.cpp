@@ -4,7 +4,7 @@
 
 namespace zf {
 
-frmantennaJ::frmantennaJ() : JPoleWindow(QStringLiteral("ANTENNA VERTICALE J  CON BASE APERTA"), Base::Open) {}
+frmantennaJ::frmantennaJ() : JPoleWindow(tr("ANTENNA VERTICALE J  CON BASE APERTA"), Base::Open) {}
 
 } // namespace zf
 

@@ -7,6 +7,8 @@ namespace zf {
 // The J antenna open at its base: radiator, matching line and spacing from the frequency.
 class frmantennaJ : public JPoleWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmantennaJ)
+
 public:
     frmantennaJ();
 };

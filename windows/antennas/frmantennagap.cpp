@@ -53,9 +53,9 @@ void paintSlimJim(QPainter &p)
 
 frmantennagap::frmantennagap()
     : JAntennaWindow(Kind::Live,
-                     QStringLiteral("ANTENNA VERTICALE  TIPO GAP   CHIAMATA ANCHE \" SLIM JIM \""), {9000, 7400})
+                     tr("ANTENNA VERTICALE  TIPO GAP   CHIAMATA ANCHE \" SLIM JIM \""), {9000, 7400})
 {
-    QLabel *lblfrequenza = label("lblfrequenza", QStringLiteral("FREQUENZA IN MHz."));
+    QLabel *lblfrequenza = label("lblfrequenza", tr("FREQUENZA IN MHz."));
     txtfrequenza = field("txtfrequenza");
 
     Drawing *drwantenna = drawing("drwantenna", kSlimJim, paintSlimJim);
@@ -63,21 +63,21 @@ frmantennagap::frmantennagap()
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     declareLengthLegends(legend, lblaltezza, lbllinea, (kTop + kGap) / 2, (kGap + kBase) / 2);
     lbldist = legend("lbldist", {}, {kLeft - 700, kSpacingY - 370, kRight - kLeft + 1400, 300}, Qt::AlignCenter);
-    lblalim = legend("lblalim", QStringLiteral("alim"), {kTapHeightX + 100, kTap + 150, kRight - kTapHeightX - 150, 300},
+    lblalim = legend("lblalim", tr("alim"), {kTapHeightX + 100, kTap + 150, kRight - kTapHeightX - 150, 300},
                      left);
-    lblgap = legend("lblgap", QStringLiteral("fessura"), {kRight + 150, kGap - 420, 2200, 300}, left);
+    lblgap = legend("lblgap", tr("fessura"), {kRight + 150, kGap - 420, 2200, 300}, left);
 
     lbldiametro = result("lbldiametro");
     reserve(lbldiametro, diameterAdvices());
-    QLabel *Label5 = note("Label5", QStringLiteral("ANTENNA PER VHF SIMILE ALLA J, CON UN BASSO ANGOLO DI RADIAZIONE; "
-                                                   "NON RICHIEDE RADIALI NE' COLLEGAMENTO A TERRA."));
-    QLabel *Label6 = note("Label6", QStringLiteral("LA SPAZIATURA NON E' CRITICA. SPAZIATURA E FESSURA INTERAGISCONO E "
-                                                   "DETERMINANO IL PUNTO DI ALIMENTAZIONE, DA TROVARE PER TENTATIVI "
-                                                   "PER IL MINIMO ROS."));
-    QLabel *Label1 = note("Label1", QStringLiteral("COLLEGARE IL CENTRALE DEL CAVO DA 50 OHM AL RADIATORE E LA CALZA "
-                                                   "ALLO STUB. OCCORRE ATTORNO UNO SPAZIO LIBERO DI ALMENO 1/4 LAMBDA."));
-    QLabel *Label2 = hint("Label2", QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
-    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+    QLabel *Label5 = note("Label5", tr("ANTENNA PER VHF SIMILE ALLA J, CON UN BASSO ANGOLO DI RADIAZIONE; "
+                                       "NON RICHIEDE RADIALI NE' COLLEGAMENTO A TERRA."));
+    QLabel *Label6 = note("Label6", tr("LA SPAZIATURA NON E' CRITICA. SPAZIATURA E FESSURA INTERAGISCONO E "
+                                       "DETERMINANO IL PUNTO DI ALIMENTAZIONE, DA TROVARE PER TENTATIVI "
+                                       "PER IL MINIMO ROS."));
+    QLabel *Label1 = note("Label1", tr("COLLEGARE IL CENTRALE DEL CAVO DA 50 OHM AL RADIATORE E LA CALZA "
+                                       "ALLO STUB. OCCORRE ATTORNO UNO SPAZIO LIBERO DI ALMENO 1/4 LAMBDA."));
+    QLabel *Label2 = hint("Label2", tr("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
+    cmdesci = button("cmdesci", tr("E S C I"));
 
     // As the J: the text above, the drawing under it.
     setBody(column({row({lblfrequenza, txtfrequenza, nullptr}), lbldiametro, Label5, Label6, Label1,
@@ -94,11 +94,11 @@ void frmantennagap::recompute()
     const double f = read(txtfrequenza);
     if (!frequencyGiven(f, {lblaltezza, lbllinea, lbldist, lblalim, lblgap}, lbldiametro))
         return;
-    putLength(lblaltezza, [f] { return formatGeneral(int(Int16(21800 / f))) + QStringLiteral(" cm."); });
-    putLength(lbllinea, [f] { return formatGeneral(int(Int16(7200 / f))) + QStringLiteral("cm. "); });
-    putLength(lbldist, [f] { return formatFixed(650 / f, 1) + QStringLiteral(" cm."); });
+    putLength(lblaltezza, [f] { return formatGeneral(int(Int16(21800 / f))) + tr(" cm."); });
+    putLength(lbllinea, [f] { return formatGeneral(int(Int16(7200 / f))) + tr("cm. "); });
+    putLength(lbldist, [f] { return formatFixed(650 / f, 1) + tr(" cm."); });
     putLength(lblalim, [f] { return formatFixed(1500 / f, 1); });
-    putLength(lblgap, [f] { return formatGeneral(roundedFixed(300 / f, 1)) + QStringLiteral(" cm."); });
+    putLength(lblgap, [f] { return formatGeneral(roundedFixed(300 / f, 1)) + tr(" cm."); });
     put(lbldiametro, diameterAdvice(f, 27));
 }
 

@@ -8,6 +8,8 @@ namespace zf {
 // line; its lengths, spacing, gap and feed point from the frequency.
 class frmantennagap : public JAntennaWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmantennagap)
+
 public:
     frmantennagap();
 

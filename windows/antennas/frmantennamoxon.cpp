@@ -64,40 +64,39 @@ void paintMoxon(QPainter &p)
 
 } // namespace
 
-frmantennamoxon::frmantennamoxon() : CalculatorWindow(Kind::OnDemand, QStringLiteral("ANTENNA MOXON"), {9000, 7800})
+frmantennamoxon::frmantennamoxon() : CalculatorWindow(Kind::OnDemand, tr("ANTENNA MOXON"), {9000, 7800})
 {
-    QLabel *Label1 = label("Label1", QStringLiteral("FREQUENZA IN MHz"));
+    QLabel *Label1 = label("Label1", tr("FREQUENZA IN MHz"));
     txtfrequenza = field("txtfrequenza");
-    QLabel *Label2 = label("Label2", QStringLiteral("DIAMETRO DEL CONDUTTORE in mm"));
+    QLabel *Label2 = label("Label2", tr("DIAMETRO DEL CONDUTTORE in mm"));
     txtdiametro = field("txtdiametro");
 
     Drawing *drwmoxon = drawing("drwmoxon", {8500, 3700}, paintMoxon);
-    lbla = result("lbla", QStringLiteral("radiatore"), {}, drwmoxon);
+    lbla = result("lbla", tr("radiatore"), {}, drwmoxon);
     drwmoxon->place(lbla, QRect(int(kLeft), int(kWidthDimension) + 60, int(kWidth), kLegend));
     const QRect leftOfSide(0, 0, int(kSideDimension) - 120, kLegend);
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     lblb = result("lblb", {}, {}, drwmoxon);
     drwmoxon->place(lblb, leftOfSide.translated(0, int(kTop + kRadiatorTail / 2) - kLegend / 2), right);
-    lblc = result("lblc", QStringLiteral("separazione"), {}, drwmoxon);
+    lblc = result("lblc", tr("separazione"), {}, drwmoxon);
     drwmoxon->place(lblc, leftOfSide.translated(0, int(kGapTop + kGap / 2) - kLegend / 2), right);
     lbld = result("lbld", {}, {}, drwmoxon);
     drwmoxon->place(lbld, leftOfSide.translated(0, int(kGapBottom + kReflectorTail / 2) - kLegend / 2), right);
     lble = result("lble", {}, {}, drwmoxon);
     drwmoxon->place(lble, QRect(int(kDepthDimension) + 120, int(kTop + kBottom) / 2 - kLegend / 2, 1500, kLegend),
                     Qt::AlignLeft | Qt::AlignVCenter);
-    QLabel *Label3 = label("Label3", QStringLiteral("RIFLETTORE"), {}, drwmoxon);
+    QLabel *Label3 = label("Label3", tr("RIFLETTORE"), {}, drwmoxon);
     drwmoxon->place(Label3, QRect(int(kLeft), int(kBottom) + 100, int(kWidth), kLegend));
-    QLabel *Label4 = label("Label4", QStringLiteral("ALIM. COASSIALE 50 Ohm"), {}, drwmoxon);
+    QLabel *Label4 = label("Label4", tr("ALIM. COASSIALE 50 Ohm"), {}, drwmoxon);
     drwmoxon->place(Label4, QRect(int(kMid) + 200, 100, 3000, kLegend), Qt::AlignLeft | Qt::AlignVCenter);
 
     QGroupBox *Frame1 = frame("Frame1");
-    QLabel *Label5 = note("Label5", QStringLiteral(
-        "L'ANTENNA E' IN SOSTANZA UNA YAGI A 2 ELEMENTI CON ENTRAMBI GLI ELEMENTI RIPIEGATI L'UNO VERSO L'ALTRO E "
-        "SEPARATI DA ISOLATORI. L'ELEMENTO ALIMENTATO E' IL RADIATORE, L'ALTRO IL RIFLETTORE. DIRETTIVITA' CIRCA "
-        "25 dB, IMPEDENZA TEORICA 50 Ohm, GUADAGNO 5 dB RISPETTO AL DIPOLO. NORMALMENTE SI USA IN POSIZIONE "
-        "ORIZZONTALE. E' CONSIGLIABILE UN BALUN 1:1."), Frame1);
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+    QLabel *Label5 = note("Label5", tr("L'ANTENNA E' IN SOSTANZA UNA YAGI A 2 ELEMENTI CON ENTRAMBI GLI ELEMENTI RIPIEGATI L'UNO VERSO L'ALTRO E "
+                                       "SEPARATI DA ISOLATORI. L'ELEMENTO ALIMENTATO E' IL RADIATORE, L'ALTRO IL RIFLETTORE. DIRETTIVITA' CIRCA "
+                                       "25 dB, IMPEDENZA TEORICA 50 Ohm, GUADAGNO 5 dB RISPETTO AL DIPOLO. NORMALMENTE SI USA IN POSIZIONE "
+                                       "ORIZZONTALE. E' CONSIGLIABILE UN BALUN 1:1."), Frame1);
+    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdesci = button("cmdesci", tr("E S C I"));
 
     Frame1->setLayout(column({Label5}));
     setBody(column({row({grid({{Label1, txtfrequenza}, {Label2, txtdiametro}}), nullptr}), row({nullptr, drwmoxon, nullptr}),
@@ -122,11 +121,11 @@ void frmantennamoxon::calculate()
     // The conductor's diameter in wavelengths, on a decimal logarithm.
     const double x = std::log(d / (299792.5 / f)) * 0.4342945;
     if (x < -6) {
-        message(invalidDataMessage(QStringLiteral("CONDUTTORE TROPPO SOTTILE")), txtdiametro);
+        message(invalidDataMessage(tr("CONDUTTORE TROPPO SOTTILE")), txtdiametro);
         return;
     }
     if (x > -2) {
-        message(invalidDataMessage(QStringLiteral("CONDUTTORE TROPPO GROSSO")), txtdiametro);
+        message(invalidDataMessage(tr("CONDUTTORE TROPPO GROSSO")), txtdiametro);
         return;
     }
     // Two negative inputs pass the checks but give negative lengths.
@@ -140,12 +139,12 @@ void frmantennamoxon::calculate()
     const double D = 0.001 * x + 0.07178571429;
     const double E = B + C + D;
     const double lambda = 299.7925 / f;
-    const QString mt = QStringLiteral(" mt");
+    const QString mt = tr(" mt");
     put(lbla, formatFixed(A * lambda, 4) + mt);
     put(lblb, formatFixed(B * lambda, 4) + mt);
     put(lblc, formatFixed(C * lambda, 4) + mt);
     put(lbld, formatFixed(D * lambda, 4) + mt);
-    put(lble, formatGeneral(roundedFixed(E * lambda, 4)) + QStringLiteral("mt"));
+    put(lble, formatGeneral(roundedFixed(E * lambda, 4)) + tr("mt"));
     show({lblb, lbld, lble});
 }
 

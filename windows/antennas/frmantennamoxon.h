@@ -8,6 +8,8 @@ namespace zf {
 // conductor's diameter.
 class frmantennamoxon : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmantennamoxon)
+
 public:
     frmantennamoxon();
 

@@ -20,26 +20,29 @@ namespace zf {
 namespace {
 
 struct Version {
-    QString caption, arm, line, note;
+    const char *caption, *arm, *line, *note;
 };
 const Version kVersions[3] = {
-    {QStringLiteral("VERSIONE ORIGINALE   3.6 - 28 MHz"), QStringLiteral("15.55 m"), QStringLiteral(" 10.35 m"),
-     QStringLiteral("LA LUNGHEZZA DELLA LINEA DI ADATTAMENTO DIPENDE ANCHE DALLA TIPOLOGIA DI COSTRUZIONE E DALLA "
-                    "DISTANZA DEI CONDUTTORI. SE REALIZZATA IN PIATTINA TV (300 ohm) RIDURLA A CIRCA 9.2 m")},
-    {QStringLiteral("VERSIONE TIPO ZS6BKW   3.6 - 28 MHz"), QStringLiteral("13.75 m"), QStringLiteral(" 12.2 m"),
-     QStringLiteral("LA LUNGHEZZA DELLA LINEA DI ADATTAMENTO DIPENDE DALLA TIPOLOGIA DI COSTRUZIONE E DALLA DISTANZA "
-                    "DEI CONDUTTORI. SE REALIZZATA IN PIATTINA TV RIDURLA SPERIMENTALMENTE (10 % ca)")},
-    {QStringLiteral("VERSIONE ACCORCIATA   7 - 28  MHz"), QStringLiteral("7.77 m"), QStringLiteral(" 5.15 m"),
-     QStringLiteral("LA LUNGHEZZA DELLA LINEA DI ADATTAMENTO DIPENDE ANCHE DALLA TIPOLOGIA DI COSTRUZIONE E DALLA "
-                    "DISTANZA DEI CONDUTTORI. SE REALIZZATA IN PIATTINA TV RIDURLA A CIRCA 4.58 m)")},
+    {QT_TRANSLATE_NOOP("frmantg5rv", "VERSIONE ORIGINALE   3.6 - 28 MHz"),
+     QT_TRANSLATE_NOOP("frmantg5rv", "15.55 m"), QT_TRANSLATE_NOOP("frmantg5rv", " 10.35 m"),
+     QT_TRANSLATE_NOOP("frmantg5rv", "LA LUNGHEZZA DELLA LINEA DI ADATTAMENTO DIPENDE ANCHE DALLA TIPOLOGIA DI COSTRUZIONE E DALLA "
+                                     "DISTANZA DEI CONDUTTORI. SE REALIZZATA IN PIATTINA TV (300 ohm) RIDURLA A CIRCA 9.2 m")},
+    {QT_TRANSLATE_NOOP("frmantg5rv", "VERSIONE TIPO ZS6BKW   3.6 - 28 MHz"),
+     QT_TRANSLATE_NOOP("frmantg5rv", "13.75 m"), QT_TRANSLATE_NOOP("frmantg5rv", " 12.2 m"),
+     QT_TRANSLATE_NOOP("frmantg5rv", "LA LUNGHEZZA DELLA LINEA DI ADATTAMENTO DIPENDE DALLA TIPOLOGIA DI COSTRUZIONE E DALLA DISTANZA "
+                                     "DEI CONDUTTORI. SE REALIZZATA IN PIATTINA TV RIDURLA SPERIMENTALMENTE (10 % ca)")},
+    {QT_TRANSLATE_NOOP("frmantg5rv", "VERSIONE ACCORCIATA   7 - 28  MHz"),
+     QT_TRANSLATE_NOOP("frmantg5rv", "7.77 m"), QT_TRANSLATE_NOOP("frmantg5rv", " 5.15 m"),
+     QT_TRANSLATE_NOOP("frmantg5rv", "LA LUNGHEZZA DELLA LINEA DI ADATTAMENTO DIPENDE ANCHE DALLA TIPOLOGIA DI COSTRUZIONE E DALLA "
+                                     "DISTANZA DEI CONDUTTORI. SE REALIZZATA IN PIATTINA TV RIDURLA A CIRCA 4.58 m)")},
 };
 
 // The texts the window opens with, as designed: the first version's, the line
 // without its leading blank and two blanks before the parenthesis of the note.
-const QString kDesignLine = QStringLiteral("10.35 m");
-const QString kDesignNote = QStringLiteral(
-    "LA LUNGHEZZA DELLA LINEA DI ADATTAMENTO DIPENDE ANCHE DALLA TIPOLOGIA DI COSTRUZIONE E DALLA DISTANZA DEI "
-    "CONDUTTORI. SE REALIZZATA IN PIATTINA TV  (300 ohm) RIDURLA A CIRCA 9.2 m");
+const char *const kDesignLine = QT_TRANSLATE_NOOP("frmantg5rv", "10.35 m");
+const char *const kDesignNote =
+    QT_TRANSLATE_NOOP("frmantg5rv", "LA LUNGHEZZA DELLA LINEA DI ADATTAMENTO DIPENDE ANCHE DALLA TIPOLOGIA DI COSTRUZIONE E DALLA "
+                                    "DISTANZA DEI CONDUTTORI. SE REALIZZATA IN PIATTINA TV  (300 ohm) RIDURLA A CIRCA 9.2 m");
 
 // The antenna, in twips: two arms fed at the centre by the ladder line, which
 // ends at the balun or tuner, then the coaxial line.
@@ -67,51 +70,50 @@ void paintG5rv(QPainter &p)
 
 } // namespace
 
-frmantg5rv::frmantg5rv() : CalculatorWindow(Kind::Reference, QStringLiteral("ANTENNA TIPO G5RV"), {8400, 8000})
+frmantg5rv::frmantg5rv() : CalculatorWindow(Kind::Reference, tr("ANTENNA TIPO G5RV"), {8400, 8000})
 {
     Frame1 = frame("Frame1");
-    versions = &options("Option", {kVersions[0].caption, kVersions[1].caption, kVersions[2].caption}, Frame1,
+    versions = &options("Option", {tr(kVersions[0].caption), tr(kVersions[1].caption), tr(kVersions[2].caption)}, Frame1,
                         [this](int i) { versionClick(i); }, {}, 1);
     // Three options of one group, each with a name of its own.
     for (int i = 1; i <= 3; ++i)
         (*versions)[i]->setObjectName(QStringLiteral("Option%1").arg(i));
     versions->preselect(1);
-    QLabel *Label5 = note("Label5", QStringLiteral("NE SONO STATE PRODOTTE DIVERSE VERSIONI CARATTERIZZATE "
-                                                   "DALL'OTTIMIZZAZIONE IN UNA BANDA A SCAPITO DELLE ALTRE"));
+    QLabel *Label5 = note("Label5", tr("NE SONO STATE PRODOTTE DIVERSE VERSIONI CARATTERIZZATE "
+                                       "DALL'OTTIMIZZAZIONE IN UNA BANDA A SCAPITO DELLE ALTRE"));
 
     Drawing *drwg5rv = drawing("drwg5rv", kPicture, paintG5rv);
     // Each arm carries the length, the same on both.
-    lblbraccio = result("lblbraccio", kVersions[0].arm, {}, drwg5rv);
+    lblbraccio = result("lblbraccio", tr(kVersions[0].arm), {}, drwg5rv);
     drwg5rv->place(lblbraccio, QRect(int(kLeft), int(kWire) - 780, int(kFeed - kLeft) - 110, 300));
-    lblbraccio2 = result({}, kVersions[0].arm, {}, drwg5rv);
+    lblbraccio2 = result({}, tr(kVersions[0].arm), {}, drwg5rv);
     drwg5rv->place(lblbraccio2, QRect(int(kFeed) + 110, int(kWire) - 780, int(kRight - kFeed) - 110, 300));
-    lbladattamento = result("lbladattamento", kDesignLine, {}, drwg5rv);
+    lbladattamento = result("lbladattamento", tr(kDesignLine), {}, drwg5rv);
     const int lineMiddle = int(kWire + kLineEnd) / 2;
     drwg5rv->place(lbladattamento, QRect(int(kLineX) + 120, lineMiddle - 150, 1700, 300),
                    Qt::AlignLeft | Qt::AlignVCenter);
-    QLabel *Label6 = label("Label6", QStringLiteral("SCALETTA  10 -12 cm"), {}, drwg5rv);
+    QLabel *Label6 = label("Label6", tr("SCALETTA  10 -12 cm"), {}, drwg5rv);
     drwg5rv->place(Label6, QRect(int(kLeft), lineMiddle - 150, int(kFeed - kLeft) - 250, 300),
                    Qt::AlignRight | Qt::AlignVCenter);
-    QLabel *Label3 = label("Label3", QStringLiteral("BALUN TUNER"), {}, drwg5rv);
+    QLabel *Label3 = label("Label3", tr("BALUN TUNER"), {}, drwg5rv);
     drwg5rv->place(Label3, QRect(int(kTuner.right()) + 150, int(kTuner.center().y()) - 150, 2000, 300),
                    Qt::AlignLeft | Qt::AlignVCenter);
-    QLabel *Label2 = label("Label2", QStringLiteral("discesa coax 50 ohm"), {}, drwg5rv);
+    QLabel *Label2 = label("Label2", tr("discesa coax 50 ohm"), {}, drwg5rv);
     drwg5rv->place(Label2, QRect(int(kFeed) + 250, int(kTuner.bottom()) + 120, 2600, 300),
                    Qt::AlignLeft | Qt::AlignVCenter);
 
-    Label1 = note("Label1", kDesignNote);
+    Label1 = note("Label1", tr(kDesignNote));
     // The note changes with the version: its place fits the longest, so nothing moves.
     const int width = twipsToPixels(kPicture.width());
     int height = 0;
-    for (const QString &text : {kDesignNote, kVersions[0].note, kVersions[1].note, kVersions[2].note})
-        height = std::max(height, Label1->fontMetrics().boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, text).height());
+    for (const char *text : {kDesignNote, kVersions[0].note, kVersions[1].note, kVersions[2].note})
+        height = std::max(height, Label1->fontMetrics().boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, tr(text)).height());
     Label1->setFixedSize(width, height);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QLabel *Label4 = note("Label4", QStringLiteral(
-        "L'IMPEDENZA DELLA LINEA VA DA 300 A 500 OHM E OLTRE; ACCORCIANDONE L'ESTREMITA' INFERIORE LA SI PORTA "
-        "VICINO A 50 OHM ALMENO SULLA BANDA PREFERITA. SONO UTILI UN BALUN 1:1 E UN ACCORDATORE D'ANTENNA: "
-        "LA TARATURA E' UN COMPROMESSO TRA LE BANDE."));
-    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+    QLabel *Label4 = note("Label4", tr("L'IMPEDENZA DELLA LINEA VA DA 300 A 500 OHM E OLTRE; ACCORCIANDONE L'ESTREMITA' INFERIORE LA SI PORTA "
+                                       "VICINO A 50 OHM ALMENO SULLA BANDA PREFERITA. SONO UTILI UN BALUN 1:1 E UN ACCORDATORE D'ANTENNA: "
+                                       "LA TARATURA E' UN COMPROMESSO TRA LE BANDE."));
+    cmdesci = button("cmdesci", tr("E S C I"));
 
     Frame1->setLayout(column({(*versions)[1], (*versions)[2], (*versions)[3]}));
     setBody(column({row({Frame1, Label5}), drwg5rv, Label1, Label4}), {nullptr, {cmdesci}});
@@ -124,10 +126,10 @@ frmantg5rv::frmantg5rv() : CalculatorWindow(Kind::Reference, QStringLiteral("ANT
 void frmantg5rv::versionClick(int index)
 {
     const Version &v = kVersions[index - 1];
-    lblbraccio->setText(v.arm);
-    lblbraccio2->setText(v.arm);
-    lbladattamento->setText(v.line);
-    Label1->setText(v.note);
+    lblbraccio->setText(tr(v.arm));
+    lblbraccio2->setText(tr(v.arm));
+    lbladattamento->setText(tr(v.line));
+    Label1->setText(tr(v.note));
 }
 
 } // namespace zf

@@ -8,6 +8,8 @@ namespace zf {
 // its matching line.
 class frmantg5rv : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmantg5rv)
+
 public:
     frmantg5rv();
 

@@ -16,29 +16,30 @@ namespace zf {
 namespace {
 
 // Per option: the prompt of the known value.
-const QStringList kKnownPrompt = {QStringLiteral("CAPACITA' in pFARAD "), QStringLiteral("INDUTTANZA in microH ")};
+const char *const kKnownPrompt[2] = {QT_TRANSLATE_NOOP("frmantmultigamma", "CAPACITA' in pFARAD "),
+                                     QT_TRANSLATE_NOOP("frmantmultigamma", "INDUTTANZA in microH ")};
 
 } // namespace
 
 frmantmultigamma::frmantmultigamma()
-    : TrapDipoleWindow(Kind::OnDemand, QStringLiteral("ANTENNA MULTIGAMMA TRAPPOLATA"), {9000, 7050})
+    : TrapDipoleWindow(Kind::OnDemand, tr("ANTENNA MULTIGAMMA TRAPPOLATA"), {9000, 7050})
 {
-    Frame1 = frame("Frame1", QStringLiteral("Dati conosciuti"));
-    Option1 = &options("Option1", {QStringLiteral("E' NOTA LA CAPACITA'"), QStringLiteral("E' NOTA L' INDUTTANZA")},
+    Frame1 = frame("Frame1", tr("Dati conosciuti"));
+    Option1 = &options("Option1", {tr("E' NOTA LA CAPACITA'"), tr("E' NOTA L' INDUTTANZA")},
                        Frame1, [this](int i) { optionClick(i); });
     declareFrequencies();
     lbldato = label("lbldato");
-    reserve(lbldato, kKnownPrompt);
+    reserve(lbldato, {tr(kKnownPrompt[0]), tr(kKnownPrompt[1])});
     txtdato = field("txtdato");
-    QLabel *Label6 = note("Label6", QStringLiteral("OLTRE ALLE DUE FREQUENZE DI LAVORO OCCORRE CONOSCERE IL VALORE "
-                                                   "DELL' INDUTTANZA DELLA BOBINA OPPURE QUELLO DELLA CAPACITA' IN "
-                                                   "PARALLELO: ENTRAMBI DIPENDONO DALLA FREQUENZA PIU' ALTA"));
+    QLabel *Label6 = note("Label6", tr("OLTRE ALLE DUE FREQUENZE DI LAVORO OCCORRE CONOSCERE IL VALORE "
+                                       "DELL' INDUTTANZA DELLA BOBINA OPPURE QUELLO DELLA CAPACITA' IN "
+                                       "PARALLELO: ENTRAMBI DIPENDONO DALLA FREQUENZA PIU' ALTA"));
     Drawing *drwbraccio = declareArm();
     QLabel *Label1 = oneArmNote("Label1");
-    declareResults(QStringLiteral("PER UN RENDIMENTO OTTIMALE DELLA BOBINA LE REATTANZE DEVONO AVERE VALORI "
-                                  "COMPRESI TRA 200 e 300 Ohm"));
+    declareResults(tr("PER UN RENDIMENTO OTTIMALE DELLA BOBINA LE REATTANZE DEVONO AVERE VALORI "
+                      "COMPRESI TRA 200 e 300 Ohm"));
     lbloutput = result("lbloutput");
-    reserve(lbloutput, {QStringLiteral("La capacità del condensatore è pF : 9.999.999,99")});
+    reserve(lbloutput, {tr("La capacità del condensatore è pF : 9.999.999,99")});
     declareButtons();
 
     Frame1->setLayout(column({(*Option1)[0], (*Option1)[1]}));
@@ -59,7 +60,7 @@ frmantmultigamma::frmantmultigamma()
 
 void frmantmultigamma::optionClick(int index)
 {
-    lbldato->setText(kKnownPrompt[index]);
+    lbldato->setText(tr(kKnownPrompt[index]));
     txtdato->clear();
     hide({lblA, lblB, lblreattanze, lbloutput, lblxc, lblxl});
 }
@@ -84,13 +85,13 @@ void frmantmultigamma::calculate()
 
     show({lblA, lblB, lbloutput, lblreattanze});
     showLengths(A, B);
-    put(lbloutput, capacitanceKnown ? QStringLiteral("L'induttanza della bobina è microH : ") + w
-                                    : QStringLiteral("La capacità del condensatore è pF : ") + w);
+    put(lbloutput, capacitanceKnown ? tr("L'induttanza della bobina è microH : ") + w
+                                    : tr("La capacità del condensatore è pF : ") + w);
     showReactances(x);
-    showNote(QStringLiteral("La lunghezza reale dipende dalla costruzione (filo o tubo) e dal tipo di trappola usata "
-                            "(classica, toroidale, in cavo ) in quanto differenti sono le reattanze induttive che, "
-                            "sommandosi alla reattanza propria del radiatore, determinano sempre una variazione IN "
-                            "MENO rispetto la lunghezza teorica"));
+    showNote(tr("La lunghezza reale dipende dalla costruzione (filo o tubo) e dal tipo di trappola usata "
+                "(classica, toroidale, in cavo ) in quanto differenti sono le reattanze induttive che, "
+                "sommandosi alla reattanza propria del radiatore, determinano sempre una variazione IN "
+                "MENO rispetto la lunghezza teorica"));
 }
 
 } // namespace zf

@@ -8,6 +8,8 @@ namespace zf {
 // trap: the other value, the two lengths and the trap's reactances.
 class frmantmultigamma : public TrapDipoleWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmantmultigamma)
+
 public:
     frmantmultigamma();
 

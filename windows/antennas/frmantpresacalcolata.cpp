@@ -38,13 +38,13 @@ void paintWindom(QPainter &p)
 } // namespace
 
 frmantpresacalcolata::frmantpresacalcolata()
-    : CalculatorWindow(Kind::Live, QStringLiteral("ANTENNA A PRESA CALCOLATA   -   WINDOM"), {8200, 7000})
+    : CalculatorWindow(Kind::Live, tr("ANTENNA A PRESA CALCOLATA   -   WINDOM"), {8200, 7000})
 {
     // The radiator comes first in the tab order, so the window opens on the half wave.
-    Frame1 = frame("Frame1", QStringLiteral("LUNGHEZZA RADIATORE"));
-    Option1 = &options("Option1", {QStringLiteral("A MEZZO LAMBDA"), QStringLiteral("A LAMBDA INTERO")}, Frame1,
+    Frame1 = frame("Frame1", tr("LUNGHEZZA RADIATORE"));
+    Option1 = &options("Option1", {tr("A MEZZO LAMBDA"), tr("A LAMBDA INTERO")}, Frame1,
                        [this](int i) { optionClick(i); });
-    QLabel *prompt = label({}, QStringLiteral("FREQUENZA IN MHz :"));
+    QLabel *prompt = label({}, tr("FREQUENZA IN MHz :"));
     txtfrequenza = field("txtfrequenza");
 
     Drawing *drwwindom = drawing("drwwindom", {7600, 2750}, paintWindom);
@@ -52,20 +52,18 @@ frmantpresacalcolata::frmantpresacalcolata()
     drwwindom->place(lblm, QRect(int(kLeft), int(kWire) - 780, int(kRight - kLeft), 300));
     lblpresa = result("lblpresa", {}, {}, drwwindom);
     drwwindom->place(lblpresa, QRect(int(kLeft), int(kWire) + 400, int(kFeed - kLeft), 300));
-    QLabel *Label3 = label("Label3", QStringLiteral("BALUN"), {}, drwwindom);
+    QLabel *Label3 = label("Label3", tr("BALUN"), {}, drwwindom);
     drwwindom->place(Label3, QRect(int(kBalun.right()) + 150, int(kBalun.center().y()) - 150, 1500, 300),
                      Qt::AlignLeft | Qt::AlignVCenter);
-    QLabel *lbldiscesa = label("lbldiscesa", QStringLiteral("DISCESA  AL RxTx"), {}, drwwindom);
+    QLabel *lbldiscesa = label("lbldiscesa", tr("DISCESA  AL RxTx"), {}, drwwindom);
     drwwindom->place(lbldiscesa, QRect(int(kFeed) + 250, int(kBalun.bottom()) + 90, 2500, 300), Qt::AlignLeft | Qt::AlignVCenter);
 
-    QLabel *Label2 = note("Label2", QStringLiteral(
-        "NELLA SUA PRIMA VERSIONE L'ANTENNA ERA ALIMENTATA DA UN SOLO FILO, PERCORSO DA UNA TENSIONE ELEVATA; "
-        "CON UN BALUN DI RAPPORTO ADATTO SI PUO' USARE UN NORMALE CAVO COASSIALE."));
-    QLabel *Label4 = note("Label4", QStringLiteral(
-        "SE REALIZZATA ORIZZONTALMENTE L'IMPEDENZA E' CIRCA 300 OHM E RICHIEDE UN BALUN 6:1, NELLA CONFIGURAZIONE A "
-        "INVERTED V DIMINUISCE L'IMPEDENZA E PUO' ESSERE CONVENIENTE UN RAPPORTO 4:1. LA LUNGHEZZA DEI SEMIBRACCI "
-        "RISENTE MOLTO DELL'ALTEZZA DAL SUOLO E SOLITAMENTE OCCORRE ACCORCIARE. QUINDI LE MISURE SONO INDICATIVE"));
-    cmdchiudi = button("cmdchiudi", QStringLiteral("C H I U D I"));
+    QLabel *Label2 = note("Label2", tr("NELLA SUA PRIMA VERSIONE L'ANTENNA ERA ALIMENTATA DA UN SOLO FILO, PERCORSO DA UNA TENSIONE ELEVATA; "
+                                       "CON UN BALUN DI RAPPORTO ADATTO SI PUO' USARE UN NORMALE CAVO COASSIALE."));
+    QLabel *Label4 = note("Label4", tr("SE REALIZZATA ORIZZONTALMENTE L'IMPEDENZA E' CIRCA 300 OHM E RICHIEDE UN BALUN 6:1, NELLA CONFIGURAZIONE A "
+                                       "INVERTED V DIMINUISCE L'IMPEDENZA E PUO' ESSERE CONVENIENTE UN RAPPORTO 4:1. LA LUNGHEZZA DEI SEMIBRACCI "
+                                       "RISENTE MOLTO DELL'ALTEZZA DAL SUOLO E SOLITAMENTE OCCORRE ACCORCIARE. QUINDI LE MISURE SONO INDICATIVE"));
+    cmdchiudi = button("cmdchiudi", tr("C H I U D I"));
 
     Frame1->setLayout(column({(*Option1)[0], (*Option1)[1]}));
     setBody(column({row({Frame1, column({nullptr, row({prompt, txtfrequenza}), nullptr}), nullptr}), drwwindom, Label2,
@@ -94,8 +92,8 @@ void frmantpresacalcolata::recompute()
     }
     const double L = m_k / f;
     const double P = roundedFixed(0.33 * L, 2);
-    put(lblm, formatFixed(L, 2) + QStringLiteral(" mt."));
-    put(lblpresa, formatGeneral(P) + QStringLiteral(" mt."));
+    put(lblm, formatFixed(L, 2) + tr(" mt."));
+    put(lblpresa, formatGeneral(P) + tr(" mt."));
     show({lblm, lblpresa});
 }
 

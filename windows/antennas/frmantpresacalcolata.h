@@ -8,6 +8,8 @@ namespace zf {
 // the frequency is typed.
 class frmantpresacalcolata : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmantpresacalcolata)
+
 public:
     frmantpresacalcolata();
 

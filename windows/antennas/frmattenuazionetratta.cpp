@@ -13,17 +13,17 @@
 namespace zf {
 
 frmattenuazionetratta::frmattenuazionetratta()
-    : CalculatorWindow(Kind::OnDemand, QStringLiteral("CALCOLO ATTENUAZIONE DEL SEGNALE IN RELAZIONE ALLA DISTANZA"),
+    : CalculatorWindow(Kind::OnDemand, tr("CALCOLO ATTENUAZIONE DEL SEGNALE IN RELAZIONE ALLA DISTANZA"),
                        {7800, 3000})
 {
-    QLabel *lblfrequenza = label("lblfrequenza", QStringLiteral("FREQUENZA DI LAVORO IN MHz"));
+    QLabel *lblfrequenza = label("lblfrequenza", tr("FREQUENZA DI LAVORO IN MHz"));
     txtfrequenza = field("txtfrequenza");
-    QLabel *lbldistanza = label("lbldistanza", QStringLiteral("DISTANZA IN KM"));
+    QLabel *lbldistanza = label("lbldistanza", tr("DISTANZA IN KM"));
     txtdistanza = field("txtdistanza");
     lblattenuazione = result("lblattenuazione");
-    reserve(lblattenuazione, {QStringLiteral("L'ATTENUAZIONE ALLA DISTANZA DI 9999999,99999 KM é 9999,99 dB")});
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    cmdesci = button("cmdesci", QStringLiteral("C H I U D I"));
+    reserve(lblattenuazione, {tr("L'ATTENUAZIONE ALLA DISTANZA DI 9999999,99999 KM é 9999,99 dB")});
+    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdesci = button("cmdesci", tr("C H I U D I"));
 
     // The fields beside their prompts, however long the result's line.
     setBody(column({row({grid({{lblfrequenza, txtfrequenza}, {lbldistanza, txtdistanza}}), nullptr}), lblattenuazione,
@@ -53,8 +53,8 @@ void frmattenuazionetratta::calculate()
         return;
     const double lambda = 300 / f, metres = 1000 * d;
     const double attenuation = roundedFixed(20 * (std::log10(metres) + 1.099 - std::log10(lambda)), 2);
-    put(lblattenuazione, QStringLiteral("L'ATTENUAZIONE ALLA DISTANZA DI ") + formatGeneral(metres / 1000) +
-                             QStringLiteral(" KM é ") + formatGeneral(attenuation) + QStringLiteral(" dB"));
+    put(lblattenuazione, tr("L'ATTENUAZIONE ALLA DISTANZA DI ") + formatGeneral(metres / 1000) +
+                             tr(" KM é ") + formatGeneral(attenuation) + tr(" dB"));
 }
 
 } // namespace zf

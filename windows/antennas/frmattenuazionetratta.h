@@ -7,6 +7,8 @@ namespace zf {
 // Free-space attenuation of a signal over a distance.
 class frmattenuazionetratta : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmattenuazionetratta)
+
 public:
     frmattenuazionetratta();
 

@@ -55,11 +55,11 @@ void paintCan(QPainter &p)
 } // namespace
 
 frmbarattolo::frmbarattolo()
-    : CalculatorWindow(Kind::OnDemand, QStringLiteral("ILLUMINATORE A BARATTOLO PER PARABOLE"), {7000, 5500})
+    : CalculatorWindow(Kind::OnDemand, tr("ILLUMINATORE A BARATTOLO PER PARABOLE"), {7000, 5500})
 {
-    QLabel *Label1 = label("Label1", QStringLiteral("FREQUENZA IN MHz"));
+    QLabel *Label1 = label("Label1", tr("FREQUENZA IN MHz"));
     txtfrequenza = field("txtfrequenza");
-    QLabel *Label2 = label("Label2", QStringLiteral("(superiore a 1.000 MHz)"));
+    QLabel *Label2 = label("Label2", tr("(superiore a 1.000 MHz)"));
 
     Drawing *Picture1 = drawing("Picture1", kPicture, paintCan);
     constexpr int legend = 280;
@@ -73,10 +73,10 @@ frmbarattolo::frmbarattolo()
     lblh = result("lblh", {}, {}, Picture1);
     Picture1->place(lblh, QRect(kProbeX + 330, (kProbeTop + kBottom - legend) / 2, 1500, legend),
                     Qt::AlignLeft | Qt::AlignVCenter);
-    QLabel *Label3 = label("Label3", QStringLiteral("cavo coax"), {}, Picture1);
+    QLabel *Label3 = label("Label3", tr("cavo coax"), {}, Picture1);
     Picture1->place(Label3, QRect(kProbeX + 250, kCoaxEnd - legend - 100, 1500, legend), Qt::AlignLeft | Qt::AlignVCenter);
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdesci = button("cmdesci", tr("E S C I"));
 
     setBody(column({row({Label1, txtfrequenza, Label2, nullptr}), row({nullptr, Picture1, nullptr})}),
             {nullptr, {cmdcalcola, cmdesci}});
@@ -93,7 +93,7 @@ void frmbarattolo::calculate()
 {
     const double f = read(txtfrequenza);
     if (f < 1000) {
-        message(noticeMessage(QStringLiteral("FREQUENZA TROPPO BASSA")), txtfrequenza);
+        message(noticeMessage(tr("FREQUENZA TROPPO BASSA")), txtfrequenza);
         return;
     }
     const double w = 28800 / f;  // cm
@@ -105,11 +105,11 @@ void frmbarattolo::calculate()
     const double lambda = 29979.2458 / f;  // cm
     const double belowCutOff = lambda / (1.706 * diameter);
     const double guide = checkFinite(lambda / std::sqrt(1 - belowCutOff * belowCutOff));
-    const QString cm = QStringLiteral(" cm.circa ");
+    const QString cm = tr(" cm.circa ");
     put(lblprofondita, formatFixed(0.75 * guide, 1) + cm);
     put(lbldiametro, formatFixed(diameter, 1) + cm);
-    put(lbls, formatFixed(guide / 4, 2) + QStringLiteral(" cm."));
-    put(lblh, formatGeneral(roundedFixed(0.22 * w, 2)) + QStringLiteral(" cm."));
+    put(lbls, formatFixed(guide / 4, 2) + tr(" cm."));
+    put(lblh, formatGeneral(roundedFixed(0.22 * w, 2)) + tr(" cm."));
     show({lbldiametro, lblprofondita});
 }
 

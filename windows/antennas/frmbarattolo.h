@@ -7,6 +7,8 @@ namespace zf {
 // A can feed for a dish: the can's size and where its probe stands.
 class frmbarattolo : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmbarattolo)
+
 public:
     frmbarattolo();
 

@@ -54,27 +54,27 @@ void paintAntenna(QPainter &p, bool raised)
 } // namespace
 
 frmcapantvert::frmcapantvert()
-    : CalculatorWindow(Kind::OnDemand, QStringLiteral("CAPACITA'  RIFERITA ALLA TERRA DI UN' ANTENNA VERTICALE"),
+    : CalculatorWindow(Kind::OnDemand, tr("CAPACITA'  RIFERITA ALLA TERRA DI UN' ANTENNA VERTICALE"),
                        {8000, 5000})
 {
-    QGroupBox *Frame1 = frame("Frame1", QStringLiteral("POSIZIONE DELL'ANTENNA "));
+    QGroupBox *Frame1 = frame("Frame1", tr("POSIZIONE DELL'ANTENNA "));
     Option1 = &options("Option1",
-                       {QStringLiteral("SISTEMATA A TERRA"), QStringLiteral("SISTEMATA IN POSIZIONE ELEVATA")}, Frame1,
+                       {tr("SISTEMATA A TERRA"), tr("SISTEMATA IN POSIZIONE ELEVATA")}, Frame1,
                        [this](int i) { optionClick(i); });
     Frame1->setLayout(column({(*Option1)[0], (*Option1)[1]}));
-    QLabel *Label1 = label("Label1", QStringLiteral("LUNGHEZZA DELL'ANTENNA in mt."));
+    QLabel *Label1 = label("Label1", tr("LUNGHEZZA DELL'ANTENNA in mt."));
     txtlunghezza = field("txtlunghezza");
-    QLabel *Label2 = label("Label2", QStringLiteral("DIAMETRO MEDIO DELL'ANTENNA in mm."));
+    QLabel *Label2 = label("Label2", tr("DIAMETRO MEDIO DELL'ANTENNA in mm."));
     txtdiametro = field("txtdiametro");
-    lbldistanza = label("lbldistanza", QStringLiteral("DISTANZA DALLA TERRA in mt."));
+    lbldistanza = label("lbldistanza", tr("DISTANZA DALLA TERRA in mt."));
     txtdistanza = field("txtdistanza");
     hide({lbldistanza, txtdistanza});
 
     drwantenna = drawing("drwantenna", kPicture, [this](QPainter &p) { paintAntenna(p, Option1->isSelected(1)); });
     lblcapacita = result("lblcapacita");
-    reserve(lblcapacita, {QStringLiteral("LA CAPACITA'  DELL'ANTENNA E'  99.999,9 pF")});
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+    reserve(lblcapacita, {tr("LA CAPACITA'  DELL'ANTENNA E'  99.999,9 pF")});
+    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdesci = button("cmdesci", tr("E S C I"));
 
     setBody(row({column({Frame1,
                          grid({{Label1, txtlunghezza}, {Label2, txtdiametro}, {lbldistanza, txtdistanza}}),
@@ -116,7 +116,7 @@ void frmcapantvert::calculate()
     // An antenna no longer than its diameter allows has no capacitance by this rule.
     positive(std::log10(ratio));
     const double C = roundedFixed(radiator::verticalCapacitance(L, ratio), 1);
-    put(lblcapacita, QStringLiteral("LA CAPACITA'  DELL'ANTENNA E'  ") + formatGeneral(C) + QStringLiteral(" pF"));
+    put(lblcapacita, tr("LA CAPACITA'  DELL'ANTENNA E'  ") + formatGeneral(C) + tr(" pF"));
 }
 
 } // namespace zf

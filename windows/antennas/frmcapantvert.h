@@ -9,6 +9,8 @@ class Drawing;
 // The capacitance to ground of a vertical, standing on the ground or raised.
 class frmcapantvert : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmcapantvert)
+
 public:
     frmcapantvert();
 

@@ -38,41 +38,40 @@ void paintHat(QPainter &p)
 } // namespace
 
 frmcappello::frmcappello()
-    : CalculatorWindow(Kind::OnDemand, QStringLiteral("CALCOLO DEL CAPPELLO CAPACITVO IN UN RADIATORE VERTICALE"),
+    : CalculatorWindow(Kind::OnDemand, tr("CALCOLO DEL CAPPELLO CAPACITVO IN UN RADIATORE VERTICALE"),
                        {9000, 6000})
 {
-    QGroupBox *Frame1 = frame("Frame1", QStringLiteral("Inserimento dati"));
-    QLabel *Label2 = label("Label2", QStringLiteral("FREQUENZA DI LAVORO in Mhz"), {}, Frame1);
+    QGroupBox *Frame1 = frame("Frame1", tr("Inserimento dati"));
+    QLabel *Label2 = label("Label2", tr("FREQUENZA DI LAVORO in Mhz"), {}, Frame1);
     txtfrequenza = field("txtfrequenza", {}, {}, Frame1);
-    QLabel *Label3 = label("Label3", QStringLiteral("DIAMETRO MEDIO DEL RADIATORE in cm."), {}, Frame1);
+    QLabel *Label3 = label("Label3", tr("DIAMETRO MEDIO DEL RADIATORE in cm."), {}, Frame1);
     txtdiametro = field("txtdiametro", {}, {}, Frame1);
-    QLabel *Label4 = label("Label4", QStringLiteral("LUNGHEZZA DEL RADIATORE VERT.in mt."), {}, Frame1);
+    QLabel *Label4 = label("Label4", tr("LUNGHEZZA DEL RADIATORE VERT.in mt."), {}, Frame1);
     txtlunghezza = field("txtlunghezza", {}, {}, Frame1);
     Frame1->setLayout(grid({{Label2, txtfrequenza}, {Label3, txtdiametro}, {Label4, txtlunghezza}}));
 
     Drawing *drwcappello = drawing("drwcappello", kPicture, paintHat);
     lblc = result("lblc", {}, {}, drwcappello);
     drwcappello->place(lblc, QRect(int(kX) - 1000, 170, 2000, 280));
-    partName(lblc, QStringLiteral("cappello"));
+    partName(lblc, tr("cappello"));
 
     lblgradi = result("lblgradi");
-    reserve(lblgradi, {QStringLiteral("CORRISPONDE A GRADI ELETTRICI : -99999")});
+    reserve(lblgradi, {tr("CORRISPONDE A GRADI ELETTRICI : -99999")});
     lblresradiazione = result("lblresradiazione");
-    reserve(lblresradiazione, {QStringLiteral("RESISTENZA DI RADIAZIONE Ohm : -99999")});
+    reserve(lblresradiazione, {tr("RESISTENZA DI RADIAZIONE Ohm : -99999")});
     lblimpedenza = result("lblimpedenza");
-    reserve(lblimpedenza, {QStringLiteral("IMPEDENZA DEL RADIATORE Ohm : -99999")});
+    reserve(lblimpedenza, {tr("IMPEDENZA DEL RADIATORE Ohm : -99999")});
     lblreattanza = result("lblreattanza");
-    reserve(lblreattanza, {QStringLiteral("REATTANZA CAPACITIVA Ohm : -99999")});
+    reserve(lblreattanza, {tr("REATTANZA CAPACITIVA Ohm : -99999")});
     lblcapacita = result("lblcapacita");
-    reserve(lblcapacita, {QStringLiteral("CAPACITA' RICHIESTA in pF : -99999")});
+    reserve(lblcapacita, {tr("CAPACITA' RICHIESTA in pF : -99999")});
     lbldiamcappello = result("lbldiamcappello");
-    reserve(lbldiamcappello, {QStringLiteral("DIAMETRO DEL CAPPELLO in cm. : -99999")});
-    QLabel *Label1 = note("Label1", QStringLiteral(
-        "le antenne dotate di carico capacitivo sono generalmente più efficienti rispetto a quelle con carico "
-        "induttivo ed inoltre risentono meno della diminuzione dell'impedenza di alimentazione"));
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    cmdavviso = button("cmdavviso", QStringLiteral("AVVISO"));
-    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+    reserve(lbldiamcappello, {tr("DIAMETRO DEL CAPPELLO in cm. : -99999")});
+    QLabel *Label1 = note("Label1", tr("le antenne dotate di carico capacitivo sono generalmente più efficienti rispetto a quelle con carico "
+                                       "induttivo ed inoltre risentono meno della diminuzione dell'impedenza di alimentazione"));
+    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdavviso = button("cmdavviso", tr("AVVISO"));
+    cmdesci = button("cmdesci", tr("E S C I"));
 
     setBody(column({row({column({Frame1, lblgradi, lblresradiazione, lblimpedenza, lblreattanza, lblcapacita,
                                  lbldiamcappello, nullptr}),
@@ -97,7 +96,7 @@ void frmcappello::calculate()
     for (double x : {L, D, f})
         positive(x);
     if (L >= 72 / f) {
-        message(noticeMessage(QStringLiteral("L'ANTENNA NON RICHIEDE CARICO")), txtlunghezza);
+        message(noticeMessage(tr("L'ANTENNA NON RICHIEDE CARICO")), txtlunghezza);
         return;
     }
     namespace v = shortvertical;
@@ -117,13 +116,13 @@ void frmcappello::calculate()
 
     // Whole numbers as they are stored; one beyond 16 bits is no result.
     const Int16 gradi = theta, rr = double(Rr), z0 = Z0, xc = Xc, pF = C, cm = diameter;
-    put(lblgradi, QStringLiteral("CORRISPONDE A GRADI ELETTRICI : ") + formatGeneral(int(gradi)));
-    put(lblresradiazione, QStringLiteral("RESISTENZA DI RADIAZIONE Ohm : ") + formatGeneral(int(rr)));
-    put(lblimpedenza, QStringLiteral("IMPEDENZA DEL RADIATORE Ohm : ") + formatGeneral(int(z0)));
-    put(lblreattanza, QStringLiteral("REATTANZA CAPACITIVA Ohm : ") + formatGeneral(int(xc)));
-    put(lblcapacita, QStringLiteral("CAPACITA' RICHIESTA in pF : ") + formatGeneral(int(pF)));
-    put(lbldiamcappello, QStringLiteral("DIAMETRO DEL CAPPELLO in cm. : ") + formatGeneral(int(cm)));
-    put(lblc, formatGeneral(int(pF)) + QStringLiteral(" pF"));
+    put(lblgradi, tr("CORRISPONDE A GRADI ELETTRICI : ") + formatGeneral(int(gradi)));
+    put(lblresradiazione, tr("RESISTENZA DI RADIAZIONE Ohm : ") + formatGeneral(int(rr)));
+    put(lblimpedenza, tr("IMPEDENZA DEL RADIATORE Ohm : ") + formatGeneral(int(z0)));
+    put(lblreattanza, tr("REATTANZA CAPACITIVA Ohm : ") + formatGeneral(int(xc)));
+    put(lblcapacita, tr("CAPACITA' RICHIESTA in pF : ") + formatGeneral(int(pF)));
+    put(lbldiamcappello, tr("DIAMETRO DEL CAPPELLO in cm. : ") + formatGeneral(int(cm)));
+    put(lblc, formatGeneral(int(pF)) + tr(" pF"));
 }
 
 } // namespace zf

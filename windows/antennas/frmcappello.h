@@ -8,6 +8,8 @@ namespace zf {
 // capacitive hat: the capacitance needed and the hat's diameter.
 class frmcappello : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmcappello)
+
 public:
     frmcappello();
 

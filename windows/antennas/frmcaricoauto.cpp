@@ -44,48 +44,47 @@ void paintMatchedCoil(QPainter &p)
 } // namespace
 
 frmcaricoauto::frmcaricoauto()
-    : CalculatorWindow(Kind::OnDemand, QStringLiteral("BOBINA DI CARICO CON ADATTAMENTO DI IMPEDENZA ALLA BASE"),
+    : CalculatorWindow(Kind::OnDemand, tr("BOBINA DI CARICO CON ADATTAMENTO DI IMPEDENZA ALLA BASE"),
                        {10000, 7000})
 {
-    QLabel *lblf = label("lblf", QStringLiteral("FREQUENZA IN MHz :"));
+    QLabel *lblf = label("lblf", tr("FREQUENZA IN MHz :"));
     txtf = field("txtf");
-    QLabel *lbll = label("lbll", QStringLiteral("LUNGHEZZA ANTENNA in mt. :"));
+    QLabel *lbll = label("lbll", tr("LUNGHEZZA ANTENNA in mt. :"));
     txtlungantenna = field("txtlungantenna");
-    QLabel *lbldiamant = label("lbldiamant", QStringLiteral("DIAMETRO MEDIO ANTENNA in mm. :"));
+    QLabel *lbldiamant = label("lbldiamant", tr("DIAMETRO MEDIO ANTENNA in mm. :"));
     txtdiamant = field("txtdiamant");
-    QLabel *lbldiambobina = label("lbldiambobina", QStringLiteral("DIAMETRO INTERNO BOBINA in mm."));
+    QLabel *lbldiambobina = label("lbldiambobina", tr("DIAMETRO INTERNO BOBINA in mm."));
     txtdiambobina = field("txtdiambobina");
-    QLabel *lbllungL1 = label("lbllungL1", QStringLiteral("LUNGHEZZA TRATTO L1 in mm."));
+    QLabel *lbllungL1 = label("lbllungL1", tr("LUNGHEZZA TRATTO L1 in mm."));
     txtlungL1 = field("txtlungL1");
-    QLabel *lbllungL2 = label("lbllungL2", QStringLiteral("LUNGHEZZA TRATTO L2 in mm."));
+    QLabel *lbllungL2 = label("lbllungL2", tr("LUNGHEZZA TRATTO L2 in mm."));
     txtlungL2 = field("txtlungL2");
 
     Drawing *drwbobina = drawing("drwbobina", kPicture, paintMatchedCoil);
     const int l2Middle = int(kL2Top + kTap) / 2, l1Middle = int(kTap + kL1Bottom) / 2;
     const Legends legend(this, drwbobina, &frmcaricoauto::label);
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter, right = Qt::AlignRight | Qt::AlignVCenter;
-    legend("Label6", QStringLiteral("Antenna"), QRect(int(kX) + 150, 500, 2000, 280), left);
-    legend("Label7", QStringLiteral("L 2"), QRect(int(kX) - 1200, l2Middle - 140, 900, 280), right);
-    legend("Label8", QStringLiteral("bobina di compens."), QRect(int(kX) + 330, l2Middle - 140, 2300, 280), left);
-    legend("Label9", QStringLiteral("L 1"), QRect(int(kX) - 1200, l1Middle - 140, 900, 280), right);
-    legend("Label10", QStringLiteral("bobina di adattam ."), QRect(int(kX) + 330, l1Middle - 140, 2300, 280), left);
-    legend("Label11", QStringLiteral("linea 50 ohm"), QRect(int(kLineX) - 200, int(kTap) - 470, 2000, 280), left);
+    legend("Label6", tr("Antenna"), QRect(int(kX) + 150, 500, 2000, 280), left);
+    legend("Label7", tr("L 2"), QRect(int(kX) - 1200, l2Middle - 140, 900, 280), right);
+    legend("Label8", tr("bobina di compens."), QRect(int(kX) + 330, l2Middle - 140, 2300, 280), left);
+    legend("Label9", tr("L 1"), QRect(int(kX) - 1200, l1Middle - 140, 900, 280), right);
+    legend("Label10", tr("bobina di adattam ."), QRect(int(kX) + 330, l1Middle - 140, 2300, 280), left);
+    legend("Label11", tr("linea 50 ohm"), QRect(int(kLineX) - 200, int(kTap) - 470, 2000, 280), left);
 
-    QLabel *Label5 = note("Label5", QStringLiteral(
-        "IN PRATICA L1 ED L2 FORMANO UN' UNICA BOBINA: L' INTERA BOBINA PORTA IL SISTEMA IN RISONANZA, MENTRE IL "
-        "SOLO TRATTO L1, FUNZIONANDO DA AUTOTRASFORMATORE, ABBASSA L' IMPEDENZA AL VALORE DI QUELLA DEL CAVO "
-        "COASSIALE. CONVIENE AVVOLGERE L2 CON QUALCHE SPIRA IN PIU' E TROVARE PER TENTATIVI IL PUNTO DI "
-        "ALIMENTAZIONE"));
+    QLabel *Label5 = note("Label5", tr("IN PRATICA L1 ED L2 FORMANO UN' UNICA BOBINA: L' INTERA BOBINA PORTA IL SISTEMA IN RISONANZA, MENTRE IL "
+                                       "SOLO TRATTO L1, FUNZIONANDO DA AUTOTRASFORMATORE, ABBASSA L' IMPEDENZA AL VALORE DI QUELLA DEL CAVO "
+                                       "COASSIALE. CONVIENE AVVOLGERE L2 CON QUALCHE SPIRA IN PIU' E TROVARE PER TENTATIVI IL PUNTO DI "
+                                       "ALIMENTAZIONE"));
     lblspireL1 = result("lblspireL1");
-    reserve(lblspireL1, {QStringLiteral("LA BOBINA L 1 E' FORMATA DA :   9.999,9 SPIRE IN ARIA")});
+    reserve(lblspireL1, {tr("LA BOBINA L 1 E' FORMATA DA :   9.999,9 SPIRE IN ARIA")});
     lblspire2 = result("lblspire2");
-    reserve(lblspire2, {QStringLiteral("LA BOBINA L2  E' FORMATA DA : 9.999,9 SPIRE IN ARIA")});
-    lblnotaspire = note("lblnotaspire", QStringLiteral("IL NUMERO DELLE SPIRE E' SOGGETTO A VARIAZIONI IN RELAZIONE "
-                                                       "ALLA NATURA DEL SUPPORTO DELLA BOBINA ED ALLA COSTRUZIONE "
-                                                       "DELLA STESSA"));
+    reserve(lblspire2, {tr("LA BOBINA L2  E' FORMATA DA : 9.999,9 SPIRE IN ARIA")});
+    lblnotaspire = note("lblnotaspire", tr("IL NUMERO DELLE SPIRE E' SOGGETTO A VARIAZIONI IN RELAZIONE "
+                                           "ALLA NATURA DEL SUPPORTO DELLA BOBINA ED ALLA COSTRUZIONE "
+                                           "DELLA STESSA"));
     hide({lblnotaspire});
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    cmdavvertenza = button("cmdavvertenza", QStringLiteral("Avvertenza"));
+    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdavvertenza = button("cmdavvertenza", tr("Avvertenza"));
     cmdesci = exitPicture("cmdesci");
 
     setBody(column({row({column({row({grid({{lblf, txtf},
@@ -120,19 +119,19 @@ void frmcaricoauto::calculate()
     namespace v = shortvertical;
     const double L1 = 50 / (6.28 * f);
     if (La >= 72 / f) {
-        message(noticeMessage(QStringLiteral("RADIATORE TROPPO LUNGO")), txtlungantenna);
+        message(noticeMessage(tr("RADIATORE TROPPO LUNGO")), txtlungantenna);
         return;
     }
     const QString pattern = QStringLiteral("#,##0.#");
     const double N1 = roundedPattern(v::turnsMm(L1, l1, D), pattern);
-    put(lblspireL1, QStringLiteral("LA BOBINA L 1 E' FORMATA DA :   ") + formatGeneral(N1)
-                        + QStringLiteral(" SPIRE IN ARIA"));
+    put(lblspireL1, tr("LA BOBINA L 1 E' FORMATA DA :   ") + formatGeneral(N1)
+                        + tr(" SPIRE IN ARIA"));
     const double theta = v::degrees(La, f);
     // A radiator too thick for its length has no impedance.
     const double Z0 = positive(v::impedance(La, r));
     const double total = v::inductance(v::reactance(Z0, theta), f);
-    put(lblspire2, QStringLiteral("LA BOBINA L2  E' FORMATA DA : ") + formatPattern(v::turnsMm(total, l2, D), pattern)
-                       + QStringLiteral(" SPIRE IN ARIA"));
+    put(lblspire2, tr("LA BOBINA L2  E' FORMATA DA : ") + formatPattern(v::turnsMm(total, l2, D), pattern)
+                       + tr(" SPIRE IN ARIA"));
     show({lblnotaspire});
 }
 

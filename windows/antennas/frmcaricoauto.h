@@ -8,6 +8,8 @@ namespace zf {
 // of the matching section L1 and of the whole coil L2.
 class frmcaricoauto : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmcaricoauto)
+
 public:
     frmcaricoauto();
 

@@ -18,7 +18,7 @@ namespace zf {
 
 namespace {
 
-const QString kTooLongOrShort = QStringLiteral("BRACCIO TROPPO LUNGO O TROPPO CORTO");
+const char *const kTooLongOrShort = QT_TRANSLATE_NOOP("frmcaricolineare", "BRACCIO TROPPO LUNGO O TROPPO CORTO");
 
 // One arm, in twips: the feed on the left, the load wire folded back under the end.
 const QSize kPicture(6700, 2300);
@@ -45,36 +45,36 @@ void paintArm(QPainter &p)
 } // namespace
 
 frmcaricolineare::frmcaricolineare()
-    : DipoleArmWindow(Kind::OnDemand, QStringLiteral("ANTENNA ACCORCIATA CON ELEMENTI A CARICO LINEARE"), {9000, 6000})
+    : DipoleArmWindow(Kind::OnDemand, tr("ANTENNA ACCORCIATA CON ELEMENTI A CARICO LINEARE"), {9000, 6000})
 {
-    QLabel *lbllunghezza = label("lbllunghezza", QStringLiteral("LUNGHEZZA DEL BRACCIO A DISPOSIZIONE in mt."));
+    QLabel *lbllunghezza = label("lbllunghezza", tr("LUNGHEZZA DEL BRACCIO A DISPOSIZIONE in mt."));
     txtlunghezzabraccio = field("txtlunghezzabraccio");
-    QLabel *lblfrequenza = label("lblfrequenza", QStringLiteral("FREQUENZA IN MHz"));
+    QLabel *lblfrequenza = label("lblfrequenza", tr("FREQUENZA IN MHz"));
     txtfrequenza = field("txtfrequenza");
 
     Drawing *drwbraccio = drawing("drwbraccio", kPicture, paintArm);
     // The lengths on the drawing, in the result style.
     const Legends value(this, drwbraccio, &frmcaricolineare::result);
-    lbll = value("lbll", QStringLiteral("braccio"), QRectF(kFeedX, kArmY - 300, kArmEnd - kFeedX, 260));
-    lbllc = value("lbllc", QStringLiteral("carico"), QRectF(kArmEnd - kLoad, kWireY + kSpacing + 100, kLoad, 260));
+    lbll = value("lbll", tr("braccio"), QRectF(kFeedX, kArmY - 300, kArmEnd - kFeedX, 260));
+    lbllc = value("lbllc", tr("carico"), QRectF(kArmEnd - kLoad, kWireY + kSpacing + 100, kLoad, 260));
     lbld = value("lbld", {}, QRectF(kSpacingX + 80, kWireY + kSpacing / 2 - 130, 820, 260),
                  Qt::AlignLeft | Qt::AlignVCenter);
 
     lblplung = result("lblplung");
     // The arm as typed, to the millimetre, and the quarter wave of the lowest bands.
-    reserve(lblplung, {QStringLiteral("IL BRACCO RISULTA RIDOTTO DA 9.999,99 mt A 9.999,999 mt PARI AL 99,9 % - "
-                                      "CORRISPONDE A 99,9 GRADI")});
+    reserve(lblplung, {tr("IL BRACCO RISULTA RIDOTTO DA 9.999,99 mt A 9.999,999 mt PARI AL 99,9 % - "
+                          "CORRISPONDE A 99,9 GRADI")});
     lblaccorciamento = result("lblaccorciamento");
-    reserve(lblaccorciamento, {QStringLiteral("L'ACCORCIAMENTO E'  DI 99,99 mt. PARI AL 99,9 %")});
+    reserve(lblaccorciamento, {tr("L'ACCORCIAMENTO E'  DI 99,99 mt. PARI AL 99,9 %")});
     lblcarico = result("lblcarico");
-    reserve(lblcarico, {QStringLiteral("IL CARICO LINEARE E' LUNGO mt. 99,99 CIRCA - LA DISTANZA DAL RADIATORE NON "
-                                       "E' CRITICA")});
-    QLabel *lblavviso = note("lblavviso", QStringLiteral("LE RISULTANZE SONO DA INTENDERSI INDICATIVE"));
+    reserve(lblcarico, {tr("IL CARICO LINEARE E' LUNGO mt. 99,99 CIRCA - LA DISTANZA DAL RADIATORE NON "
+                           "E' CRITICA")});
+    QLabel *lblavviso = note("lblavviso", tr("LE RISULTANZE SONO DA INTENDERSI INDICATIVE"));
     QLabel *Label1 = oneArmNote("Label1");
-    QLabel *Label2 = hint("Label2", QStringLiteral("PER SEPARARE  I DECIMALI USARE IL PUNTO DEL TASTIERINO NUMERICO"));
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    cmdavviso = button("cmdavviso", QStringLiteral("AVVISO"));
-    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+    QLabel *Label2 = hint("Label2", tr("PER SEPARARE  I DECIMALI USARE IL PUNTO DEL TASTIERINO NUMERICO"));
+    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdavviso = button("cmdavviso", tr("AVVISO"));
+    cmdesci = button("cmdesci", tr("E S C I"));
 
     setBody(column({row({grid({{lbllunghezza, txtlunghezzabraccio}, {lblfrequenza, txtfrequenza}}), nullptr}),
                     row({drwbraccio, column({Label1, lblavviso, nullptr})}), lblplung, lblaccorciamento, lblcarico,
@@ -97,7 +97,7 @@ void frmcaricolineare::calculate()
     const double quarter = 72 / f;
     const double degrees = roundedFixed(1.2 * L * f, 1);
     if (degrees < 55 || degrees > 90) {
-        message(invalidDataMessage(kTooLongOrShort), txtlunghezzabraccio);
+        message(invalidDataMessage(tr(kTooLongOrShort)), txtlunghezzabraccio);
         return;
     }
     // Two negative inputs pass the checks, but no arm has a negative length.
@@ -106,7 +106,7 @@ void frmcaricolineare::calculate()
     // An arm at or beyond the quarter wave has nothing to load.
     const double shortening = quarter - L;
     if (shortening <= 0) {
-        message(invalidDataMessage(kTooLongOrShort), txtlunghezzabraccio);
+        message(invalidDataMessage(tr(kTooLongOrShort)), txtlunghezzabraccio);
         return;
     }
     const QString shortPercent = formatFixed(100 * shortening / quarter, 1);
@@ -115,17 +115,17 @@ void frmcaricolineare::calculate()
     const QString s = formatFixed(shortening, 2), q = formatFixed(quarter, 2);
     const QString arm = formatGeneral(L), angle = formatGeneral(degrees);
 
-    put(lblplung, QStringLiteral("IL BRACCO RISULTA RIDOTTO DA ") + q + QStringLiteral(" mt A ") + arm
-                      + QStringLiteral(" mt PARI AL ") + armPercent + QStringLiteral(" % - CORRISPONDE A ") + angle
-                      + QStringLiteral(" GRADI"));
-    put(lblaccorciamento, QStringLiteral("L'ACCORCIAMENTO E'  DI ") + s + QStringLiteral(" mt. PARI AL ") + shortPercent
-                              + QStringLiteral(" %"));
-    put(lblcarico, QStringLiteral("IL CARICO LINEARE E' LUNGO mt. ") + load
-                       + QStringLiteral(" CIRCA - LA DISTANZA DAL RADIATORE NON E' CRITICA"));
-    put(lbll, arm + QStringLiteral(" mt"));
-    put(lbllc, load + QStringLiteral(" mt"));
+    put(lblplung, tr("IL BRACCO RISULTA RIDOTTO DA ") + q + tr(" mt A ") + arm
+                      + tr(" mt PARI AL ") + armPercent + tr(" % - CORRISPONDE A ") + angle
+                      + tr(" GRADI"));
+    put(lblaccorciamento, tr("L'ACCORCIAMENTO E'  DI ") + s + tr(" mt. PARI AL ") + shortPercent
+                              + tr(" %"));
+    put(lblcarico, tr("IL CARICO LINEARE E' LUNGO mt. ") + load
+                       + tr(" CIRCA - LA DISTANZA DAL RADIATORE NON E' CRITICA"));
+    put(lbll, arm + tr(" mt"));
+    put(lbllc, load + tr(" mt"));
     // The spacing of the load wire, in whole centimetres.
-    put(lbld, formatGeneral(intPart(600 / degrees)) + QStringLiteral(" cm."));
+    put(lbld, formatGeneral(intPart(600 / degrees)) + tr(" cm."));
     show({lbll, lbllc, lbld, lblplung, lblaccorciamento, lblcarico});
 }
 

@@ -8,6 +8,8 @@ namespace zf {
 // the shortening and the length of the folded-back load wire.
 class frmcaricolineare : public DipoleArmWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmcaricolineare)
+
 public:
     frmcaricolineare();
 

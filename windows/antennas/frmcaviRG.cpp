@@ -12,10 +12,10 @@ namespace zf {
 
 frmcaviRG::frmcaviRG()
     : CalculatorWindow(Kind::Selection,
-                       QStringLiteral("CARATTERISTICHE DEI CAVI COASSIALI PER RADIOFREQUENZA  -  SERIE RG/U"), {7500, 5200})
+                       tr("CARATTERISTICHE DEI CAVI COASSIALI PER RADIOFREQUENZA  -  SERIE RG/U"), {7500, 5200})
 {
-    QLabel *Label9 = label("Label9", QStringLiteral("SELEZIONA UN TIPO DI CAVO"));
-    Combo1 = list("Combo1", Placeholder(QStringLiteral("CAVI RG")), Tip(QStringLiteral("cliccare e selezionare")));
+    QLabel *Label9 = label("Label9", tr("SELEZIONA UN TIPO DI CAVO"));
+    Combo1 = list("Combo1", Placeholder(tr("CAVI RG")), Tip(tr("cliccare e selezionare")));
     {
         const QSignalBlocker quiet(Combo1);
         for (const CoaxCable &cable : coaxCables())
@@ -23,18 +23,18 @@ frmcaviRG::frmcaviRG()
         Combo1->setCurrentIndex(-1);
     }
     QLabel *captions[8] = {
-        label("label1", QStringLiteral("IMPEDENZA in Ohm")),
-        label("label2", QStringLiteral("CAPACITA'  in  pF/metro")),
-        label("label3", QStringLiteral("DIAMETRO ESTERNO ")),
-        label("label4", QStringLiteral("PERDITA dB per 100 mt a 100 Mc")),
-        label("label5", QStringLiteral("PERDITA dB per 100 mt a 400 Mc")),
-        label("label6", QStringLiteral("TENSIONE MAX in kV")),
-        label("label7", QStringLiteral("WATT MASSIMI a 100 MHz")),
-        label("Label8", QStringLiteral("FATTORE DI VELOCITA'")),
+        label("label1", tr("IMPEDENZA in Ohm")),
+        label("label2", tr("CAPACITA'  in  pF/metro")),
+        label("label3", tr("DIAMETRO ESTERNO ")),
+        label("label4", tr("PERDITA dB per 100 mt a 100 Mc")),
+        label("label5", tr("PERDITA dB per 100 mt a 400 Mc")),
+        label("label6", tr("TENSIONE MAX in kV")),
+        label("label7", tr("WATT MASSIMI a 100 MHz")),
+        label("Label8", tr("FATTORE DI VELOCITA'")),
     };
     for (int i = 0; i < 8; ++i)
         lbl[i] = result(Id(QStringLiteral("lbl%1").arg(i + 1)));
-    cmdesci = button("cmdesci", QStringLiteral("C H I U D I"));
+    cmdesci = button("cmdesci", tr("C H I U D I"));
 
     QGridLayout *values = grid({{captions[0], lbl[0]}, {captions[1], lbl[1]}, {captions[2], lbl[2]},
                                 {captions[3], lbl[3]}, {captions[4], lbl[4]}, {captions[5], lbl[5]},
@@ -51,8 +51,11 @@ void frmcaviRG::cableChosen(int position)
     const CoaxCable *cable = coaxCable(Combo1->itemText(position));
     if (!cable)
         return;
-    for (int i = 0; i < 8; ++i)
-        lbl[i]->setText(QString::fromLatin1(cable->values[std::size_t(i)]));
+    // The data sheet's figures keep their printed form; only its word for an unknown value is translated.
+    for (int i = 0; i < 8; ++i) {
+        const char *value = cable->values[std::size_t(i)];
+        lbl[i]->setText(qstrcmp(value, "ignota") == 0 ? tr("ignota") : QString::fromLatin1(value));
+    }
 }
 
 } // namespace zf

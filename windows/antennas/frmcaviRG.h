@@ -8,6 +8,8 @@ namespace zf {
 // impedance, capacitance, size, losses, ratings and velocity factor.
 class frmcaviRG : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmcaviRG)
+
 public:
     frmcaviRG();
 

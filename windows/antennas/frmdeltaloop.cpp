@@ -63,12 +63,12 @@ void paintDelta(QPainter &p)
 
 } // namespace
 
-frmdeltaloop::frmdeltaloop() : CalculatorWindow(Kind::Live, QStringLiteral("ANTENNA  DELTA -  LOOP"), {9000, 7000})
+frmdeltaloop::frmdeltaloop() : CalculatorWindow(Kind::Live, tr("ANTENNA  DELTA -  LOOP"), {9000, 7000})
 {
-    QLabel *Label1 = label("Label1", QStringLiteral("FREQUENZA DI LAVORO IN MHz:"));
+    QLabel *Label1 = label("Label1", tr("FREQUENZA DI LAVORO IN MHz:"));
     txtfrequenza = field("txtfrequenza");
     lblper = result("lblper");
-    reserve(lblper, {QStringLiteral("IL PERIMETRO MISURA 99.999.999,99 mt.")});
+    reserve(lblper, {tr("IL PERIMETRO MISURA 99.999.999,99 mt.")});
 
     Drawing *drwdelta = drawing("drwdelta", kPicture, paintDelta);
     constexpr int legend = 280;
@@ -78,22 +78,20 @@ frmdeltaloop::frmdeltaloop() : CalculatorWindow(Kind::Live, QStringLiteral("ANTE
     drwdelta->place(lbll, QRect(int(sideMiddle.x()) + 250, int(sideMiddle.y()) - legend, 1700, legend), left);
     lblalim = result("lblalim", {}, {}, drwdelta);
     drwdelta->place(lblalim, QRect(int(feedMiddle.x()) - 1950, int(feedMiddle.y()) - legend, 1700, legend), right);
-    lbladatt = result("lbladatt", QStringLiteral("adattamento"), {}, drwdelta);
+    lbladatt = result("lbladatt", tr("adattamento"), {}, drwdelta);
     // The section's name above it, its length below, between the line coming down and the triangle.
     const QRect sectionRoom(int(kJointX) + 150, 0, int(kFeed.x() - kJointX) - 500, legend);
     drwdelta->place(lbladatt, sectionRoom.translated(0, int(kFeed.y()) + 120));
-    QLabel *Label2 = label("Label2", QStringLiteral("CAVO 75 OHM"), {}, drwdelta);
+    QLabel *Label2 = label("Label2", tr("CAVO 75 OHM"), {}, drwdelta);
     drwdelta->place(Label2, sectionRoom.translated(0, int(kFeed.y()) - 120 - legend));
-    QLabel *Label3 = label("Label3", QStringLiteral("CAVO 50 OHM AL RxTx"), {}, drwdelta);
+    QLabel *Label3 = label("Label3", tr("CAVO 50 OHM AL RxTx"), {}, drwdelta);
     drwdelta->place(Label3, QRect(int(kJointX) + 200, int(kRigY) - legend - 40, 2600, legend), left);
 
-    QLabel *Label5 = note("Label5", QStringLiteral(
-        "NELLA FIGURA LA POLARIZZAZIONE E' VERTICALE; CON UN VERTICE DEL TRIANGOLO IN BASSO E L'ALIMENTAZIONE IN "
-        "QUEL VERTICE DIVENTA ORIZZONTALE"));
-    QLabel *Label7 = note("Label7", QStringLiteral(
-        "UNA CARRUCOLA IN OGNI VERTICE LASCIA SCORRERE IL FILO, COSI' DA TROVARE IL PUNTO DI ALIMENTAZIONE MIGLIORE"));
-    QLabel *Label4 = hint("Label4", QStringLiteral("SEPARARE CON IL PUNTO GLI EVENTUALI DECIMALI"));
-    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+    QLabel *Label5 = note("Label5", tr("NELLA FIGURA LA POLARIZZAZIONE E' VERTICALE; CON UN VERTICE DEL TRIANGOLO IN BASSO E L'ALIMENTAZIONE IN "
+                                       "QUEL VERTICE DIVENTA ORIZZONTALE"));
+    QLabel *Label7 = note("Label7", tr("UNA CARRUCOLA IN OGNI VERTICE LASCIA SCORRERE IL FILO, COSI' DA TROVARE IL PUNTO DI ALIMENTAZIONE MIGLIORE"));
+    QLabel *Label4 = hint("Label4", tr("SEPARARE CON IL PUNTO GLI EVENTUALI DECIMALI"));
+    cmdesci = button("cmdesci", tr("E S C I"));
 
     setBody(column({row({Label1, txtfrequenza, nullptr}), lblper, row({drwdelta, column({nullptr, Label5, Label7, nullptr})})}),
             {Label4, {cmdesci}});
@@ -110,8 +108,8 @@ void frmdeltaloop::recompute()
     if (f <= 0)
         return;
     const double perimeter = 0.97 * 306 / f;
-    const QString mt = QStringLiteral(" mt.");
-    put(lblper, QStringLiteral("IL PERIMETRO MISURA ") + formatFixed(perimeter, 2) + mt);
+    const QString mt = tr(" mt.");
+    put(lblper, tr("IL PERIMETRO MISURA ") + formatFixed(perimeter, 2) + mt);
     put(lbll, formatFixed(perimeter / 3, 2) + mt);
     put(lblalim, formatFixed(perimeter / 4, 2) + mt);
     // A quarter wave of 75 Ohm cable with velocity factor 0.66.

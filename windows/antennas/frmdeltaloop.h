@@ -7,6 +7,8 @@ namespace zf {
 // A full-wave delta loop fed off a corner through a quarter wave of 75 Ohm cable.
 class frmdeltaloop : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmdeltaloop)
+
 public:
     frmdeltaloop();
 

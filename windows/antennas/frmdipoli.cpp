@@ -54,27 +54,27 @@ void paintInvertedV(QPainter &p)
 } // namespace
 
 frmdipoli::frmdipoli()
-    : CalculatorWindow(Kind::Live, QStringLiteral("LUNGHEZZA DEL BRACCIO DEL DIPOLO"), {8200, 6600})
+    : CalculatorWindow(Kind::Live, tr("LUNGHEZZA DEL BRACCIO DEL DIPOLO"), {8200, 6600})
 {
     QLabel *Label1 = label("Label1", wiredipole::kFrequencyPrompt);
     txtfrequenza = field("txtfrequenza");
     QLabel *Label6 = note("Label6", wiredipole::kFrequencyRange);
 
     Drawing *drwdipolo = drawing("drwdipolo", {7600, 2300}, paintDipole);
-    QLabel *Label5 = label("Label5", QStringLiteral("1/4 lambda"), {}, drwdipolo);
+    QLabel *Label5 = label("Label5", tr("1/4 lambda"), {}, drwdipolo);
     drwdipolo->place(Label5, QRect(int(kLeft), int(kWire) - 780, int(kArmEnd - kLeft), 300));
     lbllunghezza = result("lbllunghezza", {}, {}, drwdipolo);
     drwdipolo->place(lbllunghezza, QRect(int(kLeft), int(kWire) + 110, int(kArmEnd - kLeft), 300));
-    QLabel *Label2 = label("Label2", QStringLiteral("discesa coax"), {}, drwdipolo);
+    QLabel *Label2 = label("Label2", tr("discesa coax"), {}, drwdipolo);
     drwdipolo->place(Label2, QRect(int(kFeed) + 200, 1500, 2000, 300), Qt::AlignLeft | Qt::AlignVCenter);
 
     lblbraccio = result("lblbraccio");
-    reserve(lblbraccio, {QStringLiteral("LUNGHEZZA DEL BRACCIO in mt.: 99.999,99")});
+    reserve(lblbraccio, {tr("LUNGHEZZA DEL BRACCIO in mt.: 99.999,99")});
 
-    const QString quote = QStringLiteral("\"");
-    QLabel *Label3 = label("Label3", QStringLiteral("QUALORA SI INTENDA COSTRUIRE IL DIPOLO NELLA VERSIONE A ") + quote
-                                         + QStringLiteral("  V INVERTITA ") + quote
-                                         + QStringLiteral(" LA LUNGHEZZA DEL BRACCIO A UN QUARTO D' ONDA SARA' DI METRI :"));
+    const QString quote = tr("\"");
+    QLabel *Label3 = label("Label3", tr("QUALORA SI INTENDA COSTRUIRE IL DIPOLO NELLA VERSIONE A ") + quote
+                                         + tr("  V INVERTITA ") + quote
+                                         + tr(" LA LUNGHEZZA DEL BRACCIO A UN QUARTO D' ONDA SARA' DI METRI :"));
     Label3->setWordWrap(true);
     Drawing *drwvinvertita = drawing("drwvinvertita", {3800, 2300}, paintInvertedV);
     lbllunghezzavert = result("lbllunghezzavert", {}, {}, drwvinvertita);
@@ -83,7 +83,7 @@ frmdipoli::frmdipoli()
                          Qt::AlignRight | Qt::AlignVCenter);
 
     QLabel *Label4 = hint("Label4", wiredipole::kDecimalsHint);
-    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+    cmdesci = button("cmdesci", tr("E S C I"));
 
     setBody(column({row({Label1, txtfrequenza, nullptr}), Label6, drwdipolo, lblbraccio, row({Label3, drwvinvertita})}),
             {Label4, {cmdesci}});
@@ -102,8 +102,8 @@ void frmdipoli::recompute()
         return;
     }
     const QString arm = formatFixed(71.3 / double(f.value()), 2);
-    put(lbllunghezza, arm + QStringLiteral(" mt."));
-    put(lblbraccio, QStringLiteral("LUNGHEZZA DEL BRACCIO in mt.: ") + arm);
+    put(lbllunghezza, arm + tr(" mt."));
+    put(lblbraccio, tr("LUNGHEZZA DEL BRACCIO in mt.: ") + arm);
     const Single invertedV = Single(71) / f;
     put(lbllunghezzavert, formatFixed(invertedV.value(), 2));
     show({lbllunghezza, lblbraccio, lbllunghezzavert});

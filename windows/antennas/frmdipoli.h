@@ -8,6 +8,8 @@ namespace zf {
 // frequency, while the user types.
 class frmdipoli : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmdipoli)
+
 public:
     frmdipoli();
 

@@ -104,15 +104,15 @@ void paintSection(QPainter &p, double r1, double r2)
     p.restore();
 }
 
-const QString kRatio = QStringLiteral("RAPPORTO DI TRASFORMAZIONE = ");
-const QString kImpedance = QStringLiteral("IMPEDENZA RISULTANTE OHM : ");
+const char *const kRatio = QT_TRANSLATE_NOOP("frmdipoloripiegato", "RAPPORTO DI TRASFORMAZIONE = ");
+const char *const kImpedance = QT_TRANSLATE_NOOP("frmdipoloripiegato", "IMPEDENZA RISULTANTE OHM : ");
 
 } // namespace
 
 frmdipoloripiegato::frmdipoloripiegato()
-    : CalculatorWindow(Kind::OnDemand, QStringLiteral("DIPOLO RIPIEGATO MEZZO LAMBDA   -   FOLDED DIPOLE"), {8200, 8400})
+    : CalculatorWindow(Kind::OnDemand, tr("DIPOLO RIPIEGATO MEZZO LAMBDA   -   FOLDED DIPOLE"), {8200, 8400})
 {
-    QLabel *Label5 = label("Label5", QStringLiteral("CALCOLO LUNGHEZZA DIPOLO"));
+    QLabel *Label5 = label("Label5", tr("CALCOLO LUNGHEZZA DIPOLO"));
     setBold(Label5);
     QLabel *Label1 = label("Label1", wiredipole::kFrequencyPrompt);
     txtfrequenza = field("txtfrequenza");
@@ -124,17 +124,16 @@ frmdipoloripiegato::frmdipoloripiegato()
     lblimpedenza = result("lblimpedenza", {}, {}, drwripiegato);
     drwripiegato->place(lblimpedenza, QRect(int(kFeed) + 250, 1550, 2600, 300), Qt::AlignLeft | Qt::AlignVCenter);
     lbllunghezza = result("lbllunghezza");
-    reserve(lbllunghezza, {QStringLiteral("LUNGHEZZA DEL DIPOLO mt : 9999999")});
+    reserve(lbllunghezza, {tr("LUNGHEZZA DEL DIPOLO mt : 9999999")});
 
-    QLabel *Label2 = note("Label2", QStringLiteral(
-        "IL DIPOLO RIPIEGATO HA UNA BANDA PASSANTE PIU' AMPIA DI QUELLA DEL DIPOLO SEMPLICE E NE ELEVA L'IMPEDENZA "
-        "DI ALCUNE VOLTE, IN FUNZIONE DEI DIAMETRI DEI DUE BRACCI E DELLA LORO DISTANZA: IL CALCOLO CHE SEGUE "
-        "DICE DI QUANTE."));
-    QLabel *promptd1 = label({}, QStringLiteral("DIAMETRO BRACCIO SUPERIORE in mm"));
+    QLabel *Label2 = note("Label2", tr("IL DIPOLO RIPIEGATO HA UNA BANDA PASSANTE PIU' AMPIA DI QUELLA DEL DIPOLO SEMPLICE E NE ELEVA L'IMPEDENZA "
+                                       "DI ALCUNE VOLTE, IN FUNZIONE DEI DIAMETRI DEI DUE BRACCI E DELLA LORO DISTANZA: IL CALCOLO CHE SEGUE "
+                                       "DICE DI QUANTE."));
+    QLabel *promptd1 = label({}, tr("DIAMETRO BRACCIO SUPERIORE in mm"));
     txtd1 = field("txtd1");
-    QLabel *promptd2 = label({}, QStringLiteral("DIAMETRO BRACCIO INFERIORE in mm"));
+    QLabel *promptd2 = label({}, tr("DIAMETRO BRACCIO INFERIORE in mm"));
     txtd2 = field("txtd2");
-    QLabel *prompts = label({}, QStringLiteral("DISTANZA TRA I BRACCI in mm  misurata dal centro dei tubi"));
+    QLabel *prompts = label({}, tr("DISTANZA TRA I BRACCI in mm  misurata dal centro dei tubi"));
     txts = field("txts");
 
     Drawing *drwsezione = drawing("drwsezione", {3200, 2300}, [this](QPainter &p) {
@@ -151,15 +150,15 @@ frmdipoloripiegato::frmdipoloripiegato()
     drwsezione->place(lbls, QRect(int(kSpacingX) + 100, int(kUpperTube + kLowerTube) / 2 - 150, 1100, 300),
                       Qt::AlignLeft | Qt::AlignVCenter);
 
-    QLabel *Label3 = note("Label3", QStringLiteral("SE I TUBI HANNO IL MEDESIMO DIAMETRO L'IMPEDENZA E' SEMPRE 300 OHM "
-                                                   "INDIPENDENTEMENTE DALLA DISTANZA"));
+    QLabel *Label3 = note("Label3", tr("SE I TUBI HANNO IL MEDESIMO DIAMETRO L'IMPEDENZA E' SEMPRE 300 OHM "
+                                       "INDIPENDENTEMENTE DALLA DISTANZA"));
     lblrapporto = result("lblrapporto");
-    reserve(lblrapporto, {kRatio + QStringLiteral("9.999,9")});
+    reserve(lblrapporto, {tr(kRatio) + QStringLiteral("9.999,9")});
     lbloutputimpedenza = result("lbloutputimpedenza");
-    reserve(lbloutputimpedenza, {kImpedance + QStringLiteral("999999,9")});
+    reserve(lbloutputimpedenza, {tr(kImpedance) + QStringLiteral("999999,9")});
     QLabel *Label4 = hint("Label4", wiredipole::kDecimalsHint);
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdesci = button("cmdesci", tr("E S C I"));
 
     setBody(column({Label5, row({Label1, txtfrequenza, nullptr}), Label6, drwripiegato, lbllunghezza, Label2,
                     row({column({grid({{promptd1, txtd1}, {promptd2, txtd2}, {prompts, txts}}), nullptr}), nullptr, drwsezione}), Label3,
@@ -184,8 +183,8 @@ void frmdipoloripiegato::recomputeLength()
         return;
     const Single length = roundedFixed(142.5 / f, 2);
     const QString value = formatGeneral(length.value());
-    put(lbllung, value + QStringLiteral(" mt."));
-    put(lbllunghezza, QStringLiteral("LUNGHEZZA DEL DIPOLO mt : ") + value);
+    put(lbllung, value + tr(" mt."));
+    put(lbllunghezza, tr("LUNGHEZZA DEL DIPOLO mt : ") + value);
     show({lbllung, lbllunghezza});
 }
 
@@ -197,18 +196,18 @@ void frmdipoloripiegato::calculate()
     lbld2->setText(formatGeneral(d2));
     lbls->setText(formatGeneral(S));
     if (!dataPresent({S, d2, d1}, MissingRule::Zero, txtd2,
-                     {QStringLiteral("mancano dati"), QStringLiteral("messaggio di errore")}))
+                     {tr("mancano dati"), tr("messaggio di errore")}))
         return;
     // Two negative diameters pass the other tests too, and no tube has one.
     if (d2 < d1 || S < d2 || d1 < 0 || d2 < 0) {
-        message({QStringLiteral("MISURE NON COMPATIBILI"), errorTitle()}, txtd2);
+        message({tr("MISURE NON COMPATIBILI"), errorTitle()}, txtd2);
         return;
     }
     const double R = roundedFixed(checkFinite(std::pow(1 + std::log(2 * S / d1) / std::log(2 * S / d2), 2)), 1);
     const double Z = R * 75;
-    put(lblrapporto, kRatio + formatFixed(R, 1));
-    put(lbloutputimpedenza, kImpedance + formatGeneral(Z));
-    put(lblimpedenza, QStringLiteral("Ohm ") + formatGeneral(Z));
+    put(lblrapporto, tr(kRatio) + formatFixed(R, 1));
+    put(lbloutputimpedenza, tr(kImpedance) + formatGeneral(Z));
+    put(lblimpedenza, tr("Ohm ") + formatGeneral(Z));
 }
 
 } // namespace zf

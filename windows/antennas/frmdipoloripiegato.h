@@ -8,6 +8,8 @@ namespace zf {
 // impedance step-up given by the diameters of its two arms and their spacing.
 class frmdipoloripiegato : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmdipoloripiegato)
+
 public:
     frmdipoloripiegato();
 
