@@ -230,6 +230,10 @@
         <source> OHM</source>
         <translation> OHMS</translation>
     </message>
+    <message>
+        <source>Esci</source>
+        <translation>Exit</translation>
+    </message>
 </context>
 <context>
     <name>frmlm317variab</name>
@@ -651,6 +655,10 @@
     <message>
         <source> uH</source>
         <translation> µH</translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <translation>Exit</translation>
     </message>
 </context>
 <context>

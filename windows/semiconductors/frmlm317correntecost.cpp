@@ -31,7 +31,7 @@ frmlm317correntecost::frmlm317correntecost()
     lblrisultato = result("lblrisultato");
     reserve(lblrisultato, {tr("PER OTTENERE 0,00000000000001 mA LA RESISTENZA DEVE ESSERE  99.999.999.999,9 OHM")});
     cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
-    cmdesci = exitPicture("cmdesci");
+    cmdesci = exitPicture("cmdesci", Tip(tr("Esci")));
 
     setBody(column({row({Label1, txtcorrente, nullptr}), circuit, lblrisultato, nullptr}),
             {nullptr, {cmdcalcola, cmdesci}});

@@ -32,7 +32,7 @@ frmtrasm_lineare::frmtrasm_lineare()
     lblc2 = legends.c2;
     QLabel *Label8 = note("Label8", tr("SI SUPPONE DI NON CONOSCERE ALCUNA CARATTERISTICA DEL TRANSISTOR ADOTTATO CON ESCLUSIONE DELLA POTENZA MASSIMA. DI CONSEGUENZA I RISULTATI DEI CALCOLI SONO NECESSARIAMENTE INDICATIVI. INOLTRE ALTRI FATTORI COME LE CAPACITA' PARASSITE INFLUENZANO I RISULTATI PRATICI. E' BUONA NORMA UTILIZZARE COMPENSATORI CON CAPACITA' DEL 30 % SUPERIORE ALLE RISULTANZE, ANCHE LA BOBINA POTRA' ESSERE INIZIALMENTE LEGGERMENTE MAGGIORATA QUINDI RIDOTTA IN FASE DI TARATURA"));
     cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
-    cmdesci = exitPicture("cmdesci");
+    cmdesci = exitPicture("cmdesci", Tip(tr("Esci")));
     cmdchiamabobine = coilDesignerButton();
 
     setBody(column({row({grid({{power, txtwatt, powerRange}, {frequency, txtfrequenza, frequencyRange}}), nullptr}),
