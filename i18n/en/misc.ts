@@ -20,7 +20,7 @@
     </message>
     <message>
         <source>Nr. di volte per cui si vuole estendere la portata della scala</source>
-        <translation>Number of times the full-scale range is to be extended</translation>
+        <translation>Number of times to extend the full-scale range</translation>
     </message>
     <message>
         <source>CALCOLA</source>
@@ -744,7 +744,7 @@ at 15 °C
     </message>
     <message>
         <source>CALCOLO DEL DIAMETRO DI UN FILO DI RAME IN RELAZIONE ALL&apos; INTENSITA&apos;  DELLA CORRENTE</source>
-        <translation>THE DIAMETER OF A COPPER WIRE FOR THE CURRENT  IT CARRIES</translation>
+        <translation>COPPER WIRE DIAMETER FOR A GIVEN CURRENT</translation>
     </message>
     <message>
         <source>INTENSITA&apos; DI CORRENTE IN AMPERE</source>
