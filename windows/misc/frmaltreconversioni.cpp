@@ -21,34 +21,39 @@ struct Quantity {
 };
 // 100 feet are 30.48 m, so ohms per 100 feet times 1000 / 30.48 are ohms per km.
 const Quantity kQuantities[5] = {
-    {"Pollici quadrati ", 6.45, "CORRISPONDE A cm quadri "},
-    {"Spire per pollice ", 0.396, "CORRISPONDE A SPIRE PER cm "},
-    {"Spire per pollice quadrato ", 0.155, "CORRISPONDE A SPIRE PER cm quadro "},
-    {"Piedi per libbra ", 0.671, "CORRISPONDE A METRI PER Kg "},
-    {"Ohm per 100 piedi ", 32.808, "CORRISPONDE A OHM PER Km "},
+    {QT_TRANSLATE_NOOP("frmaltreconversioni", "Pollici quadrati "), 6.45,
+     QT_TRANSLATE_NOOP("frmaltreconversioni", "CORRISPONDE A cm quadri ")},
+    {QT_TRANSLATE_NOOP("frmaltreconversioni", "Spire per pollice "), 0.396,
+     QT_TRANSLATE_NOOP("frmaltreconversioni", "CORRISPONDE A SPIRE PER cm ")},
+    {QT_TRANSLATE_NOOP("frmaltreconversioni", "Spire per pollice quadrato "), 0.155,
+     QT_TRANSLATE_NOOP("frmaltreconversioni", "CORRISPONDE A SPIRE PER cm quadro ")},
+    {QT_TRANSLATE_NOOP("frmaltreconversioni", "Piedi per libbra "), 0.671,
+     QT_TRANSLATE_NOOP("frmaltreconversioni", "CORRISPONDE A METRI PER Kg ")},
+    {QT_TRANSLATE_NOOP("frmaltreconversioni", "Ohm per 100 piedi "), 32.808,
+     QT_TRANSLATE_NOOP("frmaltreconversioni", "CORRISPONDE A OHM PER Km ")},
 };
 
 } // namespace
 
 frmaltreconversioni::frmaltreconversioni()
-    : CalculatorWindow(Kind::Live, QStringLiteral("ULTERIORI CONVERSIONI MISURE INGLESI"), {8160, 5700})
+    : CalculatorWindow(Kind::Live, tr("ULTERIORI CONVERSIONI MISURE INGLESI"), {8160, 5700})
 {
     QStringList captions, texts;
     for (const Quantity &q : kQuantities) {
-        captions << QString::fromLatin1(q.caption);
-        texts << QString::fromLatin1(q.result);
+        captions << tr(q.caption);
+        texts << tr(q.result);
     }
-    QGroupBox *Frame1 = frame("Frame1", QStringLiteral("Da trasformare"));
+    QGroupBox *Frame1 = frame("Frame1", tr("Da trasformare"));
     Option1 = &options("Option1", captions, Frame1, [this](int) { optionClick(); });
     lblinput = label("lblinput");
     reserve(lblinput, captions);
-    txtinput = field("txtinput", {}, Tip(QStringLiteral("inserire il dato da trasformare")));
+    txtinput = field("txtinput", {}, Tip(tr("inserire il dato da trasformare")));
     lbloutput = label("lbloutput");
     reserve(lbloutput, texts);
     lblrisultato = result("lblrisultato");
     // A dozen digits before the three decimals, and a sign.
     reserve(lblrisultato, {QStringLiteral("-999999999999,999")});
-    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+    cmdesci = button("cmdesci", tr("E S C I"));
 
     QBoxLayout *choices = column({});
     for (int i = 0; i < 5; ++i)
@@ -67,7 +72,7 @@ void frmaltreconversioni::optionClick()
 {
     txtinput->clear();
     clear({lbloutput, lblrisultato});
-    lblinput->setText(QString::fromLatin1(kQuantities[Option1->selected()].caption));
+    lblinput->setText(tr(kQuantities[Option1->selected()].caption));
 }
 
 void frmaltreconversioni::recompute()
@@ -77,7 +82,7 @@ void frmaltreconversioni::recompute()
     if (chosen < 0)
         return;
     m_factor = kQuantities[chosen].factor;
-    put(lbloutput, QString::fromLatin1(kQuantities[chosen].result));
+    put(lbloutput, tr(kQuantities[chosen].result));
     put(lblrisultato, formatGeneral(roundedFixed(m_factor * x, 3)));
 }
 

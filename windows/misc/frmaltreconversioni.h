@@ -7,6 +7,8 @@ namespace zf {
 // Imperial winding and wire quantities to metric ones, while the user types.
 class frmaltreconversioni : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmaltreconversioni)
+
 public:
     frmaltreconversioni();
 

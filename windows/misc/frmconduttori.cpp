@@ -19,10 +19,16 @@ const double kDiameters[44] = {0.05, 0.06, 0.07, 0.08, 0.09, 0.10, 0.11, 0.12, 0
                                0.90, 0.95, 1.00, 1.20, 1.40, 1.50, 1.80, 2.00, 2.50, 3.00, 4.00};
 
 const char *const kHeadings[10] = {
-    "Diametro\nfilo\nmm",      "Sezione\n\nmm²",          "Corrente max\na 3 A/mm²\nA",
-    "Corrente max\na 4 A/mm²\nA", "Spire\nper cm\n",      "Spire per cm²\nsenza\ncarta",
-    "Spire per cm²\ncon carta\n0,005 mm", "Spire per cm²\ncon carta\n0,10 mm", "Peso\n\ng/m",
-    "Resistenza\na 15 °C\nΩ/m",
+    QT_TRANSLATE_NOOP("frmconduttori", "Diametro\nfilo\nmm"),
+    QT_TRANSLATE_NOOP("frmconduttori", "Sezione\n\nmm²"),
+    QT_TRANSLATE_NOOP("frmconduttori", "Corrente max\na 3 A/mm²\nA"),
+    QT_TRANSLATE_NOOP("frmconduttori", "Corrente max\na 4 A/mm²\nA"),
+    QT_TRANSLATE_NOOP("frmconduttori", "Spire\nper cm\n"),
+    QT_TRANSLATE_NOOP("frmconduttori", "Spire per cm²\nsenza\ncarta"),
+    QT_TRANSLATE_NOOP("frmconduttori", "Spire per cm²\ncon carta\n0,005 mm"),
+    QT_TRANSLATE_NOOP("frmconduttori", "Spire per cm²\ncon carta\n0,10 mm"),
+    QT_TRANSLATE_NOOP("frmconduttori", "Peso\n\ng/m"),
+    QT_TRANSLATE_NOOP("frmconduttori", "Resistenza\na 15 °C\nΩ/m"),
 };
 
 // Enamelled wire: the enamel adds about 8 % of the diameter and 0,02 mm.
@@ -61,7 +67,7 @@ QStringList rowOf(double d)
 } // namespace
 
 frmconduttori::frmconduttori()
-    : CalculatorWindow(Kind::Reference, QStringLiteral("CARATTERISTICHE CONDUTTORI ELETTRICI"), {9795, 12690})
+    : CalculatorWindow(Kind::Reference, tr("CARATTERISTICHE CONDUTTORI ELETTRICI"), {9795, 12690})
 {
     QGridLayout *cells = ruledTable("tabella");
     QWidget *table = cells->parentWidget();
@@ -78,7 +84,7 @@ frmconduttori::frmconduttori()
         cells->addWidget(cell, r, c);
     };
     for (int c = 0; c < 10; ++c)
-        addCell(QString::fromUtf8(kHeadings[c]), 0, c);
+        addCell(tr(kHeadings[c]), 0, c);
     for (int r = 0; r < 44; ++r) {
         const QStringList values = rowOf(kDiameters[r]);
         for (int c = 0; c < 10; ++c)

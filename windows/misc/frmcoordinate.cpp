@@ -13,21 +13,21 @@
 
 namespace zf {
 
-frmcoordinate::frmcoordinate() : LocatorWindow(QStringLiteral("  da  W W LOCATOR  a  COORDINATE"), 4905)
+frmcoordinate::frmcoordinate() : LocatorWindow(tr("  da  W W LOCATOR  a  COORDINATE"), 4905)
 {
-    QLabel *Label6 = label("Label6", QStringLiteral("DA  WORLD WIDE LOCATOR A COORDINATE SESSAGESIMALI"));
+    QLabel *Label6 = label("Label6", tr("DA  WORLD WIDE LOCATOR A COORDINATE SESSAGESIMALI"));
     setBold(Label6);
-    QLabel *lblwwl = label("lblwwl", QStringLiteral("WORLD WIDE LOCATOR : "));
+    QLabel *lblwwl = label("lblwwl", tr("WORLD WIDE LOCATOR : "));
     txtwwl = field("txtwwl");
     // The locator is letters and digits, not a number.
     if (auto *locator = qobject_cast<NumberField *>(txtwwl))
         locator->holdFreeText();
     lbllong = result("lbllong");
     lbllat = result("lbllat");
-    reserve(lbllong, {QStringLiteral("LONGITUDINE = -888°  88'  88\"")});
-    reserve(lbllat, {QStringLiteral("LATITUDINE    = -888°  88'  88\"")});
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+    reserve(lbllong, {tr("LONGITUDINE = -888°  88'  88\"")});
+    reserve(lbllat, {tr("LATITUDINE    = -888°  88'  88\"")});
+    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdesci = button("cmdesci", tr("E S C I"));
 
     setBody(column({Label6, row({lblwwl, txtwwl, nullptr}), lbllong, lbllat, nullptr}), {nullptr, {cmdcalcola, cmdesci}});
 
@@ -47,7 +47,7 @@ void frmcoordinate::calculate()
 {
     const QString locator = txtwwl->text();
     if (locator.size() != 6) {
-        message({QStringLiteral("il WWL deve essere di 6 caratteri"), QStringLiteral("DATI MANCANTI"),
+        message({tr("il WWL deve essere di 6 caratteri"), tr("DATI MANCANTI"),
                  MessageIcon::Stop});
         return;
     }
@@ -61,8 +61,8 @@ void frmcoordinate::calculate()
     const Int16 latitudeDegrees = Int16(10) * (c[1] - Int16(65)) - Int16(90) + (c[3] - Int16(48));
     const Single latitude = Single(double(latitudeDegrees.value()) + (double(c[5].value()) - 64.5) / 24);
 
-    put(lbllong, QStringLiteral("LONGITUDINE = ") + sexagesimalText(longitude));
-    put(lbllat, QStringLiteral("LATITUDINE    = ") + sexagesimalText(double(latitude.value())));
+    put(lbllong, tr("LONGITUDINE = ") + sexagesimalText(longitude));
+    put(lbllat, tr("LATITUDINE    = ") + sexagesimalText(double(latitude.value())));
 }
 
 } // namespace zf

@@ -7,6 +7,8 @@ namespace zf {
 // A six-character locator to the longitude and latitude of its subsquare's centre.
 class frmcoordinate : public LocatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmcoordinate)
+
 public:
     frmcoordinate();
 

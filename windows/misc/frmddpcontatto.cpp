@@ -15,19 +15,27 @@ namespace zf {
 
 namespace {
 // The blanks between name and value line the values up on screen.
-const QStringList kEntries = {
-    QStringLiteral("MAGNESIO        + 1,20"),
-    QStringLiteral("ALLUMINIO        + 0,95"),
-    QStringLiteral("ZINCO                + 0,78"),
-    QStringLiteral("PIOMBO             + 0,54"),
-    QStringLiteral("STAGNO            + 0,48"),
-    QStringLiteral("FERRO               + 0,13"),
-    QStringLiteral("MERCURIO        + 0,07"),
-    QStringLiteral("RAME                    0,00"),
-    QStringLiteral("ARGENTO          - 0,05"),
-    QStringLiteral("ORO                    - 0,16"),
-    QStringLiteral("PLATINO             - 0,24"),
+const char *const kEntries[] = {
+    QT_TRANSLATE_NOOP("frmddpcontatto", "MAGNESIO        + 1,20"),
+    QT_TRANSLATE_NOOP("frmddpcontatto", "ALLUMINIO        + 0,95"),
+    QT_TRANSLATE_NOOP("frmddpcontatto", "ZINCO                + 0,78"),
+    QT_TRANSLATE_NOOP("frmddpcontatto", "PIOMBO             + 0,54"),
+    QT_TRANSLATE_NOOP("frmddpcontatto", "STAGNO            + 0,48"),
+    QT_TRANSLATE_NOOP("frmddpcontatto", "FERRO               + 0,13"),
+    QT_TRANSLATE_NOOP("frmddpcontatto", "MERCURIO        + 0,07"),
+    QT_TRANSLATE_NOOP("frmddpcontatto", "RAME                    0,00"),
+    QT_TRANSLATE_NOOP("frmddpcontatto", "ARGENTO          - 0,05"),
+    QT_TRANSLATE_NOOP("frmddpcontatto", "ORO                    - 0,16"),
+    QT_TRANSLATE_NOOP("frmddpcontatto", "PLATINO             - 0,24"),
 };
+
+QStringList entries()
+{
+    QStringList shown;
+    for (const char *entry : kEntries)
+        shown << QCoreApplication::translate("frmddpcontatto", entry);
+    return shown;
+}
 // An entry split where its blanks begin: the material, the sign and the volts.
 struct Parts {
     QString name, sign, volts;
@@ -107,13 +115,13 @@ private:
 } // namespace
 
 frmddpcontatto::frmddpcontatto()
-    : ListSheet(QStringLiteral("d.d.p. di CONTATTO"), {5475, 3705},
-                QStringLiteral("VALORI DELLA d.d.p. DI CONTATTO ED IL RELATIVO SEGNO DI ALCUNI MATERIALI RISPETTO "
+    : ListSheet(tr("d.d.p. di CONTATTO"), {5475, 3705},
+                tr("VALORI DELLA d.d.p. DI CONTATTO ED IL RELATIVO SEGNO DI ALCUNI MATERIALI RISPETTO "
                                "AL RAME, PRESO COME MATERIALE DI RIFERIMENTO"),
                 "cbocontatto",
-                QLatin1Char('"') + kEntries.first() + QLatin1Char('"'), kEntries)
+                QLatin1Char('"') + entries().first() + QLatin1Char('"'), entries())
 {
-    m_box->setItemDelegate(new ColumnsDelegate(kEntries, m_box));
+    m_box->setItemDelegate(new ColumnsDelegate(entries(), m_box));
 }
 
 } // namespace zf

@@ -7,18 +7,18 @@
 namespace zf {
 
 frmfrequenzametri::frmfrequenzametri()
-    : TwoWayConverter(QStringLiteral("RELAZIONI TRA  FREQUENZA E LUNGHEZZA D'ONDA"), {7110, 3840},
-                      {{{QStringLiteral("DA FREQUENZA A METRI"), QStringLiteral("FREQUENZA in MHz:")},
-                        {QStringLiteral("DA METRI A FREQUENZA"), QStringLiteral("METRI : ")}}},
+    : TwoWayConverter(tr("RELAZIONI TRA  FREQUENZA E LUNGHEZZA D'ONDA"), {7110, 3840},
+                      {{{tr("DA FREQUENZA A METRI"), tr("FREQUENZA in MHz:")},
+                        {tr("DA METRI A FREQUENZA"), tr("METRI : ")}}},
                       {},
                       // Three decimals after as many digits as a result shows.
-                      {QStringLiteral(" CORRISPONDENTE A METRI : 428571428571,429"),
-                       QStringLiteral(" CORRISPONDENTI A MHz : 428571428571,429")},
+                      {tr(" CORRISPONDENTE A METRI : 428571428571,429"),
+                       tr(" CORRISPONDENTI A MHz : 428571428571,429")},
                       [](int direction, double x) -> QString {
                           // One formula serves both ways: metres from MHz and MHz from metres.
                           const double y = roundedFixed(300 / x, 3);
-                          return (direction == 0 ? QStringLiteral(" CORRISPONDENTE A METRI : ")
-                                                 : QStringLiteral(" CORRISPONDENTI A MHz : ")) +
+                          return (direction == 0 ? tr(" CORRISPONDENTE A METRI : ")
+                                                 : tr(" CORRISPONDENTI A MHz : ")) +
                                  formatGeneral(y);
                       })
 {

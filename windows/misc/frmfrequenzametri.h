@@ -7,6 +7,8 @@ namespace zf {
 // Frequency to wavelength and back, while the user types.
 class frmfrequenzametri : public TwoWayConverter
 {
+    Q_DECLARE_TR_FUNCTIONS(frmfrequenzametri)
+
 public:
     frmfrequenzametri();
 };

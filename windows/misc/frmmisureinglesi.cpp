@@ -19,13 +19,20 @@ struct Unit {
     const char *caption, *prompt, *prefix;
 };
 const Unit kUnits[7] = {
-    {"CENTIMETRI", "INSERISCI cm ", "CORRISPONDE A cm "},
-    {"METRI", "INSERISCI mt ", "CORRISPONDE A mt "},
-    {"CHILOMETRI", "INSERISCI Km ", "CORRISPONDE A Km "},
-    {"POLLICI", "INSERISCI POLLICI", "CORRISPONDE A POLLICI "},
-    {"PIEDI", "INSERISCI PIEDI", "CORRISPONDE A PIEDI "},
-    {"IARDE", "INSERISCI IARDE", "CORRISPONDE A IARDE "},
-    {"MIGLIA", "INSERISCI MIGLIA", "CORRISPONDE A MIGLIA "},
+    {QT_TRANSLATE_NOOP("frmmisureinglesi", "CENTIMETRI"), QT_TRANSLATE_NOOP("frmmisureinglesi", "INSERISCI cm "),
+     QT_TRANSLATE_NOOP("frmmisureinglesi", "CORRISPONDE A cm ")},
+    {QT_TRANSLATE_NOOP("frmmisureinglesi", "METRI"), QT_TRANSLATE_NOOP("frmmisureinglesi", "INSERISCI mt "),
+     QT_TRANSLATE_NOOP("frmmisureinglesi", "CORRISPONDE A mt ")},
+    {QT_TRANSLATE_NOOP("frmmisureinglesi", "CHILOMETRI"), QT_TRANSLATE_NOOP("frmmisureinglesi", "INSERISCI Km "),
+     QT_TRANSLATE_NOOP("frmmisureinglesi", "CORRISPONDE A Km ")},
+    {QT_TRANSLATE_NOOP("frmmisureinglesi", "POLLICI"), QT_TRANSLATE_NOOP("frmmisureinglesi", "INSERISCI POLLICI"),
+     QT_TRANSLATE_NOOP("frmmisureinglesi", "CORRISPONDE A POLLICI ")},
+    {QT_TRANSLATE_NOOP("frmmisureinglesi", "PIEDI"), QT_TRANSLATE_NOOP("frmmisureinglesi", "INSERISCI PIEDI"),
+     QT_TRANSLATE_NOOP("frmmisureinglesi", "CORRISPONDE A PIEDI ")},
+    {QT_TRANSLATE_NOOP("frmmisureinglesi", "IARDE"), QT_TRANSLATE_NOOP("frmmisureinglesi", "INSERISCI IARDE"),
+     QT_TRANSLATE_NOOP("frmmisureinglesi", "CORRISPONDE A IARDE ")},
+    {QT_TRANSLATE_NOOP("frmmisureinglesi", "MIGLIA"), QT_TRANSLATE_NOOP("frmmisureinglesi", "INSERISCI MIGLIA"),
+     QT_TRANSLATE_NOOP("frmmisureinglesi", "CORRISPONDE A MIGLIA ")},
 };
 
 // result = input x factor / divisor. The factors are this window's own, each
@@ -52,31 +59,31 @@ const char *const kFractionsMm[15] = {"1,588", "3,175",  "4,763",  "6,350",  "7,
 } // namespace
 
 frmmisureinglesi::frmmisureinglesi()
-    : CalculatorWindow(Kind::Live, QStringLiteral("Conversione misure inglesi"), {8955, 10260})
+    : CalculatorWindow(Kind::Live, tr("Conversione misure inglesi"), {8955, 10260})
 {
     QStringList captions, prompts, longest;
     for (const Unit &u : kUnits) {
-        captions << QString::fromLatin1(u.caption);
-        prompts << QString::fromLatin1(u.prompt);
-        longest << QString::fromLatin1(u.prefix) + QStringLiteral("-1234567,89012345");
+        captions << tr(u.caption);
+        prompts << tr(u.prompt);
+        longest << tr(u.prefix) + QStringLiteral("-1234567,89012345");
     }
-    QGroupBox *Frame2 = frame("Frame2", QStringLiteral("DA"));
+    QGroupBox *Frame2 = frame("Frame2", tr("DA"));
     Option1 = &options("Option1", captions, Frame2, [this](int i) { fromClick(i); });
-    QGroupBox *Frame3 = frame("Frame3", QStringLiteral("A"));
+    QGroupBox *Frame3 = frame("Frame3", tr("A"));
     Option2 = &options("Option2", captions, Frame3, [this](int) { toClick(); });
     Option1->preselect(0);
     Option2->preselect(3);
 
-    lblinput = label("lblinput", QStringLiteral("INSERISCI cm"));
+    lblinput = label("lblinput", tr("INSERISCI cm"));
     reserve(lblinput, prompts);
-    txtinput = field("txtinput", {}, Tip(QStringLiteral("inserisci misura da convertire")));
+    txtinput = field("txtinput", {}, Tip(tr("inserisci misura da convertire")));
     lbloutput = result("lbloutput");
     reserve(lbloutput, longest);
-    QLabel *Label7 = label("Label7", QStringLiteral("1 POLLICE (1'') = 2,540005 cm"));
-    QLabel *Label6 = label("Label6", QStringLiteral("1 PIEDE (1') = 12 POLLICI = 30,48006 cm"));
+    QLabel *Label7 = label("Label7", tr("1 POLLICE (1'') = 2,540005 cm"));
+    QLabel *Label6 = label("Label6", tr("1 PIEDE (1') = 12 POLLICI = 30,48006 cm"));
 
     QGroupBox *Frame1 =
-        frame("Frame1", QStringLiteral(" Frazioni inglesi ordinarie "), Tip(QStringLiteral("frazioni di uso comune")));
+        frame("Frame1", tr(" Frazioni inglesi ordinarie "), Tip(tr("frazioni di uso comune")));
     QGridLayout *fractions = ruledTable("tblfrazioni", Frame1);
     QWidget *table = fractions->parentWidget();
     auto addCell = [&](const Id &name, const QString &text, int r, int c, bool heading) {
@@ -91,15 +98,15 @@ frmmisureinglesi::frmmisureinglesi()
             setBold(cell);
         fractions->addWidget(cell, r, c);
     };
-    addCell("Label1", QStringLiteral("In pollice"), 0, 0, true);
-    addCell("Label2", QStringLiteral("in mm"), 1, 0, true);
+    addCell("Label1", tr("In pollice"), 0, 0, true);
+    addCell("Label2", tr("in mm"), 1, 0, true);
     for (int i = 0; i < 15; ++i) {
         addCell(Id(QStringLiteral("Label3(%1)").arg(i)), QString::fromLatin1(kFractions[i]), 0, i + 1, false);
         addCell(Id(QStringLiteral("Label4(%1)").arg(i)), QString::fromLatin1(kFractionsMm[i]), 1, i + 1, false);
     }
 
-    cmdaltreconversioni = button("cmdaltreconversioni", QStringLiteral("Altre conversioni"));
-    cmdesci = button("cmdesci", QStringLiteral("CHIUDI"));
+    cmdaltreconversioni = button("cmdaltreconversioni", tr("Altre conversioni"));
+    cmdesci = button("cmdesci", tr("CHIUDI"));
 
     QBoxLayout *from = column({});
     QBoxLayout *to = column({});
@@ -131,7 +138,7 @@ void frmmisureinglesi::fromClick(int index)
 {
     hide({lbloutput});
     txtinput->clear();
-    lblinput->setText(QString::fromLatin1(kUnits[index].prompt));
+    lblinput->setText(tr(kUnits[index].prompt));
 }
 
 void frmmisureinglesi::toClick()
@@ -155,7 +162,7 @@ void frmmisureinglesi::recompute()
         return;
     const Factor &f = kFactors[a][b];
     const double converted = a == b ? x : x * f.factor / f.divisor;
-    put(lbloutput, QString::fromLatin1(kUnits[b].prefix) + formatGeneral(converted));
+    put(lbloutput, tr(kUnits[b].prefix) + formatGeneral(converted));
     show({lbloutput});
 }
 

@@ -7,6 +7,8 @@ namespace zf {
 // Lengths between metric and imperial units, while the user types.
 class frmmisureinglesi : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmmisureinglesi)
+
 public:
     frmmisureinglesi();
 

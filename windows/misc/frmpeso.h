@@ -7,6 +7,8 @@ namespace zf {
 // Specific weights of common materials.
 class frmpeso : public ListSheet
 {
+    Q_DECLARE_TR_FUNCTIONS(frmpeso)
+
 public:
     frmpeso();
 };

@@ -11,32 +11,34 @@
 namespace zf {
 
 namespace {
-// One line each: name, symbol, value as it is written.
+// One line each: name, symbol, value as it is written. The names and the
+// headings are words; symbols and values read the same in every language.
 const char *const kPrefixes[11][3] = {
-    {"NOME", "SIMBOLO", "VALORE MOLTIPLICATIVO"},
-    {"tera", "T", "1.000.000.000.000"},
-    {"giga", "G", "1.000.000.000"},
-    {"mega", "M", "1.000.000"},
-    {"chilo", "K", "1.000"},
-    {"deci", "d", "0,1"},
-    {"centi", "c", "0,01"},
-    {"milli", "m", "0,001"},
-    {"micro", "u", "0,000 001"},
-    {"nano", "n", "0,000 000 001"},
-    {"pico", "p", "0,000 000 000 001"},
+    {QT_TRANSLATE_NOOP("frmprefissi", "NOME"), QT_TRANSLATE_NOOP("frmprefissi", "SIMBOLO"),
+     QT_TRANSLATE_NOOP("frmprefissi", "VALORE MOLTIPLICATIVO")},
+    {QT_TRANSLATE_NOOP("frmprefissi", "tera"), "T", "1.000.000.000.000"},
+    {QT_TRANSLATE_NOOP("frmprefissi", "giga"), "G", "1.000.000.000"},
+    {QT_TRANSLATE_NOOP("frmprefissi", "mega"), "M", "1.000.000"},
+    {QT_TRANSLATE_NOOP("frmprefissi", "chilo"), "K", "1.000"},
+    {QT_TRANSLATE_NOOP("frmprefissi", "deci"), "d", "0,1"},
+    {QT_TRANSLATE_NOOP("frmprefissi", "centi"), "c", "0,01"},
+    {QT_TRANSLATE_NOOP("frmprefissi", "milli"), "m", "0,001"},
+    {QT_TRANSLATE_NOOP("frmprefissi", "micro"), "u", "0,000 001"},
+    {QT_TRANSLATE_NOOP("frmprefissi", "nano"), "n", "0,000 000 001"},
+    {QT_TRANSLATE_NOOP("frmprefissi", "pico"), "p", "0,000 000 000 001"},
 };
 } // namespace
 
 frmprefissi::frmprefissi()
-    : CalculatorWindow(Kind::Reference, QStringLiteral("VALORI E SIMBOLI DEI PREFISSI MOLTIPLICATIVI"), {6255, 4545})
+    : CalculatorWindow(Kind::Reference, tr("VALORI E SIMBOLI DEI PREFISSI MOLTIPLICATIVI"), {6255, 4545})
 {
     QGridLayout *cells = ruledTable("tabella");
     QWidget *table = cells->parentWidget();
     // Line r is the label `Label<r+1>`; its cells are numbered by column.
     for (int r = 0; r < 11; ++r) {
         for (int c = 0; c < 3; ++c) {
-            QLabel *cell = label(Id(QStringLiteral("Label%1(%2)").arg(r + 1).arg(c)),
-                                 QString::fromLatin1(kPrefixes[r][c]), {}, table);
+            const QString text = r == 0 || c == 0 ? tr(kPrefixes[r][c]) : QString::fromLatin1(kPrefixes[r][c]);
+            QLabel *cell = label(Id(QStringLiteral("Label%1(%2)").arg(r + 1).arg(c)), text, {}, table);
             cell->setAutoFillBackground(true);
             QPalette p = cell->palette();
             p.setColor(QPalette::Window, r == 0 ? p.color(QPalette::Button) : p.color(QPalette::Base));
@@ -49,7 +51,7 @@ frmprefissi::frmprefissi()
             cells->addWidget(cell, r, c);
         }
     }
-    QPushButton *cmdchiudi = button("cmdchiudi", QStringLiteral("C H I U D I"));
+    QPushButton *cmdchiudi = button("cmdchiudi", tr("C H I U D I"));
     setBody(column({row({nullptr, table, nullptr}), nullptr}), {nullptr, {cmdchiudi}});
     exitButton(cmdchiudi);
 }

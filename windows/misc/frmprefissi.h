@@ -7,6 +7,8 @@ namespace zf {
 // Names, symbols and values of the multiplying prefixes.
 class frmprefissi : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmprefissi)
+
 public:
     frmprefissi();
 };

@@ -5,24 +5,24 @@
 namespace zf {
 
 frmresistivita::frmresistivita()
-    : ListSheet(QStringLiteral("Resistività di alcuni metalli in microhm-cm"), {4965, 1725}, {},
+    : ListSheet(tr("Resistività di alcuni metalli in microhm-cm"), {4965, 1725}, {},
                 Id(QStringLiteral("cboresistività")),
-                QStringLiteral("ACCIAIO = da 10 a 16"),
+                tr("ACCIAIO = da 10 a 16"),
                 {
-                    QStringLiteral("ACCIAIO = da 10 a 16"),
-                    QStringLiteral("ALLUMINIO = 2.65"),
-                    QStringLiteral("ARGENTO = 1.59"),
-                    QStringLiteral("BRONZO = 1.79"),
-                    QStringLiteral("FERRO = 9.7"),
-                    QStringLiteral("MERCURIO = 94"),
-                    QStringLiteral("NICHEL = 6.99"),
-                    QStringLiteral("ORO = 2.44"),
-                    QStringLiteral("OTTONE = 8.26"),
-                    QStringLiteral("PIOMBO = 20.8"),
-                    QStringLiteral("PLATINO = 10.6"),
-                    QStringLiteral("RAME = 1.72"),
-                    QStringLiteral("STAGNO = 11.3"),
-                    QStringLiteral("ZINCO = 5.8"),
+                    tr("ACCIAIO = da 10 a 16"),
+                    tr("ALLUMINIO = 2.65"),
+                    tr("ARGENTO = 1.59"),
+                    tr("BRONZO = 1.79"),
+                    tr("FERRO = 9.7"),
+                    tr("MERCURIO = 94"),
+                    tr("NICHEL = 6.99"),
+                    tr("ORO = 2.44"),
+                    tr("OTTONE = 8.26"),
+                    tr("PIOMBO = 20.8"),
+                    tr("PLATINO = 10.6"),
+                    tr("RAME = 1.72"),
+                    tr("STAGNO = 11.3"),
+                    tr("ZINCO = 5.8"),
                 })
 {
 }

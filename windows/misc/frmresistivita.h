@@ -7,6 +7,8 @@ namespace zf {
 // Resistivities of some metals.
 class frmresistivita : public ListSheet
 {
+    Q_DECLARE_TR_FUNCTIONS(frmresistivita)
+
 public:
     frmresistivita();
 };

@@ -14,23 +14,23 @@
 namespace zf {
 
 frmsezione::frmsezione()
-    : CalculatorWindow(Kind::Live, QStringLiteral("Diametro filo di rame "), {5850, 5040})
+    : CalculatorWindow(Kind::Live, tr("Diametro filo di rame "), {5850, 5040})
 {
-    QLabel *Label1 = note("Label1", QStringLiteral("CALCOLO DEL DIAMETRO DI UN FILO DI RAME IN RELAZIONE ALL' "
+    QLabel *Label1 = note("Label1", tr("CALCOLO DEL DIAMETRO DI UN FILO DI RAME IN RELAZIONE ALL' "
                                                    "INTENSITA'  DELLA CORRENTE"));
     setBold(Label1);
-    QLabel *lblinput = label("lblinput", QStringLiteral("INTENSITA' DI CORRENTE IN AMPERE"));
+    QLabel *lblinput = label("lblinput", tr("INTENSITA' DI CORRENTE IN AMPERE"));
     txtinput = field("txtinput");
     Frame1 = frame("Frame1");
     lbloutputmin = result("lbloutputmin", {}, {}, Frame1);
     lblmqmin = result("lblmqmin", {}, {}, Frame1);
     lbloutputnorm = result("lbloutputnorm", {}, {}, Frame1);
     lblmqnorm = result("lblmqnorm", {}, {}, Frame1);
-    reserve(lbloutputmin, {QStringLiteral("DIAMETRO MINIMO =  1.234,567")});
-    reserve(lbloutputnorm, {QStringLiteral("DIAMETRO NORMALE =  1.234,567")});
+    reserve(lbloutputmin, {tr("DIAMETRO MINIMO =  1.234,567")});
+    reserve(lbloutputnorm, {tr("DIAMETRO NORMALE =  1.234,567")});
     for (QLabel *section : {lblmqmin, lblmqnorm})
-        reserve(section, {QStringLiteral("pari a sezione mmq : 1.234.567,891")});
-    cmdesci = button("cmdesci", QStringLiteral("CHIUDI"));
+        reserve(section, {tr("pari a sezione mmq : 1.234.567,891")});
+    cmdesci = button("cmdesci", tr("CHIUDI"));
 
     Frame1->setLayout(column({lbloutputmin, lblmqmin, lbloutputnorm, lblmqnorm}));
     setBody(column({Label1, row({lblinput, txtinput, nullptr}), Frame1, nullptr}), {nullptr, {cmdesci}});
@@ -56,10 +56,10 @@ void frmsezione::recompute()
     const double dnorm = readBack(normal);
     const double normalSection = roundedFixed(kPi * (dnorm / 2) * (dnorm / 2), 3);
     show({Frame1});
-    put(lbloutputmin, QStringLiteral("DIAMETRO MINIMO =  ") + minimum);
-    put(lbloutputnorm, QStringLiteral("DIAMETRO NORMALE =  ") + normal);
-    put(lblmqmin, QStringLiteral("pari a sezione mmq : ") + minimumSection);
-    put(lblmqnorm, QStringLiteral("pari a sezione mmq : ") + formatGeneral(normalSection));
+    put(lbloutputmin, tr("DIAMETRO MINIMO =  ") + minimum);
+    put(lbloutputnorm, tr("DIAMETRO NORMALE =  ") + normal);
+    put(lblmqmin, tr("pari a sezione mmq : ") + minimumSection);
+    put(lblmqnorm, tr("pari a sezione mmq : ") + formatGeneral(normalSection));
 }
 
 } // namespace zf

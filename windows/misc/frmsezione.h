@@ -8,6 +8,8 @@ namespace zf {
 // cross-sections, while the user types.
 class frmsezione : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmsezione)
+
 public:
     frmsezione();
 

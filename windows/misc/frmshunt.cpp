@@ -7,18 +7,18 @@ namespace zf {
 
 frmshunt::frmshunt()
     : MeterExtension(
-          QStringLiteral("Resistenza di shunt per amperometro"), {5055, 3510}, Circuit::Shunt,
+          tr("Resistenza di shunt per amperometro"), {5055, 3510}, Circuit::Shunt,
           {"txtrm", "cmdcalcola", "lblrs"},
-          QStringLiteral("Viene calcolato il valore della resistenza che, posta in parallelo ad un amperometro, "
+          tr("Viene calcolato il valore della resistenza che, posta in parallelo ad un amperometro, "
                          "consente di estenderne la portata di \" n \" volte."),
-          {QStringLiteral("resistenza SHUNT in Ohm  =  1234567,89")},
+          {tr("resistenza SHUNT in Ohm  =  1234567,89")},
           [](double rm, double n) -> QString {
               // A range extended by no more than once: taken as 1.1, a shunt of ten times the meter's resistance.
               if (n <= 1)
                   n = 1.1;
               // Two negative inputs pass the check, but no shunt has a negative resistance.
               const double rs = nonNegative(rm / (n - 1));
-              return QStringLiteral("resistenza SHUNT in Ohm  =  ") +
+              return tr("resistenza SHUNT in Ohm  =  ") +
                      formatGeneral(toSingle(roundedPattern(rs, QStringLiteral("#,##0.##"))));
           })
 {

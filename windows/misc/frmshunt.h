@@ -7,6 +7,8 @@ namespace zf {
 // The shunt that extends an ammeter's range n times.
 class frmshunt : public MeterExtension
 {
+    Q_DECLARE_TR_FUNCTIONS(frmshunt)
+
 public:
     frmshunt();
 };

@@ -13,19 +13,19 @@
 namespace zf {
 
 frmtemperatura::frmtemperatura()
-    : CalculatorWindow(Kind::Live, QStringLiteral("COMPARAZIONI TERMOMETRICHE"), {7140, 4545})
+    : CalculatorWindow(Kind::Live, tr("COMPARAZIONI TERMOMETRICHE"), {7140, 4545})
 {
-    QLabel *Label1 = note("Label1", QStringLiteral("COMPARAZIONE TRA GRADI CENTIGRADI ED ALTRI SISTEMI DI MISURAZIONE"));
+    QLabel *Label1 = note("Label1", tr("COMPARAZIONE TRA GRADI CENTIGRADI ED ALTRI SISTEMI DI MISURAZIONE"));
     setBold(Label1);
     txtcentigradi = field("txtcentigradi");
-    QLabel *lblgradi = label("lblgradi", QStringLiteral("GRADI CENTIGRADI"));
+    QLabel *lblgradi = label("lblgradi", tr("GRADI CENTIGRADI"));
     lblfahr = result("lblfahr");
-    QLabel *lblfarenheit = label("lblfarenheit", QStringLiteral("GRADI FAHRENHEIT"));
+    QLabel *lblfarenheit = label("lblfarenheit", tr("GRADI FAHRENHEIT"));
     lblreau = result("lblreau");
-    QLabel *lblreaumur = label("lblreaumur", QStringLiteral("GRADI REAUMUR"));
+    QLabel *lblreaumur = label("lblreaumur", tr("GRADI REAUMUR"));
     lblkelv = result("lblkelv");
-    QLabel *lblkelvin = label("lblkelvin", QStringLiteral("GRADI KELVIN"));
-    cmdesci = button("cmdesci", QStringLiteral("CHIUDI"));
+    QLabel *lblkelvin = label("lblkelvin", tr("GRADI KELVIN"));
+    cmdesci = button("cmdesci", tr("CHIUDI"));
 
     setBody(column({Label1,
                     grid({{txtcentigradi, lblgradi}, {lblfahr, lblfarenheit}, {lblreau, lblreaumur},

@@ -7,6 +7,8 @@ namespace zf {
 // Degrees Celsius to Fahrenheit, Réaumur and Kelvin, while the user types.
 class frmtemperatura : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmtemperatura)
+
 public:
     frmtemperatura();
 

@@ -8,17 +8,17 @@ namespace zf {
 
 frmvoltmetro::frmvoltmetro()
     : MeterExtension(
-          QStringLiteral("Resistenza in serie per voltmetro"), {4890, 3510}, Circuit::Series,
+          tr("Resistenza in serie per voltmetro"), {4890, 3510}, Circuit::Series,
           {"txtRM", "cdmcalcola", "lbloutput"},
-          QStringLiteral("Viene calcolato il valore della resistenza che, posta in serie ad un voltmetro, "
+          tr("Viene calcolato il valore della resistenza che, posta in serie ad un voltmetro, "
                          "consente di estenderne la portata di \" n \" volte ."),
-          {QStringLiteral("resistenza in Ohm da inserire in serie allo strumento =  1234567")},
+          {tr("resistenza in Ohm da inserire in serie allo strumento =  1234567")},
           [](double rm, double n) -> QString {
               if (n < 1)
                   n = 1;
               // A zero from a negative resistance times 0 is shown as 0, not -0.
               const Single rv = Single((n - 1) * rm + 0.0);
-              return QStringLiteral("resistenza in Ohm da inserire in serie allo strumento =  ") +
+              return tr("resistenza in Ohm da inserire in serie allo strumento =  ") +
                      formatGeneral(rv.value());
           })
 {

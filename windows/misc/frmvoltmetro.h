@@ -7,6 +7,8 @@ namespace zf {
 // The series resistor that extends a voltmeter's range n times.
 class frmvoltmetro : public MeterExtension
 {
+    Q_DECLARE_TR_FUNCTIONS(frmvoltmetro)
+
 public:
     frmvoltmetro();
 };

@@ -13,25 +13,25 @@
 
 namespace zf {
 
-frmwwl::frmwwl() : LocatorWindow(QStringLiteral("  da  COORDINATE   a    W W LOCATOR"), 1335)
+frmwwl::frmwwl() : LocatorWindow(tr("  da  COORDINATE   a    W W LOCATOR"), 1335)
 {
-    QLabel *Label6 = label("Label6", QStringLiteral("DA COORDINATE SESSAGESIMALI A WORLD WIDE LOCATOR"));
+    QLabel *Label6 = label("Label6", tr("DA COORDINATE SESSAGESIMALI A WORLD WIDE LOCATOR"));
     setBold(Label6);
-    QLabel *Label3 = label("Label3", QStringLiteral("GRADI"));
-    QLabel *Label4 = label("Label4", QStringLiteral("PRIMI"));
-    QLabel *Label5 = label("Label5", QStringLiteral("SECONDI"));
-    QLabel *Label1 = label("Label1", QStringLiteral("LONGITUDINE"));
+    QLabel *Label3 = label("Label3", tr("GRADI"));
+    QLabel *Label4 = label("Label4", tr("PRIMI"));
+    QLabel *Label5 = label("Label5", tr("SECONDI"));
+    QLabel *Label1 = label("Label1", tr("LONGITUDINE"));
     txtlongr = field("txtlongr");
     txtlonpr = field("txtlonpr");
     txtlonse = field("txtlonse");
-    QLabel *Label2 = label("Label2", QStringLiteral("LATITUDINE"));
+    QLabel *Label2 = label("Label2", tr("LATITUDINE"));
     txtlatgr = field("txtlatgr");
     txtlatpr = field("txtlatpr");
     txtlatse = field("txtlatse");
     lblwwl = result("lblwwl");
-    reserve(lblwwl, {QStringLiteral("il WORLD WIDE LOCATOR è :  MMMMMM")});
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+    reserve(lblwwl, {tr("il WORLD WIDE LOCATOR è :  MMMMMM")});
+    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdesci = button("cmdesci", tr("E S C I"));
 
     for (QLabel *heading : {Label3, Label4, Label5})
         heading->setAlignment(Qt::AlignCenter);
@@ -71,7 +71,7 @@ void frmwwl::calculate()
     const double f = std::min(std::floor((north - b * 36000 - d * 3600) / 150), 23.0);
     const QString locator = QString(QChar(char16_t(65 + a))) + QChar(char16_t(65 + b)) + QChar(char16_t(48 + c)) +
                             QChar(char16_t(48 + d)) + QChar(char16_t(65 + e)) + QChar(char16_t(65 + f));
-    put(lblwwl, QStringLiteral("il WORLD WIDE LOCATOR è :  ") + locator);
+    put(lblwwl, tr("il WORLD WIDE LOCATOR è :  ") + locator);
 }
 
 } // namespace zf

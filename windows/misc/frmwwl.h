@@ -7,6 +7,8 @@ namespace zf {
 // Longitude and latitude in degrees, minutes and seconds to a six-character locator.
 class frmwwl : public LocatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmwwl)
+
 public:
     frmwwl();
 

@@ -15,13 +15,13 @@ ListSheet::ListSheet(const QString &caption, QSize clientTwips, const QString &h
     : CalculatorWindow(Kind::Reference, caption, clientTwips)
 {
     QLabel *Label1 = heading.isEmpty() ? nullptr : note("Label1", heading);
-    QComboBox *box = m_box = list(listName, Placeholder(shownAtOpening), Tip(QStringLiteral("clicca sulla freccia")));
+    QComboBox *box = m_box = list(listName, Placeholder(shownAtOpening), Tip(tr("clicca sulla freccia")));
     {
         const QSignalBlocker quiet(box);
         box->addItems(entries);
         box->setCurrentIndex(-1);
     }
-    QPushButton *cmdchiudi = button("cmdchiudi", QStringLiteral("CHIUDI"));
+    QPushButton *cmdchiudi = button("cmdchiudi", tr("CHIUDI"));
     setBody(column({Label1, row({nullptr, box, nullptr}), nullptr}), {nullptr, {cmdchiudi}});
     exitButton(cmdchiudi);
     keepDesignSize(this, clientTwips);

@@ -10,6 +10,8 @@ namespace zf {
 // with its value, one complete text; choosing an entry only shows it.
 class ListSheet : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(ListSheet)
+
 protected:
     // `heading` is a text above the list (none when empty); the box shows
     // `shownAtOpening` until an entry is chosen.

@@ -61,15 +61,15 @@ MeterExtension::MeterExtension(const QString &caption, QSize clientTwips, Circui
         picture->place(lblR, QRect(950, 420, 500, 250));
         picture->place(lblRm, QRect(2750, 320, 500, 250));
     }
-    QLabel *lblinput = label("lblinput", QStringLiteral("Resistenza interna dello strumento :"));
+    QLabel *lblinput = label("lblinput", tr("Resistenza interna dello strumento :"));
     m_rm = field(names.meterField);
-    QLabel *lblnr = label("lblnr", QStringLiteral("Nr. di volte per cui si vuole estendere la portata della scala"));
+    QLabel *lblnr = label("lblnr", tr("Nr. di volte per cui si vuole estendere la portata della scala"));
     lblnr->setWordWrap(true);
     txtnr = field("txtnr");
     m_result = result(names.result);
     reserve(m_result, longest);
-    QPushButton *calculateButton = button(names.calculateButton, QStringLiteral("CALCOLA"));
-    QPushButton *cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+    QPushButton *calculateButton = button(names.calculateButton, tr("CALCOLA"));
+    QPushButton *cmdesci = button("cmdesci", tr("E S C I"));
 
     setBody(column({Label1, row({nullptr, picture, nullptr}), grid({{lblinput, m_rm}, {lblnr, txtnr}}), m_result,
                     nullptr}),

@@ -11,6 +11,8 @@ namespace zf {
 // circuit drawn (the resistor across the meter, or in series with it).
 class MeterExtension : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(MeterExtension)
+
 public:
     enum class Circuit { Shunt, Series };
     struct Names {

@@ -16,18 +16,18 @@ TwoWayConverter::TwoWayConverter(const QString &caption, QSize clientTwips, cons
                                  const QString &noteText, const QStringList &longest, Convert convert)
     : CalculatorWindow(Kind::Live, caption, clientTwips), m_directions(directions), m_convert(std::move(convert))
 {
-    QGroupBox *Frame1 = frame("Frame1", QStringLiteral(" Opzioni "));
+    QGroupBox *Frame1 = frame("Frame1", tr(" Opzioni "));
     Option1 = &options("Option1", {directions[0].option, directions[1].option}, Frame1,
                        [this](int i) { optionClick(i); });
-    const Tip decimals(QStringLiteral("USA IL PUNTO PER SEPARARE I DECIMALI"));
+    const Tip decimals(tr("USA IL PUNTO PER SEPARARE I DECIMALI"));
     lblinput = label("lblinput", {}, decimals);
     reserve(lblinput, {directions[0].prompt, directions[1].prompt});
     txtinput = field("txtinput", {}, decimals);
     lblout = result("lblout");
     reserve(lblout, longest);
     QLabel *Label1 = noteText.isEmpty() ? nullptr : note("Label1", noteText);
-    QLabel *Label3 = hint("Label3", QStringLiteral("PER SEPARARE I DECIMALI USARE IL PUNTO"));
-    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+    QLabel *Label3 = hint("Label3", tr("PER SEPARARE I DECIMALI USARE IL PUNTO"));
+    cmdesci = button("cmdesci", tr("E S C I"));
 
     Frame1->setLayout(column({(*Option1)[0], (*Option1)[1]}));
     setBody(column({Frame1, row({lblinput, txtinput, nullptr}), lblout, Label1, nullptr}), {Label3, {cmdesci}});

@@ -12,6 +12,8 @@ namespace zf {
 // typed value is above zero.
 class TwoWayConverter : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(TwoWayConverter)
+
 public:
     struct Direction {
         QString option;  // the option's caption

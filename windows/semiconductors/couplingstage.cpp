@@ -169,7 +169,7 @@ Drawing *CouplingStageWindow::stageDrawing(StageSide source, StageSide load, con
 
 QPushButton *CouplingStageWindow::coilDesignerButton(std::optional<QPoint> self)
 {
-    QPushButton *cmdchiamabobine = button("cmdchiamabobine", QStringLiteral("Costruzione bobine"));
+    QPushButton *cmdchiamabobine = button("cmdchiamabobine", tr("Costruzione bobine"));
     onClick(cmdchiamabobine, [this, self] {
         openCompanion(QStringLiteral("frmbobine"), OpenMode::Modeless, self, QPoint(4100, 2800));
     });

@@ -36,6 +36,8 @@ enum class StageSide { OscillatorCoil, TransistorOutput, TappedTank, TransistorI
 // the button to the coil designer.
 class CouplingStageWindow : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(CouplingStageWindow)
+
 protected:
     using CalculatorWindow::CalculatorWindow;
 

@@ -7,6 +7,8 @@ namespace zf {
 // A 78xx raised by a divider that carries 25 mA, with 5 mA out of the common pin.
 class frm78xx : public Regulator78xxWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frm78xx)
+
 public:
     frm78xx();
 };

@@ -6,7 +6,7 @@ namespace zf {
 
 frm78xxbis::frm78xxbis()
     : Regulator78xxWindow({11565, 8670}, 0.015,
-                          QStringLiteral("SONO STATE USATE FORMULE  DIVERSE, CHE PREVEDONO MINORE CORRENTE SUL "
+                          tr("SONO STATE USATE FORMULE  DIVERSE, CHE PREVEDONO MINORE CORRENTE SUL "
                                          "TERMINALE M, RISPETTO A QUELLE PROPOSTE NELLA MASCHERA PRECEDENTE  E "
                                          "PERTANTO ANCHE I VALORI OTTENUTI RISULTANO DIVERSI"))
 {

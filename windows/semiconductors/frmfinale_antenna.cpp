@@ -14,28 +14,28 @@ namespace zf {
 
 frmfinale_antenna::frmfinale_antenna()
     : CouplingStageWindow(Kind::OnDemand,
-                          QStringLiteral("COLLEGAMENTO DI UNO STADIO FINALE DA OLTRE 3 WATT AD UN CAVO COASSIALE"),
+                          tr("COLLEGAMENTO DI UNO STADIO FINALE DA OLTRE 3 WATT AD UN CAVO COASSIALE"),
                           {10920, 7365})
 {
-    QLabel *power = label({}, QStringLiteral("POTENZA MAX DEL TRANSISTOR in WATT"));
+    QLabel *power = label({}, tr("POTENZA MAX DEL TRANSISTOR in WATT"));
     txtwatt = field("txtwatt");
-    QLabel *frequency = label({}, QStringLiteral("FREQUENZA IN MHz"));
+    QLabel *frequency = label({}, tr("FREQUENZA IN MHz"));
     txtfrequenza = field("txtfrequenza");
-    QLabel *vceo = label({}, QStringLiteral("VCEO TENS.MAX COLLETTORE-EMETTITORE"));
+    QLabel *vceo = label({}, tr("VCEO TENS.MAX COLLETTORE-EMETTITORE"));
     txtvceo = field("txtvceo");
-    QLabel *current = label({}, QStringLiteral("MAX CORRENTE CONTINUA DI COLLETTORE"));
+    QLabel *current = label({}, tr("MAX CORRENTE CONTINUA DI COLLETTORE"));
     txtcorrente = field("txtcorrente");
     Legends legends;
     Drawing *circuit = stageDrawing(
-        StageSide::TransistorOutput, StageSide::Coax, {QStringLiteral("+ Vcc")}, {QStringLiteral("coax 50 ohm")},
-        {QStringLiteral("bobina"), QStringLiteral("C 1"), QStringLiteral("C 2"), QStringLiteral("JAF")}, legends);
+        StageSide::TransistorOutput, StageSide::Coax, {QStringLiteral("+ Vcc")}, {tr("coax 50 ohm")},
+        {tr("bobina"), tr("C 1"), tr("C 2"), tr("JAF")}, legends);
     lblbobina = legends.coil;
     lblc1 = legends.c1;
     lblc2 = legends.c2;
     lbljaf = legends.jaf;
-    QLabel *impedance = note({}, QStringLiteral("L'IMPEDENZA DEL COLLETTORE DEL TRANSISTOR FINALE DEVE ESSERE INFERIORE A 50 OHM"));
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    cmdesci = button("cmdesci", QStringLiteral("E X I T"));
+    QLabel *impedance = note({}, tr("L'IMPEDENZA DEL COLLETTORE DEL TRANSISTOR FINALE DEVE ESSERE INFERIORE A 50 OHM"));
+    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdesci = button("cmdesci", tr("E X I T"));
     cmdchiamabobine = coilDesignerButton();
 
     setBody(column({row({grid({{power, txtwatt}, {frequency, txtfrequenza}, {vceo, txtvceo}, {current, txtcorrente}}),
@@ -56,11 +56,11 @@ void frmfinale_antenna::calculate()
         F = 1.6;
     double Cx;
     if (W > 100) {
-        message(invalidDataMessage(QStringLiteral("massima potenza 100 W")), txtwatt);
+        message(invalidDataMessage(tr("massima potenza 100 W")), txtwatt);
         Cx = 900;
         txtwatt->setText(QStringLiteral("100"));
     } else if (W < 3) {
-        message(invalidDataMessage(QStringLiteral("minima potenza 3 WATT")), txtwatt);
+        message(invalidDataMessage(tr("minima potenza 3 WATT")), txtwatt);
         Cx = 80;
         txtwatt->setText(QStringLiteral("3"));
     } else {
@@ -68,17 +68,17 @@ void frmfinale_antenna::calculate()
     }
     // Without a current the collector has no resistance to match.
     if (I == 0) {
-        message(invalidDataMessage(QStringLiteral("VALORE NON VALIDO")), txtcorrente);
+        message(invalidDataMessage(tr("VALORE NON VALIDO")), txtcorrente);
         return;
     }
     CouplingNetwork net = seriesEquivalent(V / I, Cx, F);
     if (!(60 * net.Rs >= 53)) {
-        message(invalidDataMessage(QStringLiteral("VALORE NON VALIDO")), txtwatt);
+        message(invalidDataMessage(tr("VALORE NON VALIDO")), txtwatt);
         return;
     }
     addCoil(net, 10, F);
     addCapacitors(net, 60 * net.Rs, 52, 60 * net.Rs, F);
-    put(lblbobina, formatFixed(net.L, 3) + QStringLiteral(" uH"));
+    put(lblbobina, formatFixed(net.L, 3) + tr(" uH"));
     put(lblc1, picofarad(net.C1));
     put(lblc2, picofarad(net.C2));
     put(lbljaf, QStringLiteral("VK 200"));

@@ -7,6 +7,8 @@ namespace zf {
 // A final stage of more than 3 W coupled to a coaxial cable.
 class frmfinale_antenna : public CouplingStageWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmfinale_antenna)
+
 public:
     frmfinale_antenna();
 

@@ -15,10 +15,10 @@
 namespace zf {
 
 frmlm317::frmlm317()
-    : CalculatorWindow(Kind::OnDemand, QStringLiteral("INTEGRATI PER TENSIONI VARIABILI DELLA SERIE LM 317   LM 337"),
+    : CalculatorWindow(Kind::OnDemand, tr("INTEGRATI PER TENSIONI VARIABILI DELLA SERIE LM 317   LM 337"),
                        {11565, 7845})
 {
-    QLabel *Label1 = label("Label1", QStringLiteral("TENSIONE DESIDERATA IN USCITA :"));
+    QLabel *Label1 = label("Label1", tr("TENSIONE DESIDERATA IN USCITA :"));
     txtvu = field("txtvu");
     Drawing *circuit = drawing("Picture1", regulatorDrawingTwips(),
                                [](QPainter &p) { paintRegulatorCircuit(p, RegulatorCircuit::Adjustable); });
@@ -28,12 +28,12 @@ frmlm317::frmlm317()
     lblvout = result("lblvout", QStringLiteral("V. Out"), {}, circuit);
     placeRegulatorLegends(circuit, RegulatorCircuit::Adjustable, {nullptr, lblr1, lblr2, nullptr, lblvin, lblvout});
     lblvmax = result("lblvmax");
-    reserve(lblvmax, {QStringLiteral("LA TENSIONE OTTIMALE IN ENTRATA E' 999,999 VOLT   -  LA MASSIMA APPLICABILE E' 999,999 VOLT")});
+    reserve(lblvmax, {tr("LA TENSIONE OTTIMALE IN ENTRATA E' 999,999 VOLT   -  LA MASSIMA APPLICABILE E' 999,999 VOLT")});
     hide({lblvmax});
     QLabel *Label2 = note("Label2", lm317Ratings());
     QLabel *Label12 = note("Label12", lm337Polarity());
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdesci = button("cmdesci", tr("E S C I"));
 
     setBody(column({row({Label1, txtvu, nullptr}), circuit, lblvmax, Label2, Label12, nullptr}),
             {nullptr, {cmdcalcola, cmdesci}});
@@ -49,18 +49,18 @@ void frmlm317::calculate()
 {
     const double Vu = read(txtvu);
     if (Vu > 100 || Vu <= 1.25) {
-        message(invalidDataMessage(QStringLiteral("DATO NON CONGRUO")), txtvu);
+        message(invalidDataMessage(tr("DATO NON CONGRUO")), txtvu);
         return;
     }
     // R1 fixed at 220 ohm: 1.25 V across it sets the divider current.
     const double R2 = shownIntPart((Vu / 1.25 - 1) * 220);
-    put(lblr1, QStringLiteral("220") + QStringLiteral(" Ohm"));
-    put(lblr2, formatGeneral(R2) + QStringLiteral(" Ohm"));
-    put(lblvout, formatGeneral(Vu) + QStringLiteral(" Volt Out"));
-    put(lblvin, formatGeneral(Vu * 1.3) + QStringLiteral(" Volt Input"));
-    put(lblvmax, QStringLiteral("LA TENSIONE OTTIMALE IN ENTRATA E' ") + formatGeneral(Vu * 1.3)
-                     + QStringLiteral(" VOLT   -  LA MASSIMA APPLICABILE E' ") + formatGeneral(Vu + 30)
-                     + QStringLiteral(" VOLT"));
+    put(lblr1, QStringLiteral("220") + tr(" Ohm"));
+    put(lblr2, formatGeneral(R2) + tr(" Ohm"));
+    put(lblvout, formatGeneral(Vu) + tr(" Volt Out"));
+    put(lblvin, formatGeneral(Vu * 1.3) + tr(" Volt Input"));
+    put(lblvmax, tr("LA TENSIONE OTTIMALE IN ENTRATA E' ") + formatGeneral(Vu * 1.3)
+                     + tr(" VOLT   -  LA MASSIMA APPLICABILE E' ") + formatGeneral(Vu + 30)
+                     + tr(" VOLT"));
     show({lblvmax});
 }
 

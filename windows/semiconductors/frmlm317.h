@@ -7,6 +7,8 @@ namespace zf {
 // The two resistors that set the output of an LM317 (or LM337).
 class frmlm317 : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmlm317)
+
 public:
     frmlm317();
 

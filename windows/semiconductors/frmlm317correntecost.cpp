@@ -14,24 +14,24 @@
 namespace zf {
 
 frmlm317correntecost::frmlm317correntecost()
-    : CalculatorWindow(Kind::OnDemand, QStringLiteral(" LM 317  COME GENERATORE DI CORRENTE COSTANTE"), {11145, 7845})
+    : CalculatorWindow(Kind::OnDemand, tr(" LM 317  COME GENERATORE DI CORRENTE COSTANTE"), {11145, 7845})
 {
-    QLabel *Label1 = label("Label1", QStringLiteral("CORRENTE STABILIZZATA CHE SI DESIDERA PRELEVARE       in  mA :"));
+    QLabel *Label1 = label("Label1", tr("CORRENTE STABILIZZATA CHE SI DESIDERA PRELEVARE       in  mA :"));
     txtcorrente = field("txtcorrente");
     Drawing *circuit = drawing("Picture1", regulatorDrawingTwips(),
                                [](QPainter &p) { paintRegulatorCircuit(p, RegulatorCircuit::CurrentSource); });
     lblr1 = result("lblr1", QStringLiteral("R1"), {}, circuit);
     QLabel *Label11 = label("Label11", QStringLiteral("LM 317"), {}, circuit);
-    QLabel *Label10 = label("Label10", QStringLiteral("carico"), {}, circuit);
+    QLabel *Label10 = label("Label10", tr("carico"), {}, circuit);
     RegulatorLegends legends;
     legends.part = Label11;
     legends.r1 = lblr1;
     legends.load = Label10;
     placeRegulatorLegends(circuit, RegulatorCircuit::CurrentSource, legends);
     lblrisultato = result("lblrisultato");
-    reserve(lblrisultato, {QStringLiteral("PER OTTENERE 0,00000000000001 mA LA RESISTENZA DEVE ESSERE  99.999.999.999,9 OHM")});
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    cmdesci = exitPicture("cmdesci");
+    reserve(lblrisultato, {tr("PER OTTENERE 0,00000000000001 mA LA RESISTENZA DEVE ESSERE  99.999.999.999,9 OHM")});
+    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdesci = exitPicture("cmdesci", Tip(tr("Esci")));
 
     setBody(column({row({Label1, txtcorrente, nullptr}), circuit, lblrisultato, nullptr}),
             {nullptr, {cmdcalcola, cmdesci}});
@@ -45,14 +45,14 @@ void frmlm317correntecost::calculate()
 {
     const double I = read(txtcorrente);
     if (I <= 0 || I > 1000) {
-        message(invalidDataMessage(QStringLiteral("DATO NON CONGRUO")), txtcorrente);
+        message(invalidDataMessage(tr("DATO NON CONGRUO")), txtcorrente);
         return;
     }
     // 1.25 V reference across R1; the current in mA gives ohm from 1250.
     const QString R1 = formatFixed(1250 / I, 1);
-    put(lblr1, R1 + QStringLiteral(" Ohm"));
-    put(lblrisultato, QStringLiteral("PER OTTENERE ") + formatGeneral(I) + QStringLiteral(" mA LA RESISTENZA DEVE ESSERE  ")
-                          + R1 + QStringLiteral(" OHM"));
+    put(lblr1, R1 + tr(" Ohm"));
+    put(lblrisultato, tr("PER OTTENERE ") + formatGeneral(I) + tr(" mA LA RESISTENZA DEVE ESSERE  ")
+                          + R1 + tr(" OHM"));
 }
 
 } // namespace zf

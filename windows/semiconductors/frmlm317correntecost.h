@@ -7,6 +7,8 @@ namespace zf {
 // An LM317 holding a constant current through its load.
 class frmlm317correntecost : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmlm317correntecost)
+
 public:
     frmlm317correntecost();
 

@@ -7,6 +7,8 @@ namespace zf {
 // An LM317 (or LM337) whose output a trimmer sets within a range.
 class frmlm317variab : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmlm317variab)
+
 public:
     frmlm317variab();
 

@@ -13,24 +13,24 @@ namespace zf {
 
 frmminifinale_antenna::frmminifinale_antenna()
     : CouplingStageWindow(Kind::Live,
-                          QStringLiteral("COLLEGAMENTO DI UNO STADIO FINALE DI POTENZA INFERIORE A 1,5  WATT AD UN CAVO COASSIALE"),
+                          tr("COLLEGAMENTO DI UNO STADIO FINALE DI POTENZA INFERIORE A 1,5  WATT AD UN CAVO COASSIALE"),
                           {11295, 7350})
 {
-    QLabel *frequency = label({}, QStringLiteral("FREQUENZA IN MHz :"));
+    QLabel *frequency = label({}, tr("FREQUENZA IN MHz :"));
     txtfrequenza = field("txtfrequenza");
     Legends legends;
     Drawing *circuit = stageDrawing(
         StageSide::TappedTank, StageSide::Coax,
-        {QStringLiteral("+ Vcc"), QStringLiteral("stesso nr.spire bobina oscill."),
-         QStringLiteral("presa 1/3 spire lato freddo")},
-        {QStringLiteral("coax 50 ohm")},
-        {QStringLiteral("bobina"), QStringLiteral("C 1"), QStringLiteral("C 2"), std::nullopt}, legends);
+        {QStringLiteral("+ Vcc"), tr("stesso nr.spire bobina oscill."),
+         tr("presa 1/3 spire lato freddo")},
+        {tr("coax 50 ohm")},
+        {tr("bobina"), tr("C 1"), tr("C 2"), std::nullopt}, legends);
     lblbobina = legends.coil;
     lblc1 = legends.c1;
     lblc2 = legends.c2;
-    QLabel *Label3 = note("Label3", QStringLiteral("IN UN TRANSISTOR DI PICCOLA POTENZA L'IMPEDENZA DEL COLLETTORE E' NORMALMENTE SUPERIORE A 50 OHM"));
-    QLabel *Label2 = note("Label2", QStringLiteral("I CALCOLI SI BASANO SULLE CARATTERISTICHE MEDIE DI TRANSISTORS DI PICCOLA POTENZA,  PERTANTO LE RISULTANZE SONO NECESSARIAMENTE INDICATIVE. SI ADOTTERANNO COMPENSATORI CON CAPACITA' MAX SUPERIORE DI ALMENO IL 40 %"));
-    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+    QLabel *Label3 = note("Label3", tr("IN UN TRANSISTOR DI PICCOLA POTENZA L'IMPEDENZA DEL COLLETTORE E' NORMALMENTE SUPERIORE A 50 OHM"));
+    QLabel *Label2 = note("Label2", tr("I CALCOLI SI BASANO SULLE CARATTERISTICHE MEDIE DI TRANSISTORS DI PICCOLA POTENZA,  PERTANTO LE RISULTANZE SONO NECESSARIAMENTE INDICATIVE. SI ADOTTERANNO COMPENSATORI CON CAPACITA' MAX SUPERIORE DI ALMENO IL 40 %"));
+    cmdesci = button("cmdesci", tr("E S C I"));
     cmdchiamabobine = coilDesignerButton(QPoint(400, 300));
 
     setBody(column({row({frequency, txtfrequenza, nullptr}), circuit, Label3, Label2, nullptr}),
@@ -57,7 +57,7 @@ void frmminifinale_antenna::recompute()
         C2 = 2 * C1;
         L = 80 / (F * 6.28);
     }
-    put(lblbobina, formatFixed(L, 3) + QStringLiteral(" uH"));
+    put(lblbobina, formatFixed(L, 3) + tr(" uH"));
     put(lblc1, picofarad(C1));
     put(lblc2, picofarad(C2));
 }

@@ -14,25 +14,25 @@ namespace zf {
 
 frmoscill_preampl::frmoscill_preampl()
     : CouplingStageWindow(Kind::OnDemand,
-                          QStringLiteral("COLLEGAMENTO DI UNO STADIO OSCILLATORE AD UNO STADIO PREAMPLIFICATORE AF"),
+                          tr("COLLEGAMENTO DI UNO STADIO OSCILLATORE AD UNO STADIO PREAMPLIFICATORE AF"),
                           {10365, 6180})
 {
-    QLabel *power = label({}, QStringLiteral("POTENZA MAX DEL TRANSISTOR in WATT"));
+    QLabel *power = label({}, tr("POTENZA MAX DEL TRANSISTOR in WATT"));
     txtwatt = field("txtwatt");
-    QLabel *powerRange = label({}, QStringLiteral("da 0.4 a 3 Watt"));
-    QLabel *frequency = label({}, QStringLiteral("FREQUENZA IN MHz"));
+    QLabel *powerRange = label({}, tr("da 0.4 a 3 Watt"));
+    QLabel *frequency = label({}, tr("FREQUENZA IN MHz"));
     txtfrequenza = field("txtfrequenza");
-    QLabel *frequencyRange = label({}, QStringLiteral("da 1.6 a 500 MHz"));
+    QLabel *frequencyRange = label({}, tr("da 1.6 a 500 MHz"));
     Legends legends;
     Drawing *circuit = stageDrawing(StageSide::OscillatorCoil, StageSide::TransistorInput,
-                                    {QStringLiteral("bobina oscillatore")},
-                                    {QStringLiteral("+ Vcc"), QStringLiteral("JAF"), QStringLiteral("Transistor preamplificatore")},
+                                    {tr("bobina oscillatore")},
+                                    {QStringLiteral("+ Vcc"), tr("JAF"), tr("Transistor preamplificatore")},
                                     {}, legends);
     lblbobina = legends.coil;
     lblc1 = legends.c1;
     lblc2 = legends.c2;
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    cmdesci = button("cmdesci", QStringLiteral("E X I T"));
+    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdesci = button("cmdesci", tr("E X I T"));
     cmdchiamabobine = coilDesignerButton();
 
     setBody(column({row({grid({{power, txtwatt, powerRange}, {frequency, txtfrequenza, frequencyRange}}), nullptr}),
@@ -51,23 +51,23 @@ void frmoscill_preampl::calculate()
         return;
     // Out-of-range values are corrected after the message and the work goes on.
     if (F < 1.6) {
-        message(invalidDataMessage(QStringLiteral("minima frequenza 1.6 MHz")), txtfrequenza);
+        message(invalidDataMessage(tr("minima frequenza 1.6 MHz")), txtfrequenza);
         F = 1.6;
         txtfrequenza->setText(QStringLiteral("1.6"));
     } else if (F > 500) {
-        message(invalidDataMessage(QStringLiteral("massima frequenza 500 MHz")), txtfrequenza);
+        message(invalidDataMessage(tr("massima frequenza 500 MHz")), txtfrequenza);
         F = 500;
         txtfrequenza->setText(QStringLiteral("500"));
     }
     double R, Cx;
     if (W < 0.4) {
-        message(invalidDataMessage(QStringLiteral("VALORE MINIMO 0.4 WATT")), txtwatt);
+        message(invalidDataMessage(tr("VALORE MINIMO 0.4 WATT")), txtwatt);
         R = 50;
         Cx = 60;
         // The field shows the power the results are worked out for, as above the range.
         txtwatt->setText(QStringLiteral("0.4"));
     } else if (W > 3) {
-        message(invalidDataMessage(QStringLiteral("MASSIMA POTENZA 3 W")), txtwatt);
+        message(invalidDataMessage(tr("MASSIMA POTENZA 3 W")), txtwatt);
         R = 20;
         Cx = 200;
         txtwatt->setText(QStringLiteral("3"));
@@ -80,7 +80,7 @@ void frmoscill_preampl::calculate()
     addCoil(net, 3, F);
     // Matched from the series reactance, not the resistance.
     addCapacitors(net, 26 * net.Xs, 35, 910, F);
-    put(lblbobina, formatFixed(net.L, 4) + QStringLiteral(" ") + QChar(181) + QStringLiteral("H"));
+    put(lblbobina, formatFixed(net.L, 4) + tr(" µH"));
     put(lblc1, picofarad(net.C1));
     put(lblc2, picofarad(net.C2));
 }

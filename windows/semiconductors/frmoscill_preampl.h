@@ -7,6 +7,8 @@ namespace zf {
 // The network between an oscillator and an RF preamplifier stage.
 class frmoscill_preampl : public CouplingStageWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmoscill_preampl)
+
 public:
     frmoscill_preampl();
 

@@ -53,15 +53,15 @@ const QString kPattern = QStringLiteral("####,###");
 } // namespace
 
 frmpolarizztransistor::frmpolarizztransistor()
-    : CalculatorWindow(Kind::OnDemand, QStringLiteral("CALCOLO DELLE RESISTENZE DI POLARIZZAZIONE"), {7680, 6195})
+    : CalculatorWindow(Kind::OnDemand, tr("CALCOLO DELLE RESISTENZE DI POLARIZZAZIONE"), {7680, 6195})
 {
-    QLabel *vcc = label({}, QStringLiteral("TENSIONE DI ALIMENTAZIONE Volt"));
+    QLabel *vcc = label({}, tr("TENSIONE DI ALIMENTAZIONE Volt"));
     txtVcc = field("txtVcc", Text(QStringLiteral("12")));
-    QLabel *load = label({}, QStringLiteral("RESISTENZA DI CARICO in Ohm"));
+    QLabel *load = label({}, tr("RESISTENZA DI CARICO in Ohm"));
     txtZC = field("txtZC", Text(QStringLiteral("47000")));
-    QLabel *gain = label({}, QStringLiteral("GUADAGNO PREVISTO"));
+    QLabel *gain = label({}, tr("GUADAGNO PREVISTO"));
     txtguadagno = field("txtguadagno", Text(QStringLiteral("10")));
-    QLabel *beta = label({}, QStringLiteral("BETA MEDIO DEL TRANSISTOR"));
+    QLabel *beta = label({}, tr("BETA MEDIO DEL TRANSISTOR"));
     txtbeta = field("txtbeta");
 
     Drawing *circuit = drawing("Picture1", kCircuit, paintStage);
@@ -78,22 +78,22 @@ frmpolarizztransistor::frmpolarizztransistor()
         reserve(l, {widest});
         return l;
     };
-    lblR1 = value("lblR1", QStringLiteral("IL VALORE DI R1 E' 99.999.999  OHM"));
-    lblR2 = value("lblR2", QStringLiteral("IL VALORE DI R2 E' 99.999.999 OHM"));
-    lblR3 = value("lblR3", QStringLiteral("IL VALORE DI R3 E' 99.999.999 OHM"));
-    lblR4 = value("lblR4", QStringLiteral("IL VALORE DI R4 E' -32768 OHM"));
-    lblIc = value("lblIc", QStringLiteral("Corrente di collettore 9999,999 mA"));
-    lblVc = value("lblVc", QStringLiteral("Tensione collettore 99999,99 Volt"));
-    lblVe = value("lblVe", QStringLiteral("Tensione emettitore 99999,99 Volt"));
-    lblVb = value("lblVb", QStringLiteral("Tensione di base 99999,99 Volt"));
-    lblIb = value("lblIb", QStringLiteral("Corrente di base 9999,9999 mA"));
-    lblIp = value("lblIp", QStringLiteral("Corrente di polarizzazione 9999,99 mA"));
-    lblVbase = value("lblVbase", QStringLiteral("max segnale applicabile 99999,99 Volt"));
-    lblZI = value("lblZI", QStringLiteral("Impedenza di ingresso 99.999.999 Ohm"));
-    lblstabilita = value("lblstabilita", QStringLiteral("GUADAGNO ECCESSIVO"));
-    QLabel *Label1 = note("Label1", QStringLiteral("CALCOLO DELLE RESISTENZE DI POLARIZZAZIONE DI UNO STADIO PREAMPLIFICATORE CON EMETTITORE COMUNE E SENZA CONDENSATORE IN PARALLELO A R4.  Appllicando in parallelo alla resistenza di emettitore un condensatore elettrolitico, il guadagno cresce di circa 10 volte."));
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    CMDESCI = button("CMDESCI", QStringLiteral("E S C I"));
+    lblR1 = value("lblR1", tr("IL VALORE DI R1 E' 99.999.999  OHM"));
+    lblR2 = value("lblR2", tr("IL VALORE DI R2 E' 99.999.999 OHM"));
+    lblR3 = value("lblR3", tr("IL VALORE DI R3 E' 99.999.999 OHM"));
+    lblR4 = value("lblR4", tr("IL VALORE DI R4 E' -32768 OHM"));
+    lblIc = value("lblIc", tr("Corrente di collettore 9999,999 mA"));
+    lblVc = value("lblVc", tr("Tensione collettore 99999,99 Volt"));
+    lblVe = value("lblVe", tr("Tensione emettitore 99999,99 Volt"));
+    lblVb = value("lblVb", tr("Tensione di base 99999,99 Volt"));
+    lblIb = value("lblIb", tr("Corrente di base 9999,9999 mA"));
+    lblIp = value("lblIp", tr("Corrente di polarizzazione 9999,99 mA"));
+    lblVbase = value("lblVbase", tr("max segnale applicabile 99999,99 Volt"));
+    lblZI = value("lblZI", tr("Impedenza di ingresso 99.999.999 Ohm"));
+    lblstabilita = value("lblstabilita", tr("GUADAGNO ECCESSIVO"));
+    QLabel *Label1 = note("Label1", tr("CALCOLO DELLE RESISTENZE DI POLARIZZAZIONE DI UNO STADIO PREAMPLIFICATORE CON EMETTITORE COMUNE E SENZA CONDENSATORE IN PARALLELO A R4.  Appllicando in parallelo alla resistenza di emettitore un condensatore elettrolitico, il guadagno cresce di circa 10 volte."));
+    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    CMDESCI = button("CMDESCI", tr("E S C I"));
 
     setBody(column({row({grid({{vcc, txtVcc}, {load, txtZC}, {gain, txtguadagno}, {beta, txtbeta}}), nullptr}),
                     row({circuit, column({lblR1, lblR2, lblR3, lblR4, lblIc, lblVc, lblVe, lblVb, lblIb, lblIp, lblVbase,
@@ -136,28 +136,28 @@ void frmpolarizztransistor::calculate()
         formatPattern(checkFinite((Vcc - Vdivider) / (Vdivider / R2 + Ib / 1000)), QStringLiteral("####,### "));
     if (R2 <= 0 || readBack(R1text) <= 0)
         return impossible();
-    put(lblstabilita, G > 20 ? QStringLiteral("GUADAGNO ECCESSIVO") : QString());
+    put(lblstabilita, G > 20 ? tr("GUADAGNO ECCESSIVO") : QString());
     const double Vs = 0.8 * Vcc / G;
     const QString Zin = formatPattern(0.7 * R2, QStringLiteral("###,###"));
 
-    put(lblR1, QStringLiteral("IL VALORE DI R1 E' ") + R1text + QStringLiteral(" OHM"));
-    put(lblR2, QStringLiteral("IL VALORE DI R2 E' ") + R2text + QStringLiteral(" OHM"));
-    put(lblR3, QStringLiteral("IL VALORE DI R3 E' ") + R3text + QStringLiteral(" OHM"));
-    put(lblR4, QStringLiteral("IL VALORE DI R4 E' ") + formatGeneral(int(R4)) + QStringLiteral(" OHM"));
+    put(lblR1, tr("IL VALORE DI R1 E' ") + R1text + tr(" OHM"));
+    put(lblR2, tr("IL VALORE DI R2 E' ") + R2text + tr(" OHM"));
+    put(lblR3, tr("IL VALORE DI R3 E' ") + R3text + tr(" OHM"));
+    put(lblR4, tr("IL VALORE DI R4 E' ") + formatGeneral(int(R4)) + tr(" OHM"));
     put(Label8, formatGeneral(Vcc) + QStringLiteral(" V"));
-    put(lblIc, QStringLiteral("Corrente di collettore ") + formatPattern(Ic * 1000, QStringLiteral("#0.###"))
-                   + QStringLiteral(" mA"));
-    put(lblVc, QStringLiteral("Tensione collettore ") + formatPattern(Vc, QStringLiteral("#0.##")) + QStringLiteral(" Volt"));
-    put(lblVe, QStringLiteral("Tensione emettitore ") + formatPattern(Ve, QStringLiteral("#0.##")) + QStringLiteral(" Volt"));
-    put(lblVb, QStringLiteral("Tensione di base ") + formatPattern(Vb, QStringLiteral("#0.##")) + QStringLiteral(" Volt"));
-    put(lblIb, QStringLiteral("Corrente di base ") + formatPattern(Ib, QStringLiteral("#0.####")) + QStringLiteral(" mA"));
-    put(lblIp, QStringLiteral("Corrente di polarizzazione ") + formatPattern(Ip, QStringLiteral("#0.##"))
-                   + QStringLiteral(" mA"));
-    put(lblVbase, QStringLiteral("max segnale applicabile ") + formatPattern(Vs, QStringLiteral("#0.##"))
-                      + QStringLiteral(" Volt"));
-    put(lblZI, QStringLiteral("Impedenza di ingresso ") + Zin + QStringLiteral(" Ohm"));
-    put(Label6, QStringLiteral("1 uF"));
-    put(Label7, QStringLiteral("1 uF"));
+    put(lblIc, tr("Corrente di collettore ") + formatPattern(Ic * 1000, QStringLiteral("#0.###"))
+                   + tr(" mA"));
+    put(lblVc, tr("Tensione collettore ") + formatPattern(Vc, QStringLiteral("#0.##")) + tr(" Volt"));
+    put(lblVe, tr("Tensione emettitore ") + formatPattern(Ve, QStringLiteral("#0.##")) + tr(" Volt"));
+    put(lblVb, tr("Tensione di base ") + formatPattern(Vb, QStringLiteral("#0.##")) + tr(" Volt"));
+    put(lblIb, tr("Corrente di base ") + formatPattern(Ib, QStringLiteral("#0.####")) + tr(" mA"));
+    put(lblIp, tr("Corrente di polarizzazione ") + formatPattern(Ip, QStringLiteral("#0.##"))
+                   + tr(" mA"));
+    put(lblVbase, tr("max segnale applicabile ") + formatPattern(Vs, QStringLiteral("#0.##"))
+                      + tr(" Volt"));
+    put(lblZI, tr("Impedenza di ingresso ") + Zin + tr(" Ohm"));
+    put(Label6, tr("1 uF"));
+    put(Label7, tr("1 uF"));
 }
 
 } // namespace zf

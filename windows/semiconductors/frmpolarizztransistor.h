@@ -7,6 +7,8 @@ namespace zf {
 // The bias resistors of a common-emitter preamplifier stage without an emitter capacitor.
 class frmpolarizztransistor : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmpolarizztransistor)
+
 public:
     frmpolarizztransistor();
 

@@ -157,7 +157,7 @@ void paintSheet(QPainter &p)
 
 frmrettificatori::frmrettificatori()
     : CalculatorWindow(Kind::Reference,
-                       QStringLiteral("POSSIBILI ESEMPI DI CIRCUITI RETTIFICATORI  PER CORRENTE ALTERNATA"),
+                       tr("POSSIBILI ESEMPI DI CIRCUITI RETTIFICATORI  PER CORRENTE ALTERNATA"),
                        {15555, 11145})
 {
     Drawing *Picture1 = drawing("Picture1", kSheet, paintSheet);
@@ -165,12 +165,12 @@ frmrettificatori::frmrettificatori()
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     // Each title starts above its circuit's primary terminals.
     auto above = [](QPointF circuit) { return QRectF(circuit.x() + 700, circuit.y() - 700, 6200, 340); };
-    for (QLabel *name : {title("lbltitolo1", QStringLiteral("RADDRIZZATORE A UNA SEMIONDA"), above(kHalfWave), left),
-                         title("lbltitolo2", QStringLiteral("DOPPIA SEMIONDA CON PRESA CENTRALE"), above(kCentreTap), left),
-                         title("lbltitolo3", QStringLiteral("PONTE DI DIODI (DOPPIA SEMIONDA)"), above(kBridge), left),
-                         title("lbltitolo4", QStringLiteral("DUPLICATORE DI TENSIONE"), above(kDoubler), left)})
+    for (QLabel *name : {title("lbltitolo1", tr("RADDRIZZATORE A UNA SEMIONDA"), above(kHalfWave), left),
+                         title("lbltitolo2", tr("DOPPIA SEMIONDA CON PRESA CENTRALE"), above(kCentreTap), left),
+                         title("lbltitolo3", tr("PONTE DI DIODI (DOPPIA SEMIONDA)"), above(kBridge), left),
+                         title("lbltitolo4", tr("DUPLICATORE DI TENSIONE"), above(kDoubler), left)})
         setBold(name);
-    cmdchiudi = button("cmdchiudi", QStringLiteral("C H I U D I"));
+    cmdchiudi = button("cmdchiudi", tr("C H I U D I"));
     setBody(column({Picture1, nullptr}), {nullptr, {cmdchiudi}});
     exitButton(cmdchiudi);
 }

@@ -13,26 +13,26 @@
 namespace zf {
 
 frmtrasm_lineare::frmtrasm_lineare()
-    : CouplingStageWindow(Kind::OnDemand, QStringLiteral("COLLEGAMENTO DI UNA USCITA A 52 OHM CON UN FINALE DI POTENZA"),
+    : CouplingStageWindow(Kind::OnDemand, tr("COLLEGAMENTO DI UNA USCITA A 52 OHM CON UN FINALE DI POTENZA"),
                           {10545, 5910})
 {
-    QLabel *power = label({}, QStringLiteral("POTENZA MAX DEL TRANSISTOR in WATT"));
+    QLabel *power = label({}, tr("POTENZA MAX DEL TRANSISTOR in WATT"));
     txtwatt = field("txtwatt");
-    QLabel *powerRange = label({}, QStringLiteral("max 65 Watt"));
-    QLabel *frequency = label({}, QStringLiteral("FREQUENZA IN MHz"));
+    QLabel *powerRange = label({}, tr("max 65 Watt"));
+    QLabel *frequency = label({}, tr("FREQUENZA IN MHz"));
     txtfrequenza = field("txtfrequenza");
-    QLabel *frequencyRange = label({}, QStringLiteral("max 80MHz"));
+    QLabel *frequencyRange = label({}, tr("max 80MHz"));
     Legends legends;
     Drawing *circuit = stageDrawing(
-        StageSide::Coax, StageSide::TransistorInput, {QStringLiteral("cavo coax 50 ohm")},
-        {QStringLiteral("+ Vcc"), QStringLiteral("JAF"), QStringLiteral("Transistor dell'ampl. lineare")},
-        {QStringLiteral("bobina"), QStringLiteral("C1"), QStringLiteral("C2"), std::nullopt}, legends);
+        StageSide::Coax, StageSide::TransistorInput, {tr("cavo coax 50 ohm")},
+        {QStringLiteral("+ Vcc"), tr("JAF"), tr("Transistor dell'ampl. lineare")},
+        {tr("bobina"), QStringLiteral("C1"), QStringLiteral("C2"), std::nullopt}, legends);
     lblbobina = legends.coil;
     lblc1 = legends.c1;
     lblc2 = legends.c2;
-    QLabel *Label8 = note("Label8", QStringLiteral("SI SUPPONE DI NON CONOSCERE ALCUNA CARATTERISTICA DEL TRANSISTOR ADOTTATO CON ESCLUSIONE DELLA POTENZA MASSIMA. DI CONSEGUENZA I RISULTATI DEI CALCOLI SONO NECESSARIAMENTE INDICATIVI. INOLTRE ALTRI FATTORI COME LE CAPACITA' PARASSITE INFLUENZANO I RISULTATI PRATICI. E' BUONA NORMA UTILIZZARE COMPENSATORI CON CAPACITA' DEL 30 % SUPERIORE ALLE RISULTANZE, ANCHE LA BOBINA POTRA' ESSERE INIZIALMENTE LEGGERMENTE MAGGIORATA QUINDI RIDOTTA IN FASE DI TARATURA"));
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    cmdesci = exitPicture("cmdesci");
+    QLabel *Label8 = note("Label8", tr("SI SUPPONE DI NON CONOSCERE ALCUNA CARATTERISTICA DEL TRANSISTOR ADOTTATO CON ESCLUSIONE DELLA POTENZA MASSIMA. DI CONSEGUENZA I RISULTATI DEI CALCOLI SONO NECESSARIAMENTE INDICATIVI. INOLTRE ALTRI FATTORI COME LE CAPACITA' PARASSITE INFLUENZANO I RISULTATI PRATICI. E' BUONA NORMA UTILIZZARE COMPENSATORI CON CAPACITA' DEL 30 % SUPERIORE ALLE RISULTANZE, ANCHE LA BOBINA POTRA' ESSERE INIZIALMENTE LEGGERMENTE MAGGIORATA QUINDI RIDOTTA IN FASE DI TARATURA"));
+    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdesci = exitPicture("cmdesci", Tip(tr("Esci")));
     cmdchiamabobine = coilDesignerButton();
 
     setBody(column({row({grid({{power, txtwatt, powerRange}, {frequency, txtfrequenza, frequencyRange}}), nullptr}),
@@ -53,20 +53,20 @@ void frmtrasm_lineare::calculate()
         F = 1.6;
         txtfrequenza->setText(formatGeneral(1.6));
     } else if (F > 80) {
-        message(invalidDataMessage(QStringLiteral("massima frequenza 80 MHz")), txtfrequenza);
+        message(invalidDataMessage(tr("massima frequenza 80 MHz")), txtfrequenza);
         F = 80;
         txtfrequenza->setText(QStringLiteral("80"));
     }
     double R, Cx;
     if (W > 65) {
-        message(invalidDataMessage(QStringLiteral("massima potenza 65 W")), txtwatt);
+        message(invalidDataMessage(tr("massima potenza 65 W")), txtwatt);
         R = 1.3;
         Cx = 1000;
         // The field shows the power the results are worked out for; an emptied
         // field would stand for the lowest class.
         txtwatt->setText(QStringLiteral("65"));
     } else if (W < 2.5) {
-        message(invalidDataMessage(QStringLiteral("VALORE MINIMO 2.5 WATT")), txtwatt);
+        message(invalidDataMessage(tr("VALORE MINIMO 2.5 WATT")), txtwatt);
         R = 20;
         Cx = 200;
         txtwatt->clear();
@@ -78,7 +78,7 @@ void frmtrasm_lineare::calculate()
     CouplingNetwork net = seriesEquivalent(R, Cx, F);
     addCoil(net, 5, F);
     addCapacitors(net, 60 * net.Rs, 52, 1352, F);
-    put(lblbobina, formatFixed(net.L, 3) + QStringLiteral(" uH"));
+    put(lblbobina, formatFixed(net.L, 3) + tr(" uH"));
     put(lblc1, picofarad(net.C1));
     put(lblc2, picofarad(net.C2));
 }

@@ -7,6 +7,8 @@ namespace zf {
 // A 52-ohm exciter output coupled to the input of a linear amplifier.
 class frmtrasm_lineare : public CouplingStageWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmtrasm_lineare)
+
 public:
     frmtrasm_lineare();
 

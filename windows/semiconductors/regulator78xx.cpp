@@ -23,15 +23,15 @@ const double kQuiescent = 0.005;
 } // namespace
 
 Regulator78xxWindow::Regulator78xxWindow(QSize clientTwips, double dividerCurrent, const QString &extraNote)
-    : CalculatorWindow(Kind::OnDemand, QStringLiteral("INTEGRATI STABILIZZATORI DELLA SERIE 78xx"), clientTwips),
+    : CalculatorWindow(Kind::OnDemand, tr("INTEGRATI STABILIZZATORI DELLA SERIE 78xx"), clientTwips),
       m_dividerCurrent(dividerCurrent)
 {
-    Frame1 = frame("Frame1", QStringLiteral("SIGLA "));
+    Frame1 = frame("Frame1", tr("SIGLA "));
     QStringList parts;
     for (const char *part : kParts)
         parts << QString::fromLatin1(part);
     Option1 = &options("Option1", parts, Frame1, [this](int i) { optionClick(i); });
-    QLabel *Label1 = label("Label1", QStringLiteral("TENSIONE DESIDERATA IN USCITA :"));
+    QLabel *Label1 = label("Label1", tr("TENSIONE DESIDERATA IN USCITA :"));
     txtvu = field("txtvu");
 
     Drawing *circuit = drawing("Picture1", regulatorDrawingTwips(),
@@ -41,20 +41,20 @@ Regulator78xxWindow::Regulator78xxWindow(QSize clientTwips, double dividerCurren
     lblr2 = result("lblr2", QStringLiteral("R2"), {}, circuit);
     lblvin = result("lblvin", QStringLiteral("V. In"), {}, circuit);
     lblvout = result("lblvout", QStringLiteral("V. Out"), {}, circuit);
-    Label7 = label("Label7", QStringLiteral("10 microF"), {}, circuit);
+    Label7 = label("Label7", tr("10 microF"), {}, circuit);
     hide({Label7});
     placeRegulatorLegends(circuit, RegulatorCircuit::Fixed78xx,
                           {lbl78xx, lblr1, lblr2, nullptr, lblvin, lblvout, Label7, nullptr});
 
-    QLabel *Label2 = note("Label2", QStringLiteral(
+    QLabel *Label2 = note("Label2", tr(
         "ANCHE SE GLI INTEGRATI STABILIZZATORI DELLA SERIE 78xx SONO PREDISPOSTI PER FORNIRE IN USCITA VALORI "
         "STANDARD DI TENSIONE E' POSSIBILE OTTENERE VALORI  MAGGIORI DI QUELLI PREFISSATI"));
-    QLabel *Label12 = note("Label12", QStringLiteral(
+    QLabel *Label12 = note("Label12", tr(
         "IN PRATICA CONVIENE EVITARE VARIAZIONI ECCESSIVAMENTE AMPIE RIMANENDO NELL'AMBITO DI UNA TENSIONE "
         "STANDARD E L'ALTRA. INOLTRE IL VALORE DI R2 NON DOVREBBE SUPERARE QUELLO DI R1"));
     QLabel *Label13 = extraNote.isEmpty() ? nullptr : note("Label13", extraNote);
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdesci = button("cmdesci", tr("E S C I"));
 
     QBoxLayout *choice = row({(*Option1)[0], (*Option1)[1], (*Option1)[2], (*Option1)[3], (*Option1)[4], (*Option1)[5]});
     Frame1->setLayout(choice);
@@ -84,17 +84,17 @@ void Regulator78xxWindow::calculate()
     const double Vu = read(txtvu);
     const double Vn = m_Vn;
     if (Vu > 35 || Vu <= Vn) {
-        message(invalidDataMessage(QStringLiteral("DATO NON CONGRUO")), txtvu);
+        message(invalidDataMessage(tr("DATO NON CONGRUO")), txtvu);
         return;
     }
     const QString R1text = formatFixed(Vn / m_dividerCurrent, 0);
     const double R1 = readBack(R1text);
     // R2 carries what R1 carries and the quiescent current: Vu = Vn + (Vn / R1 + IQ) R2.
     const double R2 = (Vu - Vn) * R1 / (Vn + kQuiescent * R1);
-    put(lblr1, R1text + QStringLiteral(" Ohm"));
-    put(lblr2, formatGeneral(roundedFixed(R2, 0)) + QStringLiteral(" Ohm"));
-    put(lblvout, formatGeneral(Vu) + QStringLiteral(" Volt Out"));
-    put(lblvin, formatGeneral(1.4 * Vu) + QStringLiteral(" Volt Input"));
+    put(lblr1, R1text + tr(" Ohm"));
+    put(lblr2, formatGeneral(roundedFixed(R2, 0)) + tr(" Ohm"));
+    put(lblvout, formatGeneral(Vu) + tr(" Volt Out"));
+    put(lblvin, formatGeneral(1.4 * Vu) + tr(" Volt Input"));
     show({Label7});
 }
 

@@ -8,6 +8,8 @@ namespace zf {
 // common pin; the two windows differ only in the current they assume through R1.
 class Regulator78xxWindow : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(Regulator78xxWindow)
+
 protected:
     // `dividerCurrent` through R1 in ampere.
     Regulator78xxWindow(QSize clientTwips, double dividerCurrent, const QString &extraNote = {});

@@ -4,6 +4,7 @@
 #include "calc/numbers.h"
 #include "calc/schematic.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
 
@@ -28,7 +29,7 @@ const QSize kDrawing(11300, 3900);
 // Clear of the plates, which reach 160 twips either side of the lead.
 void capLegend(QPainter &p, double x, double y, const char *value)
 {
-    text(p, QPointF(x + 240, y), QString::fromUtf8(value), 170);
+    text(p, QPointF(x + 240, y), QCoreApplication::translate("regulatorcircuit", value), 170);
 }
 
 } // namespace
@@ -52,10 +53,14 @@ void paintRegulatorCircuit(QPainter &p, RegulatorCircuit circuit)
     capacitor(p, {kInputCap, kTop}, {kInputCap, kGround});
     dot(p, {kInputElco, kTop});
     dot(p, {kInputCap, kTop});
-    capLegend(p, kInputElco, 2350, lm ? "2.200 microF" : "2.000 uF");
+    capLegend(p, kInputElco, 2350,
+              lm ? QT_TRANSLATE_NOOP("regulatorcircuit", "2.200 microF") : QT_TRANSLATE_NOOP("regulatorcircuit", "2.000 uF"));
     capLegend(p, kInputCap, 2350, "100 nF");
-    regulator(p, kBody, QStringLiteral("E"), QStringLiteral("U"),
-              circuit == RegulatorCircuit::Fixed78xx ? QStringLiteral("M") : QStringLiteral("R"));
+    // The pins by their initials: input, output, and common or adjust.
+    regulator(p, kBody, QCoreApplication::translate("regulatorcircuit", "E"),
+              QCoreApplication::translate("regulatorcircuit", "U"),
+              circuit == RegulatorCircuit::Fixed78xx ? QCoreApplication::translate("regulatorcircuit", "M")
+                                                     : QCoreApplication::translate("regulatorcircuit", "R"));
 
     if (lm && circuit != RegulatorCircuit::CurrentSource)
         text(p, QPointF(kBody.left() + 330, kBody.top() + 260), QStringLiteral("LM 317"), 170);
@@ -89,7 +94,7 @@ void paintRegulatorCircuit(QPainter &p, RegulatorCircuit circuit)
     electrolytic(p, {kBypass, kAdjust}, {kBypass, kGround});
     dot(p, {kBypass, kGround});
     if (lm) {
-        capLegend(p, kBypass, 3000, "220 microF");
+        capLegend(p, kBypass, 3000, QT_TRANSLATE_NOOP("regulatorcircuit", "220 microF"));
         // Protection diodes: output to input, and adjust pin to output.
         const double above = 150;
         wire(p, {{3200, kTop}, {3200, above}});
@@ -109,7 +114,8 @@ void paintRegulatorCircuit(QPainter &p, RegulatorCircuit circuit)
         dot(p, {x, kGround});
     }
     capLegend(p, kOutputCap, 2350, "100 nF");
-    capLegend(p, kOutputElco, 2350, lm ? "220 microF" : "200 uF");
+    capLegend(p, kOutputElco, 2350,
+              lm ? QT_TRANSLATE_NOOP("regulatorcircuit", "220 microF") : QT_TRANSLATE_NOOP("regulatorcircuit", "200 uF"));
 }
 
 void placeRegulatorLegends(Drawing *drawing, RegulatorCircuit circuit, const RegulatorLegends &legends)
