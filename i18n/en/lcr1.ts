@@ -295,7 +295,7 @@
     <name>frmadattatoriLC</name>
     <message>
         <source>  PASSA ALTO IN SALITA                             PASSA BASSO IN SALITA</source>
-        <translation>  HIGH-PASS STEP-UP                                     LOW-PASS STEP-UP</translation>
+        <translation>  HIGH-PASS STEP-UP                                  LOW-PASS STEP-UP</translation>
     </message>
     <message>
         <source>  PASSA ALTO IN DISCESA                           PASSA BASSO IN DISCESA</source>
