@@ -872,7 +872,7 @@
     </message>
     <message>
         <source> spire in aria, filo con diametro massimo di mm. </source>
-        <translation> turns in air, wire of at most mm </translation>
+        <translation> turns in air, max wire diameter mm </translation>
     </message>
     <message>
         <source>lunghezza del conduttore : </source>
@@ -892,7 +892,7 @@
     </message>
     <message>
         <source> cm. con diametro max mm. </source>
-        <translation> cm, diameter at most mm </translation>
+        <translation> cm, max wire diameter mm </translation>
     </message>
     <message>
         <source> mm</source>
