@@ -2,6 +2,7 @@
 
 #include "calc/numbers.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -45,8 +46,12 @@ void AudioRcWindow::calculateCells(QLineEdit *txtfrequenza, std::initializer_lis
     }
     const double nanofarad = audiorc::ladderPicofarad(f) / 1000;
     const double kiloohm = audiorc::resistanceKiloohm(nanofarad, f);
-    auto resistance = [](double kohm) { return formatPattern(kohm, QStringLiteral("#,##0.#")) + QStringLiteral(" Kohm"); };
-    auto capacitance = [](double nF) { return formatGeneral(nF) + QStringLiteral(" nF"); };
+    auto resistance = [](double kohm) {
+        return formatPattern(kohm, QStringLiteral("#,##0.#")) + QCoreApplication::translate("audiorcfilter", " Kohm");
+    };
+    auto capacitance = [](double nF) {
+        return formatGeneral(nF) + QCoreApplication::translate("audiorcfilter", " nF");
+    };
     for (QLabel *l : resistors)
         put(l, resistance(kiloohm));
     for (QLabel *l : capacitors)

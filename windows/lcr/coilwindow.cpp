@@ -5,6 +5,7 @@
 #include "calc/narrowdimension.h"
 #include "calc/schematic.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -20,8 +21,8 @@ namespace zf {
 OptionGroup &CoilWindow::modeOptions(QGroupBox *frame, std::function<void(int)> click)
 {
     OptionGroup &mode = options("Option1",
-                                {QStringLiteral("Trovare il numero delle spire"),
-                                 QStringLiteral("Trovare il valore dell'Induttanza")},
+                                {QCoreApplication::translate("coilwindow", "Trovare il numero delle spire"),
+                                 QCoreApplication::translate("coilwindow", "Trovare il valore dell'Induttanza")},
                                 frame, std::move(click));
     frame->setLayout(column({mode[0], mode[1]}));
     return mode;
@@ -29,7 +30,8 @@ OptionGroup &CoilWindow::modeOptions(QGroupBox *frame, std::function<void(int)> 
 
 QString CoilWindow::modePrompt(int index)
 {
-    return index == 0 ? QStringLiteral("induttanza in µH :") : QStringLiteral("numero di spire :");
+    return index == 0 ? QCoreApplication::translate("coilwindow", "induttanza in µH :")
+                      : QCoreApplication::translate("coilwindow", "numero di spire :");
 }
 
 QLabel *CoilWindow::modeLabel()

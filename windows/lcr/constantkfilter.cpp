@@ -6,6 +6,7 @@
 #include "calc/twips.h"
 #include "windows/lcr/coilwindow.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,7 +17,7 @@ namespace zf {
 
 namespace {
 
-const QString kClickMe = QStringLiteral("clicca su di me");
+const char *const kClickMe = QT_TRANSLATE_NOOP("constantkfilter", "clicca su di me");
 // The pictures are drawn smaller than the sections with values on them.
 const QSize kPictureTwips = ladder::kSize * 2 / 3;
 
@@ -32,7 +33,7 @@ ConstantKFilterWindow::ConstantKFilterWindow(const Design &design)
             ladder::paint(p, section);
             ladder::paintLetters(p, section);
         });
-        d->setToolTip(kClickMe);
+        d->setToolTip(QCoreApplication::translate("constantkfilter", kClickMe));
         d->setFixedSize(twipsToPixels(kPictureTwips));
         onClick(d, [this, section] { choose(section.form); });
         return d;
@@ -41,7 +42,8 @@ ConstantKFilterWindow::ConstantKFilterWindow(const Design &design)
     Image1 = picture("Image1", pi);
     lblT = label("lblT", design.tTitle);
     Image2 = picture("Image2", t);
-    lblistruzione = label("lblistruzione", QStringLiteral("PER I CALCOLI CLICCA SUL TIPO DI FILTRO PRESCELTO"));
+    lblistruzione = label("lblistruzione", QCoreApplication::translate(
+                                               "constantkfilter", "PER I CALCOLI CLICCA SUL TIPO DI FILTRO PRESCELTO"));
     lblfrequenza = label("lblfrequenza", design.promptF);
     txtfrequenza = field("txtfrequenza");
     lblimpedenza = label("lblimpedenza", design.promptZ);
@@ -49,14 +51,16 @@ ConstantKFilterWindow::ConstantKFilterWindow(const Design &design)
     lblinduttanza = result("lblinduttanza");
     lblcapacita = result(Id(QStringLiteral("lblcapacità")));
     lblnota = note("lblnota", design.note);
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    cmdbobine = button("cmdbobine", QStringLiteral("DATI COSTRUZIONE BOBINE"));
+    cmdcalcola = button("cmdcalcola", QCoreApplication::translate("constantkfilter", "CALCOLA"));
+    cmdbobine = button("cmdbobine", QCoreApplication::translate("constantkfilter", "DATI COSTRUZIONE BOBINE"));
     // The picture tells its role by the low-pass window's caption for it.
-    cmdesci = design.exitCaption.isEmpty() ? exitPicture("cmdesci", Tip(QStringLiteral("E S C I")))
-                                           : button("cmdesci", design.exitCaption);
+    cmdesci = design.exitCaption.isEmpty()
+                  ? exitPicture("cmdesci", Tip(QCoreApplication::translate("constantkfilter", "E S C I")))
+                  : button("cmdesci", design.exitCaption);
     // Room for a long value in either result.
-    reserve(lblinduttanza, {QStringLiteral("INDUTTANZA in microHENRY di L : 999.999,99")});
-    reserve(lblcapacita, {QStringLiteral("CAPACITA' in picoFARAD di C : 9999999")});
+    reserve(lblinduttanza,
+            {QCoreApplication::translate("constantkfilter", "INDUTTANZA in microHENRY di L : 999.999,99")});
+    reserve(lblcapacita, {QCoreApplication::translate("constantkfilter", "CAPACITA' in picoFARAD di C : 9999999")});
 
     // Two places side by side: at opening the pi and the T picture; once a
     // section is chosen, its picture in the first place and the inputs, then
@@ -117,8 +121,10 @@ void ConstantKFilterWindow::calculate()
     const bool pi = Image1->isVisibleTo(this);
     const double L = (pi ? m_design.piL : m_design.tL) * Z / f;
     const Single C = m_design.roundedCapacitance((pi ? m_design.piC : m_design.tC) / (Z * f));
-    put(lblinduttanza, QStringLiteral("INDUTTANZA in microHENRY di L : ") + m_design.inductanceText(L));
-    put(lblcapacita, QStringLiteral("CAPACITA' in picoFARAD di C : ") + formatGeneral(C.value()));
+    put(lblinduttanza, QCoreApplication::translate("constantkfilter", "INDUTTANZA in microHENRY di L : ")
+                           + m_design.inductanceText(L));
+    put(lblcapacita,
+        QCoreApplication::translate("constantkfilter", "CAPACITA' in picoFARAD di C : ") + formatGeneral(C.value()));
     show({lblnota});
 }
 

@@ -22,26 +22,26 @@ namespace {
 // The outer size the window takes when it opens, in twips.
 const int kWidth = 8595, kHeight = 6840;
 
-const QString kAnticipo = QStringLiteral("TENSIONE IN ANTICIPO SULLA CORRENTE"),
-              kRisonanza = QStringLiteral("CONDIZIONE DI RISONANZA"),
-              kRitardo = QStringLiteral("TENSIONE IN RITARDO SULLA CORRENTE");
+const char *const kAnticipo = QT_TRANSLATE_NOOP("frmCircuitiRLC", "TENSIONE IN ANTICIPO SULLA CORRENTE"),
+                 *const kRisonanza = QT_TRANSLATE_NOOP("frmCircuitiRLC", "CONDIZIONE DI RISONANZA"),
+                 *const kRitardo = QT_TRANSLATE_NOOP("frmCircuitiRLC", "TENSIONE IN RITARDO SULLA CORRENTE");
 
 } // namespace
 
 frmCircuitiRLC::frmCircuitiRLC()
-    : BranchNetworkWindow(Kind::OnDemand, QStringLiteral("CALCOLO IMPEDENZA DI CIRCUITI CON R L C"), {kWidth, kHeight})
+    : BranchNetworkWindow(Kind::OnDemand, tr("CALCOLO IMPEDENZA DI CIRCUITI CON R L C"), {kWidth, kHeight})
 {
-    QLabel *purpose = note({}, QStringLiteral("CONOSCENDO IL VALORE DELLA RESISTENZA, DELL' INDUTTANZA, DELLA CAPACITA' E "
+    QLabel *purpose = note({}, tr("CONOSCENDO IL VALORE DELLA RESISTENZA, DELL' INDUTTANZA, DELLA CAPACITA' E "
                                              "DELLA FREQUENZA, SI PUO' RICAVARE IL VALORE DELL' IMPEDENZA TOTALE DEL "
                                              "CIRCUITO"));
-    const Tip required(QStringLiteral("campo obbligato"));
-    QLabel *promptR = label({}, QStringLiteral("RESISTENZA in Ohm :"));
+    const Tip required(tr("campo obbligato"));
+    QLabel *promptR = label({}, tr("RESISTENZA in Ohm :"));
     txtR = field("txtR");
-    QLabel *promptL = label({}, QStringLiteral("INDUTTANZA in microH :"));
+    QLabel *promptL = label({}, tr("INDUTTANZA in microH :"));
     txtL = field("txtL");
-    QLabel *promptC = label({}, QStringLiteral("CAPACITA' in pF :"));
+    QLabel *promptC = label({}, tr("CAPACITA' in pF :"));
     txtC = field("txtC", {}, required);
-    QLabel *promptF = label({}, QStringLiteral("FREQUENZA in MHz :"));
+    QLabel *promptF = label({}, tr("FREQUENZA in MHz :"));
     txtF = field("txtF", {}, required);
 
     lblreattanzaInduttiva = result("lblreattanzaInduttiva");
@@ -52,21 +52,21 @@ frmCircuitiRLC::frmCircuitiRLC()
     lblsfasamento = result("lblsfasamento");
     lblanticipo = result("lblanticipo");
     // Room for twelve digits: a picofarad at a kilohertz is 159 megohm.
-    reserve(lblreattanzaInduttiva, {QStringLiteral("REATTANZA INDUTTIVA = 999.999.999,99 OHM")});
-    reserve(lblreattanzaCapacitiva, {QStringLiteral("REATTANZA CAPACITIVA = 999.999.999,99 OHM")});
-    reserve(lblreattanzatotale, {QStringLiteral("REATTANZA TOTALE = -999.999.999,9 OHM")});
-    reserve(lblImpedenzaserie, {QStringLiteral("IMPEDENZA TOT. SERIE = 999.999.999,99 OHM")});
-    reserve(lblimpedenzaparallelo, {QStringLiteral("IMPEDENZA TOT. PARALLELO = 999.999.999,99 OHM")});
-    reserve(lblsfasamento, {QStringLiteral("LO SFASAMENTO E' DI : -89,99 gradi")});
-    reserve(lblanticipo, {kAnticipo, kRisonanza, kRitardo});
+    reserve(lblreattanzaInduttiva, {tr("REATTANZA INDUTTIVA = 999.999.999,99 OHM")});
+    reserve(lblreattanzaCapacitiva, {tr("REATTANZA CAPACITIVA = 999.999.999,99 OHM")});
+    reserve(lblreattanzatotale, {tr("REATTANZA TOTALE = -999.999.999,9 OHM")});
+    reserve(lblImpedenzaserie, {tr("IMPEDENZA TOT. SERIE = 999.999.999,99 OHM")});
+    reserve(lblimpedenzaparallelo, {tr("IMPEDENZA TOT. PARALLELO = 999.999.999,99 OHM")});
+    reserve(lblsfasamento, {tr("LO SFASAMENTO E' DI : -89,99 gradi")});
+    reserve(lblanticipo, {tr(kAnticipo), tr(kRisonanza), tr(kRitardo)});
 
-    QLabel *lblserie = label({}, QStringLiteral("R L C in serie"));
+    QLabel *lblserie = label({}, tr("R L C in serie"));
     Drawing *drwserie = networkDrawing("drwserie", {{NetworkPart::Resistor, NetworkPart::Coil, NetworkPart::Capacitor}});
-    QLabel *lblparallelo = label({}, QStringLiteral("L C in parallelo a R"));
+    QLabel *lblparallelo = label({}, tr("L C in parallelo a R"));
     Drawing *drwparallelo = networkDrawing("drwparallelo", {{NetworkPart::Coil, NetworkPart::Capacitor}, {NetworkPart::Resistor}});
 
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"), Tip(QStringLiteral("CALCOLA IL VALORE DELL'IMPEDENZA")));
-    cmdesci = button("cmdesci", QStringLiteral("E S C I"), Tip(QStringLiteral("ESCE DALL'APPLICAZIONE")));
+    cmdcalcola = button("cmdcalcola", tr("CALCOLA"), Tip(tr("CALCOLA IL VALORE DELL'IMPEDENZA")));
+    cmdesci = button("cmdesci", tr("E S C I"), Tip(tr("ESCE DALL'APPLICAZIONE")));
 
     // The window's size is given: the room it leaves goes between the two
     // circuits, beside the results, rather than into a band along the bottom.
@@ -106,14 +106,14 @@ void frmCircuitiRLC::calculate()
     const double Zs = std::hypot(X, R);
     const double Zp = std::fabs(roundedPattern(std::fabs(X * (R / Zs)), pattern));
     const Single fi = roundedPattern(std::atan(X / R) * 180 / 3.141592, QStringLiteral("##0.##"));
-    put(lblanticipo, X > 0 ? kAnticipo : X == 0 ? kRisonanza : kRitardo);
-    put(lblreattanzaInduttiva, QStringLiteral("REATTANZA INDUTTIVA = ") + xl + QStringLiteral(" OHM"));
-    put(lblreattanzaCapacitiva, QStringLiteral("REATTANZA CAPACITIVA = ") + xc + QStringLiteral(" OHM"));
+    put(lblanticipo, tr(X > 0 ? kAnticipo : X == 0 ? kRisonanza : kRitardo));
+    put(lblreattanzaInduttiva, tr("REATTANZA INDUTTIVA = ") + xl + tr(" OHM"));
+    put(lblreattanzaCapacitiva, tr("REATTANZA CAPACITIVA = ") + xc + tr(" OHM"));
     put(lblreattanzatotale,
-        QStringLiteral("REATTANZA TOTALE = ") + formatPattern(X, QStringLiteral("#,##0.#")) + QStringLiteral(" OHM"));
-    put(lblImpedenzaserie, QStringLiteral("IMPEDENZA TOT. SERIE = ") + formatPattern(Zs, pattern) + QStringLiteral(" OHM"));
-    put(lblimpedenzaparallelo, QStringLiteral("IMPEDENZA TOT. PARALLELO = ") + formatGeneral(Zp) + QStringLiteral(" OHM"));
-    put(lblsfasamento, QStringLiteral("LO SFASAMENTO E' DI : ") + formatGeneral(fi.value()) + QStringLiteral(" gradi"));
+        tr("REATTANZA TOTALE = ") + formatPattern(X, QStringLiteral("#,##0.#")) + tr(" OHM"));
+    put(lblImpedenzaserie, tr("IMPEDENZA TOT. SERIE = ") + formatPattern(Zs, pattern) + tr(" OHM"));
+    put(lblimpedenzaparallelo, tr("IMPEDENZA TOT. PARALLELO = ") + formatGeneral(Zp) + tr(" OHM"));
+    put(lblsfasamento, tr("LO SFASAMENTO E' DI : ") + formatGeneral(fi.value()) + tr(" gradi"));
 }
 
 } // namespace zf

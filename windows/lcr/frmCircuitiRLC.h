@@ -8,6 +8,8 @@ namespace zf {
 // series L C in parallel with R.
 class frmCircuitiRLC : public BranchNetworkWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmCircuitiRLC)
+
 public:
     frmCircuitiRLC();
 

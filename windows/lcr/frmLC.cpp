@@ -11,11 +11,11 @@
 namespace zf {
 
 frmLC::frmLC()
-    : ImpedancePairWindow(QStringLiteral("IMPEDENZA di :  CAPACITA'  +  INDUTTANZA"), {6690, 4590})
+    : ImpedancePairWindow(tr("IMPEDENZA di :  CAPACITA'  +  INDUTTANZA"), {6690, 4590})
 {
     declareControls({NetworkPart::Coil, QStringLiteral("L"), NetworkPart::Capacitor, QStringLiteral("C")},
-                    {"txtC", QStringLiteral("CAPACITA' in pF"), txtC},
-                    {"txtl", QStringLiteral("INDUTTANZA in uH"), txtl},
+                    {"txtC", tr("CAPACITA' in pF"), txtC},
+                    {"txtl", tr("INDUTTANZA in uH"), txtl},
                     {{"lblrisonanza", lblrisonanza}, {"lblreattanza", lblreattanza}}, QPoint(180, 180));
 }
 
@@ -35,18 +35,18 @@ void frmLC::calculate()
     // would give a negative one, which cannot exist.
     QString parallel;
     if (Xl != Xc)
-        parallel = QStringLiteral("IMPEDENZA PARALLELO ") + formatFixed(nonNegative(Xl * Xc / Zs), 1)
-                   + QStringLiteral(" Ohm");
+        parallel = tr("IMPEDENZA PARALLELO ") + formatFixed(nonNegative(Xl * Xc / Zs), 1)
+                   + tr(" Ohm");
     const QString resonance = formatFixed(159.154976 / std::sqrt(L * C), 3);
 
-    put(lblimpserie, QStringLiteral("IMPEDENZA SERIE ") + formatFixed(Zs, 1) + QStringLiteral(" Ohm"));
+    put(lblimpserie, tr("IMPEDENZA SERIE ") + formatFixed(Zs, 1) + tr(" Ohm"));
     put(lblimpparallelo, parallel);
-    put(lblfases, QStringLiteral("ANGOLO DI FASE SERIE  ") + formatGeneral(phaseSeries) + QStringLiteral("  GRADI"));
-    put(lblfasep, QStringLiteral("ANGOLO DI FASE PARALLELO ") + formatFixed(phaseParallel, 1)
-                      + QStringLiteral("  GRADI"));
-    put(lblrisonanza, QStringLiteral("LA RISONANZA E' A MHz: ") + resonance);
-    put(lblreattanza, QStringLiteral("Xc = ") + formatFixed(Xc, 1) + QStringLiteral("   Xl = ") + formatFixed(Xl, 1)
-                          + QStringLiteral(" Ohm"));
+    put(lblfases, tr("ANGOLO DI FASE SERIE  ") + formatGeneral(phaseSeries) + tr("  GRADI"));
+    put(lblfasep, tr("ANGOLO DI FASE PARALLELO ") + formatFixed(phaseParallel, 1)
+                      + tr("  GRADI"));
+    put(lblrisonanza, tr("LA RISONANZA E' A MHz: ") + resonance);
+    put(lblreattanza, tr("Xc = ") + formatFixed(Xc, 1) + tr("   Xl = ") + formatFixed(Xl, 1)
+                          + tr(" Ohm"));
 }
 
 } // namespace zf

@@ -8,6 +8,8 @@ namespace zf {
 // reactances, both impedances and phase angles, and the resonant frequency.
 class frmLC : public ImpedancePairWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmLC)
+
 public:
     frmLC();
 

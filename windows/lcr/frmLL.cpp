@@ -11,22 +11,22 @@
 namespace zf {
 
 frmLL::frmLL()
-    : SeriesParallelWindow(Kind::OnDemand, QStringLiteral("IMPEDENZA di :  INDUTTANZA  +  INDUTTANZA"), {6690, 4080})
+    : SeriesParallelWindow(Kind::OnDemand, tr("IMPEDENZA di :  INDUTTANZA  +  INDUTTANZA"), {6690, 4080})
 {
     QLayout *drawings = configurations({NetworkPart::Coil, QStringLiteral("L1"), NetworkPart::Coil,
                                         QStringLiteral("L2")});
-    QLabel *Label1 = label("Label1", QStringLiteral("uH prima induttanza "));
+    QLabel *Label1 = label("Label1", tr("uH prima induttanza "));
     txtl1 = field("txtl1");
-    QLabel *Label2 = label("Label2", QStringLiteral("uH seconda induttanza "));
+    QLabel *Label2 = label("Label2", tr("uH seconda induttanza "));
     txtl2 = field("txtl2");
-    QLabel *Label3 = label("Label3", QStringLiteral("frequenza in MHz "));
+    QLabel *Label3 = label("Label3", tr("frequenza in MHz "));
     txtf = field("txtf");
     lblimpserie = result("lblimpserie");
     lblimpparallelo = result("lblimpparallelo");
     lblfase = result("lblfase");
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    cmdchiamabobine = button("cmdchiamabobine", QStringLiteral("Costruzione bobine"));
-    cmdchiudi = exitPicture("cmdchiudi", Tip(QStringLiteral("Chiudi")));
+    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdchiamabobine = button("cmdchiamabobine", tr("Costruzione bobine"));
+    cmdchiudi = exitPicture("cmdchiudi", Tip(tr("Chiudi")));
 
     setBody(column({drawings, row({grid({{Label1, txtl1}, {Label2, txtl2}, {Label3, txtf}}), nullptr}),
                     column({lblimpserie, lblimpparallelo, lblfase})}),
@@ -53,10 +53,10 @@ void frmLL::calculate()
     const double Lp = L1 * L2 / Ls;
     const double Xs = nonNegative(Ls * f * 6.28), Xp = nonNegative(Lp * f * 6.28);
     const QString pattern = QStringLiteral("#,##0.#");
-    put(lblimpserie, QStringLiteral("IMPEDENZA SERIE ") + formatPattern(Xs, pattern) + QStringLiteral(" Ohm"));
-    put(lblimpparallelo, QStringLiteral("IMPEDENZA PARALLELO ") + formatGeneral(readBack(formatPattern(Xp, pattern)))
-                             + QStringLiteral(" Ohm"));
-    put(lblfase, QStringLiteral("ANGOLO DI FASE 90° "));
+    put(lblimpserie, tr("IMPEDENZA SERIE ") + formatPattern(Xs, pattern) + tr(" Ohm"));
+    put(lblimpparallelo, tr("IMPEDENZA PARALLELO ") + formatGeneral(readBack(formatPattern(Xp, pattern)))
+                             + tr(" Ohm"));
+    put(lblfase, tr("ANGOLO DI FASE 90° "));
 }
 
 } // namespace zf

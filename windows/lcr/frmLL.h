@@ -8,6 +8,8 @@ namespace zf {
 // inductance: the reactance of each connection.
 class frmLL : public SeriesParallelWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmLL)
+
 public:
     frmLL();
 

@@ -64,20 +64,22 @@ void paintNetwork(QPainter &p, Element series, Element shunt, bool stepUp)
 const QString kZin = QStringLiteral("Zin"), kZout = QStringLiteral("Zout");
 const QString kZinEdited = QStringLiteral("zin"), kZoutEdited = QStringLiteral("zout");
 // The two networks' titles, over the left and the right picture.
-const QString kStepUp = QStringLiteral("  PASSA ALTO IN SALITA                             PASSA BASSO IN SALITA"),
-              kStepDown = QStringLiteral("  PASSA ALTO IN DISCESA                           PASSA BASSO IN DISCESA");
+const char *const kStepUp = QT_TRANSLATE_NOOP(
+                     "frmadattatoriLC", "  PASSA ALTO IN SALITA                             PASSA BASSO IN SALITA"),
+                 *const kStepDown = QT_TRANSLATE_NOOP(
+                     "frmadattatoriLC", "  PASSA ALTO IN DISCESA                           PASSA BASSO IN DISCESA");
 
 } // namespace
 
 frmadattatoriLC::frmadattatoriLC()
-    : CalculatorWindow(Kind::OnDemand, QStringLiteral("ADATTATORI AD INDUTTANZA - CAPACITA'      RETI A \" L \""),
+    : CalculatorWindow(Kind::OnDemand, tr("ADATTATORI AD INDUTTANZA - CAPACITA'      RETI A \" L \""),
                        {9600, 7800})
 {
-    QLabel *lblfrequenza = label("lblfrequenza", QStringLiteral("FREQUENZA in MHz"));
+    QLabel *lblfrequenza = label("lblfrequenza", tr("FREQUENZA in MHz"));
     txtfrequenza = field("txtfrequenza");
-    QLabel *lblinput = label("lblinput", QStringLiteral("IMPEDENZA INPUT in Ohm"));
+    QLabel *lblinput = label("lblinput", tr("IMPEDENZA INPUT in Ohm"));
     txtinput = field("txtinput");
-    QLabel *lbloutput = label("lbloutput", QStringLiteral("IMPEDENZA OUTPUT in Ohm"));
+    QLabel *lbloutput = label("lbloutput", tr("IMPEDENZA OUTPUT in Ohm"));
     txtoutput = field("txtoutput");
 
     // Each place holds the step-up and the step-down form of its network, one
@@ -106,7 +108,7 @@ frmadattatoriLC::frmadattatoriLC()
 
     Frame1 = frame("Frame1");
     lbldescrizione = label("lbldescrizione", {}, {}, Frame1);
-    reserve(lbldescrizione, {kStepUp, kStepDown});
+    reserve(lbldescrizione, {tr(kStepUp), tr(kStepDown)});
     lblc1 = result("lblc1", {}, {}, Frame1);
     lbll1 = result("lbll1", {}, {}, Frame1);
     lblc2 = result("lblc2", {}, {}, Frame1);
@@ -115,26 +117,26 @@ frmadattatoriLC::frmadattatoriLC()
     for (QLabel *value : {lblc1, lbll1, lblc2, lbll2})
         value->setAlignment(Qt::AlignCenter);
     for (QLabel *c : {lblc1, lblc2})
-        reserve(c, {QStringLiteral("LA CAPACITA' E' 99.999.999,9 pF")});
+        reserve(c, {tr("LA CAPACITA' E' 99.999.999,9 pF")});
     for (QLabel *l : {lbll1, lbll2})
-        reserve(l, {QStringLiteral("L'INDUTTANZA E' 99.999.999,99µH")});
+        reserve(l, {tr("L'INDUTTANZA E' 99.999.999,99µH")});
     hide({Frame1});
-    Label1 = note("Label1", QStringLiteral(
+    Label1 = note("Label1", tr(
         "UN TRASFORMATORE DI ADATTAMENTO PUO' ESSERE COSTITUITO DA UNA RETE AD \" L\"  COMPOSTA DA UN CONDENSATORE E "
         "DA UNA BOBINA QUINDI DA DUE REATTANZE DI SEGNO OPPOSTO. PUO' ESSERE IN SALITA (Zin < Zout) O IN DISCESA "
         "(Zin > Zout), PASSA ALTO O BASSO"));
-    QLabel *Label2 = note("Label2", QStringLiteral(
+    QLabel *Label2 = note("Label2", tr(
         "LE PERDITE SONO DOVUTE ALLA RESISTENZA OHMICA DEL FILO DELLA BOBINA E ALLA PERDITA DI ISOLAMENTO NEL "
         "DIELETTRICO DEL CONDENSATORE"));
-    QLabel *lblteoria = note("lblteoria", QStringLiteral(
+    QLabel *lblteoria = note("lblteoria", tr(
         "PERCHE' UN GENERATORE CEDA AL CARICO LA MASSIMA POTENZA, L'IMPEDENZA DEL CARICO DEVE ESSERE UGUALE A "
         "QUELLA DEL GENERATORE. UNA RETE FATTA DI SOLE INDUTTANZE E CAPACITA' IDEALMENTE NON DISSIPA POTENZA, MA "
         "ADATTA LE DUE IMPEDENZE A UNA SOLA FREQUENZA. IN UN TRASMETTITORE CHE ALIMENTA UN'ANTENNA, L'INGRESSO "
         "DELLA LINEA E' DI 50 OHM SOLO IN ASSENZA DI ONDE STAZIONARIE: PER QUESTO CONVIENE REALIZZARE VARIABILI "
         "IL CONDENSATORE E LA BOBINA."));
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    cmdchiamabobine = button("cmdchiamabobine", QStringLiteral("COST.BOBINE"));
-    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdchiamabobine = button("cmdchiamabobine", tr("COST.BOBINE"));
+    cmdesci = button("cmdesci", tr("E S C I"));
 
     QGridLayout *values = grid({{lblc1, lblc2}, {lbll1, lbll2}});
     values->setColumnStretch(0, 1);
@@ -177,7 +179,7 @@ void frmadattatoriLC::calculate()
     hide({Label1});
     const double f = read(txtfrequenza), Zin = read(txtinput), Zout = read(txtoutput);
     if (!dataPresent({Zout, Zin, f}, MissingRule::Zero, txtfrequenza,
-                     {QStringLiteral("MANCANO UNO O PIU' DATI"), errorTitle()}))
+                     {tr("MANCANO UNO O PIU' DATI"), errorTitle()}))
         return;
     // Two negative inputs pass the check, but no network matches a negative
     // resistance or works at a negative frequency.
@@ -190,7 +192,7 @@ void frmadattatoriLC::calculate()
     put(lblzout, formatGeneral(Zout));
     put(lblzout1, formatGeneral(Zout));
     if (Zin == Zout) {
-        message({QStringLiteral("NON OCCORRE ADATTAMENTO"), QStringLiteral("AVVISO")}, txtinput);
+        message({tr("NON OCCORRE ADATTAMENTO"), tr("AVVISO")}, txtinput);
         hide({Frame1});
         return;
     }
@@ -202,16 +204,16 @@ void frmadattatoriLC::calculate()
     const QString C2 = formatFixed(std::sqrt((Rl - Rs) / Rs) * 159155 / (Rl * f), 1);
     const QString L2 = formatFixed(Single(Xs / (6.28 * f)).value(), 2);
     const bool stepUp = Zin < Zout;
-    lbldescrizione->setText(stepUp ? kStepUp : kStepDown);
+    lbldescrizione->setText(tr(stepUp ? kStepUp : kStepDown));
     Image1->setVisible(stepUp);
     Image2->setVisible(stepUp);
     Image3->setVisible(!stepUp);
     Image4->setVisible(!stepUp);
     show({Frame1});
-    put(lblc1, QStringLiteral("LA CAPACITA' E' ") + C1 + QStringLiteral(" pF"));
-    put(lblc2, QStringLiteral("LA CAPACITA' E' ") + C2 + QStringLiteral(" pF"));
-    put(lbll1, QStringLiteral("L'INDUTTANZA E' ") + L1 + QStringLiteral("µH"));
-    put(lbll2, QStringLiteral("L'INDUTTANZA E' ") + L2 + QStringLiteral("µH"));
+    put(lblc1, tr("LA CAPACITA' E' ") + C1 + tr(" pF"));
+    put(lblc2, tr("LA CAPACITA' E' ") + C2 + tr(" pF"));
+    put(lbll1, tr("L'INDUTTANZA E' ") + L1 + tr("µH"));
+    put(lbll2, tr("L'INDUTTANZA E' ") + L2 + tr("µH"));
 }
 
 } // namespace zf

@@ -10,6 +10,8 @@ class Drawing;
 // another, stepping up or down.
 class frmadattatoriLC : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmadattatoriLC)
+
 public:
     frmadattatoriLC();
 

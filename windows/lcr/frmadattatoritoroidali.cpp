@@ -19,27 +19,27 @@
 namespace zf {
 
 frmadattatoritoroidali::frmadattatoritoroidali()
-    : ToroidWindow(Kind::OnDemand, QStringLiteral(" ADATTATORI  D'IMPEDENZA A NUCLEI TOROIDALI  PER ANTENNE"),
+    : ToroidWindow(Kind::OnDemand, tr(" ADATTATORI  D'IMPEDENZA A NUCLEI TOROIDALI  PER ANTENNE"),
                    {9600, 7400})
 {
-    lblhelp1 = label("lblhelp1", QStringLiteral("CLICCARE SUL TOROIDE SELEZIONATO"));
+    lblhelp1 = label("lblhelp1", tr("CLICCARE SUL TOROIDE SELEZIONATO"));
     declareCoreDisplay();
-    lblhelp = note("lblhelp", QStringLiteral("SELEZIONARE UN TOROIDE IDONEO PER FREQUENZA E DIMENSIONI PER USO "
+    lblhelp = note("lblhelp", tr("SELEZIONARE UN TOROIDE IDONEO PER FREQUENZA E DIMENSIONI PER USO "
                                              "RADIANTISTICO SONO CONSIGLIATE LE MISCELE : 2 - 6 - 12"));
-    lblfrequenza = label("lblfrequenza", QStringLiteral("FREQUENZA DI LAVORO DELL'ANTENNA in MHz"));
+    lblfrequenza = label("lblfrequenza", tr("FREQUENZA DI LAVORO DELL'ANTENNA in MHz"));
     txtfrequenza = field("txtfrequenza");
-    lblimpantenna = label("lblimpantenna", QStringLiteral("IMPEDENZA DELL'ANTENNA in OHM"));
+    lblimpantenna = label("lblimpantenna", tr("IMPEDENZA DELL'ANTENNA in OHM"));
     txtimpantenna = field("txtimpantenna");
-    lblimpcavo = label("lblimpcavo", QStringLiteral("IMPEDENZA DEL CAVO in OHM"));
+    lblimpcavo = label("lblimpcavo", tr("IMPEDENZA DEL CAVO in OHM"));
     txtimpcavo = field("txtimpcavo", Text(QStringLiteral("50")));
     lblspireprimario = result("lblspireprimario");
-    reserve(lblspireprimario, {QStringLiteral("OCCORRONO 99.999,9 SPIRE VERSO L'ANTENNA")});
+    reserve(lblspireprimario, {tr("OCCORRONO 99.999,9 SPIRE VERSO L'ANTENNA")});
     lblspiresecondario = result("lblspiresecondario");
-    reserve(lblspiresecondario, {QStringLiteral("INTERCALATE CON 99.999,9 SPIRE VERSO IL CAVO")});
-    QLabel *broadband = note("lblbanda", QStringLiteral("DA NON CONFONDERE CON BALUN E UN - UN  A LARGA BANDA"));
-    lblpunto = hint("lblpunto", QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+    reserve(lblspiresecondario, {tr("INTERCALATE CON 99.999,9 SPIRE VERSO IL CAVO")});
+    QLabel *broadband = note("lblbanda", tr("DA NON CONFONDERE CON BALUN E UN - UN  A LARGA BANDA"));
+    lblpunto = hint("lblpunto", tr("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
+    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdesci = button("cmdesci", tr("E S C I"));
 
     // The antenna's winding and, interleaved on the same core, the cable's.
     drwadattatore = drawing("drwadattatore", {3600, 2200}, [this](QPainter &p) {
@@ -108,9 +108,9 @@ void frmadattatoritoroidali::calculate()
     const double cableTurns = antennaTurns / std::sqrt(positive(za / zc));
     positive(roundedFixed(cableTurns, 1));
     put(lblspireprimario,
-        QStringLiteral("OCCORRONO ") + formatFixed(antennaTurns, 1) + QStringLiteral(" SPIRE VERSO L'ANTENNA"));
+        tr("OCCORRONO ") + formatFixed(antennaTurns, 1) + tr(" SPIRE VERSO L'ANTENNA"));
     put(lblspiresecondario,
-        QStringLiteral("INTERCALATE CON ") + formatFixed(cableTurns, 1) + QStringLiteral(" SPIRE VERSO IL CAVO"));
+        tr("INTERCALATE CON ") + formatFixed(cableTurns, 1) + tr(" SPIRE VERSO IL CAVO"));
 }
 
 } // namespace zf

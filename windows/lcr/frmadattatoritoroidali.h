@@ -8,6 +8,8 @@ namespace zf {
 // on an iron-powder toroid from the catalogue.
 class frmadattatoritoroidali : public ToroidWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmadattatoritoroidali)
+
 public:
     frmadattatoritoroidali();
 

@@ -16,23 +16,23 @@
 namespace zf {
 
 frmamidon::frmamidon()
-    : ToroidWindow(Kind::Selection, QStringLiteral("NUCLEI TOROIDALI IN POLVERE DI FERRO   SERIE T"), {9000, 6600})
+    : ToroidWindow(Kind::Selection, tr("NUCLEI TOROIDALI IN POLVERE DI FERRO   SERIE T"), {9000, 6600})
 {
-    lblhelp1 = label("lblhelp1", QStringLiteral("SELEZIONARE IL TOROIDE"));
-    declareCoreDisplay(Tip(QStringLiteral("CLICCARE E TASTI CURSORE O MOUSE")));
-    const QString unit = QStringLiteral("INDUTTANZA IN microHENRY");
+    lblhelp1 = label("lblhelp1", tr("SELEZIONARE IL TOROIDE"));
+    declareCoreDisplay(Tip(tr("CLICCARE E TASTI CURSORE O MOUSE")));
+    const QString unit = tr("INDUTTANZA IN microHENRY");
     lblinduttanza = label("lblinduttanza", unit + QStringLiteral(" :"));
     txtinduttanza = field("txtinduttanza", {}, Tip(unit));
     lblspire = result("lblspire");
-    reserve(lblspire, {QStringLiteral("INSERIRE INDUTTANZA"), QStringLiteral("OCCORRONO 99.999,9 SPIRE")});
+    reserve(lblspire, {tr("INSERIRE INDUTTANZA"), tr("OCCORRONO 99.999,9 SPIRE")});
     lblhelp2 = note("lblhelp2",
-                    QStringLiteral("PER TROVARE IL NUMERO DELLE SPIRE INSERIRE IL VALORE DELL'INDUTTANZA IN "
+                    tr("PER TROVARE IL NUMERO DELLE SPIRE INSERIRE IL VALORE DELL'INDUTTANZA IN "
                                    "microHENRY. IL RISULTATO E' TEORICO IN QUANTO LA PIU' O MENO OMOGENEA "
                                    "DISTRIBUZIONE DELLE SPIRE MODIFICA  L' INDUTTANZA E GLI STESSI  PRODUTTORI "
                                    "DICHIARANO UNA TOLLERANZA DEL 20 % DELLA PERMEABILITA'"));
-    lblpunto = hint("lblpunto", QStringLiteral("GLI EVENTUALI DECIMALI DEVONO ESSERE SEPARATI CON IL PUNTO"));
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+    lblpunto = hint("lblpunto", tr("GLI EVENTUALI DECIMALI DEVONO ESSERE SEPARATI CON IL PUNTO"));
+    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdesci = button("cmdesci", tr("E S C I"));
 
     // A core with a winding, painted in the colour of the chosen mix.
     drwtoroide = drawing("drwtoroide", {2400, 2000}, [this](QPainter &p) {
@@ -76,12 +76,12 @@ void frmamidon::calculate()
 {
     const double inductance = read(txtinduttanza);
     if (inductance == 0) {
-        put(lblspire, QStringLiteral("INSERIRE INDUTTANZA"));
+        put(lblspire, tr("INSERIRE INDUTTANZA"));
         focusControl(txtinduttanza);
         return;
     }
     const double turns = toroidTurns(inductance, toroidAl(core()));
-    put(lblspire, QStringLiteral("OCCORRONO ") + formatFixed(turns, 1) + QStringLiteral(" SPIRE"));
+    put(lblspire, tr("OCCORRONO ") + formatFixed(turns, 1) + tr(" SPIRE"));
 }
 
 } // namespace zf

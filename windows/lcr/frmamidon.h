@@ -8,6 +8,8 @@ namespace zf {
 // turns for an inductance wound on it.
 class frmamidon : public ToroidWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmamidon)
+
 public:
     frmamidon();
 

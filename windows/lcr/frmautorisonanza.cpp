@@ -17,15 +17,15 @@ namespace zf {
 
 frmautorisonanza::frmautorisonanza()
     : CoilWindow(Kind::OnDemand,
-                 QStringLiteral("CALCOLO CAPACITA'  PARASSITA E AUTORISONANZA DI UNA BOBINA MONOSTRATO IN ARIA      "
+                 tr("CALCOLO CAPACITA'  PARASSITA E AUTORISONANZA DI UNA BOBINA MONOSTRATO IN ARIA      "
                                 "FORMULA DI MEDHURST"),
                  {10000, 6200})
 {
-    QLabel *promptN = label({}, QStringLiteral("numero di spire"));
+    QLabel *promptN = label({}, tr("numero di spire"));
     txtnr = field("txtnr");
-    QLabel *promptD = label({}, QStringLiteral("diametro interno bobina in millimetri"));
+    QLabel *promptD = label({}, tr("diametro interno bobina in millimetri"));
     txtdiametro = field("txtdiametro");
-    QLabel *promptL = label({}, QStringLiteral("lunghezza bobina  in millimetri"));
+    QLabel *promptL = label({}, tr("lunghezza bobina  in millimetri"));
     txtlunghezza = field("txtlunghezza");
 
     const CoilPicture picture = coilPicture();
@@ -37,18 +37,18 @@ frmautorisonanza::frmautorisonanza()
     lbllunghezzafilo = result("lbllunghezzafilo", {}, {}, Frame1);
     lblcp = result("lblcp", {}, {}, Frame1);
     lblf = result("lblf", {}, {}, Frame1);
-    reserve(lblinduttanza, {QStringLiteral("l'induttanza è µHenry    9.999.999,99")});
-    reserve(lblf, {QStringLiteral("la frequenza di autorisonanza è MHz  99.999,999999")});
+    reserve(lblinduttanza, {tr("l'induttanza è µHenry    9.999.999,99")});
+    reserve(lblf, {tr("la frequenza di autorisonanza è MHz  99.999,999999")});
     hide({Frame1});
 
-    QLabel *semiempirical = note({}, QStringLiteral("TRATTASI DI FORMULE SEMI-EMPIRICHE"));
-    QLabel *medhurst = note({}, QStringLiteral(
+    QLabel *semiempirical = note({}, tr("TRATTASI DI FORMULE SEMI-EMPIRICHE"));
+    QLabel *medhurst = note({}, tr(
         "Nella formula di Medhurst la capacità parassita dipende solo dal rapporto tra la lunghezza e il diametro "
         "della bobina: il numero delle spire serve soltanto per calcolarne l'induttanza."));
-    QLabel *decimals = hint({}, QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    cmdesci = button("cmdesci", QStringLiteral("E X I T"));
-    cmdchiamaawg = button("cmdchiamaawg", QStringLiteral("CONVERSIONI AWG"));
+    QLabel *decimals = hint({}, tr("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
+    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdesci = button("cmdesci", tr("E X I T"));
+    cmdchiamaawg = button("cmdchiamaawg", tr("CONVERSIONI AWG"));
 
     Frame1->setLayout(column({lblinduttanza, lbllunghezzafilo, lblcp, lblf}));
     // The results go under the inputs, beside the coil and its note: no band waits for them.
@@ -72,7 +72,7 @@ void frmautorisonanza::calculate()
     if (!dataPresent({Lc, D, N}, MissingRule::NonPositive, txtnr))
         return;
     if (Lc / D > 50 || Lc / D < 0.1) {
-        message({QStringLiteral("RAPPORTO DIAMETRO LUNGHEZZA ASSURDO"), errorTitle()}, txtnr);
+        message({tr("RAPPORTO DIAMETRO LUNGHEZZA ASSURDO"), errorTitle()}, txtnr);
         return;
     }
     const double L = roundedFixed(D * N * N / ((0.45 + Lc / D) * 1000), 2);
@@ -87,12 +87,12 @@ void frmautorisonanza::calculate()
     }
     const double fr = 159.155 / std::sqrt(L * Cp);
 
-    put(lblinduttanza, QStringLiteral("l'induttanza è µHenry    ") + formatFixed(L, 2));
-    put(lbllunghezzafilo, QStringLiteral("il conduttore è lungo cm.  ") + formatGeneral(wire));
-    put(lblcp, QStringLiteral("la capacità parassita è pF  ") + formatGeneral(Cp));
-    put(lblf, QStringLiteral("la frequenza di autorisonanza è MHz  ") + formatFixed(fr, 6));
-    put(lbll, formatGeneral(Lc) + QStringLiteral(" mm"));
-    put(lbld, formatGeneral(D) + QStringLiteral(" mm "));
+    put(lblinduttanza, tr("l'induttanza è µHenry    ") + formatFixed(L, 2));
+    put(lbllunghezzafilo, tr("il conduttore è lungo cm.  ") + formatGeneral(wire));
+    put(lblcp, tr("la capacità parassita è pF  ") + formatGeneral(Cp));
+    put(lblf, tr("la frequenza di autorisonanza è MHz  ") + formatFixed(fr, 6));
+    put(lbll, formatGeneral(Lc) + tr(" mm"));
+    put(lbld, formatGeneral(D) + tr(" mm "));
     for (QLabel *l : {lbll, lbld})
         style::applyResult(l);
     show({Frame1});

@@ -8,6 +8,8 @@ namespace zf {
 // by Medhurst's formula, with its inductance by Wheeler's.
 class frmautorisonanza : public CoilWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmautorisonanza)
+
 public:
     frmautorisonanza();
 

@@ -15,23 +15,23 @@ namespace zf {
 
 namespace {
 
-const QString kPrefix = QStringLiteral("IL DIAMETRO DEL FILO CORRISPONDE A ");
-const QString kSuffix = QStringLiteral(" MILLIMETRI");
+const char *const kPrefix = QT_TRANSLATE_NOOP("frmawg", "IL DIAMETRO DEL FILO CORRISPONDE A ");
+const char *const kSuffix = QT_TRANSLATE_NOOP("frmawg", " MILLIMETRI");
 
 } // namespace
 
 frmawg::frmawg()
-    : CalculatorWindow(Kind::Live, QStringLiteral("CONVERSIONE VALORE AMERICAN WIRE GAUGE IN MILLIMETRI"), {9800, 2000})
+    : CalculatorWindow(Kind::Live, tr("CONVERSIONE VALORE AMERICAN WIRE GAUGE IN MILLIMETRI"), {9800, 2000})
 {
-    lblinput = label("lblinput", QStringLiteral("DIAMETRO DEL FILO ESPRESSO IN  AWG"));
-    txtawg = field("txtawg", {}, Tip(QStringLiteral("VALORI AMMESSI DA 0 a  80")));
+    lblinput = label("lblinput", tr("DIAMETRO DEL FILO ESPRESSO IN  AWG"));
+    txtawg = field("txtawg", {}, Tip(tr("VALORI AMMESSI DA 0 a  80")));
     lbld = result("lbld");
     // Room for the thickest gauges in use; a far larger diameter is cut.
-    reserve(lbld, {kPrefix + QStringLiteral("1.000,000") + kSuffix});
-    lbl2 = note("lbl2", QStringLiteral("VALORI PARTICOLARI:    AWG  OOOO = 11,684 mm     AWG  OOO = "
+    reserve(lbld, {tr(kPrefix) + QStringLiteral("1.000,000") + tr(kSuffix)});
+    lbl2 = note("lbl2", tr("VALORI PARTICOLARI:    AWG  OOOO = 11,684 mm     AWG  OOO = "
                                        "10,45 mm      AWG  OO = 9,266 mm  "));
     hide({lbl2});
-    cmdesci = button("cmdesci", QStringLiteral("CHIUDI"));
+    cmdesci = button("cmdesci", tr("CHIUDI"));
 
     QGridLayout *input = grid({{lblinput, txtawg}});
     // A settled prompt asks for no width of its own: the column keeps its caption's.
@@ -53,7 +53,7 @@ void frmawg::convert()
     }
     // Negative gauges are 00, 000 ...; one so large that the diameter overflows shows nothing.
     const QString d = formatFixed(0.127 * std::pow(92.0, (36 - n) / 39), 3);
-    put(lbld, kPrefix + d + kSuffix);
+    put(lbld, tr(kPrefix) + d + tr(kSuffix));
     show({lbl2});
 }
 

@@ -7,6 +7,8 @@ namespace zf {
 // American Wire Gauge to millimetres, converted as the gauge is typed.
 class frmawg : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmawg)
+
 public:
     frmawg();
 

@@ -16,17 +16,17 @@
 namespace zf {
 
 frmbobinamulticircolare::frmbobinamulticircolare()
-    : MultilayerCoilWindow(Kind::OnDemand, QStringLiteral("CALCOLO BOBINE  MULTISTRATO CIRCOLARI  IN  ARIA"), {10200, 7200})
+    : MultilayerCoilWindow(Kind::OnDemand, tr("CALCOLO BOBINE  MULTISTRATO CIRCOLARI  IN  ARIA"), {10200, 7200})
 {
     Frame1 = frame("Frame1");
     Option1 = &modeOptions(Frame1, [this](int i) { optionClick(i); });
     lblinput = modeLabel();
     txtinput = field("txtinput");
-    QLabel *promptR = label({}, QStringLiteral("raggio esterno bobina in mm (R)"));
+    QLabel *promptR = label({}, tr("raggio esterno bobina in mm (R)"));
     txtraggiobobina = field("txtraggiobobina");
-    QLabel *promptr = label({}, QStringLiteral("raggio interno bobina in mm (r)"));
+    QLabel *promptr = label({}, tr("raggio interno bobina in mm (r)"));
     txtraggionucleo = field("txtraggionucleo");
-    QLabel *promptb = label({}, QStringLiteral("larghezza del rocchetto in mm"));
+    QLabel *promptb = label({}, tr("larghezza del rocchetto in mm"));
     txtlarghezza = field("txtlarghezza");
 
     addSection();
@@ -40,21 +40,21 @@ frmbobinamulticircolare::frmbobinamulticircolare()
     lblstratispire = result("lblstratispire", placeholder, {}, Frame2);
     lblresistenza = result("lblresistenza", placeholder, {}, Frame2);
     // Room for values of twelve digits.
-    reserve(lbloutput, {QStringLiteral("il numero delle spire in aria è  99.999.999.999,9"),
-                        QStringLiteral("milli Henry :   999999,999999")});
-    reserve(lbllunghezzafilo, {QStringLiteral("la lunghezza del filo è 9999999999,99 metri circa")});
-    reserve(lbldiametrofilo, {QStringLiteral("il diametro del filo è  9.999.999.999,99 mm")});
-    reserve(lblspirestrato, {QStringLiteral("le spire per strato sono 99.999.999.999,9")});
-    reserve(lblstratispire, {QStringLiteral("gli strati sono 99.999.999.999,9")});
-    reserve(lblresistenza, {QStringLiteral("la resistenza alla DC è Ohm 9.999.999.999,99")});
+    reserve(lbloutput, {tr("il numero delle spire in aria è  99.999.999.999,9"),
+                        tr("milli Henry :   999999,999999")});
+    reserve(lbllunghezzafilo, {tr("la lunghezza del filo è 9999999999,99 metri circa")});
+    reserve(lbldiametrofilo, {tr("il diametro del filo è  9.999.999.999,99 mm")});
+    reserve(lblspirestrato, {tr("le spire per strato sono 99.999.999.999,9")});
+    reserve(lblstratispire, {tr("gli strati sono 99.999.999.999,9")});
+    reserve(lblresistenza, {tr("la resistenza alla DC è Ohm 9.999.999.999,99")});
     hide({Frame2});
 
-    QLabel *empirical = note({}, QStringLiteral("TRATTANDOSI DI FORMULE EMPIRICHE I RISULTATI SONO INDICATIVI E L'ERRORE "
+    QLabel *empirical = note({}, tr("TRATTANDOSI DI FORMULE EMPIRICHE I RISULTATI SONO INDICATIVI E L'ERRORE "
                                                 "E' PROPORZIONALE AL NUMERO DELLE SPIRE"));
-    QLabel *decimals = hint({}, QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    cmdesci = button("cmdesci", QStringLiteral("E X I T"));
-    cmdchiamaawg = button("cmdchiamaawg", QStringLiteral("CONVERSIONI AWG"));
+    QLabel *decimals = hint({}, tr("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
+    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdesci = button("cmdesci", tr("E X I T"));
+    cmdchiamaawg = button("cmdchiamaawg", tr("CONVERSIONI AWG"));
 
     Frame2->setLayout(column({lbloutput, lbllunghezzafilo, lbldiametrofilo, lblspirestrato, lblstratispire, lblresistenza}));
     // The results go under the inputs, beside the section and its note: no band waits for them.
@@ -92,7 +92,7 @@ void frmbobinamulticircolare::calculate()
         return;
     // An outer radius not beyond the inner one leaves no room for the winding.
     if (R <= r) {
-        message(invalidDataMessage(QStringLiteral("IL RAGGIO ESTERNO E' SEMPRE MAGGIORE")), txtraggiobobina);
+        message(invalidDataMessage(tr("IL RAGGIO ESTERNO E' SEMPRE MAGGIORE")), txtraggiobobina);
         return;
     }
     const double a = (r + R) / 2, c = R - r;
@@ -104,11 +104,11 @@ void frmbobinamulticircolare::calculate()
     if (Option1->isSelected(0)) {
         const QString turns = formatFixed(positive(multilayer::turnsFor(a, b, c, X)), 1);
         N = readBack(turns);
-        output = QStringLiteral("il numero delle spire in aria è  ") + turns;
+        output = tr("il numero delle spire in aria è  ") + turns;
     } else {
         const double L = roundedFixed(positive(multilayer::inductance(a, b, c, N)), 2);
-        output = L <= 1000 ? QStringLiteral("µHenry :   ") + formatFixed(L, 2)
-                           : QStringLiteral("milli Henry :   ") + formatGeneral(L / 1000);
+        output = L <= 1000 ? tr("µHenry :   ") + formatFixed(L, 2)
+                           : tr("milli Henry :   ") + formatGeneral(L / 1000);
     }
     const double lengthCm = roundedFixed(positive(N * 6.28 * a), 0);
     const double d = positive(std::sqrt(c * b / N));
@@ -116,12 +116,12 @@ void frmbobinamulticircolare::calculate()
     const double resistance = (lengthCm / 100 * 0.0229) / ((10 * d) * (10 * d));
 
     put(lbloutput, output);
-    put(lbllunghezzafilo, QStringLiteral("la lunghezza del filo è ") + formatGeneral(lengthCm / 100)
-                              + QStringLiteral(" metri circa"));
-    put(lbldiametrofilo, QStringLiteral("il diametro del filo è  ") + formatFixed(10 * d, 2) + QStringLiteral(" mm"));
-    put(lblspirestrato, QStringLiteral("le spire per strato sono ") + formatFixed(perLayer, 1));
-    put(lblstratispire, QStringLiteral("gli strati sono ") + formatFixed(layers, 1));
-    put(lblresistenza, QStringLiteral("la resistenza alla DC è Ohm ") + formatFixed(resistance, 2));
+    put(lbllunghezzafilo, tr("la lunghezza del filo è ") + formatGeneral(lengthCm / 100)
+                              + tr(" metri circa"));
+    put(lbldiametrofilo, tr("il diametro del filo è  ") + formatFixed(10 * d, 2) + tr(" mm"));
+    put(lblspirestrato, tr("le spire per strato sono ") + formatFixed(perLayer, 1));
+    put(lblstratispire, tr("gli strati sono ") + formatFixed(layers, 1));
+    put(lblresistenza, tr("la resistenza alla DC è Ohm ") + formatFixed(resistance, 2));
     showLegends(formatGeneral(r), formatGeneral(R), formatGeneral(b), formatGeneral(c));
     show({Frame2});
 }

@@ -8,6 +8,8 @@ namespace zf {
 // inductance or the inductance of some turns, then the wire that fills it.
 class frmbobinamulticircolare : public MultilayerCoilWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmbobinamulticircolare)
+
 public:
     frmbobinamulticircolare();
 

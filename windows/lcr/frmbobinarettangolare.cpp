@@ -57,18 +57,18 @@ void paintCore(QPainter &p)
 } // namespace
 
 frmbobinarettangolare::frmbobinarettangolare()
-    : CalculatorWindow(Kind::OnDemand, QStringLiteral("INDUTTANZA DI UNA BOBINA MULTISTRATO RETTANGOLARE IN ARIA"),
+    : CalculatorWindow(Kind::OnDemand, tr("INDUTTANZA DI UNA BOBINA MULTISTRATO RETTANGOLARE IN ARIA"),
                        {9600, 6600})
 {
-    QLabel *promptN = label({}, QStringLiteral("NUMERO DI SPIRE"));
+    QLabel *promptN = label({}, tr("NUMERO DI SPIRE"));
     txtspire = field("txtspire");
-    QLabel *promptd = label({}, QStringLiteral("ALTEZZA DEL NUCLEO in mm. (d)"));
+    QLabel *promptd = label({}, tr("ALTEZZA DEL NUCLEO in mm. (d)"));
     txtaltezza = field("txtaltezza");
-    QLabel *prompty = label({}, QStringLiteral("LARGHEZZA DEL NUCLEO in mm. (y)"));
+    QLabel *prompty = label({}, tr("LARGHEZZA DEL NUCLEO in mm. (y)"));
     txtlarghezza = field("txtlarghezza");
-    QLabel *promptb = label({}, QStringLiteral("SPESSORE AVV.TO in mm. (b)"));
+    QLabel *promptb = label({}, tr("SPESSORE AVV.TO in mm. (b)"));
     txtspessore = field("txtspessore");
-    QLabel *promptL = label({}, QStringLiteral("LARGHEZZA AVV.TO in mm. (L)"));
+    QLabel *promptL = label({}, tr("LARGHEZZA AVV.TO in mm. (L)"));
     txtlunghezza = field("txtlunghezza");
 
     drwnucleo = drawing("drwnucleo", {5200, 3000}, paintCore);
@@ -88,7 +88,7 @@ frmbobinarettangolare::frmbobinarettangolare()
         setBold(l);
         drwnucleo->place(l, legend.place, legend.alignment);
     }
-    QLabel *empirical = note({}, QStringLiteral("CALCOLO EMPIRICO APPROSSIMATIVO"));
+    QLabel *empirical = note({}, tr("CALCOLO EMPIRICO APPROSSIMATIVO"));
 
     Frame1 = frame("Frame1");
     lblinduttanza = result("lblinduttanza", {}, {}, Frame1);
@@ -98,16 +98,16 @@ frmbobinarettangolare::frmbobinarettangolare()
     lblspirestrato = result("lblspirestrato", {}, {}, Frame1);
     lblnrstrati = result("lblnrstrati", {}, {}, Frame1);
     // Room for values of twelve digits.
-    reserve(lblinduttanza, {QStringLiteral("L'INDUTTANZA E' 99.999.999,999  milliHENRY")});
-    reserve(lblsezionefilo, {QStringLiteral("IL DIAMETRO DEL FILO E' mm 9.999.999.999,99")});
-    reserve(lbllunghezzafilo, {QStringLiteral("LA LUNGHEZZA DEL FILO E' CIRCA METRI  9.999.999.999,99")});
-    reserve(lblresistenza, {QStringLiteral("LA RESISTENZA DEL FILO E' CIRCA OHMS 9.999.999.999,99")});
-    reserve(lblspirestrato, {QStringLiteral("SPIRE PER STRATO nr 99.999.999.999,9")});
-    reserve(lblnrstrati, {QStringLiteral("GLI STRATI SONO 99.999.999.999,9")});
+    reserve(lblinduttanza, {tr("L'INDUTTANZA E' 99.999.999,999  milliHENRY")});
+    reserve(lblsezionefilo, {tr("IL DIAMETRO DEL FILO E' mm 9.999.999.999,99")});
+    reserve(lbllunghezzafilo, {tr("LA LUNGHEZZA DEL FILO E' CIRCA METRI  9.999.999.999,99")});
+    reserve(lblresistenza, {tr("LA RESISTENZA DEL FILO E' CIRCA OHMS 9.999.999.999,99")});
+    reserve(lblspirestrato, {tr("SPIRE PER STRATO nr 99.999.999.999,9")});
+    reserve(lblnrstrati, {tr("GLI STRATI SONO 99.999.999.999,9")});
     hide({Frame1});
 
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdesci = button("cmdesci", tr("E S C I"));
 
     Frame1->setLayout(column({lblinduttanza, lblsezionefilo, lbllunghezzafilo, lblresistenza, lblspirestrato, lblnrstrati}));
     // The results go under the inputs, beside the core and its note: no band waits for them.
@@ -147,12 +147,12 @@ void frmbobinarettangolare::calculate()
     const double W = positive(N * (4 * b + 2 * y + 2 * d) / 1000);
     const double resistance = W * 0.017241 / section;
 
-    put(lblinduttanza, QStringLiteral("L'INDUTTANZA E' ") + formatFixed(L, 3) + QStringLiteral("  milliHENRY"));
-    put(lblsezionefilo, QStringLiteral("IL DIAMETRO DEL FILO E' mm ") + formatFixed(dw, 2));
-    put(lbllunghezzafilo, QStringLiteral("LA LUNGHEZZA DEL FILO E' CIRCA METRI  ") + formatFixed(W, 2));
-    put(lblresistenza, QStringLiteral("LA RESISTENZA DEL FILO E' CIRCA OHMS ") + formatFixed(resistance, 2));
-    put(lblspirestrato, QStringLiteral("SPIRE PER STRATO nr ") + formatFixed(perLayer, 1));
-    put(lblnrstrati, QStringLiteral("GLI STRATI SONO ") + formatFixed(layers, 1));
+    put(lblinduttanza, tr("L'INDUTTANZA E' ") + formatFixed(L, 3) + tr("  milliHENRY"));
+    put(lblsezionefilo, tr("IL DIAMETRO DEL FILO E' mm ") + formatFixed(dw, 2));
+    put(lbllunghezzafilo, tr("LA LUNGHEZZA DEL FILO E' CIRCA METRI  ") + formatFixed(W, 2));
+    put(lblresistenza, tr("LA RESISTENZA DEL FILO E' CIRCA OHMS ") + formatFixed(resistance, 2));
+    put(lblspirestrato, tr("SPIRE PER STRATO nr ") + formatFixed(perLayer, 1));
+    put(lblnrstrati, tr("GLI STRATI SONO ") + formatFixed(layers, 1));
     show({Frame1});
 }
 

@@ -7,6 +7,8 @@ namespace zf {
 // The inductance and the wire of a multilayer coil wound on a rectangular core.
 class frmbobinarettangolare : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmbobinarettangolare)
+
 public:
     frmbobinarettangolare();
 

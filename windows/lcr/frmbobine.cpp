@@ -16,22 +16,22 @@
 namespace zf {
 
 frmbobine::frmbobine()
-    : CoilWindow(Kind::OnDemand, QStringLiteral("CALCOLO BOBINE  HF  MONOSTRATO IN ARIA      FORMULA DI WHEELER - BENZ"),
+    : CoilWindow(Kind::OnDemand, tr("CALCOLO BOBINE  HF  MONOSTRATO IN ARIA      FORMULA DI WHEELER - BENZ"),
                  {10200, 6900})
 {
     Frame1 = frame("Frame1");
     Option1 = &modeOptions(Frame1, [this](int i) { optionClick(i); });
     lblinput = modeLabel();
     txtinput = field("txtinput");
-    lbldiametro = label("lbldiametro", QStringLiteral("diametro interno bobina in millimetri"),
-                        Tip(QStringLiteral("calcolato al centro spira")));
-    txtdiametro = field("txtdiametro", {}, Tip(QStringLiteral("diametro del supporto")));
-    lbllunghezza = label("lbllunghezza", QStringLiteral("lunghezza bobina  in millimetri"));
-    txtlunghezza = field("txtlunghezza", {}, Tip(QStringLiteral("digitare un dato compatibile con la sezione del filo")));
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    cmdesci = button("cmdesci", QStringLiteral("E X I T"));
-    cmdchiamaawg = button("cmdchiamaawg", QStringLiteral("CONVERSIONI AWG"));
-    cmdaprevhf = button("cmdaprevhf", QStringLiteral("per bobine VHF clicca qui   \"Costr.Bobine VHF \""));
+    lbldiametro = label("lbldiametro", tr("diametro interno bobina in millimetri"),
+                        Tip(tr("calcolato al centro spira")));
+    txtdiametro = field("txtdiametro", {}, Tip(tr("diametro del supporto")));
+    lbllunghezza = label("lbllunghezza", tr("lunghezza bobina  in millimetri"));
+    txtlunghezza = field("txtlunghezza", {}, Tip(tr("digitare un dato compatibile con la sezione del filo")));
+    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdesci = button("cmdesci", tr("E X I T"));
+    cmdchiamaawg = button("cmdchiamaawg", tr("CONVERSIONI AWG"));
+    cmdaprevhf = button("cmdaprevhf", tr("per bobine VHF clicca qui   \"Costr.Bobine VHF \""));
     lbloutput = result("lbloutput");
     lbllunghezzafilo = result("lbllunghezzafilo");
     hide({lbloutput, lbllunghezzafilo});
@@ -40,16 +40,16 @@ frmbobine::frmbobine()
     lbll = picture.lbll;
     lbld = picture.lbld;
 
-    QLabel *decimals = hint({}, QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
-    QLabel *ratio = note({}, QStringLiteral("ALCUNI AUTORI AFFERMANO CHE IL RAPPORTO OTTIMALE DI \"Q\" SI OTTIENE "
+    QLabel *decimals = hint({}, tr("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
+    QLabel *ratio = note({}, tr("ALCUNI AUTORI AFFERMANO CHE IL RAPPORTO OTTIMALE DI \"Q\" SI OTTIENE "
                                             "CON D = 2 L,  ALTRI CON D = L"));
-    QLabel *theory = note({}, QStringLiteral(
+    QLabel *theory = note({}, tr(
         "Le bobine calcolate sono monostrato, non schermate e senza nucleo. I valori ottenuti sono teorici e "
         "si discostano da quelli reali al crescere della frequenza, soprattutto oltre i 30/40 MHz."));
-    QLabel *formula = note({}, QStringLiteral(
+    QLabel *formula = note({}, tr(
         "La formula usata è quella di Wheeler riportata sull'handbook dei radioamatori: è indipendente dal "
         "diametro del filo e dà l'errore minore con bobine non lunghe (L>=0.4d)."));
-    QLabel *length = note({}, QStringLiteral(
+    QLabel *length = note({}, tr(
         "La lunghezza della bobina è fissata in partenza, quindi il diametro del filo va scelto in base al "
         "numero di spire trovato. Partire dalla lunghezza della bobina anziché dalla sezione del filo rende "
         "più facile la costruzione di bobine a spire spaziate."));
@@ -90,20 +90,20 @@ void frmbobine::calculate()
         const double N = positive(roundedFixed(std::sqrt((0.45 + Lc / D) * 1000 * X / D), 1));
         const double P = roundedFixed(Lc / N);
         const double W = intPart(N * 3.14 * D / 10);
-        put(lbloutput, formatFixed(N, 1) + QStringLiteral(" spire in aria, filo con diametro massimo di mm. ")
+        put(lbloutput, formatFixed(N, 1) + tr(" spire in aria, filo con diametro massimo di mm. ")
                            + formatGeneral(P));
-        put(lbllunghezzafilo, QStringLiteral("lunghezza del conduttore : ") + formatGeneral(W) + QStringLiteral(" cm."));
+        put(lbllunghezzafilo, tr("lunghezza del conduttore : ") + formatGeneral(W) + tr(" cm."));
     } else {
         const double N = X;
         const QString L = formatFixed(D * N * N / ((0.45 + Lc / D) * 1000), 2);
         const double P = roundedFixed(Lc / N);
         const double W = intPart(N * 3.14 * D / 10);
-        put(lbloutput, QStringLiteral("µHenry :   ") + L);
-        put(lbllunghezzafilo, QStringLiteral("lunghezza del conduttore ") + formatGeneral(W)
-                                  + QStringLiteral(" cm. con diametro max mm. ") + formatGeneral(P));
+        put(lbloutput, tr("µHenry :   ") + L);
+        put(lbllunghezzafilo, tr("lunghezza del conduttore ") + formatGeneral(W)
+                                  + tr(" cm. con diametro max mm. ") + formatGeneral(P));
     }
-    lbll->setText(formatGeneral(Lc) + QStringLiteral(" mm"));
-    lbld->setText(formatGeneral(D) + QStringLiteral(" mm "));
+    lbll->setText(formatGeneral(Lc) + tr(" mm"));
+    lbld->setText(formatGeneral(D) + tr(" mm "));
     for (QLabel *l : {lbll, lbld})
         style::applyResult(l);
     show({lbloutput, lbllunghezzafilo});

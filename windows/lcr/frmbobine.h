@@ -8,6 +8,8 @@ namespace zf {
 // inductance, or the inductance from the turns, on a given former.
 class frmbobine : public CoilWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmbobine)
+
 public:
     frmbobine();
 

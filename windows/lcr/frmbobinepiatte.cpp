@@ -80,30 +80,30 @@ void paintSpiral(QPainter &p)
 } // namespace
 
 frmbobinepiatte::frmbobinepiatte()
-    : CalculatorWindow(Kind::OnDemand, QStringLiteral("BOBINE SU CIRCUITO STAMPATO"), {10200, 6200})
+    : CalculatorWindow(Kind::OnDemand, tr("BOBINE SU CIRCUITO STAMPATO"), {10200, 6200})
 {
-    QLabel *promptlp = label({}, QStringLiteral("LARGHEZZA PISTA in mm"));
+    QLabel *promptlp = label({}, tr("LARGHEZZA PISTA in mm"));
     txtlp = field("txtlp");
-    QLabel *promptls = label({}, QStringLiteral("DISTANZA PISTE in mm"));
+    QLabel *promptls = label({}, tr("DISTANZA PISTE in mm"));
     txtls = field("txtls");
-    QLabel *promptn = label({}, QStringLiteral("NUMERO SPIRE"));
+    QLabel *promptn = label({}, tr("NUMERO SPIRE"));
     txtn = field("txtn");
 
     Drawing *drw = drawing("drwspirale", {6200, 5800}, paintSpiral);
-    Label1 = label("Label1", QStringLiteral("LATO ESTERNO"), {}, drw);
+    Label1 = label("Label1", tr("LATO ESTERNO"), {}, drw);
     drw->place(Label1, QRect(kLeft, kTop - 680, kSide, 300));
-    Label2 = label("Label2", QStringLiteral("LATO INTERNO"), {}, drw);
+    Label2 = label("Label2", tr("LATO INTERNO"), {}, drw);
     drw->place(Label2, QRect(kLeft, kBottom + 400, kSide, 300));
-    Label3 = label("Label3", QStringLiteral("LARG. PISTA"), {}, drw);
+    Label3 = label("Label3", tr("LARG. PISTA"), {}, drw);
     drw->place(Label3, QRect(50, kTop - 10, kLeft - 470, 300), Qt::AlignRight | Qt::AlignVCenter);
-    Label4 = label("Label4", QStringLiteral("DIST.PISTA"), {}, drw);
+    Label4 = label("Label4", tr("DIST.PISTA"), {}, drw);
     drw->place(Label4, QRect(50, kTop + 290, kLeft - 470, 300), Qt::AlignRight | Qt::AlignVCenter);
 
     lblinduttanza = result("lblinduttanza");
-    QLabel *about = note({}, QStringLiteral("IMPOSTATA LA LARGHEZZA E LA DISTANZA DELLE PISTE NONCHE'  IL NR. DELLE SPIRE "
+    QLabel *about = note({}, tr("IMPOSTATA LA LARGHEZZA E LA DISTANZA DELLE PISTE NONCHE'  IL NR. DELLE SPIRE "
                                             "SI OTTENGONO LE DIMENSIONI DELLA BOBINA E L'INDUTTANZA APPROSSIMATIVA"));
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdesci = button("cmdesci", tr("E S C I"));
 
     setBody(row({column({grid({{promptlp, txtlp}, {promptls, txtls}, {promptn, txtn}}), lblinduttanza, about, nullptr}),
                  drw}),
@@ -120,7 +120,7 @@ frmbobinepiatte::frmbobinepiatte()
 void frmbobinepiatte::calculate()
 {
     const double W = read(txtlp), S = read(txtls), N = read(txtn);
-    if (!dataPresent({N, S, W}, MissingRule::NonPositive, txtlp, invalidDataMessage(QStringLiteral("MANCA DATO"))))
+    if (!dataPresent({N, S, W}, MissingRule::NonPositive, txtlp, invalidDataMessage(tr("MANCA DATO"))))
         return;
     // Two negative inputs pass the check, but no track, gap or turn count is negative.
     positive(W);
@@ -130,14 +130,14 @@ void frmbobinepiatte::calculate()
     const double B = 3 * A;                // outer side, mm
     const double L = roundedFixed(coil::squareSpiralInductance(N, A, B));
 
-    const QString mm = QStringLiteral(" mm");
+    const QString mm = tr(" mm");
     put(Label1, formatFixed(B, 1) + mm);
     put(Label2, formatFixed(A, 1) + mm);
     put(Label3, formatGeneral(W) + mm);
     put(Label4, formatGeneral(S) + mm);
     for (QLabel *l : {Label1, Label2, Label3, Label4})
         style::applyResult(l);
-    put(lblinduttanza, QStringLiteral("L'INDUTTANZA E' µHENRY ") + formatGeneral(L));
+    put(lblinduttanza, tr("L'INDUTTANZA E' µHENRY ") + formatGeneral(L));
 }
 
 } // namespace zf

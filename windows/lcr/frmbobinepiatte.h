@@ -8,6 +8,8 @@ namespace zf {
 // the track width, the gap between tracks and the number of turns.
 class frmbobinepiatte : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmbobinepiatte)
+
 public:
     frmbobinepiatte();
 

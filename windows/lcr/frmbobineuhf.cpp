@@ -54,28 +54,28 @@ void paintConductor(QPainter &p)
 } // namespace
 
 frmbobineuhf::frmbobineuhf()
-    : CalculatorWindow(Kind::OnDemand, QStringLiteral("Bobine adatte per  uso in VHF - UHF"), {9000, 6300})
+    : CalculatorWindow(Kind::OnDemand, tr("Bobine adatte per  uso in VHF - UHF"), {9000, 6300})
 {
-    Frame1 = frame("Frame1", QStringLiteral("Inserimento dati"));
-    QLabel *promptd = label({}, QStringLiteral("Diametro del conduttore in mm."), {}, Frame1);
+    Frame1 = frame("Frame1", tr("Inserimento dati"));
+    QLabel *promptd = label({}, tr("Diametro del conduttore in mm."), {}, Frame1);
     txtdiametro = field("txtdiametro", {}, {}, Frame1);
-    QLabel *promptl = label({}, QStringLiteral("Lunghezza del conduttore in mm."), {}, Frame1);
+    QLabel *promptl = label({}, tr("Lunghezza del conduttore in mm."), {}, Frame1);
     txtlunghezza = field("txtlunghezza", {}, {}, Frame1);
-    QLabel *prompth = label({}, QStringLiteral("Distanza dal piano di terra in mm."), {}, Frame1);
+    QLabel *prompth = label({}, tr("Distanza dal piano di terra in mm."), {}, Frame1);
     txtdistanza = field("txtdistanza", {}, {}, Frame1);
 
     Drawing *drw = drawing("drwconduttore", {6000, 3000}, paintConductor);
-    lbllunghezza = label("lbllunghezza", QStringLiteral("lung"), {}, drw);
+    lbllunghezza = label("lbllunghezza", tr("lung"), {}, drw);
     drw->place(lbllunghezza, QRect(kFree, kWire - 820, kTied - kFree, 320));
-    lbldistanza = label("lbldistanza", QStringLiteral("distanza"), {}, drw);
+    lbldistanza = label("lbldistanza", tr("distanza"), {}, drw);
     drw->place(lbldistanza, QRect(3000, (kWire + kPlane) / 2 - 160, 1700, 320), Qt::AlignLeft | Qt::AlignVCenter);
 
     lblinduttanza = result("lblinduttanza");
-    QLabel *about = note({}, QStringLiteral("A frequenza VHF -  UHF possono essere realizzati induttori costituiti da un "
+    QLabel *about = note({}, tr("A frequenza VHF -  UHF possono essere realizzati induttori costituiti da un "
                                             "conduttore parallelo al piano di terra al quale sono collegati tramite una  "
                                             "estremità"));
-    ccmdcalcola = button("ccmdcalcola", QStringLiteral("CALCOLA"));
-    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+    ccmdcalcola = button("ccmdcalcola", tr("CALCOLA"));
+    cmdesci = button("cmdesci", tr("E S C I"));
 
     Frame1->setLayout(grid({{promptd, txtdiametro}, {promptl, txtlunghezza}, {prompth, txtdistanza}}));
     setBody(row({column({Frame1, lblinduttanza, about, nullptr}), drw}), {nullptr, {ccmdcalcola, cmdesci}});
@@ -102,9 +102,9 @@ void frmbobineuhf::calculate()
     nonNegative(H - r);
     const double nH = positive(coil::wireOverGroundInductance(l, r, H));
 
-    put(lblinduttanza, QStringLiteral("Induttanza in nanoHenry : = ") + formatFixed(nH, 3));
-    put(lbllunghezza, formatGeneral(l) + QStringLiteral(" mm"));
-    put(lbldistanza, formatGeneral(h.value()) + QStringLiteral(" mm"));
+    put(lblinduttanza, tr("Induttanza in nanoHenry : = ") + formatFixed(nH, 3));
+    put(lbllunghezza, formatGeneral(l) + tr(" mm"));
+    put(lbldistanza, formatGeneral(h.value()) + tr(" mm"));
     for (QLabel *l : {lbllunghezza, lbldistanza})
         style::applyResult(l);
 }

@@ -8,6 +8,8 @@ namespace zf {
 // the inductor of VHF and UHF circuits.
 class frmbobineuhf : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmbobineuhf)
+
 public:
     frmbobineuhf();
 

@@ -12,30 +12,30 @@ namespace zf {
 
 namespace {
 
-const QString kCapacitance = QStringLiteral("LA CAPACITA' OTTIMALE E'  CIRCA pF ");
-const QString kInductance = QStringLiteral("L'INDUTTANZA IN QUESTO CASO E' µH ");
+const char *const kCapacitance = QT_TRANSLATE_NOOP("frmdimcirclc", "LA CAPACITA' OTTIMALE E'  CIRCA pF ");
+const char *const kInductance = QT_TRANSLATE_NOOP("frmdimcirclc", "L'INDUTTANZA IN QUESTO CASO E' µH ");
 
 } // namespace
 
 frmdimcirclc::frmdimcirclc()
-    : CalculatorWindow(Kind::Live, QStringLiteral("DIMENSIONAMENTO DEL CIRCUITO ACCORDATO L C"), {8000, 4600})
+    : CalculatorWindow(Kind::Live, tr("DIMENSIONAMENTO DEL CIRCUITO ACCORDATO L C"), {8000, 4600})
 {
-    QLabel *Label1 = note("Label1", QStringLiteral("IN UN CIRCUITO RISONANTE ESISTONO INFINITE COMBINAZIONI DI VALORI "
+    QLabel *Label1 = note("Label1", tr("IN UN CIRCUITO RISONANTE ESISTONO INFINITE COMBINAZIONI DI VALORI "
                                                    "L /C CHE CONSENTONO DI OTTENERE UNA DETERMINATA FREQUENZA "));
-    QLabel *Label2 = note("Label2", QStringLiteral("IN TEORIA PUO'  ESSERE ADOTTATA QUALSIASI COMBINAZIONE MA PER IL "
+    QLabel *Label2 = note("Label2", tr("IN TEORIA PUO'  ESSERE ADOTTATA QUALSIASI COMBINAZIONE MA PER IL "
                                                    "MIGLIOR RENDIMENTO E' BENE MANTENERE UNA CERTA PROPORZIONE TRA  "
                                                    "INDUTTANZA E CAPACITA'."));
-    QLabel *Label3 = note("Label3", QStringLiteral("IMPOSTATA LA FREQUENZA VERRANNO CALCOLATI I VALORI DI CAPACITA'  E "
+    QLabel *Label3 = note("Label3", tr("IMPOSTATA LA FREQUENZA VERRANNO CALCOLATI I VALORI DI CAPACITA'  E "
                                                    "INDUTTANZA. "));
-    QLabel *Label4 = note("Label4", QStringLiteral("LA VALIDITA' DEL CALCOLO E' LIMITATA ALLE H.F."));
-    QLabel *Label5 = hint("Label5", QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
-    QLabel *prompt = label({}, QStringLiteral("FREQUENZA IN MHz."));
+    QLabel *Label4 = note("Label4", tr("LA VALIDITA' DEL CALCOLO E' LIMITATA ALLE H.F."));
+    QLabel *Label5 = hint("Label5", tr("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
+    QLabel *prompt = label({}, tr("FREQUENZA IN MHz."));
     txtfrequenza = field("txtfrequenza");
     lblcapacita = result("lblcapacita");
     lblinduttanza = result("lblinduttanza");
-    reserve(lblcapacita, {kCapacitance + QStringLiteral("999.999.999,9")});
-    reserve(lblinduttanza, {kInductance + QStringLiteral("999999999,9")});
-    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+    reserve(lblcapacita, {tr(kCapacitance) + QStringLiteral("999.999.999,9")});
+    reserve(lblinduttanza, {tr(kInductance) + QStringLiteral("999999999,9")});
+    cmdesci = button("cmdesci", tr("E S C I"));
 
     setBody(column({Label1, Label2, Label3, row({prompt, txtfrequenza, nullptr}), lblcapacita, lblinduttanza, Label4}),
             {Label5, {cmdesci}});
@@ -61,8 +61,8 @@ void frmdimcirclc::recompute()
     }
     const double C = 400 / f;
     const double L = roundedFixed(25330 / (f * f * C), 1);
-    put(lblcapacita, kCapacitance + formatFixed(C, 1));
-    put(lblinduttanza, kInductance + formatGeneral(L));
+    put(lblcapacita, tr(kCapacitance) + formatFixed(C, 1));
+    put(lblinduttanza, tr(kInductance) + formatGeneral(L));
 }
 
 } // namespace zf

@@ -8,6 +8,8 @@ namespace zf {
 // given HF frequency, found as the frequency is typed.
 class frmdimcirclc : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmdimcirclc)
+
 public:
     frmdimcirclc();
 

@@ -14,9 +14,9 @@ namespace zf {
 
 frmfattoreQ::frmfattoreQ()
     : RlcResonanceWindow(Kind::OnDemand,
-                         QStringLiteral("CALCOLO DEL  FATTORE DI MERITO E DELLA LARGHEZZA DI BANDA"), {8900, 6000})
+                         tr("CALCOLO DEL  FATTORE DI MERITO E DELLA LARGHEZZA DI BANDA"), {8900, 6000})
 {
-    QLabel *Label1 = note("Label1", QStringLiteral(
+    QLabel *Label1 = note("Label1", tr(
         "SI DETERMINA IL FATTORE DI MERITO E LA LARGHEZZA DI BANDA  A 3 dB  IN UN CIRCUITO  R-L-C  IN RISONANZA, "
         "SUPPONENDO CHE I COMPONENTI SIANO PRIVI DI PERDITE"));
     QLayout *inputs = declareInputs(QStringLiteral("0.2"));
@@ -30,16 +30,16 @@ frmfattoreQ::frmfattoreQ()
     lblqparallelo = result("lblqparallelo", {}, {}, Frame1);
     lbllbparallelo = result("lbllbparallelo", {}, {}, Frame1);
     // Room for values of up to nine digits before the point.
-    reserve(lblfrequenza, {QStringLiteral("FREQUENZA DI RISONANZA : 999.999.999,999 MHz")});
-    reserve(lblzserie, {QStringLiteral("IMPEDENZA SERIE : 999.999.999,99 Ohm")});
-    reserve(lblzparallelo, {QStringLiteral("IMPEDENZA PARALLELO : 999999999,99 Ohm")});
-    reserve(lblqserie, {QStringLiteral("IL Q DEL CIRCUITO SERIE E' =  999.999.999,99")});
-    reserve(lbllbserie, {QStringLiteral("LARGHEZZA DI BANDA SERIE = 999.999.999,99 KHz")});
-    reserve(lblqparallelo, {QStringLiteral("IL Q DEL CIRCUITO PARALLELO E' =  999.999.999,99")});
-    reserve(lbllbparallelo, {QStringLiteral("LARGHEZZA DI BANDA PARALLELO = 999.999.999,99 KHz")});
+    reserve(lblfrequenza, {tr("FREQUENZA DI RISONANZA : 999.999.999,999 MHz")});
+    reserve(lblzserie, {tr("IMPEDENZA SERIE : 999.999.999,99 Ohm")});
+    reserve(lblzparallelo, {tr("IMPEDENZA PARALLELO : 999999999,99 Ohm")});
+    reserve(lblqserie, {tr("IL Q DEL CIRCUITO SERIE E' =  999.999.999,99")});
+    reserve(lbllbserie, {tr("LARGHEZZA DI BANDA SERIE = 999.999.999,99 KHz")});
+    reserve(lblqparallelo, {tr("IL Q DEL CIRCUITO PARALLELO E' =  999.999.999,99")});
+    reserve(lbllbparallelo, {tr("LARGHEZZA DI BANDA PARALLELO = 999.999.999,99 KHz")});
     hide({Frame1});
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    cdmesci = button("cdmesci", QStringLiteral("E S C I"));
+    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cdmesci = button("cdmesci", tr("E S C I"));
 
     Frame1->setLayout(column({lblfrequenza, lblzserie, lblzparallelo, lblqserie, lbllbserie, lblqparallelo,
                               lbllbparallelo}));
@@ -59,15 +59,15 @@ void frmfattoreQ::calculate()
     const auto r = readResonance();
     if (!r)
         return;
-    put(lblfrequenza, QStringLiteral("FREQUENZA DI RISONANZA : ") + formatFixed(r->f, 3) + QStringLiteral(" MHz"));
-    put(lblzserie, QStringLiteral("IMPEDENZA SERIE : ") + formatFixed(r->Zs) + QStringLiteral(" Ohm"));
+    put(lblfrequenza, tr("FREQUENZA DI RISONANZA : ") + formatFixed(r->f, 3) + tr(" MHz"));
+    put(lblzserie, tr("IMPEDENZA SERIE : ") + formatFixed(r->Zs) + tr(" Ohm"));
     put(lblzparallelo,
-        QStringLiteral("IMPEDENZA PARALLELO : ") + formatGeneral(roundedFixed(r->Zp)) + QStringLiteral(" Ohm"));
-    put(lblqserie, QStringLiteral("IL Q DEL CIRCUITO SERIE E' =  ") + formatFixed(r->Qs));
-    put(lbllbserie, QStringLiteral("LARGHEZZA DI BANDA SERIE = ") + formatFixed(r->BWs) + QStringLiteral(" KHz"));
-    put(lblqparallelo, QStringLiteral("IL Q DEL CIRCUITO PARALLELO E' =  ") + formatFixed(r->Qp));
+        tr("IMPEDENZA PARALLELO : ") + formatGeneral(roundedFixed(r->Zp)) + tr(" Ohm"));
+    put(lblqserie, tr("IL Q DEL CIRCUITO SERIE E' =  ") + formatFixed(r->Qs));
+    put(lbllbserie, tr("LARGHEZZA DI BANDA SERIE = ") + formatFixed(r->BWs) + tr(" KHz"));
+    put(lblqparallelo, tr("IL Q DEL CIRCUITO PARALLELO E' =  ") + formatFixed(r->Qp));
     put(lbllbparallelo,
-        QStringLiteral("LARGHEZZA DI BANDA PARALLELO = ") + formatFixed(r->BWp) + QStringLiteral(" KHz"));
+        tr("LARGHEZZA DI BANDA PARALLELO = ") + formatFixed(r->BWp) + tr(" KHz"));
     show({Frame1});
 }
 

@@ -8,6 +8,8 @@ namespace zf {
 // a parallel tank whose coil has the loss resistance R.
 class frmfattoreQ : public RlcResonanceWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmfattoreQ)
+
 public:
     frmfattoreQ();
 

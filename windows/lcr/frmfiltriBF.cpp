@@ -50,16 +50,16 @@ void paintCell(QPainter &p, Element series, Element shunt)
 } // namespace
 
 frmfiltriBF::frmfiltriBF()
-    : AudioRcWindow(Kind::OnDemand, QStringLiteral("FILTRI PER BF CON ATTENUAZIONE DI 6 dB PER OTTAVA"), {9800, 4600})
+    : AudioRcWindow(Kind::OnDemand, tr("FILTRI PER BF CON ATTENUAZIONE DI 6 dB PER OTTAVA"), {9800, 4600})
 {
-    QLabel *lblfrequenza = label("lblfrequenza", QStringLiteral("FREQUENZA DI TAGLIO in Hz"));
+    QLabel *lblfrequenza = label("lblfrequenza", tr("FREQUENZA DI TAGLIO in Hz"));
     txtfrequenza = field("txtfrequenza");
-    QLabel *lblvalori = note("lblvalori", QStringLiteral(" VALORI AMMISSIBILI : da 10 Hz A 100 kHz"));
+    QLabel *lblvalori = note("lblvalori", tr(" VALORI AMMISSIBILI : da 10 Hz A 100 kHz"));
 
-    QLabel *lblpassaalto = label("lblpassaalto", QStringLiteral("PASSA - ALTO"));
+    QLabel *lblpassaalto = label("lblpassaalto", tr("PASSA - ALTO"));
     Drawing *drwpassaalto = drawing("drwpassaalto", kCell,
                                     [](QPainter &p) { paintCell(p, Element::Capacitor, Element::Resistor); });
-    QLabel *lblpassabasso = label("lblpassabasso", QStringLiteral("PASSA - BASSO"));
+    QLabel *lblpassabasso = label("lblpassabasso", tr("PASSA - BASSO"));
     Drawing *drwpassabasso = drawing("drwpassabasso", kCell,
                                      [](QPainter &p) { paintCell(p, Element::Resistor, Element::Capacitor); });
     const Qt::Alignment beside = Qt::AlignLeft | Qt::AlignVCenter;
@@ -76,8 +76,8 @@ frmfiltriBF::frmfiltriBF()
     for (QLabel *title : {lblpassaalto, lblpassabasso})
         setBold(title);
 
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdesci = button("cmdesci", tr("E S C I"));
 
     QGridLayout *cells = grid({{lblpassaalto, lblpassabasso}, {drwpassaalto, drwpassabasso}});
     for (QLabel *title : {lblpassaalto, lblpassabasso})

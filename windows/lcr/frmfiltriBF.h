@@ -8,6 +8,8 @@ namespace zf {
 // cut-off frequency.
 class frmfiltriBF : public AudioRcWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmfiltriBF)
+
 public:
     frmfiltriBF();
 

@@ -55,11 +55,11 @@ QRect beside(double x, double y) { return QRect(int(x) + 280, int(y) - 150, 1500
 } // namespace
 
 frmfiltronotch::frmfiltronotch()
-    : AudioRcWindow(Kind::OnDemand, QStringLiteral("FILTRO NOTCH PASSIVO PER BASSA FREQUENZA"), {6800, 6000})
+    : AudioRcWindow(Kind::OnDemand, tr("FILTRO NOTCH PASSIVO PER BASSA FREQUENZA"), {6800, 6000})
 {
-    QLabel *lblfrequenza = label("lblfrequenza", QStringLiteral("FREQUENZA DA ELIMINARE in Hz"));
+    QLabel *lblfrequenza = label("lblfrequenza", tr("FREQUENZA DA ELIMINARE in Hz"));
     txtfrequenza = field("txtfrequenza");
-    QLabel *lblvalori = note("lblvalori", QStringLiteral(" FREQUENZE  AMMISSIBILI : da 10 Hz a 100 kHz"));
+    QLabel *lblvalori = note("lblvalori", tr(" FREQUENZE  AMMISSIBILI : da 10 Hz a 100 kHz"));
 
     Drawing *drwnotch = drawing("drwnotch", kTwinT, paintTwinT);
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
@@ -76,12 +76,12 @@ frmfiltronotch::frmfiltronotch()
     drwnotch->place(lblc2, above(rCentre2, kCPath));
     lblR3 = result("lblR3", QStringLiteral("R/2"), {}, drwnotch);
     drwnotch->place(lblR3, beside(kMiddle, (kCPath + kR3Ground) / 2), left);
-    drwnotch->place(label({}, QStringLiteral("INPUT"), {}, drwnotch), QRect(0, int(kTerminalY) + 100, 950, 300));
-    drwnotch->place(label({}, QStringLiteral("OUTPUT"), {}, drwnotch),
+    drwnotch->place(label({}, tr("INPUT"), {}, drwnotch), QRect(0, int(kTerminalY) + 100, 950, 300));
+    drwnotch->place(label({}, tr("OUTPUT"), {}, drwnotch),
                     QRect(int(kJoinOut) + 50, int(kTerminalY) + 100, 950, 300));
 
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdesci = button("cmdesci", tr("E S C I"));
 
     QBoxLayout *circuit = column({drwnotch});
     circuit->setAlignment(drwnotch, Qt::AlignHCenter);

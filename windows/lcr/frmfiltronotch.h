@@ -7,6 +7,8 @@ namespace zf {
 // A passive twin-T RC notch for one audio frequency.
 class frmfiltronotch : public AudioRcWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmfiltronotch)
+
 public:
     frmfiltronotch();
 

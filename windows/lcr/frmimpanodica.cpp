@@ -15,31 +15,31 @@ namespace zf {
 namespace {
 
 const double kClassFactor[3] = {1.3, 1.57, 2};
-const QString kPrefix = QStringLiteral("L'IMPEDENZA ANODICA DELLA VALVOLA E' ");
+const char *const kPrefix = QT_TRANSLATE_NOOP("frmimpanodica", "L'IMPEDENZA ANODICA DELLA VALVOLA E' ");
 
 } // namespace
 
 frmimpanodica::frmimpanodica()
     : CalculatorWindow(Kind::OnDemand,
-                       QStringLiteral("CALCOLO DELL'IMPEDENZA DEL CIRCUITO ANODICO IN FUNZIONE DELLA CLASSE DI LAVORO"),
+                       tr("CALCOLO DELL'IMPEDENZA DEL CIRCUITO ANODICO IN FUNZIONE DELLA CLASSE DI LAVORO"),
                        {7500, 4500})
 {
-    Frame1 = frame("Frame1", QStringLiteral("scelta classe di lavoro"));
+    Frame1 = frame("Frame1", tr("scelta classe di lavoro"));
     Option1 = &options("Option1",
-                       {QStringLiteral("CLASSE \" A \""), QStringLiteral("CLASSE \" B \""), QStringLiteral("CLASSE \" C \"")},
+                       {tr("CLASSE \" A \""), tr("CLASSE \" B \""), tr("CLASSE \" C \"")},
                        Frame1, [this](int i) { optionClick(i); });
-    QLabel *lblvolt = label("lblvolt", QStringLiteral("TENSIONE ANODICA in Volt"));
+    QLabel *lblvolt = label("lblvolt", tr("TENSIONE ANODICA in Volt"));
     txtvolt = field("txtvolt");
-    QLabel *lblamp = label("lblamp", QStringLiteral("CORRENTE ANODICA in milliAmp"));
+    QLabel *lblamp = label("lblamp", tr("CORRENTE ANODICA in milliAmp"));
     txtamp = field("txtamp");
     lblza = result("lblza");
     // No 16-bit limit: fifteen digits, as a double shows them.
-    reserve(lblza, {kPrefix + QStringLiteral("999999999999999 OHM")});
-    QLabel *Label1 = hint("Label1", QStringLiteral(
+    reserve(lblza, {tr(kPrefix) + QStringLiteral("999999999999999") + tr(" OHM")});
+    QLabel *Label1 = hint("Label1", tr(
         "USARE IL PUNTO PER SEPARARE I DECIMALI    LE FORMULE  USATE SONO SEMI EMPIRICHE"));
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    cmdchiamapigreco = button("cmdchiamapigreco", QStringLiteral("CALCOLO PI GRECO COME ADATTATORE D' IMPEDENZA"));
-    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdchiamapigreco = button("cmdchiamapigreco", tr("CALCOLO PI GRECO COME ADATTATORE D' IMPEDENZA"));
+    cmdesci = button("cmdesci", tr("E S C I"));
 
     Frame1->setLayout(column({(*Option1)[0], (*Option1)[1], (*Option1)[2]}));
     setBody(column({row({Frame1, column({grid({{lblvolt, txtvolt}, {lblamp, txtamp}}), nullptr}), nullptr}), lblza,
@@ -67,7 +67,7 @@ void frmimpanodica::calculate()
         return;
     // The whole ohms, however many: a valve's load is not bounded by a 16-bit integer.
     const double Za = intPart(V / (m_k * I / 1000));
-    put(lblza, kPrefix + formatGeneral(Za) + QStringLiteral(" OHM"));
+    put(lblza, tr(kPrefix) + formatGeneral(Za) + tr(" OHM"));
 }
 
 } // namespace zf

@@ -8,6 +8,8 @@ namespace zf {
 // by the class it works in.
 class frmimpanodica : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmimpanodica)
+
 public:
     frmimpanodica();
 

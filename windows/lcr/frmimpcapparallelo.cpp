@@ -10,16 +10,16 @@
 namespace zf {
 
 frmimpcapparallelo::frmimpcapparallelo()
-    : LossCircuitWindow({QStringLiteral("CONDENSATORE E INDUTTANZA IN PARALLELO"),
+    : LossCircuitWindow({tr("CONDENSATORE E INDUTTANZA IN PARALLELO"),
                          {8475, 7440},
                          Circuit::Parallel,
-                         QStringLiteral("FREQUENZA in Mhz"),
-                         QStringLiteral("INDUTTANZA in microH"),
-                         QStringLiteral("CAPACITA' in pF"),
-                         QStringLiteral("RESISTENZA di PERDITA in Ohm :"),
-                         QStringLiteral("POTENZA  APPARENTE in Watt"),
-                         QStringLiteral("dato facoltativo"),
-                         QStringLiteral("Costruzione bobine"),
+                         tr("FREQUENZA in Mhz"),
+                         tr("INDUTTANZA in microH"),
+                         tr("CAPACITA' in pF"),
+                         tr("RESISTENZA di PERDITA in Ohm :"),
+                         tr("POTENZA  APPARENTE in Watt"),
+                         tr("dato facoltativo"),
+                         tr("Costruzione bobine"),
                          6.2831852})
 {
 }
@@ -38,13 +38,13 @@ void frmimpcapparallelo::calculate()
     // negative: in parallel a larger capacitive reactance makes the circuit
     // inductive, not capacitive as in series.
     if (Xl == Xc)
-        put(lblanticipo, QStringLiteral("LE REATTANZE SONO UGUALI E CONTRAPPOSTE"));
+        put(lblanticipo, tr("LE REATTANZE SONO UGUALI E CONTRAPPOSTE"));
     else if (phi < 0)
-        put(lblanticipo, QStringLiteral("LA CORRENTE E' IN ANTICIPO SULLA TENSIONE DI GRADI : ") + phiText);
+        put(lblanticipo, tr("LA CORRENTE E' IN ANTICIPO SULLA TENSIONE DI GRADI : ") + phiText);
     else
-        put(lblanticipo, QStringLiteral("LA CORRENTE E' IN RITARDO SULLA TENSIONE DI GRADI : ") + phiText);
-    put(lblrisonanza, QStringLiteral("LA RISONANZA E' A MHz : ") + c.fr
-                          + QStringLiteral(" -  PER VERIFICARE IL COMPORTAMENTO DEL CIRCUITO IN CONDIZIONI DI "
+        put(lblanticipo, tr("LA CORRENTE E' IN RITARDO SULLA TENSIONE DI GRADI : ") + phiText);
+    put(lblrisonanza, tr("LA RISONANZA E' A MHz : ") + c.fr
+                          + tr(" -  PER VERIFICARE IL COMPORTAMENTO DEL CIRCUITO IN CONDIZIONI DI "
                                            "RISONANZA INTRODURRE QUESTO DATO NEL CAMPO FREQUENZA"));
 
     const double V = std::sqrt(c.W * Z);
@@ -52,23 +52,23 @@ void frmimpcapparallelo::calculate()
     const double IL = readBack(formatPattern(V / Xl, QStringLiteral("#0.###")));
     const QString IC = formatPattern(V / Xc, QStringLiteral("#0.###"));
     const QString ILText = formatGeneral(IL);
-    put(lblimpedenza, QStringLiteral("L'IMPEDENZA TOTALE E' DI ") + formatPattern(Z, QStringLiteral("##,##0.##"))
-                          + QStringLiteral(" Ohm "));
+    put(lblimpedenza, tr("L'IMPEDENZA TOTALE E' DI ") + formatPattern(Z, QStringLiteral("##,##0.##"))
+                          + tr(" Ohm "));
     if (c.W <= 0) {
-        put(lbltensione, QStringLiteral("NON E '  STATA APPLICATA NESSUNA POTENZA"));
+        put(lbltensione, tr("NON E '  STATA APPLICATA NESSUNA POTENZA"));
         put(lblcorrente, {});
     } else {
-        put(lbltensione, QStringLiteral("CORRENTE SULLA BOBINA : ") + ILText + QStringLiteral(" Amp, IN OPPOSIZIONE AI ")
-                             + IC + QStringLiteral(" Amp SUL CONDENSATORE"));
+        put(lbltensione, tr("CORRENTE SULLA BOBINA : ") + ILText + tr(" Amp, IN OPPOSIZIONE AI ")
+                             + IC + tr(" Amp SUL CONDENSATORE"));
         const QString pattern = QStringLiteral("##,##0.###");
-        put(lblcorrente, QStringLiteral("LA TENSIONE E' ") + formatPattern(V, pattern)
-                             + QStringLiteral(" Volt,   LA CORRENTE REATTIVA E' DI ") + formatPattern(I, pattern)
-                             + QStringLiteral(" Ampere"));
+        put(lblcorrente, tr("LA TENSIONE E' ") + formatPattern(V, pattern)
+                             + tr(" Volt,   LA CORRENTE REATTIVA E' DI ") + formatPattern(I, pattern)
+                             + tr(" Ampere"));
     }
-    put(lblxc, QStringLiteral("REATTANZA CAP.VA : ") + formatPattern(Xc, QStringLiteral("##0.##")));
-    put(lblxl, QStringLiteral("REATTANZA IND.VA : ") + formatPattern(Xl, QStringLiteral("##0.##")));
-    put(lblvc, IC + QStringLiteral(" A."));
-    put(lblvl, ILText + QStringLiteral(" A."));
+    put(lblxc, tr("REATTANZA CAP.VA : ") + formatPattern(Xc, QStringLiteral("##0.##")));
+    put(lblxl, tr("REATTANZA IND.VA : ") + formatPattern(Xl, QStringLiteral("##0.##")));
+    put(lblvc, IC + tr(" A."));
+    put(lblvl, ILText + tr(" A."));
 }
 
 } // namespace zf

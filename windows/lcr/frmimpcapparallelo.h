@@ -8,6 +8,8 @@ namespace zf {
 // phase, resonance and, under a power, the voltage and the branch currents.
 class frmimpcapparallelo : public LossCircuitWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmimpcapparallelo)
+
 public:
     frmimpcapparallelo();
 

@@ -10,16 +10,16 @@
 namespace zf {
 
 frmimpcapserie::frmimpcapserie()
-    : LossCircuitWindow({QStringLiteral("CONDENSATORE E INDUTTANZA IN SERIE"),
+    : LossCircuitWindow({tr("CONDENSATORE E INDUTTANZA IN SERIE"),
                          {8610, 7695},
                          Circuit::Series,
-                         QStringLiteral("FREQUENZA in Mhz :"),
-                         QStringLiteral("INDUTTANZA in microH :"),
-                         QStringLiteral("CAPACITA' in pF :"),
-                         QStringLiteral("RESISTENZA di PERDITA in Ohm"),
-                         QStringLiteral("POTENZA  APPLICATA in WATT :"),
+                         tr("FREQUENZA in Mhz :"),
+                         tr("INDUTTANZA in microH :"),
+                         tr("CAPACITA' in pF :"),
+                         tr("RESISTENZA di PERDITA in Ohm"),
+                         tr("POTENZA  APPLICATA in WATT :"),
                          {},
-                         QStringLiteral("Costruzione Bobine"),
+                         tr("Costruzione Bobine"),
                          6.2832852})
 {
 }
@@ -35,15 +35,15 @@ void frmimpcapserie::calculate()
     const QString ZText = formatPattern(Z, QStringLiteral("##,##0.##"));
     const double phi = std::atan((Xl - Xc) / c.r) * 180 / 3.1415;
     const QString phiText = formatPattern(phi, QStringLiteral("#0.##"));
-    put(lblimpedenza, QStringLiteral("L'IMPEDENZA TOTALE E' DI ") + ZText + QStringLiteral(" Ohm "));
+    put(lblimpedenza, tr("L'IMPEDENZA TOTALE E' DI ") + ZText + tr(" Ohm "));
     if (Xc > Xl)
-        put(lblanticipo, QStringLiteral("LA CORRENTE E' IN ANTICIPO SULLA TENSIONE DI GRADI : ") + phiText);
+        put(lblanticipo, tr("LA CORRENTE E' IN ANTICIPO SULLA TENSIONE DI GRADI : ") + phiText);
     else if (Xc == Xl)
-        put(lblanticipo, QStringLiteral("LE REATTANZE SONO UGUALI E CONTRAPPOSTE"));
+        put(lblanticipo, tr("LE REATTANZE SONO UGUALI E CONTRAPPOSTE"));
     else
-        put(lblanticipo, QStringLiteral("LA CORRENTE E' IN RITARDO SULLA TENSIONE DI GRADI : ") + phiText);
-    put(lblrisonanza, QStringLiteral("LA RISONANZA E' A Mhz ") + c.fr
-                          + QStringLiteral("  - INTRODURRE QUESTO DATO NEL CAMPO FREQUENZA PER VERIFICARE IL "
+        put(lblanticipo, tr("LA CORRENTE E' IN RITARDO SULLA TENSIONE DI GRADI : ") + phiText);
+    put(lblrisonanza, tr("LA RISONANZA E' A Mhz ") + c.fr
+                          + tr("  - INTRODURRE QUESTO DATO NEL CAMPO FREQUENZA PER VERIFICARE IL "
                                            "COMPORTAMENTO DEL CIRCUITO  IN CONDIZIONE DI RISONANZA"));
 
     // The impedance as shown feeds the rest, unless it shows as 0 (a tiny loss
@@ -54,15 +54,15 @@ void frmimpcapserie::calculate()
     const double I = V / usedZ;
     const QString VL = formatFixed(Xl * I, 1);
     const QString VC = formatGeneral(roundedFixed(Xc * I, 1));
-    put(lbltensione, QStringLiteral("TENSIONE SULLA BOBINA : ") + VL + QStringLiteral(" Volt, IN OPPOSIZIONE AI ") + VC
-                         + QStringLiteral(" Volt SUL CONDENSATORE"));
-    put(lblcorrente, QStringLiteral("A ") + formatGeneral(c.f) + QStringLiteral(" Mhz LA TENSIONE TOT. E' ")
-                         + formatFixed(V, 3) + QStringLiteral(" Volt,    LA CORRENTE E'  ") + formatFixed(I, 3)
-                         + QStringLiteral(" Ampere"));
-    put(lblxc, QStringLiteral("REATTANZA CAP.VA.: ") + formatFixed(Xc, 2));
-    put(lblxl, QStringLiteral("REATTANZA IND.VA.: ") + formatFixed(Xl, 2));
-    put(lblvc, VC + QStringLiteral(" V."));
-    put(lblvl, VL + QStringLiteral(" V."));
+    put(lbltensione, tr("TENSIONE SULLA BOBINA : ") + VL + tr(" Volt, IN OPPOSIZIONE AI ") + VC
+                         + tr(" Volt SUL CONDENSATORE"));
+    put(lblcorrente, tr("A ") + formatGeneral(c.f) + tr(" Mhz LA TENSIONE TOT. E' ")
+                         + formatFixed(V, 3) + tr(" Volt,    LA CORRENTE E'  ") + formatFixed(I, 3)
+                         + tr(" Ampere"));
+    put(lblxc, tr("REATTANZA CAP.VA.: ") + formatFixed(Xc, 2));
+    put(lblxl, tr("REATTANZA IND.VA.: ") + formatFixed(Xl, 2));
+    put(lblvc, VC + tr(" V."));
+    put(lblvl, VL + tr(" V."));
 }
 
 } // namespace zf

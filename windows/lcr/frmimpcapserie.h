@@ -8,6 +8,8 @@ namespace zf {
 // resonance and, under a power, the current and the element voltages.
 class frmimpcapserie : public LossCircuitWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmimpcapserie)
+
 public:
     frmimpcapserie();
 

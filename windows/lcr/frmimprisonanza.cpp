@@ -11,10 +11,10 @@
 namespace zf {
 
 frmimprisonanza::frmimprisonanza()
-    : RlcResonanceWindow(Kind::OnDemand, QStringLiteral("CALCOLO DELL'IMPEDENZA IN UN CIRCUITO IN RISONANZA"),
+    : RlcResonanceWindow(Kind::OnDemand, tr("CALCOLO DELL'IMPEDENZA IN UN CIRCUITO IN RISONANZA"),
                          {8900, 5400})
 {
-    QLabel *Label1 = note("Label1", QStringLiteral(
+    QLabel *Label1 = note("Label1", tr(
         "NOTA LA CAPACITA',  L' INDUTTANZA E LA RESISTENZA,  SI DETERMINA IL VALORE DELL'IMPEDENZA IN UN CIRCUITO  "
         "R-L-C  IN RISONANZA, SUPPONENDO CHE I COMPONENTI SIANO PRIVI DI PERDITE"));
     QLayout *inputs = declareInputs();
@@ -25,13 +25,13 @@ frmimprisonanza::frmimprisonanza()
     lblqserie = result("lblqserie");
     lbllbserie = result("lbllbserie");
     // Room for values of up to nine digits before the point.
-    reserve(lblfrequenza, {QStringLiteral("FREQUENZA DI RISONANZA : 999.999.999,999 MHz")});
-    reserve(lblzserie, {QStringLiteral("IMPEDENZA SERIE : 999999999.99 Ohm")});
-    reserve(lblzparallelo, {QStringLiteral("IMPEDENZA PARALLELO : 999999999.9 Ohm")});
-    reserve(lblqserie, {QStringLiteral("IL Q DEL CIRCUITO SERIE E' =  999.999.999,9")});
-    reserve(lbllbserie, {QStringLiteral("LARGHEZZA DI BANDA SERIE = 999999999.999 KHz")});
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    cdmesci = button("cdmesci", QStringLiteral("E S C I"));
+    reserve(lblfrequenza, {tr("FREQUENZA DI RISONANZA : 999.999.999,999 MHz")});
+    reserve(lblzserie, {tr("IMPEDENZA SERIE : 999999999.99 Ohm")});
+    reserve(lblzparallelo, {tr("IMPEDENZA PARALLELO : 999999999.9 Ohm")});
+    reserve(lblqserie, {tr("IL Q DEL CIRCUITO SERIE E' =  999.999.999,9")});
+    reserve(lbllbserie, {tr("LARGHEZZA DI BANDA SERIE = 999999999.999 KHz")});
+    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cdmesci = button("cdmesci", tr("E S C I"));
 
     setBody(column({Label1,
                     row({column({inputs, lblfrequenza, lblzserie, lblzparallelo, lblqserie, lbllbserie, nullptr}),
@@ -48,13 +48,13 @@ void frmimprisonanza::calculate()
     const auto r = readResonance();
     if (!r)
         return;
-    put(lblfrequenza, QStringLiteral("FREQUENZA DI RISONANZA : ") + formatFixed(r->f, 3) + QStringLiteral(" MHz"));
-    put(lblzserie, QStringLiteral("IMPEDENZA SERIE : ") + formatGeneral(r->Zs) + QStringLiteral(" Ohm"));
+    put(lblfrequenza, tr("FREQUENZA DI RISONANZA : ") + formatFixed(r->f, 3) + tr(" MHz"));
+    put(lblzserie, tr("IMPEDENZA SERIE : ") + formatGeneral(r->Zs) + tr(" Ohm"));
     put(lblzparallelo,
-        QStringLiteral("IMPEDENZA PARALLELO : ") + formatGeneral(roundedFixed(r->Zp, 1)) + QStringLiteral(" Ohm"));
-    put(lblqserie, QStringLiteral("IL Q DEL CIRCUITO SERIE E' =  ") + formatFixed(r->Qs, 1));
+        tr("IMPEDENZA PARALLELO : ") + formatGeneral(roundedFixed(r->Zp, 1)) + tr(" Ohm"));
+    put(lblqserie, tr("IL Q DEL CIRCUITO SERIE E' =  ") + formatFixed(r->Qs, 1));
     put(lbllbserie,
-        QStringLiteral("LARGHEZZA DI BANDA SERIE = ") + formatGeneral(roundedFixed(r->BWs, 3)) + QStringLiteral(" KHz"));
+        tr("LARGHEZZA DI BANDA SERIE = ") + formatGeneral(roundedFixed(r->BWs, 3)) + tr(" KHz"));
 }
 
 } // namespace zf

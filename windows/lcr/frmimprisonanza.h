@@ -8,6 +8,8 @@ namespace zf {
 // resonance, its components taken as lossless.
 class frmimprisonanza : public RlcResonanceWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmimprisonanza)
+
 public:
     frmimprisonanza();
 

@@ -16,7 +16,7 @@ namespace zf {
 namespace {
 
 // The hint and the result share one label, each in its own style.
-const QString kHint = QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO");
+const char *const kHint = QT_TRANSLATE_NOOP("frminduttanzafilodiritto", "SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO");
 
 void styleAsHint(QLabel *label, bool hint)
 {
@@ -33,21 +33,21 @@ void styleAsHint(QLabel *label, bool hint)
 } // namespace
 
 frminduttanzafilodiritto::frminduttanzafilodiritto()
-    : CalculatorWindow(Kind::OnDemand, QStringLiteral("CALCOLO DELL' INDUTTANZA DI UN CONDUTTORE RETTILINEO"), {7200, 3000})
+    : CalculatorWindow(Kind::OnDemand, tr("CALCOLO DELL' INDUTTANZA DI UN CONDUTTORE RETTILINEO"), {7200, 3000})
 {
-    QLabel *promptl = label({}, QStringLiteral("LUNGHEZZA DEL CONDUTTORE IN METRI"));
+    QLabel *promptl = label({}, tr("LUNGHEZZA DEL CONDUTTORE IN METRI"));
     txtlunghezza = field("txtlunghezza");
-    QLabel *promptd = label({}, QStringLiteral("DIAMETRO DEL CONDUTTORE IN MILLIMETRI"));
+    QLabel *promptd = label({}, tr("DIAMETRO DEL CONDUTTORE IN MILLIMETRI"));
     txtdiametro = field("txtdiametro");
     lblinduttanza = result("lblinduttanza");
-    reserve(lblinduttanza, {QStringLiteral("L'INDUTTANZA DEL FILO E' microHenry 999.999,999")});
+    reserve(lblinduttanza, {tr("L'INDUTTANZA DEL FILO E' microHenry 999.999,999")});
     auto showHint = [this] {
-        lblinduttanza->setText(kHint);
+        lblinduttanza->setText(tr(kHint));
         styleAsHint(lblinduttanza, true);
     };
     showHint();
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    cdmesci = button("cdmesci", QStringLiteral("E S C I"));
+    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cdmesci = button("cdmesci", tr("E S C I"));
 
     setBody(column({row({grid({{promptl, txtlunghezza}, {promptd, txtdiametro}}), nullptr}), lblinduttanza}),
             {nullptr, {cmdcalcola, cdmesci}});
@@ -73,11 +73,11 @@ void frminduttanzafilodiritto::calculate()
     const double L = nonNegative(0.002 * cm * (std::log(2 * cm / r) - 0.75));  // µH
 
     styleAsHint(lblinduttanza, false);
-    const QString prefix = QStringLiteral("L'INDUTTANZA DEL FILO E' ");
+    const QString prefix = tr("L'INDUTTANZA DEL FILO E' ");
     if (L >= 1)
-        put(lblinduttanza, prefix + QStringLiteral("microHenry ") + formatFixed(L, 3));
+        put(lblinduttanza, prefix + tr("microHenry ") + formatFixed(L, 3));
     else
-        put(lblinduttanza, prefix + QStringLiteral("nanoHenry ") + formatFixed(1000 * L, 3));
+        put(lblinduttanza, prefix + tr("nanoHenry ") + formatFixed(1000 * L, 3));
 }
 
 } // namespace zf

@@ -7,6 +7,8 @@ namespace zf {
 // The inductance of a straight wire of circular section.
 class frminduttanzafilodiritto : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frminduttanzafilodiritto)
+
 public:
     frminduttanzafilodiritto();
 

@@ -19,8 +19,8 @@ namespace zf {
 
 namespace {
 
-const QString kMedio = QStringLiteral("RAGGIO MEDIO");
-const QString kSpessore = QStringLiteral("SPESSORE");
+const char *const kMedio = QT_TRANSLATE_NOOP("frminduttanzaspirale", "RAGGIO MEDIO");
+const char *const kSpessore = QT_TRANSLATE_NOOP("frminduttanzaspirale", "SPESSORE");
 
 // The drawing, in twips: the spiral seen from above, its radii and, below it,
 // the mean radius and the depth of the winding.
@@ -74,32 +74,32 @@ void paintSpiral(QPainter &p)
 } // namespace
 
 frminduttanzaspirale::frminduttanzaspirale()
-    : CalculatorWindow(Kind::OnDemand, QStringLiteral("CALCOLO INDUTTANZA DI  UNA BOBINA A SPIRALE"), {10400, 6600})
+    : CalculatorWindow(Kind::OnDemand, tr("CALCOLO INDUTTANZA DI  UNA BOBINA A SPIRALE"), {10400, 6600})
 {
-    QLabel *promptn = label({}, QStringLiteral("numero di spire"));
+    QLabel *promptn = label({}, tr("numero di spire"));
     txtnr = field("txtnr");
-    QLabel *promptr = label({}, QStringLiteral("raggio interno in millimetri (r)"));
+    QLabel *promptr = label({}, tr("raggio interno in millimetri (r)"));
     txtr1 = field("txtr1");
-    QLabel *promptR = label({}, QStringLiteral("raggio esterno in millimetri (R)"));
+    QLabel *promptR = label({}, tr("raggio esterno in millimetri (R)"));
     txtr2 = field("txtr2");
 
     Drawing *drw = drawing("drwspirale", {6200, 5200}, paintSpiral);
-    lblraggioesterno = label("lblraggioesterno", QStringLiteral("raggio esterno"), {}, drw);
+    lblraggioesterno = label("lblraggioesterno", tr("raggio esterno"), {}, drw);
     drw->place(lblraggioesterno, QRect(int(kX + kOuter + 120), int(kY - 160), 1900, 320), Qt::AlignLeft | Qt::AlignVCenter);
     lblraggiointerno = label("lblraggiointerno", QStringLiteral("r"), {}, drw);
     drw->place(lblraggiointerno, QRect(int(kX - kInner), int(kY - 330), int(kInner), 300));
-    lblmedio = label("lblmedio", kMedio, {}, drw);
+    lblmedio = label("lblmedio", tr(kMedio), {}, drw);
     drw->place(lblmedio, QRect(int(kX - kMean - 500), int(kBelow + 990), int(kMean + 1000), 320));
-    lblspessore = label("lblspessore", kSpessore, {}, drw);
+    lblspessore = label("lblspessore", tr(kSpessore), {}, drw);
     drw->place(lblspessore, QRect(int(kX - kOuterLeft - 300), int(kBelow + 370), int(kOuterLeft - kInner + 600), 320));
 
     lblinduttanza = result("lblinduttanza");
     hide({lblinduttanza});
     QLabel *formula =
-        note({}, QStringLiteral("BOBINA A SPIRALE SENZA NUCLEO                                FORMULA  APPROSSIMATIVA"));
-    QLabel *decimals = hint({}, QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    cmdesci = button("cmdesci", QStringLiteral("E X I T"));
+        note({}, tr("BOBINA A SPIRALE SENZA NUCLEO                                FORMULA  APPROSSIMATIVA"));
+    QLabel *decimals = hint({}, tr("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
+    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdesci = button("cmdesci", tr("E X I T"));
 
     setBody(row({column({grid({{promptn, txtnr}, {promptr, txtr1}, {promptR, txtr2}}), hiddenResultRows({lblinduttanza}),
                          formula, nullptr}),
@@ -119,7 +119,7 @@ void frminduttanzaspirale::calculate()
     if (!dataPresent({R, r, N}, MissingRule::NonPositive, txtnr))
         return;
     if (r > R) {
-        message(invalidDataMessage(QStringLiteral("IL RAGGIO ESTERNO E' SEMPRE MAGGIORE")), txtr1);
+        message(invalidDataMessage(tr("IL RAGGIO ESTERNO E' SEMPRE MAGGIORE")), txtr1);
         return;
     }
     // Two negative inputs pass the check, but no radius or turn count is negative.
@@ -129,9 +129,9 @@ void frminduttanzaspirale::calculate()
     const double c = R - r;        // depth of the winding, mm
     const double L = roundedFixed((a * N) * (a * N) / (100 * (2.8 * c + 2 * a)));
 
-    put(lblinduttanza, QStringLiteral("l'induttanza è µhenry    ") + formatGeneral(L));
+    put(lblinduttanza, tr("l'induttanza è µhenry    ") + formatGeneral(L));
     show({lblinduttanza});
-    const QString mm = QStringLiteral(" mm");
+    const QString mm = tr(" mm");
     put(lblmedio, formatGeneral(a) + mm);
     put(lblspessore, formatGeneral(c) + mm);
     put(lblraggioesterno, formatGeneral(R) + mm);

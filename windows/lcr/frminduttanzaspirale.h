@@ -8,6 +8,8 @@ namespace zf {
 // The inductance of a flat spiral (pancake) coil without core.
 class frminduttanzaspirale : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frminduttanzaspirale)
+
 public:
     frminduttanzaspirale();
 

@@ -1,5 +1,6 @@
 #include "windows/lcr/lctuning.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 namespace zf {
@@ -22,18 +23,25 @@ const Tuned kOrder[3][3] = {
 
 QStringList tuningOptionCaptions()
 {
-    return {QStringLiteral("INDUTTANZA e CAPACITA'"), QStringLiteral("FREQUENZA e INDUTTANZA"),
-            QStringLiteral("FREQUENZA e CAPACITA'")};
+    return {QCoreApplication::translate("lctuning", "INDUTTANZA e CAPACITA'"),
+            QCoreApplication::translate("lctuning", "FREQUENZA e INDUTTANZA"),
+            QCoreApplication::translate("lctuning", "FREQUENZA e CAPACITA'")};
 }
 
 QStringList tuningNames()
 {
-    return {QStringLiteral("INDUTTANZA :"), QStringLiteral("CAPACITA' :"), QStringLiteral("FREQUENZA :")};
+    return {QCoreApplication::translate("lctuning", "INDUTTANZA :"),
+            QCoreApplication::translate("lctuning", "CAPACITA' :"),
+            QCoreApplication::translate("lctuning", "FREQUENZA :")};
 }
 
 QString tuningName(Tuned quantity) { return tuningNames()[int(quantity)]; }
 
-QStringList tuningUnits() { return {QStringLiteral(" microH"), QStringLiteral(" pF"), QStringLiteral(" MHz")}; }
+QStringList tuningUnits()
+{
+    return {QCoreApplication::translate("lctuning", " microH"), QCoreApplication::translate("lctuning", " pF"),
+            QCoreApplication::translate("lctuning", " MHz")};
+}
 
 void showTuningPrompts(int option, QLabel *const names[3], QLabel *const units[3])
 {

@@ -5,6 +5,7 @@
 #include "calc/numbers.h"
 #include "calc/schematic.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -16,7 +17,10 @@ namespace zf {
 
 namespace {
 
-const QString kCondensatore = QStringLiteral("condensatore"), kInduttanza = QStringLiteral("induttanza");
+const char *const kCondensatore = QT_TRANSLATE_NOOP("losscircuit", "condensatore"),
+                 *const kInduttanza = QT_TRANSLATE_NOOP("losscircuit", "induttanza");
+
+QString translated(const char *text) { return QCoreApplication::translate("losscircuit", text); }
 
 // The drawings, in twips: the generator on the left between two rails.
 const double kTop = 400, kBottom = 1900, kSourceX = 600;
@@ -60,8 +64,9 @@ void paintSeries(QPainter &p)
 // around it.
 int resultColumnWidth(const QLabel *result)
 {
-    return result->fontMetrics().horizontalAdvance(
-               QStringLiteral("CORRENTE SULLA BOBINA : 999.999.999,999 Amp, IN OPPOSIZIONE AI")) + 4;
+    return result->fontMetrics().horizontalAdvance(QCoreApplication::translate(
+               "losscircuit", "CORRENTE SULLA BOBINA : 999.999.999,999 Amp, IN OPPOSIZIONE AI"))
+           + 4;
 }
 
 // A result of a sentence or more: it wraps within a fixed number of lines, so
@@ -93,9 +98,9 @@ LossCircuitWindow::LossCircuitWindow(const Design &design)
     const bool parallel = design.circuit == Circuit::Parallel;
     Drawing *drwcircuito = drawing("drwcircuito", parallel ? kParallelSize : kSeriesSize,
                                    parallel ? paintParallel : paintSeries);
-    lblvc = result("lblvc", kCondensatore, {}, drwcircuito);
-    lblvl = result("lblvl", kInduttanza, {}, drwcircuito);
-    Label1 = label("Label1", QStringLiteral("generatore"), {}, drwcircuito);
+    lblvc = result("lblvc", translated(kCondensatore), {}, drwcircuito);
+    lblvl = result("lblvl", translated(kInduttanza), {}, drwcircuito);
+    Label1 = label("Label1", QCoreApplication::translate("losscircuit", "generatore"), {}, drwcircuito);
     const Qt::Alignment beside = Qt::AlignLeft | Qt::AlignVCenter;
     if (parallel) {
         // Each legend under its element.
@@ -121,10 +126,11 @@ LossCircuitWindow::LossCircuitWindow(const Design &design)
     for (QLabel *line : {lblxl, lblxc, lblimpedenza, lblanticipo})
         line->setFixedWidth(resultColumnWidth(line));
 
-    QLabel *Label4 = hint("Label4", QStringLiteral("USARE IL PUNTO PER SEPARARE I DECIMALI"));
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+    QLabel *Label4 =
+        hint("Label4", QCoreApplication::translate("losscircuit", "USARE IL PUNTO PER SEPARARE I DECIMALI"));
+    cmdcalcola = button("cmdcalcola", QCoreApplication::translate("losscircuit", "CALCOLA"));
     cmdchiamabobine = button("cmdchiamabobine", design.coilButton);
-    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+    cmdesci = button("cmdesci", QCoreApplication::translate("losscircuit", "E S C I"));
 
     QGridLayout *inputs = grid({{lblf, txtf}, {lbll, txtl}, {lblc, txtC}, {lblr, txtr}, {lblw, txtw}});
     // The results beside the inputs and the circuit: no band waits for them.
@@ -164,8 +170,8 @@ bool LossCircuitWindow::commonSteps(Common &c)
 void LossCircuitWindow::invalidData()
 {
     clear({lblimpedenza, lblanticipo, lblrisonanza, lbltensione, lblcorrente, lblxc, lblxl});
-    lblvc->setText(kCondensatore);
-    lblvl->setText(kInduttanza);
+    lblvc->setText(translated(kCondensatore));
+    lblvl->setText(translated(kInduttanza));
     message(invalidDataMessage(), txtf);
 }
 
