@@ -39,12 +39,12 @@ PadNetwork chain(bool pi)
 
 frmattimpcost::frmattimpcost()
     : PadWindow(Kind::OnDemand,
-                QStringLiteral("  ATTENUATORE AD IMPEDENZA COSTANTE            L'ENTRATA E L'USCITA PRESENTANO IL "
+                tr("  ATTENUATORE AD IMPEDENZA COSTANTE            L'ENTRATA E L'USCITA PRESENTANO IL "
                                "MEDESIMO VALORE D'IMPEDENZA"),
                 {12000, 8000})
 {
-    QLabel *Label1 = label("Label1", QStringLiteral("IMPEDENZA in Ohm"));
-    txtimpedenza = field("txtimpedenza", Text(QStringLiteral("50")), Tip(QStringLiteral("inserire il valore richiesto")));
+    QLabel *Label1 = label("Label1", tr("IMPEDENZA in Ohm"));
+    txtimpedenza = field("txtimpedenza", Text(QStringLiteral("50")), Tip(tr("inserire il valore richiesto")));
     std::array<QLabel *, 4> unit;
     for (int i = 0; i < 4; ++i) {
         txtdb[std::size_t(i)] = field(Id(QStringLiteral("txtdb%1").arg(i + 1)));
@@ -59,8 +59,8 @@ frmattimpcost::frmattimpcost()
             n.paint(p);
         };
     };
-    Drawing *Picture1 = drawing("Picture1", size, paintTitled(t, QStringLiteral("RETE a T")));
-    Drawing *Picture2 = drawing("Picture2", size, paintTitled(pi, QStringLiteral("RETE a P GRECO")));
+    Drawing *Picture1 = drawing("Picture1", size, paintTitled(t, tr("RETE a T")));
+    Drawing *Picture2 = drawing("Picture2", size, paintTitled(pi, tr("RETE a P GRECO")));
     for (int cell = 0; cell < 4; ++cell) {
         const QString n = QString::number(cell + 1);
         const auto name = [&](int r, char kind) { return Id(QStringLiteral("lblr%1%2%3").arg(r).arg(n).arg(QChar(kind))); };
@@ -80,13 +80,13 @@ frmattimpcost::frmattimpcost()
         }
     }
 
-    QLabel *Label2 = note("Label2", QStringLiteral("L'INGRESSO E L'USCITA POSSONO ESSERE INVERTITI"));
-    QLabel *Label3 = note("Label3", QStringLiteral("APPLICANDO COMMUTATORI DOPPI OGNI CELLA PUO'  ESSERE INSERITA O ESCLUSA"));
-    QLabel *Label4 = note("Label4", QStringLiteral(
+    QLabel *Label2 = note("Label2", tr("L'INGRESSO E L'USCITA POSSONO ESSERE INVERTITI"));
+    QLabel *Label3 = note("Label3", tr("APPLICANDO COMMUTATORI DOPPI OGNI CELLA PUO'  ESSERE INSERITA O ESCLUSA"));
+    QLabel *Label4 = note("Label4", tr(
         "LE PRESTAZIONI DELLE DUE RETI SONO IDENTICHE, TUTTAVIA UNO DEI DUE TIPI PUO' RICHIEDERE VALORI DI RESISTENZE "
         "CHE PIU' SI AVVICINANO AI VALORI COMMERCIALI STANDARD"));
     lbldb = result("lbldb");
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
     cmdesci = exitPicture("cmdesci");
 
     setBody(column({row({grid({{Label1, txtimpedenza, nullptr},
@@ -114,7 +114,7 @@ void frmattimpcost::calculate()
         a[i] = read(txtdb[i]);
     const double Z = read(txtimpedenza);
     if (!dataPresent({a[3], a[2], a[1], a[0], Z}, MissingRule::NonPositive, txtimpedenza,
-                     {QStringLiteral("MANCANO DATI"), QStringLiteral("messaggio di errore")}))
+                     {tr("MANCANO DATI"), tr("messaggio di errore")}))
         return;
     // Per cell: T R1 (= R2), T R3, π R1 (= R2), π R3.
     std::array<std::array<double, 4>, 4> r;
@@ -141,8 +141,8 @@ void frmattimpcost::calculate()
         put(m_pi[n][1], shown(r[n][2], false));
         put(m_pi[n][2], shown(r[n][3], true));
     }
-    put(lbldb, QStringLiteral("L'ATTENUAZIONE TOTALE E' ") + formatGeneral(a[0] + a[1] + a[2] + a[3])
-                   + QStringLiteral(" dB"));
+    put(lbldb, tr("L'ATTENUAZIONE TOTALE E' ") + formatGeneral(a[0] + a[1] + a[2] + a[3])
+                   + tr(" dB"));
 }
 
 } // namespace zf

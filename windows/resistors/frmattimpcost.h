@@ -10,6 +10,8 @@ namespace zf {
 // switched step attenuator.
 class frmattimpcost : public PadWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmattimpcost)
+
 public:
     frmattimpcost();
 

@@ -21,26 +21,26 @@ const double kWatt[11] = {0.25, 0.5, 1, 2, 3, 5, 7, 10, 12, 15, 20};
 } // namespace
 
 frmcorresistenza::frmcorresistenza()
-    : CalculatorWindow(Kind::OnDemand, QStringLiteral("MASSIMA CORRENTE CHE PUO' SCORRERE IN UNA RESISTENZA"),
+    : CalculatorWindow(Kind::OnDemand, tr("MASSIMA CORRENTE CHE PUO' SCORRERE IN UNA RESISTENZA"),
                        {8000, 4500})
 {
-    QLabel *Label1 = note("Label1", QStringLiteral("LA MASSIMA CORRENTE CHE PUO' SCORRERE IN UNA RESISTENZA E' "
+    QLabel *Label1 = note("Label1", tr("LA MASSIMA CORRENTE CHE PUO' SCORRERE IN UNA RESISTENZA E' "
                                                    "DETERMINATA DAL WATTAGGIO E DAL VALORE OHMICO"));
-    QLabel *Label2 = label("Label2", QStringLiteral("VALORE DELLA RESISTENZA IN OHM"));
+    QLabel *Label2 = label("Label2", tr("VALORE DELLA RESISTENZA IN OHM"));
     txtohm = field("txtohm");
-    Frame1 = frame("Frame1", QStringLiteral("WATT"));
+    Frame1 = frame("Frame1", tr("WATT"));
     Option1 = &options("Option1",
-                       {QStringLiteral("1/4 WATT"), QStringLiteral("1/2 WATT"), QStringLiteral("1 WATT"),
-                        QStringLiteral("2 WATT"), QStringLiteral("3 WATT"), QStringLiteral("5 WATT"),
-                        QStringLiteral("7 WATT"), QStringLiteral("10 WATT"), QStringLiteral("12 WATT"),
-                        QStringLiteral("15 WATT"), QStringLiteral("20 WATT")},
+                       {tr("1/4 WATT"), tr("1/2 WATT"), tr("1 WATT"),
+                        tr("2 WATT"), tr("3 WATT"), tr("5 WATT"),
+                        tr("7 WATT"), tr("10 WATT"), tr("12 WATT"),
+                        tr("15 WATT"), tr("20 WATT")},
                        Frame1, [this](int) { hide({lblmaxcorr}); });
     Option1->preselect(0);
     const OptionGroup &o = *Option1;
     Frame1->setLayout(grid({{o[0], o[4], o[8]}, {o[1], o[5], o[9]}, {o[2], o[6], o[10]}, {o[3], o[7], nullptr}}));
     lblmaxcorr = result("lblmaxcorr");
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdesci = button("cmdesci", tr("E S C I"));
 
     setBody(column({Label1, row({Label2, txtohm, nullptr}), Frame1, lblmaxcorr, nullptr}),
             {nullptr, {cmdcalcola, cmdesci}});
@@ -55,14 +55,14 @@ void frmcorresistenza::calculate()
 {
     const double r = read(txtohm);
     if (r <= 0) {
-        message({QStringLiteral("INSERIRE UN VALORE"), QStringLiteral("messaggio di errore")}, txtohm);
+        message({tr("INSERIRE UN VALORE"), tr("messaggio di errore")}, txtohm);
         return;
     }
     const int selected = Option1->selected();
     if (selected < 0)
         return;
     const double imax = roundedFixed(std::sqrt(kWatt[selected] / r), 3);
-    put(lblmaxcorr, QStringLiteral("LA CORRRENTE MASSIMA E' DI AMPERE ") + formatGeneral(imax));
+    put(lblmaxcorr, tr("LA CORRRENTE MASSIMA E' DI AMPERE %1").arg(formatGeneral(imax)));
     show({lblmaxcorr});
 }
 

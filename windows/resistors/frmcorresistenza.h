@@ -7,6 +7,8 @@ namespace zf {
 // The largest current a resistor of given value and power rating carries.
 class frmcorresistenza : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmcorresistenza)
+
 public:
     frmcorresistenza();
 

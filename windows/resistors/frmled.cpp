@@ -24,12 +24,22 @@ struct Led {
     const char *voltage, *minimum;
 };
 const Led kLeds[6] = {
-    {"LED ROSSO", 1.8, "LA TENSIONE DA APPLICARE AI DIODI ROSSI E' 1,8 VOLT.", "ALIMENTAZIONE MINIMA 1,8 VOLT "},
-    {"LED VERDE", 2, "LA TENSIONE DA APPLICARE AI DIODI VERDI E' 2 VOLT.", "ALIMENTAZIONE MINIMA 2 VOLT "},
-    {"LED GIALLO", 1.9, "LA TENSIONE DA APPLICARE AI DIODI GIALLI E' 1,9 VOLT.", "ALIMENTAZIONE MINIMA 1,9 VOLT "},
-    {"LED ARANCIO", 2, "LA TENSIONE DA APPLICARE AI DIODI ARANCIO E' 2 VOLT.", "ALIMENTAZIONE MINIMA 2 VOLT "},
-    {"LED BLU", 3, "LA TENSIONE DA APPLICARE AI DIODI BLU E' 3 VOLT.", "ALIMENTAZIONE MINIMA 3 VOLT "},
-    {"LED BIANCO", 3, "LA TENSIONE DA APPLICARE AI DIODI BIANCHI E' 3 VOLT.", "ALIMENTAZIONE MINIMA 3 VOLT "},
+    {QT_TRANSLATE_NOOP("frmled", "LED ROSSO"), 1.8,
+     QT_TRANSLATE_NOOP("frmled", "LA TENSIONE DA APPLICARE AI DIODI ROSSI E' 1,8 VOLT."),
+     QT_TRANSLATE_NOOP("frmled", "ALIMENTAZIONE MINIMA 1,8 VOLT ")},
+    {QT_TRANSLATE_NOOP("frmled", "LED VERDE"), 2, QT_TRANSLATE_NOOP("frmled", "LA TENSIONE DA APPLICARE AI DIODI VERDI E' 2 VOLT."),
+     QT_TRANSLATE_NOOP("frmled", "ALIMENTAZIONE MINIMA 2 VOLT ")},
+    {QT_TRANSLATE_NOOP("frmled", "LED GIALLO"), 1.9,
+     QT_TRANSLATE_NOOP("frmled", "LA TENSIONE DA APPLICARE AI DIODI GIALLI E' 1,9 VOLT."),
+     QT_TRANSLATE_NOOP("frmled", "ALIMENTAZIONE MINIMA 1,9 VOLT ")},
+    {QT_TRANSLATE_NOOP("frmled", "LED ARANCIO"), 2,
+     QT_TRANSLATE_NOOP("frmled", "LA TENSIONE DA APPLICARE AI DIODI ARANCIO E' 2 VOLT."),
+     QT_TRANSLATE_NOOP("frmled", "ALIMENTAZIONE MINIMA 2 VOLT ")},
+    {QT_TRANSLATE_NOOP("frmled", "LED BLU"), 3, QT_TRANSLATE_NOOP("frmled", "LA TENSIONE DA APPLICARE AI DIODI BLU E' 3 VOLT."),
+     QT_TRANSLATE_NOOP("frmled", "ALIMENTAZIONE MINIMA 3 VOLT ")},
+    {QT_TRANSLATE_NOOP("frmled", "LED BIANCO"), 3,
+     QT_TRANSLATE_NOOP("frmled", "LA TENSIONE DA APPLICARE AI DIODI BIANCHI E' 3 VOLT."),
+     QT_TRANSLATE_NOOP("frmled", "ALIMENTAZIONE MINIMA 3 VOLT ")},
 };
 
 // The circuit, in twips: the supply on the left, the resistor along the top,
@@ -51,30 +61,30 @@ void paintCircuit(QPainter &p)
 
 } // namespace
 
-frmled::frmled() : CalculatorWindow(Kind::Live, QStringLiteral("ALIMENTAZIONE DIODI LED"), {8000, 5500})
+frmled::frmled() : CalculatorWindow(Kind::Live, tr("ALIMENTAZIONE DIODI LED"), {8000, 5500})
 {
-    Frame1 = frame("Frame1", QStringLiteral(" Seleziona il tipo di led "));
+    Frame1 = frame("Frame1", tr(" Seleziona il tipo di led "));
     QStringList captions;
     for (const Led &led : kLeds)
-        captions << QString::fromUtf8(led.caption);
+        captions << tr(led.caption);
     Option1 = &options("Option1", captions, Frame1, [this](int i) { optionClick(i); });
     const OptionGroup &o = *Option1;
     Frame1->setLayout(grid({{o[0], o[3]}, {o[1], o[4]}, {o[2], o[5]}}));
-    QLabel *Label1 = label("Label1", QStringLiteral("TENSIONE DI ALIMENTAZIONE"));
+    QLabel *Label1 = label("Label1", tr("TENSIONE DI ALIMENTAZIONE"));
     txttensione = field("txttensione");
     lblled = result("lblled");
     lblvoltled = result("lblvoltled");
     QStringList voltages, minima;
     for (const Led &led : kLeds) {
-        voltages << QString::fromUtf8(led.voltage);
-        minima << QString::fromUtf8(led.minimum);
+        voltages << tr(led.voltage);
+        minima << tr(led.minimum);
     }
     reserve(lblled, voltages);
     reserve(lblvoltled, minima);
-    QLabel *Label2 = note("Label2", QStringLiteral("CALCOLO  DEL VALORE DELLA RESISTENZA LIMITATRICE DA PORRE  IN  "
+    QLabel *Label2 = note("Label2", tr("CALCOLO  DEL VALORE DELLA RESISTENZA LIMITATRICE DA PORRE  IN  "
                                                    "SERIE ALLA TENSIONE DI ALIMENTAZIONE   -   UTILIZZARE IL VALORE "
                                                    "STANDARD PIU' PROSSIMO"));
-    QLabel *Label3 = note("Label3", QStringLiteral("LA TENSIONE DI ALIMENTAZIONE NORMALMENTE SI AGGIRA SUI 12 - 15 "
+    QLabel *Label3 = note("Label3", tr("LA TENSIONE DI ALIMENTAZIONE NORMALMENTE SI AGGIRA SUI 12 - 15 "
                                                    "Volt  MA SE VOLETE ESAGERARE IL PROGRAMMA ACCETTA FINO A  100.000 "
                                                    " Volt  ! ! ! !"));
 
@@ -86,7 +96,7 @@ frmled::frmled() : CalculatorWindow(Kind::Live, QStringLiteral("ALIMENTAZIONE DI
     hide({lbltensione, lblohm});
     partName(lbltensione, QStringLiteral("Vcc"));
     partName(lblohm, QStringLiteral("R"));
-    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+    cmdesci = button("cmdesci", tr("E S C I"));
 
     setBody(column({row({column({Frame1, row({Label1, txttensione, nullptr}), nullptr}), Picture1}), lblled,
                     lblvoltled, Label2, Label3}),
@@ -102,8 +112,8 @@ void frmled::optionClick(int index)
 {
     m_ledVolts = kLeds[index].volts;
     txttensione->clear();
-    lblled->setText(QString::fromUtf8(kLeds[index].voltage));
-    lblvoltled->setText(QString::fromUtf8(kLeds[index].minimum));
+    lblled->setText(tr(kLeds[index].voltage));
+    lblvoltled->setText(tr(kLeds[index].minimum));
 }
 
 void frmled::recompute()
@@ -120,10 +130,10 @@ void frmled::recompute()
         hide({lblohm, lbltensione});
         return;
     }
-    put(lbltensione, formatGeneral(v) + QStringLiteral(" V."));
+    put(lbltensione, formatGeneral(v) + tr(" V."));
     // 10 mA through the LED.
     const Single r = roundedPattern((v - m_ledVolts) / 0.01, QStringLiteral("#0.##"));
-    put(lblohm, QStringLiteral("ohm ") + formatGeneral(float(r)));
+    put(lblohm, tr("ohm %1").arg(formatGeneral(float(r))));
     show({lblohm, lbltensione});
 }
 

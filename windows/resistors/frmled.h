@@ -7,6 +7,8 @@ namespace zf {
 // Series resistor for a LED of a chosen colour, recomputed as the supply is typed.
 class frmled : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmled)
+
 public:
     frmled();
 

@@ -43,22 +43,22 @@ void paintDivider(QPainter &p)
 
 } // namespace
 
-frmpartitori::frmpartitori() : CalculatorWindow(Kind::OnDemand, QStringLiteral("PARTITORI RESISTIVI"), {8500, 5000})
+frmpartitori::frmpartitori() : CalculatorWindow(Kind::OnDemand, tr("PARTITORI RESISTIVI"), {8500, 5000})
 {
-    QLabel *Label1 = label("Label1", QStringLiteral("TENSIONE DI ALIMENTAZIONE"));
-    txtV = field("txtV", {}, Tip(QStringLiteral("usa il punto per i decimali")));
-    QLabel *Label2 = label("Label2", QStringLiteral("VALORE di R 1 in OHM"));
+    QLabel *Label1 = label("Label1", tr("TENSIONE DI ALIMENTAZIONE"));
+    txtV = field("txtV", {}, Tip(tr("usa il punto per i decimali")));
+    QLabel *Label2 = label("Label2", tr("VALORE di R 1 in OHM"));
     txtR1 = field("txtR1");
-    QLabel *Label3 = label("Label3", QStringLiteral("VALORE di R 2 in OHM"));
+    QLabel *Label3 = label("Label3", tr("VALORE di R 2 in OHM"));
     txtR2 = field("txtR2");
     lblcorrente = result("lblcorrente");
-    QLabel *Label4 = note("Label4", QStringLiteral("FISSATI I VALORI DELLA TENSIONE DI ALIMENTAZIONE E DELLE "
+    QLabel *Label4 = note("Label4", tr("FISSATI I VALORI DELLA TENSIONE DI ALIMENTAZIONE E DELLE "
                                                    "RESISTENZE, SI OTTENGONO LE RISPETTIVE TENSIONI PARZIALI"));
 
     Drawing *Picture1 = drawing("Picture1", kDivider, paintDivider);
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter, right = Qt::AlignRight | Qt::AlignVCenter;
     const Legends legend(this, Picture1, &frmpartitori::result);
-    lblV = legend("lblV", QStringLiteral("Volt"), {0, 1950, int(kSupplyX) - 250, 300}, right);
+    lblV = legend("lblV", tr("Volt"), {0, 1950, int(kSupplyX) - 250, 300}, right);
     // The resistor names are fixed captions, not results.
     lblR1 = label("lblR1", QStringLiteral("R1"), {}, Picture1);
     Picture1->place(lblR1, {int(kDividerX) - 900, 1100, 650, 300}, right);
@@ -67,8 +67,8 @@ frmpartitori::frmpartitori() : CalculatorWindow(Kind::OnDemand, QStringLiteral("
     lblV1 = legend("lblV1", {}, {int(kArrowX) + 80, 1100, 1500, 300}, left);
     lblV2 = legend("lblV2", {}, {int(kArrowX) + 80, 2800, 1500, 300}, left);
 
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdesci = button("cmdesci", tr("E S C I"));
 
     setBody(row({column({grid({{Label1, txtV}, {Label2, txtR1}, {Label3, txtR2}}), lblcorrente, Label4, nullptr}),
                  Picture1}),
@@ -96,15 +96,14 @@ void frmpartitori::calculate()
     Single current = v / (r1 + double(r2));
     const QString v1 = formatFixed(double(current) * r1, 2);
     const QString v2 = formatFixed(double(current) * double(r2), 2);
-    put(lblV1, QStringLiteral("Volt ") + v1);
-    put(lblV2, QStringLiteral("Volt ") + v2);
-    put(lblV, QStringLiteral("V. ") + formatGeneral(v));
+    put(lblV1, tr("Volt %1").arg(v1));
+    put(lblV2, tr("Volt %1").arg(v2));
+    put(lblV, tr("V. %1").arg(formatGeneral(v)));
     current = std::fabs(roundedFixed(double(current), 4));
     if (current >= 1.0f)
-        put(lblcorrente, QStringLiteral("LA CORRENTE E' :  ") + formatGeneral(float(current)) + QStringLiteral("  Amp."));
+        put(lblcorrente, tr("LA CORRENTE E' :  %1  Amp.").arg(formatGeneral(float(current))));
     else
-        put(lblcorrente, QStringLiteral("LA CORRENTE E' :  ") + formatGeneral(float(Single(1000) * current))
-                             + QStringLiteral("  milliAmp."));
+        put(lblcorrente, tr("LA CORRENTE E' :  %1  milliAmp.").arg(formatGeneral(float(Single(1000) * current))));
 }
 
 } // namespace zf

@@ -7,6 +7,8 @@ namespace zf {
 // Two-resistor voltage divider: the partial voltages and the current.
 class frmpartitori : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmpartitori)
+
 public:
     frmpartitori();
 

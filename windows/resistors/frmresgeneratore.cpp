@@ -34,7 +34,7 @@ void paintCircuit(QPainter &p)
     s::dot(p, {kLoadX, kTop});
     s::dot(p, {kLoadX, kBottom});
     s::text(p, {1250, kTop - 230}, QStringLiteral("Ri"), 200);
-    s::text(p, {kLoadX + 200, 1700}, QStringLiteral("R carico"), 180);
+    s::text(p, {kLoadX + 200, 1700}, QCoreApplication::translate("frmresgeneratore", "R carico"), 180);
     s::text(p, {kMeterX + 280, 1650}, QStringLiteral("V"), 200);
     p.setPen(QPen(Qt::darkGray, 15, Qt::DashLine));
     p.setBrush(Qt::NoBrush);
@@ -44,26 +44,26 @@ void paintCircuit(QPainter &p)
 } // namespace
 
 frmresgeneratore::frmresgeneratore()
-    : CalculatorWindow(Kind::OnDemand, QStringLiteral("MISURA DELLA RESISTENZA INTERNA DEL GENERATORE"), {9000, 5500})
+    : CalculatorWindow(Kind::OnDemand, tr("MISURA DELLA RESISTENZA INTERNA DEL GENERATORE"), {9000, 5500})
 {
-    QLabel *Label1 = note("Label1", QStringLiteral("LA RESISTENZA INTERNA DI UN GENERATORE NON PUO' ESSERE MISURATA "
+    QLabel *Label1 = note("Label1", tr("LA RESISTENZA INTERNA DI UN GENERATORE NON PUO' ESSERE MISURATA "
                                                    "DIRETTAMENTE."));
-    QLabel *Label2 = note("Label2", QStringLiteral("1) MISURARE LA TENSIONE IN USCITA SENZA CARICO CON UN "
+    QLabel *Label2 = note("Label2", tr("1) MISURARE LA TENSIONE IN USCITA SENZA CARICO CON UN "
                                                    "OSCILLOSCOPIO O UN VOLTMETRO ELETTRONICO PER RF."));
-    QLabel *Label3 = note("Label3", QStringLiteral("2) APPLICARE UN CARICO NOTO NON INDUTTIVO (AD ESEMPIO 50 OHM) E "
+    QLabel *Label3 = note("Label3", tr("2) APPLICARE UN CARICO NOTO NON INDUTTIVO (AD ESEMPIO 50 OHM) E "
                                                    "MISURARE DI NUOVO."));
-    QLabel *Label4 = label("Label4", QStringLiteral("PRIMA LETTURA VOLT SENZA CARICO"));
+    QLabel *Label4 = label("Label4", tr("PRIMA LETTURA VOLT SENZA CARICO"));
     txtv1 = field("txtv1");
-    QLabel *Label5 = label("Label5", QStringLiteral("SECONDA LETTURA VOLT CON CARICO"));
+    QLabel *Label5 = label("Label5", tr("SECONDA LETTURA VOLT CON CARICO"));
     txtv2 = field("txtv2");
-    QLabel *Label6 = label("Label6", QStringLiteral("RESISTENZA DI CARICO IN OHM"));
+    QLabel *Label6 = label("Label6", tr("RESISTENZA DI CARICO IN OHM"));
     txtrcarico = field("txtrcarico", Text(QStringLiteral("50")));
     lblrgeneratore = result("lblrgeneratore");
     Drawing *Picture1 = drawing("Picture1", kCircuit, paintCircuit);
-    QLabel *Label7 = hint("Label7", QStringLiteral("USARE IL PUNTO PER SEPARARE EVENTUALI DECIMALI"));
-    const Tip closes(QStringLiteral("chiude l'applicazione"));
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"), Tip(QStringLiteral("abilita il calcolo")));
-    cmdesci = button("cmdesci", QStringLiteral("E S C I"), closes);
+    QLabel *Label7 = hint("Label7", tr("USARE IL PUNTO PER SEPARARE EVENTUALI DECIMALI"));
+    const Tip closes(tr("chiude l'applicazione"));
+    cmdcalcola = button("cmdcalcola", tr("CALCOLA"), Tip(tr("abilita il calcolo")));
+    cmdesci = button("cmdesci", tr("E S C I"), closes);
 
     setBody(column({row({column({Label1, Label2, Label3, grid({{Label4, txtv1}, {Label5, txtv2}, {Label6, txtrcarico}}),
                                  nullptr}),
@@ -83,12 +83,12 @@ void frmresgeneratore::calculate()
     if (!dataPresent({load, v2, v1}, MissingRule::NonPositive, txtv1))
         return;
     if (v1 < v2) {
-        message(invalidDataMessage(QStringLiteral("LETTURE ERRATE")), txtv1);
+        message(invalidDataMessage(tr("LETTURE ERRATE")), txtv1);
         return;
     }
     // Negative readings can pass both checks and give a resistance that cannot exist.
     const double ri = nonNegative(roundedFixed((v1 / v2 - 1) * load, 1));
-    put(lblrgeneratore, QStringLiteral("LA RESISTENZA INTERNA DEL GENERATORE E' OHM ") + formatGeneral(ri));
+    put(lblrgeneratore, tr("LA RESISTENZA INTERNA DEL GENERATORE E' OHM %1").arg(formatGeneral(ri)));
 }
 
 } // namespace zf

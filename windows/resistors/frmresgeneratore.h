@@ -7,6 +7,8 @@ namespace zf {
 // Internal resistance of a generator from its voltage without and with a known load.
 class frmresgeneratore : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmresgeneratore)
+
 public:
     frmresgeneratore();
 

@@ -31,30 +31,30 @@ void paintWire(QPainter &p)
     p.setPen(QPen(Qt::darkBlue, 15));
     schematic::dimension(p, {3400, 500}, {3400, 900});
     schematic::dimension(p, {300, 1150}, {2900, 1150});
-    schematic::text(p, {1350, 1380}, QStringLiteral("1 m"), 200);
+    schematic::text(p, {1350, 1380}, QCoreApplication::translate("frmresistenzadc", "1 m"), 200);
     schematic::text(p, {3300, 420}, QStringLiteral("d"), 200);
 }
 
 } // namespace
 
 frmresistenzadc::frmresistenzadc()
-    : CalculatorWindow(Kind::OnDemand, QStringLiteral("RESISTENZA DI CONDUTTORI IN RELAZIONE ALLA SEZIONE"), {8000, 4500})
+    : CalculatorWindow(Kind::OnDemand, tr("RESISTENZA DI CONDUTTORI IN RELAZIONE ALLA SEZIONE"), {8000, 4500})
 {
-    Frame1 = frame("Frame1", QStringLiteral(" Conduttori "));
+    Frame1 = frame("Frame1", tr(" Conduttori "));
     Option1 = &options("Option1",
-                       {QStringLiteral("RAME"), QStringLiteral("ALLUMINIO"), QStringLiteral("ARGENTO"),
-                        QStringLiteral("COSTANTANA"), QStringLiteral("FERRO-NICHEL"), QStringLiteral("NICHEL-CROMO")},
+                       {tr("RAME"), tr("ALLUMINIO"), tr("ARGENTO"),
+                        tr("COSTANTANA"), tr("FERRO-NICHEL"), tr("NICHEL-CROMO")},
                        Frame1, [this](int i) { optionClick(i); });
     const OptionGroup &o = *Option1;
     Frame1->setLayout(grid({{o[0], o[3]}, {o[1], o[4]}, {o[2], o[5]}}));
-    QLabel *Label1 = label("Label1", QStringLiteral("DIAMETRO DEL FILO in mm : "));
-    txtdiametro = field("txtdiametro", {}, Tip(QStringLiteral("usare il punto per i decimali")));
+    QLabel *Label1 = label("Label1", tr("DIAMETRO DEL FILO in mm : "));
+    txtdiametro = field("txtdiametro", {}, Tip(tr("usare il punto per i decimali")));
     lblsezione = result("lblsezione");
     lblresistenza = result("lblresistenza");
-    QLabel *Label2 = note("Label2", QStringLiteral("SOLO PER CORRENTI CONTINUE O ALTERNATE A BASSA FREQUENZA"));
+    QLabel *Label2 = note("Label2", tr("SOLO PER CORRENTI CONTINUE O ALTERNATE A BASSA FREQUENZA"));
     Drawing *Picture1 = drawing("Picture1", kWire, paintWire);
-    QLabel *Label3 = hint("Label3", QStringLiteral("(usare il punto per i decimali)"));
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+    QLabel *Label3 = hint("Label3", tr("(usare il punto per i decimali)"));
+    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
     cmdesci = exitPicture("cmdesci");
 
     setBody(column({row({Frame1, Picture1}), row({Label1, txtdiametro, nullptr}), lblsezione, lblresistenza, Label2}),
@@ -76,13 +76,13 @@ void frmresistenzadc::calculate()
 {
     const double d = read(txtdiametro);
     if (d <= 0) {
-        message(invalidDataMessage(QStringLiteral("INSERISCI IL DIAMETRO")), txtdiametro);
+        message(invalidDataMessage(tr("INSERISCI IL DIAMETRO")), txtdiametro);
         return;
     }
     const double section = 3.14159 * (d / 2) * (d / 2);
     const double r = roundedFixed(m_resistivity / section, 4);
-    put(lblsezione, QStringLiteral("LA SEZIONE E' mmq ") + formatFixed(section, 2));
-    put(lblresistenza, QStringLiteral("LA RESISTENZA ELETTRICA E'  ") + formatGeneral(r) + QStringLiteral(" Ohm per metro"));
+    put(lblsezione, tr("LA SEZIONE E' mmq %1").arg(formatFixed(section, 2)));
+    put(lblresistenza, tr("LA RESISTENZA ELETTRICA E'  %1 Ohm per metro").arg(formatGeneral(r)));
 }
 
 } // namespace zf

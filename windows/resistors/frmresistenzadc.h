@@ -7,6 +7,8 @@ namespace zf {
 // Cross-section and resistance per metre of a wire of a chosen metal.
 class frmresistenzadc : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmresistenzadc)
+
 public:
     frmresistenzadc();
 

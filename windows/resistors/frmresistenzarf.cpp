@@ -16,24 +16,24 @@ namespace zf {
 
 frmresistenzarf::frmresistenzarf()
     : CalculatorWindow(Kind::OnDemand,
-                       QStringLiteral("EFFETTO PELLE E  RESISTENZA OHMICA IN ALTA FREQUENZA   ( > 1 MHz )"), {8500, 4500})
+                       tr("EFFETTO PELLE E  RESISTENZA OHMICA IN ALTA FREQUENZA   ( > 1 MHz )"), {8500, 4500})
 {
-    Frame1 = frame("Frame1", QStringLiteral(" Tipo di Conduttore "));
-    Option1 = &options("Option1", {QStringLiteral("R A M E"), QStringLiteral("A L L U M I N I O")}, Frame1,
+    Frame1 = frame("Frame1", tr(" Tipo di Conduttore "));
+    Option1 = &options("Option1", {tr("R A M E"), tr("A L L U M I N I O")}, Frame1,
                        [this](int) { clear({lblohm, lbldelta}); });
     Frame1->setLayout(column({(*Option1)[0], (*Option1)[1]}));
-    QLabel *Label1 = label("Label1", QStringLiteral("Diametro del conduttore in mm."));
+    QLabel *Label1 = label("Label1", tr("Diametro del conduttore in mm."));
     txtdiametro = field("txtdiametro");
-    QLabel *Label2 = label("Label2", QStringLiteral("Lunghezza del conduttore in metri"));
+    QLabel *Label2 = label("Label2", tr("Lunghezza del conduttore in metri"));
     txtlunghezza = field("txtlunghezza");
-    QLabel *Label3 = label("Label3", QStringLiteral("Frequenza in MHz"));
+    QLabel *Label3 = label("Label3", tr("Frequenza in MHz"));
     txtfrequenza = field("txtfrequenza");
     lblohm = result("lblohm");
     lbldelta = result("lbldelta");
-    QLabel *Label4 = note("Label4", QStringLiteral("SE IL CONDUTTORE E' STESO E NON ARROTOLATO LA RESISTENZA AUMENTA "
+    QLabel *Label4 = note("Label4", tr("SE IL CONDUTTORE E' STESO E NON ARROTOLATO LA RESISTENZA AUMENTA "
                                                    "PROPORZIONALMENTE ALLA RADICE QUADRATA DELLA FREQUENZA"));
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    cmnesci = button("cmnesci", QStringLiteral("E S C I"));
+    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmnesci = button("cmnesci", tr("E S C I"));
 
     setBody(column({row({Frame1, grid({{Label1, txtdiametro}, {Label2, txtlunghezza}, {Label3, txtfrequenza}}), nullptr}),
                     lblohm, lbldelta, Label4}),
@@ -58,8 +58,8 @@ void frmresistenzarf::calculate()
     const double delta = std::sqrt(nonNegative(rho / (1.2566 * f * 3.14)));
     // Two negative values among d, l and f pass the check but make no conductor.
     const double r = nonNegative(1000 * l * rho / (3.14 * d * delta));
-    put(lblohm, QStringLiteral("LA RESISTENZA OHMICA E' ") + formatFixed(r, 4) + QStringLiteral("  OHM"));
-    put(lbldelta, QStringLiteral("L'EFFETTO PELLE E' DI mm ") + formatFixed(1000 * delta, 4));
+    put(lblohm, tr("LA RESISTENZA OHMICA E' ") + formatFixed(r, 4) + tr("  OHM"));
+    put(lbldelta, tr("L'EFFETTO PELLE E' DI mm %1").arg(formatFixed(1000 * delta, 4)));
 }
 
 } // namespace zf

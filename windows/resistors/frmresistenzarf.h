@@ -7,6 +7,8 @@ namespace zf {
 // Skin depth and RF resistance of a straight copper or aluminium conductor.
 class frmresistenzarf : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmresistenzarf)
+
 public:
     frmresistenzarf();
 

@@ -20,10 +20,10 @@ namespace {
 QString withUnit(double ohm)
 {
     if (ohm < 1001)
-        return formatFixed(ohm, 1) + QStringLiteral("  Ohm");
+        return formatFixed(ohm, 1) + QCoreApplication::translate("frmresistenze", "  Ohm");
     if (ohm < 1000001)
-        return formatFixed(ohm / 1000, 1) + QStringLiteral("  KiloOhm");
-    return formatFixed(ohm / 1000000, 2) + QStringLiteral("  MegaOhm");
+        return formatFixed(ohm / 1000, 1) + QCoreApplication::translate("frmresistenze", "  KiloOhm");
+    return formatFixed(ohm / 1000000, 2) + QCoreApplication::translate("frmresistenze", "  MegaOhm");
 }
 
 // Three carbon resistors with their colour bands.
@@ -41,46 +41,46 @@ void paintResistors(QPainter &p)
 } // namespace
 
 frmresistenze::frmresistenze()
-    : CalculatorWindow(Kind::OnDemand, QStringLiteral("RESISTENZE IN SERIE E IN PARALLELO"), {9000, 6500})
+    : CalculatorWindow(Kind::OnDemand, tr("RESISTENZE IN SERIE E IN PARALLELO"), {9000, 6500})
 {
-    QLabel *Label1 = label("Label1", QStringLiteral("Ohm prima resistenza :"));
+    QLabel *Label1 = label("Label1", tr("Ohm prima resistenza :"));
     txtR1 = field("txtR1");
-    QLabel *Label2 = label("Label2", QStringLiteral("Ohm seconda resistenza :"));
+    QLabel *Label2 = label("Label2", tr("Ohm seconda resistenza :"));
     txtR2 = field("txtR2");
     lblserie = result("lblserie");
     lblparallelo = result("lblparallelo");
-    QLabel *Label3 = label("Label3", QStringLiteral("RESISTORI TUBOLARI A CARBONE"));
+    QLabel *Label3 = label("Label3", tr("RESISTORI TUBOLARI A CARBONE"));
     Drawing *Picture1 = drawing("Picture1", {3200, 1600}, paintResistors);
 
-    QGroupBox *Frame1 = frame("Frame1", QStringLiteral("OPERAZIONE INVERSA NEL CALCOLO DELLE RESISTENZE IN PARALLELO"));
+    QGroupBox *Frame1 = frame("Frame1", tr("OPERAZIONE INVERSA NEL CALCOLO DELLE RESISTENZE IN PARALLELO"));
     QLabel *Label4 = note("Label4",
-                          QStringLiteral("Il valore di due resistenze in parallelo è sempre inferiore a quello della "
+                          tr("Il valore di due resistenze in parallelo è sempre inferiore a quello della "
                                          "più piccola delle due. Capita spesso di dover ottenere un valore non "
                                          "standard: si calcola qui la resistenza da porre in parallelo a quella a "
                                          "disposizione."),
                           Frame1);
-    QLabel *Label5 = label("Label5", QStringLiteral("VALORE IN OHM DELLA RESISTENZA A DISPOSIZIONE"), {}, Frame1);
+    QLabel *Label5 = label("Label5", tr("VALORE IN OHM DELLA RESISTENZA A DISPOSIZIONE"), {}, Frame1);
     txtra = field("txtra", {}, {}, Frame1);
     // A prompt like the one above it, only long enough to need two lines.
     QLabel *Label6 = label("Label6",
-                           QStringLiteral("OHM DELLA RESISTENZA CHE SI VUOLE OTTENERE    che ovviamente sarà "
+                           tr("OHM DELLA RESISTENZA CHE SI VUOLE OTTENERE    che ovviamente sarà "
                                           "inferiore al valore di quella a disposizione"),
                            {}, Frame1);
     Label6->setWordWrap(true);
     txtrt = field("txtrt", {}, {}, Frame1);
     // Each calculation has its own button beside its inputs: two buttons
     // both captioned CALCOLA could not be told apart in one bar.
-    cmdesegui = button("cmdesegui", QStringLiteral("CALCOLA"), {}, Frame1);
+    cmdesegui = button("cmdesegui", tr("CALCOLA"), {}, Frame1);
     lblresrichiesta = result("lblresrichiesta", {}, {}, Frame1);
     hide({lblresrichiesta});
     Frame1->setLayout(column({Label4, grid({{Label5, txtra}, {Label6, txtrt}}), row({cmdesegui, nullptr}),
                               lblresrichiesta}));
 
-    const Tip closes(QStringLiteral("chiude l'applicazione"));
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"), Tip(QStringLiteral("abilita il calcolo")));
+    const Tip closes(tr("chiude l'applicazione"));
+    cmdcalcola = button("cmdcalcola", tr("CALCOLA"), Tip(tr("abilita il calcolo")));
     // The first exit button shows a picture and no caption.
     cmdesci = exitPicture("cmdesci", closes);
-    cmdexit = button("cmdexit", QStringLiteral("E S C I"), closes);
+    cmdexit = button("cmdexit", tr("E S C I"), closes);
 
     // Each CALCOLA stands with the inputs it calculates from; the bar keeps
     // the two exit buttons only.
@@ -110,8 +110,8 @@ void frmresistenze::calculate()
     // Two negative values pass the check but make no resistor.
     const double series = nonNegative(r1 + r2);
     const double parallel = nonNegative(r1 * r2 / (r1 + r2));
-    put(lblserie, QStringLiteral("OHM SERIE =  ") + withUnit(series));
-    put(lblparallelo, QStringLiteral("OHM PARALLELO =  ") + withUnit(parallel));
+    put(lblserie, tr("OHM SERIE =  ") + withUnit(series));
+    put(lblparallelo, tr("OHM PARALLELO =  ") + withUnit(parallel));
 }
 
 void frmresistenze::inverse()
@@ -120,11 +120,11 @@ void frmresistenze::inverse()
     if (!dataPresent({available, wanted}, MissingRule::NonPositive, txtra))
         return;
     if (wanted >= available) {
-        message(invalidDataMessage(QStringLiteral("la resistenza desiderata è sempre inferiore")), txtra);
+        message(invalidDataMessage(tr("la resistenza desiderata è sempre inferiore")), txtra);
         return;
     }
     const double rx = nonNegative(roundedFixed(1 / (1 / wanted - 1 / available), 0));
-    put(lblresrichiesta, QStringLiteral("LA RESISTENZA DA PORRE IN PARALLELO E' DI Ohm ") + formatGeneral(rx));
+    put(lblresrichiesta, tr("LA RESISTENZA DA PORRE IN PARALLELO E' DI Ohm %1").arg(formatGeneral(rx)));
     show({lblresrichiesta});
 }
 

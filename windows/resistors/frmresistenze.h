@@ -8,6 +8,8 @@ namespace zf {
 // parallel with a given one to reach a wanted lower value.
 class frmresistenze : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmresistenze)
+
 public:
     frmresistenze();
 

@@ -34,9 +34,9 @@ void paintCircuit(QPainter &p)
     s::potentiometer(p, {kShuntX, 1400}, {kShuntX, kBottom});
     s::wire(p, {{kCellX, 2200}, {kCellX, kBottom}, {kShuntX, kBottom}});
     s::dot(p, {kMeterX, kBottom});
-    s::text(p, {kCellX + 300, 1870}, QStringLiteral("3 Volt"), 180);
-    s::text(p, {1700, kTop - 380}, QStringLiteral("100 K ohm"), 180);
-    s::text(p, {kShuntX - 1150, 2100}, QStringLiteral("1 K ohm"), 180);
+    s::text(p, {kCellX + 300, 1870}, QCoreApplication::translate("frmresiststrumento", "3 Volt"), 180);
+    s::text(p, {1700, kTop - 380}, QCoreApplication::translate("frmresiststrumento", "100 K ohm"), 180);
+    s::text(p, {kShuntX - 1150, 2100}, QCoreApplication::translate("frmresiststrumento", "1 K ohm"), 180);
     s::text(p, {1000, kTop + 380}, QStringLiteral("NC"), 180);
     s::text(p, {kShuntX + 200, 1250}, QStringLiteral("NC"), 180);
 }
@@ -44,20 +44,20 @@ void paintCircuit(QPainter &p)
 } // namespace
 
 frmresiststrumento::frmresiststrumento()
-    : CalculatorWindow(Kind::Reference, QStringLiteral("INDIVIDUAZIONE DELLA RESISTENZA INTERNA DI UNO STRUMENTO"),
+    : CalculatorWindow(Kind::Reference, tr("INDIVIDUAZIONE DELLA RESISTENZA INTERNA DI UNO STRUMENTO"),
                        {9000, 6000})
 {
     Drawing *Picture1 = drawing("Picture1", kCircuit, paintCircuit);
-    QLabel *Label1 = note("Label1", QStringLiteral("ATTENZIONE: NON MISURARE LA RESISTENZA INTERNA DI STRUMENTI MOLTO "
+    QLabel *Label1 = note("Label1", tr("ATTENZIONE: NON MISURARE LA RESISTENZA INTERNA DI STRUMENTI MOLTO "
                                                    "SENSIBILI CON L'OHMMETRO DEL MULTIMETRO: LA CORRENTE DI MISURA "
                                                    "PROVOCHEREBBE UNA VIOLENTA DEVIAZIONE A FONDO SCALA DELL'INDICE "
                                                    "CON IL RISCHIO DI DISTRUGGERE LO STRUMENTO."));
-    QLabel *Label2 = note("Label2", QStringLiteral("Con il potenziometro da 100 K ohm portare l'indice esattamente a "
+    QLabel *Label2 = note("Label2", tr("Con il potenziometro da 100 K ohm portare l'indice esattamente a "
                                                    "fondo scala. Collegare poi il potenziometro da 1 K ohm e regolarlo "
                                                    "fino a portare l'indice esattamente a metà scala: la resistenza "
                                                    "di quest'ultimo è allora uguale alla resistenza interna dello "
                                                    "strumento."));
-    Command1 = button("Command1", QStringLiteral("C H I U D I"));
+    Command1 = button("Command1", tr("C H I U D I"));
     setBody(column({Picture1, Label1, Label2}), {nullptr, {Command1}});
     exitButton(Command1);
 }

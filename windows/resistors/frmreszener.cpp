@@ -47,20 +47,20 @@ void paintRegulator(QPainter &p)
 } // namespace
 
 frmreszener::frmreszener()
-    : CalculatorWindow(Kind::OnDemand, QStringLiteral("CALCOLO DELLA RESISTENZA DI CADUTA"), {8500, 5000})
+    : CalculatorWindow(Kind::OnDemand, tr("CALCOLO DELLA RESISTENZA DI CADUTA"), {8500, 5000})
 {
-    Frame1 = frame("Frame1", QStringLiteral("Zener utilizzato"), Tip(QStringLiteral("selezionare la potenza del diodo zener")));
+    Frame1 = frame("Frame1", tr("Zener utilizzato"), Tip(tr("selezionare la potenza del diodo zener")));
     Option1 = &options("Option1",
-                       {QStringLiteral("Zener da 1/2 watt"), QStringLiteral("Zener da 1 watt"),
-                        QStringLiteral("Zener da 2 watt")},
+                       {tr("Zener da 1/2 watt"), tr("Zener da 1 watt"),
+                        tr("Zener da 2 watt")},
                        Frame1, [this](int i) { m_zenerMilliamps = kZenerMilliamps[i]; });
     Frame1->setLayout(column({(*Option1)[0], (*Option1)[1], (*Option1)[2]}));
-    QLabel *Label1 = label("Label1", QStringLiteral("Tensione di alimentazione"));
-    txtvcc = field("txtvcc", {}, Tip(QStringLiteral("input tensione non stabilizzata")));
-    QLabel *Label2 = label("Label2", QStringLiteral("Tensione diodo zener"));
-    txtvz = field("txtvz", {}, Tip(QStringLiteral("Tens. stabilizzata")));
-    QLabel *Label3 = label("Label3", QStringLiteral("Assorbimento in milliAmpere"));
-    txtma = field("txtma", {}, Tip(QStringLiteral("corrente assorbita dal circuito")));
+    QLabel *Label1 = label("Label1", tr("Tensione di alimentazione"));
+    txtvcc = field("txtvcc", {}, Tip(tr("input tensione non stabilizzata")));
+    QLabel *Label2 = label("Label2", tr("Tensione diodo zener"));
+    txtvz = field("txtvz", {}, Tip(tr("Tens. stabilizzata")));
+    QLabel *Label3 = label("Label3", tr("Assorbimento in milliAmpere"));
+    txtma = field("txtma", {}, Tip(tr("corrente assorbita dal circuito")));
     lblohmlunga = result("lblohmlunga");
     lblwatt = result("lblwatt");
 
@@ -72,8 +72,8 @@ frmreszener::frmreszener()
     partName(lblvcc, QStringLiteral("Vcc"));
     partName(lblohm, QStringLiteral("R"));
     partName(lblvz, QStringLiteral("Vz"));
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdesci = button("cmdesci", tr("E S C I"));
 
     setBody(row({column({Frame1, grid({{Label1, txtvcc}, {Label2, txtvz}, {Label3, txtma}}), lblohmlunga, lblwatt,
                          nullptr}),
@@ -90,7 +90,7 @@ void frmreszener::calculate()
 {
     const double vcc = read(txtvcc), vz = read(txtvz), ma = read(txtma);
     if (vz > vcc) {
-        message(invalidDataMessage(QStringLiteral("VALORI DI TENSIONE ERRATI")), txtvcc);
+        message(invalidDataMessage(tr("VALORI DI TENSIONE ERRATI")), txtvcc);
         return;
     }
     if (!dataPresent({ma, vz, vcc}, MissingRule::Zero, txtvcc))
@@ -101,11 +101,11 @@ void frmreszener::calculate()
     const Int16 r = nonNegative(1000 * (vcc - vz) / total);
     const Single watt = total * (vcc - vz) / 1000;
     const QString ohm = formatGeneral(int(r.value()));
-    put(lblvcc, formatGeneral(vcc) + QStringLiteral(" V"));
-    put(lblohm, ohm + QStringLiteral(" ohm"));
-    put(lblvz, formatGeneral(vz) + QStringLiteral(" V"));
-    put(lblohmlunga, QStringLiteral("Valore della resistenza = Ohm ") + ohm);
-    put(lblwatt, QStringLiteral("Dissipazione in Watt = ") + formatGeneral(float(watt)));
+    put(lblvcc, formatGeneral(vcc) + tr(" V"));
+    put(lblohm, ohm + tr(" ohm"));
+    put(lblvz, formatGeneral(vz) + tr(" V"));
+    put(lblohmlunga, tr("Valore della resistenza = Ohm %1").arg(ohm));
+    put(lblwatt, tr("Dissipazione in Watt = ") + formatGeneral(float(watt)));
 }
 
 } // namespace zf

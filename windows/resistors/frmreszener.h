@@ -7,6 +7,8 @@ namespace zf {
 // Dropping resistor of a Zener regulator and its dissipation.
 class frmreszener : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmreszener)
+
 public:
     frmreszener();
 

@@ -17,13 +17,13 @@ namespace zf {
 
 frmretiaTponte::frmretiaTponte()
     : PadWindow(Kind::OnDemand,
-                QStringLiteral("RETI a T a ponte       l'impedenza d'ingresso deve essere uguale a quella d'uscita"),
+                tr("RETI a T a ponte       l'impedenza d'ingresso deve essere uguale a quella d'uscita"),
                 {7000, 4500})
 {
-    const Tip tip(QStringLiteral("inserire i dati"));
-    QLabel *Label1 = label("Label1", QStringLiteral("IMPEDENZA D' INGRESSO E USCITA"));
+    const Tip tip(tr("inserire i dati"));
+    QLabel *Label1 = label("Label1", tr("IMPEDENZA D' INGRESSO E USCITA"));
     txtR0 = field("txtR0", {}, tip);
-    QLabel *Label2 = label("Label2", QStringLiteral("ATTENUAZIONE IN dB"));
+    QLabel *Label2 = label("Label2", tr("ATTENUAZIONE IN dB"));
     txtattenuazione = field("txtattenuazione", {}, tip);
 
     const PadNetwork network = pad::bridgedT({300, 500});
@@ -37,10 +37,10 @@ frmretiaTponte::frmretiaTponte()
     lblR3 = named[2];
     lblR2 = named[3];
 
-    QLabel *Label3 = note("Label3", QStringLiteral(
+    QLabel *Label3 = note("Label3", tr(
         "La rete a T  a ponte ha il vantaggio di poter modificare l'attenuazione variando due sole resistenze"));
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdesci = button("cmdesci", tr("E S C I"));
 
     setBody(column({row({grid({{Label1, txtR0}, {Label2, txtattenuazione}}), nullptr}), Picture1, Label3}),
             {nullptr, {cmdcalcola, cmdesci}});

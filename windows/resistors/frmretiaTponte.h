@@ -7,6 +7,8 @@ namespace zf {
 // The bridged-T attenuator between equal impedances.
 class frmretiaTponte : public PadWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmretiaTponte)
+
 public:
     frmretiaTponte();
 

@@ -7,8 +7,10 @@ namespace zf {
 // The minimum-loss L pad between two impedances.
 class frmretiadL : public LPadWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmretiadL)
+
 public:
-    frmretiadL() : LPadWindow(QStringLiteral("RETI AD ELLE"), false) {}
+    frmretiadL() : LPadWindow(tr("RETI AD ELLE"), false) {}
 };
 
 } // namespace zf

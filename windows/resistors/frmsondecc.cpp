@@ -18,13 +18,16 @@ struct Probe {
     int resistors;  // in the series chain
 };
 const Probe kProbes[3] = {
-    {"SONDA 1 : 10 PER DVM  CON IMPEDENZA 10 Mega Ohm", "10 M x 4 + 5 M x 1  per un totale di 45 MEGAohm",
-     "10 M ohm", "10 Mohm INTERNA AL  MULTIMETRO", 5},
-    {"SONDA 1 : 100 PER DVM  CON IMPEDENZA 10 Mega Ohm", "10 M x 9 per un totale di 90 MEGAohm", "1 M ohm",
-     "10 Mohm INTERNA AL  MULTIMETRO", 9},
-    {"SONDA 1 : 100 PER DVM  CON IMPEDENZA 1 Mega Ohm usabile anche con oscilloscopi limitatamente alla corr. "
-     "continua",
-     "10 M x 4 + 9 M x 1 + 0.5 M x 1 per un totale di 49.5 MEGAohm", "1 M ohm", "1 Mohm INTERNA AL  MULTIMETRO", 6},
+    {QT_TRANSLATE_NOOP("frmsondecc", "SONDA 1 : 10 PER DVM  CON IMPEDENZA 10 Mega Ohm"),
+     QT_TRANSLATE_NOOP("frmsondecc", "10 M x 4 + 5 M x 1  per un totale di 45 MEGAohm"), QT_TRANSLATE_NOOP("frmsondecc", "10 M ohm"),
+     QT_TRANSLATE_NOOP("frmsondecc", "10 Mohm INTERNA AL  MULTIMETRO"), 5},
+    {QT_TRANSLATE_NOOP("frmsondecc", "SONDA 1 : 100 PER DVM  CON IMPEDENZA 10 Mega Ohm"),
+     QT_TRANSLATE_NOOP("frmsondecc", "10 M x 9 per un totale di 90 MEGAohm"), QT_TRANSLATE_NOOP("frmsondecc", "1 M ohm"),
+     QT_TRANSLATE_NOOP("frmsondecc", "10 Mohm INTERNA AL  MULTIMETRO"), 9},
+    {QT_TRANSLATE_NOOP("frmsondecc", "SONDA 1 : 100 PER DVM  CON IMPEDENZA 1 Mega Ohm usabile anche con oscilloscopi "
+                                     "limitatamente alla corr. continua"),
+     QT_TRANSLATE_NOOP("frmsondecc", "10 M x 4 + 9 M x 1 + 0.5 M x 1 per un totale di 49.5 MEGAohm"),
+     QT_TRANSLATE_NOOP("frmsondecc", "1 M ohm"), QT_TRANSLATE_NOOP("frmsondecc", "1 Mohm INTERNA AL  MULTIMETRO"), 6},
 };
 
 // One probe, in twips: the tip on the left, the series chain, then the shunt
@@ -62,40 +65,40 @@ void paintProbe(QPainter &p, int resistors)
     p.drawRect(QRectF(kBoxLeft, 400, kBoxRight - kBoxLeft, 1350));
     p.setPen(Qt::black);
     s::text(p, {kMeterX + 150, 570}, QStringLiteral("DVM"), 200);
-    s::text(p, {50, 1100}, QStringLiteral("PUNTALE"), 180);
+    s::text(p, {50, 1100}, QCoreApplication::translate("frmsondecc", "PUNTALE"), 180);
 }
 
 } // namespace
 
-frmsondecc::frmsondecc() : CalculatorWindow(Kind::Reference, QStringLiteral("SONDE PER CORRENTE CONTINUA"), {9600, 8500})
+frmsondecc::frmsondecc() : CalculatorWindow(Kind::Reference, tr("SONDE PER CORRENTE CONTINUA"), {9600, 8500})
 {
     openWhereTheSystemPlaces();
     QBoxLayout *sheet = column({});
     for (int i = 0; i < 3; ++i) {
         const Probe &probe = kProbes[i];
-        QLabel *title = label(Id(QStringLiteral("lblsonda(%1)").arg(i)), QString::fromUtf8(probe.title));
+        QLabel *title = label(Id(QStringLiteral("lblsonda(%1)").arg(i)), tr(probe.title));
         title->setWordWrap(true);
         setBold(title);
         Drawing *picture = drawing(Id(QStringLiteral("Picture(%1)").arg(i)), kProbe,
                                    [n = probe.resistors](QPainter &p) { paintProbe(p, n); });
-        QLabel *chain = label(Id(QStringLiteral("lblcatena(%1)").arg(i)), QString::fromUtf8(probe.chain), {}, picture);
+        QLabel *chain = label(Id(QStringLiteral("lblcatena(%1)").arg(i)), tr(probe.chain), {}, picture);
         picture->place(chain, {1200, 50, 7700, 300}, Qt::AlignLeft | Qt::AlignTop);
-        QLabel *shunt = label(Id(QStringLiteral("lblshunt(%1)").arg(i)), QString::fromUtf8(probe.shunt), {}, picture);
+        QLabel *shunt = label(Id(QStringLiteral("lblshunt(%1)").arg(i)), tr(probe.shunt), {}, picture);
         picture->place(shunt, {int(kShuntX) + 150, 1000, int(kBoxLeft - kShuntX) - 250, 300},
                        Qt::AlignLeft | Qt::AlignVCenter);
-        QLabel *meter = label(Id(QStringLiteral("lblingresso(%1)").arg(i)), QString::fromUtf8(probe.meter), {}, picture);
+        QLabel *meter = label(Id(QStringLiteral("lblingresso(%1)").arg(i)), tr(probe.meter), {}, picture);
         meter->setWordWrap(true);
         picture->place(meter, {int(kMeterText), 800, int(kBoxRight - kMeterText) - 100, 800},
                        Qt::AlignLeft | Qt::AlignVCenter);
         sheet->addWidget(title);
         sheet->addWidget(picture);
     }
-    QLabel *Label1 = note("Label1", QStringLiteral("Un ramo del partitore della sonda è in parallelo alla resistenza "
+    QLabel *Label1 = note("Label1", tr("Un ramo del partitore della sonda è in parallelo alla resistenza "
                                                    "d'ingresso dello strumento: una sonda costruita per un DVM da 10 "
                                                    "Mohm non può essere usata con uno da 1 Mohm e viceversa. La "
                                                    "precisione dipende dalla selezione delle resistenze."));
     sheet->addWidget(Label1);
-    cmdesci = button("cmdesci", QStringLiteral("C H I U D I"));
+    cmdesci = button("cmdesci", tr("C H I U D I"));
     setBody(sheet, {nullptr, {cmdesci}});
     exitButton(cmdesci);
 }

@@ -7,6 +7,8 @@ namespace zf {
 // DC voltage probes for digital multimeters: three dividers and a note.
 class frmsondecc : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmsondecc)
+
 public:
     frmsondecc();
 

@@ -17,10 +17,10 @@ namespace zf {
 LPadWindow::LPadWindow(const QString &caption, bool balanced)
     : PadWindow(Kind::OnDemand, caption, {7500, 5000}), m_balanced(balanced)
 {
-    const Tip tip(QStringLiteral("inserire i dati"));
-    QLabel *Label1 = label("Label1", QStringLiteral("IMPEDENZA D' INGRESSO in OHM"));
+    const Tip tip(tr("inserire i dati"));
+    QLabel *Label1 = label("Label1", tr("IMPEDENZA D' INGRESSO in OHM"));
     txtRH = field("txtRH", {}, tip);
-    QLabel *Label2 = label("Label2", QStringLiteral("IMPEDENZA D' USCITA in OHM"));
+    QLabel *Label2 = label("Label2", tr("IMPEDENZA D' USCITA in OHM"));
     txtRL = field("txtRL", {}, tip);
 
     const PadNetwork network = pad::lSection({700, 100}, balanced);
@@ -30,11 +30,11 @@ LPadWindow::LPadWindow(const QString &caption, bool balanced)
     m_legends = balanced ? legends(Picture1, network, {{"lblR1", r1}, {"lblR2", r2}, {"lblR1a", r1}})
                          : legends(Picture1, network, {{"lblR1", r1}, {"lblR2", r2}});
 
-    QLabel *Label3 = note("Label3", QStringLiteral("La rete a L è la più semplice rete idonea ad adattare due impedenze diverse "));
-    QLabel *Label4 = note("Label4", QStringLiteral("L'IMPEDENZA D' INGRESSO DEVE ESSERE MAGGIORE DELL'IMPEDENZA D' USCITA"));
+    QLabel *Label3 = note("Label3", tr("La rete a L è la più semplice rete idonea ad adattare due impedenze diverse "));
+    QLabel *Label4 = note("Label4", tr("L'IMPEDENZA D' INGRESSO DEVE ESSERE MAGGIORE DELL'IMPEDENZA D' USCITA"));
     lblperdita = result("lblperdita");
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdesci = button("cmdesci", tr("E S C I"));
 
     setBody(column({row({grid({{Label1, txtRH}, {Label2, txtRL}}), nullptr}), Picture1, Label3, Label4, lblperdita}),
             {nullptr, {cmdcalcola, cmdesci}});
@@ -52,8 +52,8 @@ void LPadWindow::calculate()
     if (!dataPresent({RH, RL}, MissingRule::NonPositive, txtRH))
         return;
     if (RH <= RL) {
-        message({QStringLiteral("L'impedenza IN deve essere maggiore dell'impedenza OUT"),
-                 QStringLiteral("messaggio di errore")},
+        message({tr("L'impedenza IN deve essere maggiore dell'impedenza OUT"),
+                 tr("messaggio di errore")},
                 txtRH);
         return;
     }
@@ -70,7 +70,7 @@ void LPadWindow::calculate()
     put(m_legends[1], formatFixed(R2, 1));
     if (m_balanced)
         put(m_legends[2], series);
-    put(lblperdita, QStringLiteral("L'ATTENUAZIONE E' ") + formatGeneral(A.value()) + QStringLiteral(" dB"));
+    put(lblperdita, tr("L'ATTENUAZIONE E' ") + formatGeneral(A.value()) + tr(" dB"));
 }
 
 } // namespace zf

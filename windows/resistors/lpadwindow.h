@@ -8,6 +8,8 @@ namespace zf {
 // form splits the series arm between the two lines.
 class LPadWindow : public PadWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(LPadWindow)
+
 protected:
     LPadWindow(const QString &caption, bool balanced);
 

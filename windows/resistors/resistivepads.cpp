@@ -93,8 +93,8 @@ PadNetwork lSection(QPointF at, bool balanced)
     }
     n.junctions = {at + QPointF(shunt, kTop), at + QPointF(shunt, kBottom)};
     ends(n, at, width);
-    n.texts = {{at + QPointF(-600, kBottom + 750), QStringLiteral("lato impedenza maggiore")},
-               {at + QPointF(2300, kBottom + 750), QStringLiteral("lato impedenza minore")}};
+    n.texts = {{at + QPointF(-600, kBottom + 750), QCoreApplication::translate("resistivepads", "lato impedenza maggiore")},
+               {at + QPointF(2300, kBottom + 750), QCoreApplication::translate("resistivepads", "lato impedenza minore")}};
     return n;
 }
 

@@ -21,19 +21,19 @@ namespace {
 // To hundredths, an exact half upwards.
 double hundredths(double r) { return std::floor(0.5 + 100 * r) / 100; }
 
-const QString kTitle = QStringLiteral("messaggio di errore");
+const char *const kTitle = QT_TRANSLATE_NOOP("TPiPadWindow", "messaggio di errore");
 
 } // namespace
 
 TPiPadWindow::TPiPadWindow(const QString &caption, const QString &warning, bool balanced)
     : PadWindow(Kind::OnDemand, caption, {9000, 5500}), m_balanced(balanced)
 {
-    const Tip tip(QStringLiteral("inserire i dati"));
-    QLabel *Label1 = label("Label1", QStringLiteral("IMPEDENZA D' INGRESSO in OHM"));
+    const Tip tip(tr("inserire i dati"));
+    QLabel *Label1 = label("Label1", tr("IMPEDENZA D' INGRESSO in OHM"));
     txtZI = field("txtZI", {}, tip);
-    QLabel *Label2 = label("Label2", QStringLiteral("IMPEDENZA D' USCITA in OHM"));
+    QLabel *Label2 = label("Label2", tr("IMPEDENZA D' USCITA in OHM"));
     txtZO = field("txtZO", {}, tip);
-    QLabel *Label3 = label("Label3", QStringLiteral("ATTENUAZIONE DESIDERATA in DB"));
+    QLabel *Label3 = label("Label3", tr("ATTENUAZIONE DESIDERATA in DB"));
     txtLD = field("txtLD", {}, tip);
 
     const QSize size(5200, int(pad::kHeight) + 400);
@@ -45,8 +45,8 @@ TPiPadWindow::TPiPadWindow(const QString &caption, const QString &warning, bool 
             n.paint(p);
         };
     };
-    Drawing *Picture1 = drawing("Picture1", size, paintTitled(t, QStringLiteral("RETE a T")));
-    Drawing *Picture2 = drawing("Picture2", size, paintTitled(pi, QStringLiteral("RETE a P GRECO")));
+    Drawing *Picture1 = drawing("Picture1", size, paintTitled(t, tr("RETE a T")));
+    Drawing *Picture2 = drawing("Picture2", size, paintTitled(pi, tr("RETE a P GRECO")));
     const QString r1 = QStringLiteral("R1"), r2 = QStringLiteral("R2"), r3 = QStringLiteral("R3");
     const QString r1p = QStringLiteral("R1  "), r2p = QStringLiteral("R2  ");
     if (balanced) {
@@ -57,12 +57,12 @@ TPiPadWindow::TPiPadWindow(const QString &caption, const QString &warning, bool 
         m_pi = legends(Picture2, pi, {{"lblR1P", r1p}, {"lblR2P", r2p}, {"lblR3P", r3}});
     }
 
-    QLabel *Label4 = note("Label4", QStringLiteral("L'IMPEDENZA D' INGRESSO DEVE ESSERE MAGGIORE O UGUALE ALL'IMPEDENZA "
+    QLabel *Label4 = note("Label4", tr("L'IMPEDENZA D' INGRESSO DEVE ESSERE MAGGIORE O UGUALE ALL'IMPEDENZA "
                                                    "D' USCITA  QUANDO E' UGUALE NON SI HANNO PERDITE D' INSERZIONE"));
     QLabel *Label5 = note("Label5", warning);
     lblperdita = result("lblperdita");
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdesci = button("cmdesci", tr("E S C I"));
 
     // The prompts keep close to their fields; the notes take the room left.
     QBoxLayout *inputs = row({grid({{Label1, txtZI}, {Label2, txtZO}, {Label3, txtLD}}), column({Label4, Label5})});
@@ -84,7 +84,7 @@ void TPiPadWindow::calculate()
     if (!dataPresent({LD, ZO, ZI}, MissingRule::NonPositive, txtZI))
         return;
     if (ZI < ZO) {
-        message({QStringLiteral("IMPEDENZA IN < IMPEDENZA OUT"), kTitle}, txtZI);
+        message({tr("IMPEDENZA IN < IMPEDENZA OUT"), tr(kTitle)}, txtZI);
         return;
     }
     // Two negative values pass the checks: a negative output impedance (with
@@ -98,7 +98,7 @@ void TPiPadWindow::calculate()
     const double k = ZI / ZO;
     const double Lmin = 20 * std::log10(std::sqrt(k) + std::sqrt(k - 1));
     if (LD < Lmin) {
-        message({QStringLiteral("DATI NON CONGRUI"), kTitle}, txtLD);
+        message({tr("DATI NON CONGRUI"), tr(kTitle)}, txtLD);
         return;
     }
     const double K = std::pow(10, LD / 10), q = (K + 1) / (K - 1);
@@ -136,7 +136,7 @@ void TPiPadWindow::calculate()
         put(m_t[4], formatGeneral(t2));
         put(m_pi[3], formatGeneral(p3.value()));
     }
-    put(lblperdita, QStringLiteral("PERDITA D'INSERZIONE ") + formatGeneral(hundredths(Lmin)) + QStringLiteral(" dB"));
+    put(lblperdita, tr("PERDITA D'INSERZIONE ") + formatGeneral(hundredths(Lmin)) + tr(" dB"));
 }
 
 } // namespace zf

@@ -9,6 +9,8 @@ namespace zf {
 // the two lines.
 class TPiPadWindow : public PadWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(TPiPadWindow)
+
 protected:
     TPiPadWindow(const QString &caption, const QString &warning, bool balanced);
 

@@ -13,36 +13,52 @@ namespace zf {
 
 namespace {
 
-const char *const kPrompts[4] = {"METRI :", "FREQUENZA IN KHz :", "PULSAZIONE/SECONDO :", "PERIODO/millisecondi:"};
+const char *const kPrompts[4] = {QT_TRANSLATE_NOOP("frmcorralternata", "METRI :"),
+                                 QT_TRANSLATE_NOOP("frmcorralternata", "FREQUENZA IN KHz :"),
+                                 QT_TRANSLATE_NOOP("frmcorralternata", "PULSAZIONE/SECONDO :"),
+                                 QT_TRANSLATE_NOOP("frmcorralternata", "PERIODO/millisecondi:")};
 
-QString frequencyText(double f) { return QStringLiteral("LA FREQUENZA E'  ") + formatFixed(f, 2) + QStringLiteral(" Khz"); }
-QString pulsationText(double w)
+QString text(const char *what) { return QCoreApplication::translate("frmcorralternata", what); }
+
+QString frequencyText(double f)
 {
-    return QStringLiteral("LA PULSAZIONE E'  ") + formatFixed(w, 2) + QStringLiteral(" RADIANTI SECONDO");
+    return text(QT_TRANSLATE_NOOP("frmcorralternata", "LA FREQUENZA E'  ")) + formatFixed(f, 2)
+           + text(QT_TRANSLATE_NOOP("frmcorralternata", " Khz"));
 }
-QString wavelengthText(double m) { return QStringLiteral("CORRISPONDE A  ") + formatFixed(m, 2) + QStringLiteral(" METRI"); }
+QString pulsation(const QString &value)
+{
+    return text(QT_TRANSLATE_NOOP("frmcorralternata", "LA PULSAZIONE E'  ")) + value
+           + text(QT_TRANSLATE_NOOP("frmcorralternata", " RADIANTI SECONDO"));
+}
+QString pulsationText(double w) { return pulsation(formatFixed(w, 2)); }
+QString wavelengthText(double m)
+{
+    return text(QT_TRANSLATE_NOOP("frmcorralternata", "CORRISPONDE A  ")) + formatFixed(m, 2)
+           + text(QT_TRANSLATE_NOOP("frmcorralternata", " METRI"));
+}
 // The period is kept to six decimals and shown as that number.
 QString periodText(double t)
 {
-    return QStringLiteral("IL PERIODO E'  ") + formatGeneral(roundedFixed(t, 6)) + QStringLiteral(" MILLISECONDI");
+    return text(QT_TRANSLATE_NOOP("frmcorralternata", "IL PERIODO E'  ")) + formatGeneral(roundedFixed(t, 6))
+           + text(QT_TRANSLATE_NOOP("frmcorralternata", " MILLISECONDI"));
 }
 
 } // namespace
 
 frmcorralternata::frmcorralternata()
-    : CalculatorWindow(Kind::OnDemand, QStringLiteral("CORRENTE ALTERNATA IN FUNZIONE DEL TEMPO"), {9405, 5865})
+    : CalculatorWindow(Kind::OnDemand, tr("CORRENTE ALTERNATA IN FUNZIONE DEL TEMPO"), {9405, 5865})
 {
-    QLabel *Label1 = note("Label1", QStringLiteral("PERIODO   FREQUENZA  e  PULSAZIONE  definiscono una grandezza "
+    QLabel *Label1 = note("Label1", tr("PERIODO   FREQUENZA  e  PULSAZIONE  definiscono una grandezza "
                                                    "alternata in funzione del tempo"));
-    Frame1 = frame("Frame1", QStringLiteral("dato conosciuto"));
+    Frame1 = frame("Frame1", tr("dato conosciuto"));
     Option1 = &options("Option1",
-                       {QStringLiteral("METRI"), QStringLiteral("FREQUENZA"), QStringLiteral("PULSAZIONE"),
-                        QStringLiteral("PERIODO")},
+                       {tr("METRI"), tr("FREQUENZA"), tr("PULSAZIONE"),
+                        tr("PERIODO")},
                        Frame1, [this](int i) { optionClick(i); });
     lblselezione = label("lblselezione");
     QStringList prompts;
     for (const char *p : kPrompts)
-        prompts << QString::fromUtf8(p);
+        prompts << tr(p);
     reserve(lblselezione, prompts);
     txtinput = field("txtinput");
     lbloutput1 = result("lbloutput1");
@@ -50,10 +66,10 @@ frmcorralternata::frmcorralternata()
     lbloutput3 = result("lbloutput3");
     // Room for the longest text up to centimetre waves.
     for (QLabel *out : {lbloutput1, lbloutput2, lbloutput3})
-        reserve(out, {QStringLiteral("LA PULSAZIONE E'  000.000.000.000,00 RADIANTI SECONDO")});
-    QLabel *Label2 = hint("Label2", QStringLiteral("SEPARARE I DECIMALI CON IL PUNTO"));
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    cdmesci = button("cdmesci", QStringLiteral("CHIUDI"));
+        reserve(out, {pulsation(QStringLiteral("000.000.000.000,00"))});
+    QLabel *Label2 = hint("Label2", tr("SEPARARE I DECIMALI CON IL PUNTO"));
+    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cdmesci = button("cdmesci", tr("CHIUDI"));
 
     Frame1->setLayout(column({(*Option1)[0], (*Option1)[1], (*Option1)[2], (*Option1)[3]}));
     QGridLayout *input = grid({{lblselezione, txtinput}});
@@ -73,7 +89,7 @@ void frmcorralternata::optionClick(int index)
 {
     txtinput->clear();
     clear({lbloutput1, lbloutput2, lbloutput3});
-    lblselezione->setText(QString::fromUtf8(kPrompts[index]));
+    lblselezione->setText(tr(kPrompts[index]));
 }
 
 void frmcorralternata::calculate()

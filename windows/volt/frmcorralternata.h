@@ -8,6 +8,8 @@ namespace zf {
 // quantity: one of them known gives the other three.
 class frmcorralternata : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmcorralternata)
+
 public:
     frmcorralternata();
 

@@ -21,7 +21,7 @@ namespace zf {
 namespace {
 
 const QString kRatioPattern = QStringLiteral("#,##0.###");
-const QString kDecibel = QStringLiteral("DECIBEL");
+const char *const kDecibel = QT_TRANSLATE_NOOP("frmdB", "DECIBEL");
 
 // A device between its input and its output.
 void paintDevice(QPainter &p)
@@ -39,13 +39,13 @@ void paintDevice(QPainter &p)
 } // namespace
 
 frmdB::frmdB()
-    : CalculatorWindow(Kind::OnDemand, QStringLiteral("CONVERSIONI TRA DECIBEL E VARIAZIONI DI SEGNALE"), {7890, 4900})
+    : CalculatorWindow(Kind::OnDemand, tr("CONVERSIONI TRA DECIBEL E VARIAZIONI DI SEGNALE"), {7890, 4900})
 {
-    Frame1 = frame("Frame1", QStringLiteral(" Opzioni di calcolo "));
+    Frame1 = frame("Frame1", tr(" Opzioni di calcolo "));
     Option1 = &options("Option1",
-                       {QStringLiteral("NOTI I DECIBEL TROVARE LA VARIAZIONE IN TENSIONE E IN POTENZA"),
-                        QStringLiteral("NOTE LE TENSIONI DI ENTRATA E USCITA TROVARE I DECIBEL"),
-                        QStringLiteral("NOTE LE POTENZE DI ENTRATA E USCITA TROVARE I DECIBEL")},
+                       {tr("NOTI I DECIBEL TROVARE LA VARIAZIONE IN TENSIONE E IN POTENZA"),
+                        tr("NOTE LE TENSIONI DI ENTRATA E USCITA TROVARE I DECIBEL"),
+                        tr("NOTE LE POTENZE DI ENTRATA E USCITA TROVARE I DECIBEL")},
                        Frame1, [this](int i) { optionClick(i); });
     lblinput1 = label("lblinput1", QStringLiteral("lblinput1"));
     txtinput1 = field("txtinput1");
@@ -56,34 +56,34 @@ frmdB::frmdB()
     lbloutput2 = label("lbloutput2", QStringLiteral("lbloutput2"));
     lblout2 = result("lblout2");
     lblvariazione = result("lblvariazione");
-    reserve(lblinput1, {kDecibel, QStringLiteral("TENSIONE ENTRATA"), QStringLiteral("POTENZA ENTRATA")});
-    reserve(lblinput2, {QStringLiteral("TENSIONE USCITA"), QStringLiteral("POTENZA USCITA")});
-    reserve(lbloutput1, {kDecibel, QStringLiteral("RAPPORTO  in TENSIONE")});
-    reserve(lbloutput2, {QStringLiteral("RAPPORTO in POTENZA")});
-    reserve(lblvariazione, {QStringLiteral("DB di GUADAGNO"), QStringLiteral("DB di ATTENUAZIONE")});
-    QLabel *Label1 = note("Label1", QStringLiteral("Il decibel (dB) è un'unità di misura logaritmica che indica il "
+    reserve(lblinput1, {tr(kDecibel), tr("TENSIONE ENTRATA"), tr("POTENZA ENTRATA")});
+    reserve(lblinput2, {tr("TENSIONE USCITA"), tr("POTENZA USCITA")});
+    reserve(lbloutput1, {tr(kDecibel), tr("RAPPORTO  in TENSIONE")});
+    reserve(lbloutput2, {tr("RAPPORTO in POTENZA")});
+    reserve(lblvariazione, {tr("DB di GUADAGNO"), tr("DB di ATTENUAZIONE")});
+    QLabel *Label1 = note("Label1", tr("Il decibel (dB) è un'unità di misura logaritmica che indica il "
                                                    "rapporto esistente tra il segnale applicato all'ingresso e il "
                                                    "segnale prelevato all'uscita di un dispositivo. Il Decibel può "
                                                    "esprimere un guadagno o una attenuazione."));
-    QLabel *Label2 = hint("Label2", QStringLiteral("per separare i decimali usare il punto"));
-    QLabel *Label11 = label("Label11", QStringLiteral(" dopo l'inserimento cliccare su CALCOLA  --->"));
+    QLabel *Label2 = hint("Label2", tr("per separare i decimali usare il punto"));
+    QLabel *Label11 = label("Label11", tr(" dopo l'inserimento cliccare su CALCOLA  --->"));
     Label11->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdesci = button("cmdesci", tr("E S C I"));
 
     // The worked example stays out of view until a dB calculation shows it.
     exampleArea = new QWidget(this);
-    QLabel *Label3 = label("Label3", QStringLiteral("  Facciamo un esempio "), {}, exampleArea);
+    QLabel *Label3 = label("Label3", tr("  Facciamo un esempio "), {}, exampleArea);
     QLabel *Label4 = label(
-        "Label4", QStringLiteral("In un dispositivo che presenta un guadagno o una attenuazione di DB :"), {}, exampleArea);
+        "Label4", tr("In un dispositivo che presenta un guadagno o una attenuazione di DB :"), {}, exampleArea);
     lbldbesempio = result("lbldbesempio", {}, {}, exampleArea);
-    QLabel *Label5 = label("Label5", QStringLiteral("se si applica in ingresso una tensione di  :"), {}, exampleArea);
-    txtvoltesempio = field("txtvoltesempio", {}, Tip(QStringLiteral("IL CALCOLO E'  INDIPENDENTE DALL'UNITA' DI MISURA")),
+    QLabel *Label5 = label("Label5", tr("se si applica in ingresso una tensione di  :"), {}, exampleArea);
+    txtvoltesempio = field("txtvoltesempio", {}, Tip(tr("IL CALCOLO E'  INDIPENDENTE DALL'UNITA' DI MISURA")),
                            exampleArea);
-    QLabel *Label6 = label("Label6", QStringLiteral("si ottengono in uscita :"), {}, exampleArea);
-    QLabel *Label7 = label("Label7", QStringLiteral("in guadagno  : "), {}, exampleArea);
+    QLabel *Label6 = label("Label6", tr("si ottengono in uscita :"), {}, exampleArea);
+    QLabel *Label7 = label("Label7", tr("in guadagno  : "), {}, exampleArea);
     Label9 = result("Label9", {}, {}, exampleArea);
-    QLabel *Label8 = label("Label8", QStringLiteral(" in attenuazione  : "), {}, exampleArea);
+    QLabel *Label8 = label("Label8", tr(" in attenuazione  : "), {}, exampleArea);
     Label10 = result("Label10", {}, {}, exampleArea);
     Drawing *drwdispositivo = drawing("drwdispositivo", {1900, 800}, paintDevice, exampleArea);
     setBold(Label3);
@@ -135,16 +135,16 @@ void frmdB::optionClick(int index)
     if (index == 0) {
         hide({lblinput2, txtinput2});
         show({lbloutput2, lblout2});
-        lblinput1->setText(kDecibel);
-        lbloutput1->setText(QStringLiteral("RAPPORTO  in TENSIONE"));
-        lbloutput2->setText(QStringLiteral("RAPPORTO in POTENZA"));
+        lblinput1->setText(tr(kDecibel));
+        lbloutput1->setText(tr("RAPPORTO  in TENSIONE"));
+        lbloutput2->setText(tr("RAPPORTO in POTENZA"));
     } else {
         show({lblinput2, txtinput2});
         hide({lbloutput2, lblout2});
         const bool powers = index == 2;
-        lblinput1->setText(powers ? QStringLiteral("POTENZA ENTRATA") : QStringLiteral("TENSIONE ENTRATA"));
-        lblinput2->setText(powers ? QStringLiteral("POTENZA USCITA") : QStringLiteral("TENSIONE USCITA"));
-        lbloutput1->setText(kDecibel);
+        lblinput1->setText(powers ? tr("POTENZA ENTRATA") : tr("TENSIONE ENTRATA"));
+        lblinput2->setText(powers ? tr("POTENZA USCITA") : tr("TENSIONE USCITA"));
+        lbloutput1->setText(tr(kDecibel));
     }
 }
 
@@ -158,7 +158,7 @@ void frmdB::calculate()
 {
     const double x = read(txtinput1);
     if (x < 0) {
-        message(invalidDataMessage(QStringLiteral("SOLO VALORI POSITIVI")), txtinput1);
+        message(invalidDataMessage(tr("SOLO VALORI POSITIVI")), txtinput1);
         return;
     }
     const int option = Option1->selected();
@@ -167,7 +167,7 @@ void frmdB::calculate()
             // The example must not go on with the ratio of another value.
             m_ratio.clear();
             clear({lblout1, lblout2, Label9, Label10});
-            message(invalidDataMessage(QStringLiteral("MASSIMO DB CALCOLABILE = 70")), txtinput1);
+            message(invalidDataMessage(tr("MASSIMO DB CALCOLABILE = 70")), txtinput1);
         } else {
             const double rv = std::pow(10.0, x / 20);
             m_ratio = formatPattern(rv, kRatioPattern);
@@ -184,14 +184,14 @@ void frmdB::calculate()
     const double y = read(txtinput2);
     // Signs, not the product, so that two tiny values do not read as zero.
     if (!(x > 0 && y > 0)) {
-        message(invalidDataMessage(QStringLiteral("SOLO VALORI POSITIVI")), txtinput1);
+        message(invalidDataMessage(tr("SOLO VALORI POSITIVI")), txtinput1);
         return;
     }
     const bool gain = x <= y;
     const double ratio = checkFinite(gain ? y / x : x / y);
     const double k = option == 1 ? 20 : 10;
     put(lblout1, formatPattern(k * std::log10(ratio), QStringLiteral("#0.##")));
-    put(lblvariazione, gain ? QStringLiteral("DB di GUADAGNO") : QStringLiteral("DB di ATTENUAZIONE"));
+    put(lblvariazione, gain ? tr("DB di GUADAGNO") : tr("DB di ATTENUAZIONE"));
     show({lblvariazione});
 }
 

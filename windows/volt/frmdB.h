@@ -7,6 +7,8 @@ namespace zf {
 // Decibels to voltage and power ratios and back, with a worked example.
 class frmdB : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmdB)
+
 public:
     frmdB();
 

@@ -21,9 +21,10 @@ struct OptionTexts {
     const char *input, *output1, *output2, *note;
 };
 const OptionTexts kOptions[3] = {
-    {"dBW", "dBm", "Watt", "calcolabili da -30 dBWatt a + 50 dBWatt"},
-    {"dBm", "dBW", "Watt", "calcolabili da -120 a +80 dBm  (da 1 femtoWatt a 100 kiloWatt)"},
-    {"Watt", "dBW", "dBm", "calcolabili da 0.1 mWatt a 100.000 Watt"},
+    {"dBW", "dBm", QT_TRANSLATE_NOOP("frmdBW", "Watt"), QT_TRANSLATE_NOOP("frmdBW", "calcolabili da -30 dBWatt a + 50 dBWatt")},
+    {"dBm", "dBW", QT_TRANSLATE_NOOP("frmdBW", "Watt"),
+     QT_TRANSLATE_NOOP("frmdBW", "calcolabili da -120 a +80 dBm  (da 1 femtoWatt a 100 kiloWatt)")},
+    {QT_TRANSLATE_NOOP("frmdBW", "Watt"), "dBW", "dBm", QT_TRANSLATE_NOOP("frmdBW", "calcolabili da 0.1 mWatt a 100.000 Watt")},
 };
 
 // How a dBm value is best read: the scale of the rms voltages and of the power
@@ -37,45 +38,45 @@ struct DbmRange {
     const char *watts;
 };
 const DbmRange kDbmRanges[] = {
-    {30, true, 1, "Volt", 1, "Watt"},
-    {13, false, 1, "Volt", 1e3, "milliWatt"},
-    {0, true, 1e3, "milliVolt", 1e3, "milliWatt"},
-    {-30, true, 1e3, "milliVolt", 1e6, "microWatt"},
-    {-60, true, 1e3, "milliVolt", 1e9, "nanoWatt"},
-    {-90, true, 1e6, "microVolt", 1e12, "picoWatt"},
-    {-HUGE_VAL, false, 1e6, "microVolt", 1e15, "femtoWatt"},
+    {30, true, 1, QT_TRANSLATE_NOOP("frmdBW", "Volt"), 1, QT_TRANSLATE_NOOP("frmdBW", "Watt")},
+    {13, false, 1, QT_TRANSLATE_NOOP("frmdBW", "Volt"), 1e3, QT_TRANSLATE_NOOP("frmdBW", "milliWatt")},
+    {0, true, 1e3, QT_TRANSLATE_NOOP("frmdBW", "milliVolt"), 1e3, QT_TRANSLATE_NOOP("frmdBW", "milliWatt")},
+    {-30, true, 1e3, QT_TRANSLATE_NOOP("frmdBW", "milliVolt"), 1e6, QT_TRANSLATE_NOOP("frmdBW", "microWatt")},
+    {-60, true, 1e3, QT_TRANSLATE_NOOP("frmdBW", "milliVolt"), 1e9, QT_TRANSLATE_NOOP("frmdBW", "nanoWatt")},
+    {-90, true, 1e6, QT_TRANSLATE_NOOP("frmdBW", "microVolt"), 1e12, QT_TRANSLATE_NOOP("frmdBW", "picoWatt")},
+    {-HUGE_VAL, false, 1e6, QT_TRANSLATE_NOOP("frmdBW", "microVolt"), 1e15, QT_TRANSLATE_NOOP("frmdBW", "femtoWatt")},
 };
 
-const QString k50 = QStringLiteral(" su 50 ohm"), k75 = QStringLiteral(" su 75 ohm");
-const QString kDbuv = QStringLiteral("dBµV su 50 ohm");
+const char *const k50 = QT_TRANSLATE_NOOP("frmdBW", " su 50 ohm"), *const k75 = QT_TRANSLATE_NOOP("frmdBW", " su 75 ohm");
+const char *const kDbuv = QT_TRANSLATE_NOOP("frmdBW", "dBµV su 50 ohm");
 
 } // namespace
 
 frmdBW::frmdBW()
-    : CalculatorWindow(Kind::Live, QStringLiteral("Conversioni dBWatt - dBmilliWatt in Watt - Volt"), {9480, 7395})
+    : CalculatorWindow(Kind::Live, tr("Conversioni dBWatt - dBmilliWatt in Watt - Volt"), {9480, 7395})
 {
-    Frame1 = frame("Frame1", QStringLiteral(" Opzioni "));
+    Frame1 = frame("Frame1", tr(" Opzioni "));
     Option1 = &options("Option1",
-                       {QStringLiteral("Da dBW a Watt"), QStringLiteral("Da dBm a Watt, Volt e dBuV"),
-                        QStringLiteral("Da Watt a dBW")},
+                       {tr("Da dBW a Watt"), tr("Da dBm a Watt, Volt e dBuV"),
+                        tr("Da Watt a dBW")},
                        Frame1, [this](int i) { optionClick(i); });
     Option1->preselect(0);
     QStringList inputs, outputs1, outputs2, notes;
     for (const OptionTexts &t : kOptions) {
-        inputs << QString::fromUtf8(t.input);
-        outputs1 << QString::fromUtf8(t.output1);
-        outputs2 << QString::fromUtf8(t.output2);
-        notes << QString::fromUtf8(t.note);
+        inputs << tr(t.input);
+        outputs1 << tr(t.output1);
+        outputs2 << tr(t.output2);
+        notes << tr(t.note);
     }
     QStringList volts50, volts75;
     for (const DbmRange &r : kDbmRanges) {
-        outputs2 << QString::fromUtf8(r.watts);
-        volts50 << QString::fromUtf8(r.volts) + k50;
-        volts75 << QString::fromUtf8(r.volts) + k75;
+        outputs2 << tr(r.watts);
+        volts50 << tr(r.volts) + tr(k50);
+        volts75 << tr(r.volts) + tr(k75);
     }
     lblinput = label("lblinput", QStringLiteral("dBW"));
     reserve(lblinput, inputs);
-    txtinput = field("txtinput", {}, Tip(QStringLiteral("inserisci il valore")));
+    txtinput = field("txtinput", {}, Tip(tr("inserisci il valore")));
     lblnota = label("lblnota");
     reserve(lblnota, notes);
     Frameoutput = frame("Frameoutput");
@@ -93,18 +94,18 @@ frmdBW::frmdBW()
     reserve(lbloutput2, outputs2);
     reserve(lblout50, volts50);
     reserve(lblout75, volts75);
-    reserve(lbloutdbuv, {kDbuv});
-    QLabel *lblpuntovirgola = hint("lblpuntovirgola", QStringLiteral("SEPARARE I DECIMALI CON IL PUNTO"));
-    QLabel *Label3 = note("Label3", QStringLiteral("IL dBW E' USATO DI SOLITO PER POTENZE SUPERIORI AL WATT     0 dBW = 1 "
+    reserve(lbloutdbuv, {tr(kDbuv)});
+    QLabel *lblpuntovirgola = hint("lblpuntovirgola", tr("SEPARARE I DECIMALI CON IL PUNTO"));
+    QLabel *Label3 = note("Label3", tr("IL dBW E' USATO DI SOLITO PER POTENZE SUPERIORI AL WATT     0 dBW = 1 "
                                                    "WATT    IL dBm  E' USATO DI SOLITO PER POTENZE INFERIORI  AL WATT     "
                                                    "0 dBm = 1 milliWatt"));
     QLabel *Label1 = note(
         "Label1",
-        QStringLiteral("Quando si devono trattare entità molto piccole, al posto dei dB e dei uV, conviene usare i dBm "
+        tr("Quando si devono trattare entità molto piccole, al posto dei dB e dei uV, conviene usare i dBm "
                        "(dBmilliWatt) o i dBuVolt (dBmicroVolt) che rappresentano un reale valore di potenza o tensione "
                        "in quanto calcolati prendendo come riferimento una reale unità di misura: il milliWatt o il "
                        "microVolt."));
-    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+    cmdesci = button("cmdesci", tr("E S C I"));
 
     Frame1->setLayout(column({(*Option1)[0], (*Option1)[1], (*Option1)[2]}));
     QGridLayout *values = grid({{lbloutput1, lblout1},
@@ -147,8 +148,8 @@ void frmdBW::optionClick(int index)
     clear({lblout1, lblout2, lblvolt50, lblvolt75, lbldbuv});
     showCaptions(index);
     const OptionTexts &t = kOptions[index];
-    lblinput->setText(QString::fromUtf8(t.input));
-    lblnota->setText(QString::fromUtf8(t.note));
+    lblinput->setText(tr(t.input));
+    lblnota->setText(tr(t.note));
     colourChosenOption(*Option1, index, QColor(0, 0, 192));
 }
 
@@ -157,8 +158,8 @@ void frmdBW::optionClick(int index)
 void frmdBW::showCaptions(int index)
 {
     const OptionTexts &t = kOptions[index];
-    lbloutput1->setText(QString::fromUtf8(t.output1));
-    lbloutput2->setText(QString::fromUtf8(t.output2));
+    lbloutput1->setText(tr(t.output1));
+    lbloutput2->setText(tr(t.output2));
     clear({lblout50, lblout75, lbloutdbuv});
 }
 
@@ -185,7 +186,7 @@ void frmdBW::recompute()
 void frmdBW::fromDbw(double x)
 {
     if (x < -30 || x > 50) {
-        message(noticeMessage(QStringLiteral("VALORI da:  - 30 a + 50")), txtinput);
+        message(noticeMessage(tr("VALORI da:  - 30 a + 50")), txtinput);
         return;
     }
     const QString dbm = formatFixed(x + 30, 3);
@@ -194,15 +195,15 @@ void frmdBW::fromDbw(double x)
     const double p = std::pow(10.0, x / 10);
     put(lblout1, dbm);
     lbloutput1->setText(QStringLiteral("dBm"));
-    lblout50->setText(QStringLiteral("Volt su 50 ohm"));
-    lblout75->setText(QStringLiteral("Volt su 75 ohm"));
+    lblout50->setText(tr("Volt su 50 ohm"));
+    lblout75->setText(tr("Volt su 75 ohm"));
     put(lblvolt50, formatFixed(std::sqrt(p * 50), 2));
     put(lblvolt75, formatFixed(std::sqrt(p * 75), 2));
     if (x >= 0) {
-        lbloutput2->setText(QStringLiteral("Watt"));
+        lbloutput2->setText(tr("Watt"));
         put(lblout2, formatFixed(p, 3));
     } else {
-        lbloutput2->setText(QStringLiteral("milliWatt"));
+        lbloutput2->setText(tr("milliWatt"));
         put(lblout2, formatFixed(p * 1000, 3));
     }
 }
@@ -210,7 +211,7 @@ void frmdBW::fromDbw(double x)
 void frmdBW::fromDbm(double x)
 {
     if (x < -120 || x > 80) {
-        message(noticeMessage(QStringLiteral("VALORI DA: - 120 a + 80")), txtinput);
+        message(noticeMessage(tr("VALORI DA: - 120 a + 80")), txtinput);
         return;
     }
     const QString dbw = formatFixed(x - 30, 2);
@@ -218,15 +219,15 @@ void frmdBW::fromDbm(double x)
     const DbmRange *r = kDbmRanges;
     while (!(r->inclusive ? x >= r->from : x > r->from))
         ++r;
-    const QString volts = QString::fromUtf8(r->volts);
-    lblout50->setText(volts + k50);
-    lblout75->setText(volts + k75);
-    lbloutput2->setText(QString::fromUtf8(r->watts));
+    const QString volts = tr(r->volts);
+    lblout50->setText(volts + tr(k50));
+    lblout75->setText(volts + tr(k75));
+    lbloutput2->setText(tr(r->watts));
     put(lblvolt50, formatFixed(std::sqrt(p * 50) * r->voltScale, 2));
     put(lblvolt75, formatFixed(std::sqrt(p * 75) * r->voltScale, 2));
     put(lblout1, dbw);
     put(lblout2, formatFixed(p * r->powerScale, 2));
-    lbloutdbuv->setText(kDbuv);
+    lbloutdbuv->setText(tr(kDbuv));
     put(lbldbuv, formatGeneral(x + 107));
 }
 
@@ -235,18 +236,18 @@ void frmdBW::fromWatt(double x)
     if (x == 0)
         return;
     if (x < 0) {
-        message(invalidDataMessage(QStringLiteral("NON ESISTONO WATT NEGATIVI")), txtinput);
+        message(invalidDataMessage(tr("NON ESISTONO WATT NEGATIVI")), txtinput);
         return;
     }
     if (x > 100000) {
-        message(noticeMessage(QStringLiteral("VALORE ECCESSIVO")), txtinput);
+        message(noticeMessage(tr("VALORE ECCESSIVO")), txtinput);
         return;
     }
     const QString dbw = formatFixed(10 * std::log10(x), 2);
     put(lblout1, dbw);
     put(lblout2, formatFixed(readBack(dbw) + 30, 2));
-    lblout50->setText(QStringLiteral("Volt su 50 ohm"));
-    lblout75->setText(QStringLiteral("Volt su 75 ohm"));
+    lblout50->setText(tr("Volt su 50 ohm"));
+    lblout75->setText(tr("Volt su 75 ohm"));
     put(lblvolt50, formatFixed(std::sqrt(x * 50), 2));
     put(lblvolt75, formatFixed(std::sqrt(x * 75), 2));
 }

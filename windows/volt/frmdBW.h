@@ -8,6 +8,8 @@ namespace zf {
 // recomputed at every keystroke.
 class frmdBW : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmdBW)
+
 public:
     frmdBW();
 

@@ -16,30 +16,32 @@ namespace zf {
 
 namespace {
 
-const QString kMicrovolt = QStringLiteral("DIGITARE I microvolt"), kDbMicrovolt = QStringLiteral("DIGITARE I dBmicrovolt");
-const QString kToDb = QStringLiteral("CORRISPONDE A dBmicrovolt : "), kToMicrovolt = QStringLiteral("CORRISPONDE A microvolt");
+const char *const kMicrovolt = QT_TRANSLATE_NOOP("frmdBmicrovolt", "DIGITARE I microvolt"),
+                 *const kDbMicrovolt = QT_TRANSLATE_NOOP("frmdBmicrovolt", "DIGITARE I dBmicrovolt");
+const char *const kToDb = QT_TRANSLATE_NOOP("frmdBmicrovolt", "CORRISPONDE A dBmicrovolt : "),
+                 *const kToMicrovolt = QT_TRANSLATE_NOOP("frmdBmicrovolt", "CORRISPONDE A microvolt");
 
 } // namespace
 
 frmdBmicrovolt::frmdBmicrovolt()
-    : CalculatorWindow(Kind::Live, QStringLiteral("dBmicrovolt RIFERITO AD IMPEDENZE DI 75 Ohm"), {6150, 3840})
+    : CalculatorWindow(Kind::Live, tr("dBmicrovolt RIFERITO AD IMPEDENZE DI 75 Ohm"), {6150, 3840})
 {
-    Frame1 = frame("Frame1", QStringLiteral(" Opzioni di calcolo  "));
-    Option1 = &options("Option1", {QStringLiteral("da microvolt a dBmicrovolt"), QStringLiteral("da dBmicroV a microvolt")},
+    Frame1 = frame("Frame1", tr(" Opzioni di calcolo  "));
+    Option1 = &options("Option1", {tr("da microvolt a dBmicrovolt"), tr("da dBmicroV a microvolt")},
                        Frame1, [this](int i) { optionClick(i); });
     lblinput = label("lblinput");
     // The prompt also keeps room for the result's name below it, which opens
     // hidden and would otherwise find its column too narrow when it shows.
-    reserve(lblinput, {kMicrovolt, kDbMicrovolt, kToDb, kToMicrovolt});
+    reserve(lblinput, {tr(kMicrovolt), tr(kDbMicrovolt), tr(kToDb), tr(kToMicrovolt)});
     txtin = field("txtin");
     lbloutput = label("lbloutput");
-    reserve(lbloutput, {kToDb, kToMicrovolt});
+    reserve(lbloutput, {tr(kToDb), tr(kToMicrovolt)});
     lblout = result("lblout");
-    QLabel *Label1 = note("Label1", QStringLiteral("Il dB microvolt E' UNA UNITA' DI MISURA, USATA IN CAMPO TELEVISIVO, "
+    QLabel *Label1 = note("Label1", tr("Il dB microvolt E' UNA UNITA' DI MISURA, USATA IN CAMPO TELEVISIVO, "
                                                    "CHE ESPRIME IL GUADAGNO O L' ATTENUAZIONE IN TENSIONE SU DI UN "
                                                    "CARICO DA 75 OHM."));
-    QLabel *Label2 = hint("Label2", QStringLiteral("usare il punto del tastierino numerico per i decimali"));
-    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+    QLabel *Label2 = hint("Label2", tr("usare il punto del tastierino numerico per i decimali"));
+    cmdesci = button("cmdesci", tr("E S C I"));
 
     Frame1->setLayout(column({(*Option1)[0], (*Option1)[1]}));
     QGridLayout *values = grid({{lblinput, txtin}, {lbloutput, lblout}});
@@ -61,8 +63,8 @@ void frmdBmicrovolt::optionClick(int index)
     // A result of the other conversion never shows under the new caption.
     clear({lblout});
     txtin->clear();
-    lblinput->setText(index == 0 ? kMicrovolt : kDbMicrovolt);
-    lbloutput->setText(index == 0 ? kToDb : kToMicrovolt);
+    lblinput->setText(tr(index == 0 ? kMicrovolt : kDbMicrovolt));
+    lbloutput->setText(tr(index == 0 ? kToDb : kToMicrovolt));
 }
 
 void frmdBmicrovolt::recompute()
@@ -73,7 +75,7 @@ void frmdBmicrovolt::recompute()
         return;
     }
     double x = read(txtin);
-    const Message negative = invalidDataMessage(QStringLiteral("NON ESISTONO VALORI NEGATIVI"));
+    const Message negative = invalidDataMessage(tr("NON ESISTONO VALORI NEGATIVI"));
     switch (Option1->selected()) {
     case 0:
         if (x < 0) {
@@ -87,7 +89,7 @@ void frmdBmicrovolt::recompute()
         break;
     case 1:
         if (x > 120) {
-            message(invalidDataMessage(QStringLiteral("dBmicroV max = 120")), txtin);
+            message(invalidDataMessage(tr("dBmicroV max = 120")), txtin);
         } else if (x < 0) {
             message(negative, txtin);
         } else {

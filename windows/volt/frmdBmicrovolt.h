@@ -7,6 +7,8 @@ namespace zf {
 // Microvolt to dBµV on 75 ohm and back, recomputed at every keystroke.
 class frmdBmicrovolt : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmdBmicrovolt)
+
 public:
     frmdBmicrovolt();
 

@@ -76,35 +76,35 @@ void floatingDoubler(QPainter &p)
 } // namespace
 
 frmduplicatori::frmduplicatori()
-    : CalculatorWindow(Kind::OnDemand, QStringLiteral("CALCOLO DEI CONDENSATORI IN CIRCUITI DUPLICATORI DI TENSIONI"),
+    : CalculatorWindow(Kind::OnDemand, tr("CALCOLO DEI CONDENSATORI IN CIRCUITI DUPLICATORI DI TENSIONI"),
                        {9780, 7440})
 {
-    QLabel *Label1 = label("Label1", QStringLiteral("TENSIONE ALTERNATA IN INGRESSO"));
+    QLabel *Label1 = label("Label1", tr("TENSIONE ALTERNATA IN INGRESSO"));
     txtvolt = field("txtvolt");
-    QLabel *Label2 = label("Label2", QStringLiteral("ASSORBIMENTO IN mA"));
+    QLabel *Label2 = label("Label2", tr("ASSORBIMENTO IN mA"));
     txtassorbimento = field("txtassorbimento");
-    QLabel *Label3 = label("Label3", QStringLiteral("FREQUENZA IN Hz"));
+    QLabel *Label3 = label("Label3", tr("FREQUENZA IN Hz"));
     txtfrequenza = field("txtfrequenza", Text(QStringLiteral("50")));
     lblvcc = result("lblvcc");
     lblcap = result("lblcap");
     // Room for the texts with a value of a few thousand.
-    reserve(lblvcc, {QStringLiteral("LA TENSIONE CONTINUA E' -00.000,0 VOLT A VUOTO")});
-    reserve(lblcap, {QStringLiteral("LA CAPACITA' MINIMA E' 000,000 nanoFARAD"),
-                     QStringLiteral("LA CAPACITA' MINIMA E' 00.000,0 microFARAD")});
+    reserve(lblvcc, {tr("LA TENSIONE CONTINUA E' ") + QStringLiteral("-00.000,0") + tr(" VOLT A VUOTO")});
+    reserve(lblcap, {tr("LA CAPACITA' MINIMA E' ") + QStringLiteral("000,000") + tr(" nanoFARAD"),
+                     tr("LA CAPACITA' MINIMA E' ") + QStringLiteral("00.000,0") + tr(" microFARAD")});
 
-    QLabel *Label4 = label("Label4", QStringLiteral("DUPLICATORE CON NEGATIVO A MASSA"));
+    QLabel *Label4 = label("Label4", tr("DUPLICATORE CON NEGATIVO A MASSA"));
     Drawing *grounded = drawing("Picture1", kCircuit, groundedDoubler);
-    QLabel *Label5 = label("Label5", QStringLiteral("DUPLICATORE CON NEGATIVO ISOLATO DA MASSA (per ottenere tensioni "
+    QLabel *Label5 = label("Label5", tr("DUPLICATORE CON NEGATIVO ISOLATO DA MASSA (per ottenere tensioni "
                                                     "duali , oppure la massa potrebbe essere collegata al positivo )"));
     Drawing *floating = drawing("Picture2", kCircuit, floatingDoubler);
-    QLabel *lblac1 = label("Label6", QStringLiteral("A C"), {}, grounded);
+    QLabel *lblac1 = label("Label6", tr("A C"), {}, grounded);
     grounded->place(lblac1, QRect(0, 1150, 550, 300));
-    QLabel *lblac2 = label("Label7", QStringLiteral("A C"), {}, floating);
+    QLabel *lblac2 = label("Label7", tr("A C"), {}, floating);
     floating->place(lblac2, QRect(1950, 850, 600, 300));
 
-    QLabel *Label8 = hint("Label8", QStringLiteral("USARE IL PUNTO PER SEPARARE I DECIMALI"));
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+    QLabel *Label8 = hint("Label8", tr("USARE IL PUNTO PER SEPARARE I DECIMALI"));
+    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdesci = button("cmdesci", tr("E S C I"));
 
     for (QLabel *title : {Label4, Label5}) {
         title->setWordWrap(true);
@@ -131,10 +131,10 @@ void frmduplicatori::calculate()
     const QString vdc = formatFixed(2 * 1.41 * v, 1);
     // A frequency of zero or below has no capacitance: nothing is shown.
     const double c = positive((40000 / f) / (readBack(vdc) / ma));
-    put(lblvcc, QStringLiteral("LA TENSIONE CONTINUA E' ") + vdc + QStringLiteral(" VOLT A VUOTO"));
-    const QString cap = c >= 1 ? formatFixed(c, 1) + QStringLiteral(" microFARAD")
-                               : formatFixed(1000 * c, 3) + QStringLiteral(" nanoFARAD");
-    put(lblcap, QStringLiteral("LA CAPACITA' MINIMA E' ") + cap);
+    put(lblvcc, tr("LA TENSIONE CONTINUA E' ") + vdc + tr(" VOLT A VUOTO"));
+    const QString cap = c >= 1 ? formatFixed(c, 1) + tr(" microFARAD")
+                               : formatFixed(1000 * c, 3) + tr(" nanoFARAD");
+    put(lblcap, tr("LA CAPACITA' MINIMA E' ") + cap);
 }
 
 } // namespace zf

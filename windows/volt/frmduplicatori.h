@@ -7,6 +7,8 @@ namespace zf {
 // Output voltage and minimum capacitors of a voltage doubler.
 class frmduplicatori : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmduplicatori)
+
 public:
     frmduplicatori();
 

@@ -57,6 +57,10 @@ frmleggediohm::frmleggediohm()
         reserve(prompt, {tr(V), tr(I), tr(R), tr(W)});
     lblinput[4] = result("lblinput(4)");
     lblinput[5] = result("lblinput(5)");
+    // Room for a value of a thousand million, which the shorter English hint
+    // would otherwise no longer leave.
+    for (QLabel *value : {lblinput[4], lblinput[5]})
+        reserve(value, {QStringLiteral("1.000.000.000,")});
     hide({lblinput[2], lblinput[3]});
     lblformule = label("lblformule");
     reserve(lblformule, formulas);

@@ -8,14 +8,15 @@ namespace zf {
 // The voltages halve from S9 at each S unit below it (6 dB taken as a factor
 // of 2); each power is its row's dBm level, 10^(dBm/10) milliwatt.
 frmsmeterhf::frmsmeterhf()
-    : SMeterSheet(QStringLiteral("SCALA  S METER in H F   - INTENSITA' -  POTENZA SEGNALE - dBm"),
-                  QStringLiteral("CON LA CONFERENZA DELLA IARU DEL 1978 SI E' STABILITO CHE AD \"S9\"  DOVEVA "
+    : SMeterSheet(tr("SCALA  S METER in H F   - INTENSITA' -  POTENZA SEGNALE - dBm"),
+                  tr("CON LA CONFERENZA DELLA IARU DEL 1978 SI E' STABILITO CHE AD \"S9\"  DOVEVA "
                                  "CORRISPONDERE UNA TENSIONE DI 100 microV AL GENERATORE PARI A  50 microV SU 50 OHM, "
                                  "CORRISPONDENTI A  -73 dBm.      DA S1 A S9 UN PUNTO DELL'S-METER CORRISPONDE A 6 dB, "
                                  "OLTRE SI INCREMENTA DI 10 dB."),
-                  QStringLiteral("NELLA TABELLA, VALIDA FINO ALLE HF, SI E'  ASSUNTO QUINDI COME RIFERIMENTO PER  S9 IL "
+                  tr("NELLA TABELLA, VALIDA FINO ALLE HF, SI E'  ASSUNTO QUINDI COME RIFERIMENTO PER  S9 IL "
                                  "VALORE DI 50 microVolt .                  PER LE VHF CONSULTARE LA RELATIVA TABELLA"),
-                  {"S METER", "microVolt/50 Ohm", "nanoWatt", "dBm"},
+                  {QT_TRANSLATE_NOOP("SMeterSheet", "S METER"), QT_TRANSLATE_NOOP("SMeterSheet", "microVolt/50 Ohm"),
+                   QT_TRANSLATE_NOOP("SMeterSheet", "nanoWatt"), "dBm"},
                   {
                       {"1", "0,19", "0,0000008", "- 121"},
                       {"2", "0,39", "0,0000032", "- 115"},

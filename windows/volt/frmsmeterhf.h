@@ -6,6 +6,8 @@ namespace zf {
 
 class frmsmeterhf : public SMeterSheet
 {
+    Q_DECLARE_TR_FUNCTIONS(frmsmeterhf)
+
 public:
     frmsmeterhf();
 };

@@ -8,13 +8,14 @@ namespace zf {
 // The voltages halve from S9 at each S unit below it (6 dB taken as a factor
 // of 2); each power is its row's dBm level, 10^(dBm/10) milliwatt.
 frmsmetervhf::frmsmetervhf()
-    : SMeterSheet(QStringLiteral("SCALA  S METER in V H F    - INTENSITA' -  POTENZA SEGNALE - dBm"),
-                  QStringLiteral("CON LA CONFERENZA DELLA IARU DEL 1978 SI E' STABILITO CHE AD \"S9\"  DOVEVA "
+    : SMeterSheet(tr("SCALA  S METER in V H F    - INTENSITA' -  POTENZA SEGNALE - dBm"),
+                  tr("CON LA CONFERENZA DELLA IARU DEL 1978 SI E' STABILITO CHE AD \"S9\"  DOVEVA "
                                  "CORRISPONDERE UNA TENSIONE DI 5 microV  SU 50 OHM, CORRISPONDENTI A  -93 dBm.      "
                                  "DA S1 A S9 UN PUNTO DELL'S-METER CORRISPONDE A 6 dB, OLTRE SI INCREMENTA DI 10 dB."),
-                  QStringLiteral("NELLA TABELLA, VALIDA PER LE SOLE  V H F , SI E'  ASSUNTO QUINDI COME RIFERIMENTO PER  "
+                  tr("NELLA TABELLA, VALIDA PER LE SOLE  V H F , SI E'  ASSUNTO QUINDI COME RIFERIMENTO PER  "
                                  "S9 IL VALORE DI 5 microVolt .             PER LE  HF  CONSULTARE LA RELATIVA TABELLA"),
-                  {"S METER", "microVolt/50 Ohm", "femtoWatt", "dBm"},
+                  {QT_TRANSLATE_NOOP("SMeterSheet", "S METER"), QT_TRANSLATE_NOOP("SMeterSheet", "microVolt/50 Ohm"),
+                   QT_TRANSLATE_NOOP("SMeterSheet", "femtoWatt"), "dBm"},
                   {
                       {"1", "0,02", "0,008", "- 141"},
                       {"2", "0,039", "0,032", "- 135"},
@@ -30,7 +31,7 @@ frmsmetervhf::frmsmetervhf()
                       {"9 + 30", "158,3", "501190", "- 63"},
                       {"9 + 40", "500", "5010000", "- 53"},
                   },
-                  QStringLiteral("NELLA PRATICA LA TARATURA DEGLI STRUMENTI NON SEMPRE RISPONDE A QUESTI STANDARD"))
+                  tr("NELLA PRATICA LA TARATURA DEGLI STRUMENTI NON SEMPRE RISPONDE A QUESTI STANDARD"))
 {
 }
 

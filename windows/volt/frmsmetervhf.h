@@ -6,6 +6,8 @@ namespace zf {
 
 class frmsmetervhf : public SMeterSheet
 {
+    Q_DECLARE_TR_FUNCTIONS(frmsmetervhf)
+
 public:
     frmsmetervhf();
 };

@@ -15,8 +15,8 @@ namespace zf {
 
 namespace {
 
-const QString kKnown[3] = {QStringLiteral("VOLT EFFICACI"), QStringLiteral("VOLT DI PICCO"),
-                           QStringLiteral("VOLT PICCO PICCO")};
+const char *const kKnown[3] = {QT_TRANSLATE_NOOP("frmvolt", "VOLT EFFICACI"), QT_TRANSLATE_NOOP("frmvolt", "VOLT DI PICCO"),
+                               QT_TRANSLATE_NOOP("frmvolt", "VOLT PICCO PICCO")};
 
 // Per wave: peak/rms, rms/peak, peak-to-peak/rms, average/peak.
 struct Wave {
@@ -33,16 +33,16 @@ const QColor kChosen(0, 0, 192);
 } // namespace
 
 frmvolt::frmvolt()
-    : CalculatorWindow(Kind::Live, QStringLiteral("VOLT EFFICACI - VOLT DI PICCO - VOLT PICCO PICCO"), {8040, 5445})
+    : CalculatorWindow(Kind::Live, tr("VOLT EFFICACI - VOLT DI PICCO - VOLT PICCO PICCO"), {8040, 5445})
 {
     // The known quantity comes first in the tab order, so the window opens on it.
-    Frame1 = frame("Frame1", QStringLiteral("Dato conosciuto"));
-    Option1 = &options("Option1", {kKnown[0], kKnown[1], kKnown[2]}, Frame1, [this](int i) { knownClick(i); });
+    Frame1 = frame("Frame1", tr("Dato conosciuto"));
+    Option1 = &options("Option1", {tr(kKnown[0]), tr(kKnown[1]), tr(kKnown[2])}, Frame1, [this](int i) { knownClick(i); });
     lblinput = label("lblinput");
-    reserve(lblinput, {kKnown[0], kKnown[1], kKnown[2]});
+    reserve(lblinput, {tr(kKnown[0]), tr(kKnown[1]), tr(kKnown[2])});
     txtinput = field("txtinput");
-    Frame2 = frame("Frame2", QStringLiteral(" ONDE "));
-    Option2 = &options("Option2", {QStringLiteral("SINUSOIDALI"), QStringLiteral("TRIANGOLARI"), QStringLiteral("QUADRE")},
+    Frame2 = frame("Frame2", tr(" ONDE "));
+    Option2 = &options("Option2", {tr("SINUSOIDALI"), tr("TRIANGOLARI"), tr("QUADRE")},
                        Frame2, [this](int) { waveClick(); });
     Option2->preselect(0);
     lblout1 = result("lblout1");
@@ -50,9 +50,10 @@ frmvolt::frmvolt()
     lblout3 = result("lblout3");
     // Room for the longest prefix with a value of a few thousand volts.
     for (QLabel *out : {lblout1, lblout2, lblout3})
-        reserve(out, {QStringLiteral("VOLT VALORE MEDIO : 00.000,00"), QStringLiteral("VOLT picco picco : 000.000,00")});
-    QLabel *Label1 = hint("Label1", QStringLiteral("USARE IL PUNTO PER SEPARARE I DECIMALI"));
-    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+        reserve(out, {tr("VOLT VALORE MEDIO : ") + QStringLiteral("00.000,00"),
+                      tr("VOLT picco picco : ") + QStringLiteral("000.000,00")});
+    QLabel *Label1 = hint("Label1", tr("USARE IL PUNTO PER SEPARARE I DECIMALI"));
+    cmdesci = button("cmdesci", tr("E S C I"));
 
     Frame1->setLayout(column({(*Option1)[0], (*Option1)[1], (*Option1)[2]}));
     Frame2->setLayout(column({(*Option2)[0], (*Option2)[1], (*Option2)[2]}));
@@ -74,7 +75,8 @@ void frmvolt::knownClick(int index)
     // Emptying the field recomputes under the previous prompt: those results go too.
     txtinput->clear();
     clear({lblout1, lblout2, lblout3});
-    lblinput->setText(kKnown[index]);
+    m_known = index;
+    lblinput->setText(tr(kKnown[index]));
     colourChosenOption(*Option1, index, kChosen);
 }
 
@@ -89,31 +91,30 @@ void frmvolt::recompute()
     const Wave &w = kWaves[std::max(Option2->selected(), 0)];
     const double x = read(txtinput);
     if (x < 0) {
-        message(invalidDataMessage(QStringLiteral("VALORE NEGATIVO")), txtinput);
+        message(invalidDataMessage(tr("VALORE NEGATIVO")), txtinput);
         return;
     }
     // Each value is held as its two-decimal text; later steps use what it shows.
     double vp = 0;
-    const QString known = lblinput->text();
-    if (known == kKnown[0]) {
+    if (m_known == 0) {
         const QString peak = formatFixed(w.kp * x, 2);
         vp = readBack(peak);
-        put(lblout1, QStringLiteral("VOLT di picco : ") + peak);
-        put(lblout2, QStringLiteral("VOLT picco picco : ") + formatFixed(2 * vp, 2));
-    } else if (known == kKnown[1]) {
+        put(lblout1, tr("VOLT di picco : ") + peak);
+        put(lblout2, tr("VOLT picco picco : ") + formatFixed(2 * vp, 2));
+    } else if (m_known == 1) {
         const QString peak = formatFixed(x, 2);
         vp = readBack(peak);
-        put(lblout1, QStringLiteral("VOLT efficaci : ") + formatFixed(w.kr * x, 2));
-        put(lblout2, QStringLiteral("VOLT picco picco : ") + formatFixed(2 * x, 2));
-    } else if (known == kKnown[2]) {
+        put(lblout1, tr("VOLT efficaci : ") + formatFixed(w.kr * x, 2));
+        put(lblout2, tr("VOLT picco picco : ") + formatFixed(2 * x, 2));
+    } else if (m_known == 2) {
         const QString peak = formatFixed(x / 2, 2);
         vp = readBack(peak);
-        put(lblout1, QStringLiteral("VOLT efficaci : ") + formatFixed(x / w.kpp, 2));
-        put(lblout2, QStringLiteral("VOLT di picco : ") + peak);
+        put(lblout1, tr("VOLT efficaci : ") + formatFixed(x / w.kpp, 2));
+        put(lblout2, tr("VOLT di picco : ") + peak);
     } else {
         return;
     }
-    put(lblout3, QStringLiteral("VOLT VALORE MEDIO : ") + formatFixed(w.ka * vp, 2));
+    put(lblout3, tr("VOLT VALORE MEDIO : ") + formatFixed(w.ka * vp, 2));
 }
 
 } // namespace zf

@@ -8,6 +8,8 @@ namespace zf {
 // waves, recomputed at every change of the known value.
 class frmvolt : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmvolt)
+
 public:
     frmvolt();
 
@@ -22,6 +24,7 @@ private:
     QLineEdit *txtinput;
     QLabel *lblout1, *lblout2, *lblout3;
     QPushButton *cmdesci;
+    int m_known = -1;  // the known quantity's option, none before the first click
 };
 
 } // namespace zf

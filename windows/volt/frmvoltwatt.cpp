@@ -26,30 +26,37 @@ struct Unit {
     double d;
 };
 const Unit kUnits[7] = {
-    {"DA WATT A VOLT E dBm", "WATT", 1, " VOLT rms", 1.0 / 1000},
-    {"DA MILLIWATT A MILLIVOLT E dBm", "milliWATT", 31.623, " MILLIVOLT rms", 1},
-    {"DA MICROWATT A MILLIVOLT E dBm", "microWATT", 1, " MILLIVOLT rms", 1e3},
-    {"DA NANOWATT A MILLIVOLT E dBm", "nanoWATT", 0.0316, " MILLIVOLT rms", 1e6},
-    {"DA NANOWATT A MICROVOLT E dBm", "nanoWatt", 31.623, " MICROVOLT rms", 1e6},
-    {"DA PICOWATT A MICROVOLT E dBm", "picoWATT", 1, " MICROVOLT rms", 1e9},
-    {"DA FEMTOWATT A MICROVOLT E dBm", "femtoWATT", 0.0316, " MICROVOLT rms", 1e12},
+    {QT_TRANSLATE_NOOP("frmvoltwatt", "DA WATT A VOLT E dBm"), QT_TRANSLATE_NOOP("frmvoltwatt", "WATT"), 1,
+     QT_TRANSLATE_NOOP("frmvoltwatt", " VOLT rms"), 1.0 / 1000},
+    {QT_TRANSLATE_NOOP("frmvoltwatt", "DA MILLIWATT A MILLIVOLT E dBm"), QT_TRANSLATE_NOOP("frmvoltwatt", "milliWATT"), 31.623,
+     QT_TRANSLATE_NOOP("frmvoltwatt", " MILLIVOLT rms"), 1},
+    {QT_TRANSLATE_NOOP("frmvoltwatt", "DA MICROWATT A MILLIVOLT E dBm"), QT_TRANSLATE_NOOP("frmvoltwatt", "microWATT"), 1,
+     QT_TRANSLATE_NOOP("frmvoltwatt", " MILLIVOLT rms"), 1e3},
+    {QT_TRANSLATE_NOOP("frmvoltwatt", "DA NANOWATT A MILLIVOLT E dBm"), QT_TRANSLATE_NOOP("frmvoltwatt", "nanoWATT"), 0.0316,
+     QT_TRANSLATE_NOOP("frmvoltwatt", " MILLIVOLT rms"), 1e6},
+    {QT_TRANSLATE_NOOP("frmvoltwatt", "DA NANOWATT A MICROVOLT E dBm"), QT_TRANSLATE_NOOP("frmvoltwatt", "nanoWatt"), 31.623,
+     QT_TRANSLATE_NOOP("frmvoltwatt", " MICROVOLT rms"), 1e6},
+    {QT_TRANSLATE_NOOP("frmvoltwatt", "DA PICOWATT A MICROVOLT E dBm"), QT_TRANSLATE_NOOP("frmvoltwatt", "picoWATT"), 1,
+     QT_TRANSLATE_NOOP("frmvoltwatt", " MICROVOLT rms"), 1e9},
+    {QT_TRANSLATE_NOOP("frmvoltwatt", "DA FEMTOWATT A MICROVOLT E dBm"), QT_TRANSLATE_NOOP("frmvoltwatt", "femtoWATT"), 0.0316,
+     QT_TRANSLATE_NOOP("frmvoltwatt", " MICROVOLT rms"), 1e12},
 };
 
 } // namespace
 
 frmvoltwatt::frmvoltwatt()
-    : CalculatorWindow(Kind::OnDemand, QStringLiteral("VALORE IN dBm  IN RAPPORTO ALLA POTENZA E ALL' IMPEDENZA"),
+    : CalculatorWindow(Kind::OnDemand, tr("VALORE IN dBm  IN RAPPORTO ALLA POTENZA E ALL' IMPEDENZA"),
                        {9255, 7065})
 {
     Frame1 = frame("Frame1");
     QStringList captions, prompts;
     for (const Unit &u : kUnits) {
-        captions << QString::fromUtf8(u.caption);
-        prompts << QString::fromUtf8(u.prompt);
+        captions << tr(u.caption);
+        prompts << tr(u.prompt);
     }
     // The group has no element 0.
     Option1 = &options("Option1", captions, Frame1, [this](int i) { optionClick(i); }, {}, 1);
-    QLabel *Label1 = label("Label1", QStringLiteral("OHM"));
+    QLabel *Label1 = label("Label1", tr("OHM"));
     txtohm = field("txtohm", Text(QStringLiteral("50")));
     lblinput = label("lblinput");
     reserve(lblinput, prompts);
@@ -57,11 +64,11 @@ frmvoltwatt::frmvoltwatt()
     lbloutput = result("lbloutput");
     lbldbm = result("lbldbm");
     // Room for the longest voltage and level of a usual power.
-    reserve(lbloutput, {QStringLiteral("99.999,999 MILLIVOLT rms")});
-    reserve(lbldbm, {QStringLiteral("PARI A  -000,0 dBm")});
-    QLabel *Label2 = hint("Label2", QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+    reserve(lbloutput, {QStringLiteral("99.999,999") + tr(kUnits[1].suffix)});
+    reserve(lbldbm, {tr("PARI A  ") + QStringLiteral("-000,0") + tr(" dBm")});
+    QLabel *Label2 = hint("Label2", tr("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
+    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdesci = button("cmdesci", tr("E S C I"));
 
     auto *units = column({});
     for (int i = 1; i <= Option1->size(); ++i)
@@ -77,7 +84,7 @@ frmvoltwatt::frmvoltwatt()
 
 void frmvoltwatt::optionClick(int index)
 {
-    lblinput->setText(QString::fromUtf8(kUnits[index - 1].prompt));
+    lblinput->setText(tr(kUnits[index - 1].prompt));
     clear({lbloutput, lbldbm});
 }
 
@@ -95,9 +102,9 @@ void frmvoltwatt::calculate()
     if (index < 0)
         return;
     const Unit &u = kUnits[index - 1];
-    put(lbloutput, formatFixed(std::sqrt(r * p) * u.m, 3) + QString::fromUtf8(u.suffix));
+    put(lbloutput, formatFixed(std::sqrt(r * p) * u.m, 3) + tr(u.suffix));
     const double dbm = roundedFixed(10 * std::log10(p / u.d), 1);
-    put(lbldbm, QStringLiteral("PARI A  ") + formatGeneral(dbm) + QStringLiteral(" dBm"));
+    put(lbldbm, tr("PARI A  ") + formatGeneral(dbm) + tr(" dBm"));
 }
 
 } // namespace zf

@@ -7,6 +7,8 @@ namespace zf {
 // A power in a chosen unit on a load resistance: rms voltage and dBm.
 class frmvoltwatt : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmvoltwatt)
+
 public:
     frmvoltwatt();
 

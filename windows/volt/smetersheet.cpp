@@ -19,7 +19,9 @@ SMeterSheet::SMeterSheet(const QString &caption, const QString &nota1, const QSt
     QWidget *table = cells->parentWidget();
     int number = 0;  // cells are numbered row by row, headings first
     auto addCell = [&](const char *text, int r, int c, bool heading) {
-        QLabel *cell = label(Id(QStringLiteral("Label%1").arg(++number)), QString::fromUtf8(text), {}, table);
+        // The headings are words; the cells, fixed numbers.
+        QLabel *cell = label(Id(QStringLiteral("Label%1").arg(++number)), heading ? tr(text) : QString::fromUtf8(text), {},
+                             table);
         cell->setAutoFillBackground(true);
         QPalette p = cell->palette();
         p.setColor(QPalette::Window, heading ? p.color(QPalette::Button) : p.color(QPalette::Base));
@@ -40,7 +42,7 @@ SMeterSheet::SMeterSheet(const QString &caption, const QString &nota1, const QSt
         cells->setColumnStretch(c, 1);
 
     QLabel *lblremark = remark.isEmpty() ? nullptr : note(Id(QStringLiteral("Label%1").arg(++number)), remark);
-    QPushButton *cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+    QPushButton *cmdesci = button("cmdesci", tr("E S C I"));
     exitButton(cmdesci);
 
     setBody(column({lblnota1, lblnota2, row({nullptr, table, nullptr}), lblremark}), {nullptr, {cmdesci}});

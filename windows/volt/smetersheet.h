@@ -12,6 +12,8 @@ namespace zf {
 // the exit button.
 class SMeterSheet : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(SMeterSheet)
+
 protected:
     using Row = std::array<const char *, 4>;
     SMeterSheet(const QString &caption, const QString &nota1, const QString &nota2, const Row &headings,
