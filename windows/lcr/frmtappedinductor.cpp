@@ -8,8 +8,8 @@
 namespace zf {
 
 frmtappedinductor::frmtappedinductor()
-    : TappedWindow({QStringLiteral("ADATTAMENTO D'IMPEDENZA TRAMITE CIRCUITO TIPO TAPPED - INDUCTOR"),
-                    QStringLiteral("FATTORE DI MERITO  \"Q\">=10"), Divider::Coils, "lblcap", "lbll1", "lbll2"})
+    : TappedWindow({tr("ADATTAMENTO D'IMPEDENZA TRAMITE CIRCUITO TIPO TAPPED - INDUCTOR"),
+                    tr("FATTORE DI MERITO  \"Q\">=10"), Divider::Coils, "lblcap", "lbll1", "lbll2"})
 {
 }
 
