@@ -20,9 +20,8 @@ struct Reactance {
     const char *formula, *component, *result;
 };
 const Reactance kKinds[2] = {
-    {QT_TRANSLATE_NOOP("frmreattanza",
-                       "XL in Ohm = 6,28 x Mhz x induttanza in µH"), QT_TRANSLATE_NOOP("frmreattanza", "microH"),
-     QT_TRANSLATE_NOOP("frmreattanza", "XL Ohm")},
+    {QT_TRANSLATE_NOOP("frmreattanza", "XL in Ohm = 6,28 x Mhz x induttanza in µH"),
+     QT_TRANSLATE_NOOP("frmreattanza", "microH"), QT_TRANSLATE_NOOP("frmreattanza", "XL Ohm")},
     {QT_TRANSLATE_NOOP("frmreattanza", "XC in Ohm = 159.000 : (Mhz x pF)"), QT_TRANSLATE_NOOP("frmreattanza", "picoF"),
      QT_TRANSLATE_NOOP("frmreattanza", "XC Ohm")},
 };
