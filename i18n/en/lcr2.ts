@@ -236,7 +236,7 @@
     </message>
     <message>
         <source> Ohm</source>
-        <translation> ohms</translation>
+        <translation> ohm</translation>
     </message>
     <message>
         <source>ANGOLO DI FASE   </source>
