@@ -291,7 +291,7 @@
     </message>
     <message>
         <source>COSTRUZIONE  BOBINE HF</source>
-        <translation>HF  COIL DESIGN</translation>
+        <translation>HF COIL DESIGN</translation>
     </message>
     <message>
         <source>Sp</source>
@@ -362,15 +362,15 @@
     </message>
     <message>
         <source>L&apos;INDUTTANZA E&apos; µHenry :   999,99</source>
-        <translation>THE INDUCTANCE IS µH :   999,99</translation>
+        <translation>INDUCTANCE IN µH :   999,99</translation>
     </message>
     <message>
         <source>L&apos;INDUTTANZA E&apos; milli Henry :   999999,999999</source>
-        <translation>THE INDUCTANCE IS mH :   999999,999999</translation>
+        <translation>INDUCTANCE IN mH :   999999,999999</translation>
     </message>
     <message>
         <source>L&apos;AVVOLGIMENTO E&apos; LUNGO CIRCA METRI 9999999999,99</source>
-        <translation>THE WIRE IS ABOUT METRES LONG: 9999999999,99</translation>
+        <translation>APPROX. WIRE LENGTH IN METRES: 9999999999,99</translation>
     </message>
     <message>
         <source>LE SPIRE PER STRATO SONO 99.999.999.999,9</source>
@@ -402,15 +402,15 @@
     </message>
     <message>
         <source>L&apos;INDUTTANZA E&apos; µHenry :   </source>
-        <translation>THE INDUCTANCE IS µH :   </translation>
+        <translation>INDUCTANCE IN µH :   </translation>
     </message>
     <message>
         <source>L&apos;INDUTTANZA E&apos; milli Henry :   </source>
-        <translation>THE INDUCTANCE IS mH :   </translation>
+        <translation>INDUCTANCE IN mH :   </translation>
     </message>
     <message>
         <source>L&apos;AVVOLGIMENTO E&apos; LUNGO CIRCA METRI </source>
-        <translation>THE WIRE IS ABOUT METRES LONG: </translation>
+        <translation>APPROX. WIRE LENGTH IN METRES: </translation>
     </message>
     <message>
         <source>LE SPIRE PER STRATO SONO </source>
@@ -686,7 +686,7 @@
     </message>
     <message>
         <source> IMPEDENZA D&apos;USCITA  in OHM</source>
-        <translation> OUTPUT IMPEDANCE  in ohms</translation>
+        <translation>OUTPUT IMPEDANCE in ohms</translation>
     </message>
     <message>
         <source>FATTORE DI MERITO Q  da ca 8 a 15</source>
@@ -915,7 +915,7 @@
     </message>
     <message>
         <source> IL RISULTATO E&apos; TEORICO IN QUANTO LA PIU&apos; O MENO OMOGENEA DISTRIBUZIONE DELLE SPIRE MODIFICA    L&apos; INDUTTANZA E GLI STESSI  PRODUTTORI DEI TOROIDI DICHIARANO UNA TOLLERANZA DEL 20 % DELLA PERMEABILITA&apos;</source>
-        <translation> THE RESULT IS THEORETICAL: HOW EVENLY THE TURNS ARE SPREAD CHANGES    THE INDUCTANCE, AND THE TOROID MAKERS  THEMSELVES STATE A 20 % TOLERANCE ON THE PERMEABILITY</translation>
+        <translation>THE RESULT IS THEORETICAL: HOW EVENLY THE TURNS ARE SPREAD CHANGES THE INDUCTANCE, AND THE TOROID MAKERS THEMSELVES STATE A 20 % TOLERANCE ON THE PERMEABILITY</translation>
     </message>
     <message>
         <source>SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO</source>
@@ -984,7 +984,7 @@
     </message>
     <message>
         <source>R1 = R2   STESSA IMPEDENZA DEL FILTRO (300 OHM per filtri  10.7 MHz)</source>
-        <translation>R1 = R2   SAME IMPEDANCE AS THE FILTER (300 OHMS for  10.7 MHz filters)</translation>
+        <translation>R1 = R2   SAME IMPEDANCE AS THE FILTER (300 OHMS for 10.7 MHz filters)</translation>
     </message>
     <message>
         <source>IN CORRISPONDENZA DELLA FREQUENZA DI TAGLIO SI AVRA&apos; UNA SENSIBILE VARIAZIONE DELLA LETTURA</source>
@@ -1039,7 +1039,7 @@
     </message>
     <message>
         <source>I DUE AVVOLGIMENTI  VANNO REALIZZATI SOVRAPPOSTI O INTERCALATI</source>
-        <translation>WIND THE TWO WINDINGS  ONE OVER THE OTHER OR INTERLEAVED</translation>
+        <translation>WIND THE TWO WINDINGS ONE OVER THE OTHER OR INTERLEAVED</translation>
     </message>
     <message>
         <source>LA PERMEABILITA&apos; DEI NUCLEI CILINDRICI IN FERRITE NON E&apos; RICAVABILE DA ALCUNA SIGLA O COLORE: IL RISULTATO E&apos; PERCIO&apos; UN INTERVALLO INDICATIVO TRA LA PRESUNTA PERMEABILITA&apos; MINIMA E QUELLA MASSIMA</source>
@@ -1051,7 +1051,7 @@
     </message>
     <message>
         <source>DA NON CONFONDERE CON BALUN E UN - UN  A LARGA BANDA</source>
-        <translation>NOT TO BE CONFUSED WITH BROADBAND BALUNS AND UN - UNS</translation>
+        <translation>NOT TO BE CONFUSED WITH BROADBAND BALUNS AND UNUNS</translation>
     </message>
     <message>
         <source>CALCOLA</source>
