@@ -959,6 +959,10 @@
         <source>FATTORE DI MERITO  &quot;Q&quot;&gt;=10</source>
         <translation>QUALITY FACTOR  &quot;Q&quot;&gt;=10</translation>
     </message>
+    <message>
+        <source> uH</source>
+        <translation> µH</translation>
+    </message>
 </context>
 <context>
     <name>frmtestcurvafiltro</name>
@@ -1176,7 +1180,7 @@
     </message>
     <message>
         <source>FORMULE UTILI :   Q=Fo/Bw   Q=Fo/(F2 - F1)</source>
-        <translation>USEFUL FORMULAS :   Q=Fo/Bw   Q=Fo/(F2 - F1)</translation>
+        <translation>FORMULAS :   Q=Fo/Bw   Q=Fo/(F2 - F1)</translation>
     </message>
     <message>
         <source>IL CIRCUITO ABBASSA UN&apos;IMPEDENZA, QUINDI L&apos;IMPEDENZA D&apos;INGRESSO E&apos; SEMPRE MAGGIORE DI QUELLA D&apos;USCITA. E&apos; REVERSIBILE E LE FORMULE VALGONO FINO ALLE HF QUANDO Q E&apos; 10 O PIU&apos;.</source>
