@@ -1153,7 +1153,7 @@
     </message>
     <message>
         <source>NUCLEI TOROIDALI  AMIDON</source>
-        <translation>AMIDON  TOROIDAL CORES</translation>
+        <translation>AMIDON TOROIDAL CORES</translation>
     </message>
     <message>
         <source>ESCI</source>
