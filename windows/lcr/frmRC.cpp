@@ -11,11 +11,11 @@
 namespace zf {
 
 frmRC::frmRC()
-    : ImpedancePairWindow(QStringLiteral("IMPEDENZA di :  RESISTENZA  +  CAPACITA'"), {6690, 4350})
+    : ImpedancePairWindow(tr("IMPEDENZA di :  RESISTENZA  +  CAPACITA'"), {6690, 4350})
 {
     declareControls({NetworkPart::Resistor, QStringLiteral("R"), NetworkPart::Capacitor, QStringLiteral("C")},
-                    {"txtr", QStringLiteral("RESISTENZA  in Ohm"), txtr},
-                    {"txtC", QStringLiteral("CAPACITA '   in pF"), txtC});
+                    {"txtr", tr("RESISTENZA  in Ohm"), txtr},
+                    {"txtC", tr("CAPACITA '   in pF"), txtC});
 }
 
 void frmRC::calculate()
@@ -31,11 +31,11 @@ void frmRC::calculate()
     // The angles are shown as they are rounded, the current leading.
     const double phaseSeries = readBack(formatPattern(degrees(std::atan(Xc / R)), pattern));
     const double phaseParallel = readBack(formatPattern(degrees(std::atan(R / Xc)), pattern));
-    put(lblimpserie, QStringLiteral("IMPEDENZA SERIE ") + formatPattern(Zs, pattern) + QStringLiteral(" Ohm"));
-    put(lblimpparallelo, QStringLiteral("IMPEDENZA PARALLELO ") + formatPattern(Zp, pattern) + QStringLiteral(" Ohm"));
-    put(lblfases, QStringLiteral("ANGOLO DI FASE SERIE  ") + formatGeneral(-phaseSeries) + QStringLiteral("  GRADI"));
-    put(lblfasep, QStringLiteral("ANGOLO DI FASE PARALLELO ") + formatGeneral(-phaseParallel)
-                      + QStringLiteral("  GRADI"));
+    put(lblimpserie, tr("IMPEDENZA SERIE ") + formatPattern(Zs, pattern) + tr(" Ohm"));
+    put(lblimpparallelo, tr("IMPEDENZA PARALLELO ") + formatPattern(Zp, pattern) + tr(" Ohm"));
+    put(lblfases, tr("ANGOLO DI FASE SERIE  ") + formatGeneral(-phaseSeries) + tr("  GRADI"));
+    put(lblfasep, tr("ANGOLO DI FASE PARALLELO ") + formatGeneral(-phaseParallel)
+                      + tr("  GRADI"));
 }
 
 } // namespace zf

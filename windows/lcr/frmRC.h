@@ -8,6 +8,8 @@ namespace zf {
 // both impedances and phase angles.
 class frmRC : public ImpedancePairWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmRC)
+
 public:
     frmRC();
 

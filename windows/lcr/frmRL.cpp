@@ -11,11 +11,11 @@
 namespace zf {
 
 frmRL::frmRL()
-    : ImpedancePairWindow(QStringLiteral("IMPEDENZA di :  RESISTENZA  +  INDUTTANZA"), {6690, 4350})
+    : ImpedancePairWindow(tr("IMPEDENZA di :  RESISTENZA  +  INDUTTANZA"), {6690, 4350})
 {
     declareControls({NetworkPart::Resistor, QStringLiteral("R"), NetworkPart::Coil, QStringLiteral("L")},
-                    {"txtr", QStringLiteral("RESISTENZA  in Ohm"), txtr},
-                    {"txtl", QStringLiteral("INDUTTANZA in uH"), txtl},
+                    {"txtr", tr("RESISTENZA  in Ohm"), txtr},
+                    {"txtl", tr("INDUTTANZA in uH"), txtl},
                     {}, QPoint(400, 300));
 }
 
@@ -29,12 +29,12 @@ void frmRL::calculate()
     auto degrees = [](double radians) { return radians * 180 / 3.1415; };
     const QString pattern = QStringLiteral("#,##0.#");
     const double Zp = readBack(formatPattern(R * Xl / modulus, pattern));
-    put(lblimpserie, QStringLiteral("IMPEDENZA SERIE ") + formatPattern(modulus, pattern) + QStringLiteral(" Ohm"));
-    put(lblimpparallelo, QStringLiteral("IMPEDENZA PARALLELO ") + formatGeneral(Zp) + QStringLiteral(" Ohm"));
-    put(lblfases, QStringLiteral("ANGOLO DI FASE SERIE  ") + formatPattern(degrees(std::atan(Xl / R)), pattern)
-                      + QStringLiteral("  GRADI"));
-    put(lblfasep, QStringLiteral("ANGOLO DI FASE PARALLELO ") + formatPattern(degrees(std::atan(R / Xl)), pattern)
-                      + QStringLiteral("  GRADI"));
+    put(lblimpserie, tr("IMPEDENZA SERIE ") + formatPattern(modulus, pattern) + tr(" Ohm"));
+    put(lblimpparallelo, tr("IMPEDENZA PARALLELO ") + formatGeneral(Zp) + tr(" Ohm"));
+    put(lblfases, tr("ANGOLO DI FASE SERIE  ") + formatPattern(degrees(std::atan(Xl / R)), pattern)
+                      + tr("  GRADI"));
+    put(lblfasep, tr("ANGOLO DI FASE PARALLELO ") + formatPattern(degrees(std::atan(R / Xl)), pattern)
+                      + tr("  GRADI"));
 }
 
 } // namespace zf

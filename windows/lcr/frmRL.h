@@ -8,6 +8,8 @@ namespace zf {
 // impedances and phase angles.
 class frmRL : public ImpedancePairWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmRL)
+
 public:
     frmRL();
 

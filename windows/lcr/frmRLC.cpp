@@ -10,18 +10,18 @@
 
 namespace zf {
 
-frmRLC::frmRLC() : RlcWindow(Kind::OnDemand, QStringLiteral("IMPEDENZA di :  R + L + C  "), {6690, 5415})
+frmRLC::frmRLC() : RlcWindow(Kind::OnDemand, tr("IMPEDENZA di :  R + L + C  "), {6690, 5415})
 {
     declareInputs();
-    cmdchiamabobine = button("cmdchiamabobine", QStringLiteral("Costruzione bobine"));
+    cmdchiamabobine = button("cmdchiamabobine", tr("Costruzione bobine"));
     lblimp = result("lblimp");
     lblfi = result("lblfi");
     lblreattanza = result("lblreattanza");
     lblq = result("lblq");
-    reserve(lblimp, {QStringLiteral("L' IMPEDENZA E'  999.999.999,9 Ohm")});
-    reserve(lblfi, {QStringLiteral("ANGOLO DI FASE   -89,99  GRADI")});
-    reserve(lblreattanza, {QStringLiteral("XC = 9.999.999,9 Ohm   -   XL = 9.999.999,9 Ohm")});
-    reserve(lblq, {QStringLiteral("IL Q DEL CIRCUITO E'  999.999,9")});
+    reserve(lblimp, {tr("L' IMPEDENZA E'  999.999.999,9 Ohm")});
+    reserve(lblfi, {tr("ANGOLO DI FASE   -89,99  GRADI")});
+    reserve(lblreattanza, {tr("XC = 9.999.999,9 Ohm   -   XL = 9.999.999,9 Ohm")});
+    reserve(lblq, {tr("IL Q DEL CIRCUITO E'  999.999,9")});
     layOut(networkDrawing("drwcircuito", {{NetworkPart::Resistor, NetworkPart::Coil}, {NetworkPart::Capacitor}}),
            {lblimp, lblfi, lblreattanza, lblq}, {cmdcalcola, cmdchiamabobine, cmdchiudi});
     tabOrder({cmdcalcola, cmdchiamabobine, cmdchiudi});
@@ -44,11 +44,11 @@ void frmRLC::calculate()
     const double G = R / coil / coil, B = Xl / coil / coil - 1 / Xc;
     const double fi = roundedPattern(degrees(std::atan(B / G)), QStringLiteral("#,##0.##"));
     const double Q = nonNegative(Xl / R);
-    put(lblimp, QStringLiteral("L' IMPEDENZA E'  ") + formatPattern(Z, QStringLiteral("#,##0.#")) + QStringLiteral(" Ohm"));
-    put(lblfi, QStringLiteral("ANGOLO DI FASE   ") + formatGeneral(fi) + QStringLiteral("  GRADI"));
-    put(lblreattanza, QStringLiteral("XC = ") + formatFixed(Xc, 1) + QStringLiteral(" Ohm   -   XL = ")
-                          + formatFixed(Xl, 1) + QStringLiteral(" Ohm"));
-    put(lblq, QStringLiteral("IL Q DEL CIRCUITO E'  ") + formatFixed(Q, 1));
+    put(lblimp, tr("L' IMPEDENZA E'  ") + formatPattern(Z, QStringLiteral("#,##0.#")) + tr(" Ohm"));
+    put(lblfi, tr("ANGOLO DI FASE   ") + formatGeneral(fi) + tr("  GRADI"));
+    put(lblreattanza, QStringLiteral("XC = ") + formatFixed(Xc, 1) + tr(" Ohm   -   XL = ")
+                          + formatFixed(Xl, 1) + tr(" Ohm"));
+    put(lblq, tr("IL Q DEL CIRCUITO E'  ") + formatFixed(Q, 1));
 }
 
 } // namespace zf

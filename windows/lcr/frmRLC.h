@@ -8,6 +8,8 @@ namespace zf {
 // phase angle, reactances and the Q of the circuit.
 class frmRLC : public RlcWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmRLC)
+
 public:
     frmRLC();
 

@@ -7,6 +7,8 @@ namespace zf {
 // Impedance, phase angle and reactances of a resistor, a coil and a capacitor in parallel.
 class frmRLCparallelo : public RlcWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmRLCparallelo)
+
 public:
     frmRLCparallelo();
 

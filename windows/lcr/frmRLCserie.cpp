@@ -10,13 +10,13 @@
 namespace zf {
 
 frmRLCserie::frmRLCserie()
-    : RlcWindow(Kind::OnDemand, QStringLiteral("IMPEDENZA di :  R + L + C  serie"), {6690, 4350})
+    : RlcWindow(Kind::OnDemand, tr("IMPEDENZA di :  R + L + C  serie"), {6690, 4350})
 {
     declareInputs();
     lblimp = result("lblimp");
     lblfi = result("lblfi");
-    reserve(lblimp, {QStringLiteral("L' IMPEDENZA E'  999.999.999,9 Ohm")});
-    reserve(lblfi, {QStringLiteral("ANGOLO DI FASE   -89,99  GRADI")});
+    reserve(lblimp, {tr("L' IMPEDENZA E'  999.999.999,9 Ohm")});
+    reserve(lblfi, {tr("ANGOLO DI FASE   -89,99  GRADI")});
     layOut(networkDrawing("drwcircuito", {{NetworkPart::Resistor, NetworkPart::Coil, NetworkPart::Capacitor}}), {lblimp, lblfi},
            {cmdcalcola, cmdchiudi});
 
@@ -32,8 +32,8 @@ void frmRLCserie::calculate()
     const double X = v.Xl - v.Xc;
     const double Z = std::hypot(X, v.R);
     const double fi = roundedPattern(degrees(std::atan(X / v.R)), QStringLiteral("#,##0.##"));
-    put(lblimp, QStringLiteral("L' IMPEDENZA E'  ") + formatPattern(Z, QStringLiteral("#,##0.#")) + QStringLiteral(" Ohm"));
-    put(lblfi, QStringLiteral("ANGOLO DI FASE   ") + formatGeneral(fi) + QStringLiteral("  GRADI"));
+    put(lblimp, tr("L' IMPEDENZA E'  ") + formatPattern(Z, QStringLiteral("#,##0.#")) + tr(" Ohm"));
+    put(lblfi, tr("ANGOLO DI FASE   ") + formatGeneral(fi) + tr("  GRADI"));
 }
 
 } // namespace zf

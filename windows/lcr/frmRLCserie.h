@@ -7,6 +7,8 @@ namespace zf {
 // Impedance and phase angle of a resistor, a coil and a capacitor in series.
 class frmRLCserie : public RlcWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmRLCserie)
+
 public:
     frmRLCserie();
 

@@ -26,7 +26,7 @@ const int kReactanceWidth = 2600;
 } // namespace
 
 frmRLR::frmRLR()
-    : CalculatorWindow(Kind::OnDemand, QStringLiteral("IMPEDENZA di :  R  L + R "), {6690, 4665})
+    : CalculatorWindow(Kind::OnDemand, tr("IMPEDENZA di :  R  L + R "), {6690, 4665})
 {
     Drawing *drwcircuito = drawing("drwcircuito", kNetwork.toSize(), [](QPainter &p) {
         network::paintParallel(p, kNetwork, {NetworkPart::Resistor, NetworkPart::Coil}, {NetworkPart::Resistor});
@@ -38,18 +38,18 @@ frmRLR::frmRLR()
     QLabel *lblr2 = label("lblr2", QStringLiteral("R2"), {}, drwcircuito);
     drwcircuito->place(lblr2, network::below(network::bottomCentre(kNetwork, 0, 1)));
 
-    QLabel *Label1 = label("Label1", QStringLiteral("RESISTENZA R1 in Ohm"));
+    QLabel *Label1 = label("Label1", tr("RESISTENZA R1 in Ohm"));
     txtr1 = field("txtr1");
-    QLabel *Label2 = label("Label2", QStringLiteral("INDUTTANZA in uH"));
+    QLabel *Label2 = label("Label2", tr("INDUTTANZA in uH"));
     txtl = field("txtl");
-    QLabel *Label3 = label("Label3", QStringLiteral("RESISTENZA R2 in Ohm"));
+    QLabel *Label3 = label("Label3", tr("RESISTENZA R2 in Ohm"));
     txtR2 = field("txtR2");
-    QLabel *Label4 = label("Label4", QStringLiteral("FREQUENZA  in MHz "));
+    QLabel *Label4 = label("Label4", tr("FREQUENZA  in MHz "));
     txtf = field("txtf");
     lblimp = result("lblimp");
     lblfi = result("lblfi");
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    cmdchiudi = button("cmdchiudi", QStringLiteral("C H I U D I"));
+    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdchiudi = button("cmdchiudi", tr("C H I U D I"));
 
     QBoxLayout *circuit = column({drwcircuito});
     circuit->setAlignment(drwcircuito, Qt::AlignHCenter);
@@ -74,10 +74,10 @@ void frmRLR::calculate()
     const double Z = nonNegative(R2 * std::sqrt((Xl * Xl + R1 * R1) / (Xl * Xl + (R1 + R2) * (R1 + R2))));
     const double phase = std::atan(R2 * Xl / (R1 * R1 + R1 * R2 + Xl * Xl)) * 180 / 3.14159265358979;
     const QString tenths = QStringLiteral("#,##0.#"), hundredths = QStringLiteral("#,##0.##");
-    put(lblimp, QStringLiteral("L' IMPEDENZA E'  ") + formatPattern(Z, tenths) + QStringLiteral(" Ohm"));
-    put(lblfi, QStringLiteral("ANGOLO DI FASE   ") + formatGeneral(readBack(formatPattern(phase, hundredths)))
-                   + QStringLiteral("  GRADI"));
-    put(lbll, QStringLiteral("XL = ") + formatPattern(Xl, tenths) + QStringLiteral(" Ohm"));
+    put(lblimp, tr("L' IMPEDENZA E'  ") + formatPattern(Z, tenths) + tr(" Ohm"));
+    put(lblfi, tr("ANGOLO DI FASE   ") + formatGeneral(readBack(formatPattern(phase, hundredths)))
+                   + tr("  GRADI"));
+    put(lbll, QStringLiteral("XL = ") + formatPattern(Xl, tenths) + tr(" Ohm"));
     // The reactance is a value on the drawing: it takes the result style, the letter did not.
     style::applyResult(lbll);
 }

@@ -8,6 +8,8 @@ namespace zf {
 // resistor: the impedance and phase angle at one frequency.
 class frmRLR : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmRLR)
+
 public:
     frmRLR();
 

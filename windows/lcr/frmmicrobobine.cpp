@@ -30,24 +30,24 @@ const double kGapY = 550, kDiameterX = 3650;
 } // namespace
 
 frmmicrobobine::frmmicrobobine()
-    : CoilWindow(Kind::OnDemand, QStringLiteral("CALCOLO BOBINE   V H F   DI PICCOLE DIMENSIONI IN ARIA"), {10200, 6600})
+    : CoilWindow(Kind::OnDemand, tr("CALCOLO BOBINE   V H F   DI PICCOLE DIMENSIONI IN ARIA"), {10200, 6600})
 {
     Frame1 = frame("Frame1");
     Option1 = &modeOptions(Frame1, [this](int i) { optionClick(i); });
     lblinput = modeLabel();
     txtinput = field("txtinput");
-    lbldiametro = label("lbldiametro", QStringLiteral("diametro bobina in millimetri  (D)"),
-                        Tip(QStringLiteral("calcolato al centro spira")));
-    txtdiametrobobina = field("txtdiametrobobina", {}, Tip(QStringLiteral("diametro del supporto")));
-    lbllunghezza = label("lbllunghezza", QStringLiteral("diametro filo in millimetri"));
+    lbldiametro = label("lbldiametro", tr("diametro bobina in millimetri  (D)"),
+                        Tip(tr("calcolato al centro spira")));
+    txtdiametrobobina = field("txtdiametrobobina", {}, Tip(tr("diametro del supporto")));
+    lbllunghezza = label("lbllunghezza", tr("diametro filo in millimetri"));
     txtdiametrofilo =
-        field("txtdiametrofilo", {}, Tip(QStringLiteral("digitare un dato compatibile con la sezione del filo")));
-    lblspazio = label("lblspazio", QStringLiteral("spazio spira/spira in millimetri  (Sp)"));
+        field("txtdiametrofilo", {}, Tip(tr("digitare un dato compatibile con la sezione del filo")));
+    lblspazio = label("lblspazio", tr("spazio spira/spira in millimetri  (Sp)"));
     txtspazio = field("txtspazio");
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    cmdesci = button("cmdesci", QStringLiteral("E X I T"));
-    cmdchiamaawg = button("cmdchiamaawg", QStringLiteral("CONVERSIONI AWG"));
-    cmdaprebobineHF = button("cmdaprebobineHF", QStringLiteral("COSTRUZIONE  BOBINE HF"));
+    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdesci = button("cmdesci", tr("E X I T"));
+    cmdchiamaawg = button("cmdchiamaawg", tr("CONVERSIONI AWG"));
+    cmdaprebobineHF = button("cmdaprebobineHF", tr("COSTRUZIONE  BOBINE HF"));
     lbloutput = result("lbloutput");
     lbllungbobina = result("lbllungbobina");
     lbllunghezzafilo = result("lbllunghezzafilo");
@@ -74,19 +74,19 @@ frmmicrobobine::frmmicrobobine()
         p.restore();
         paintDiameter(p, winding, kDiameterX);
     });
-    lbls = label("lbls", QStringLiteral("Sp"), {}, drw);
+    lbls = label("lbls", tr("Sp"), {}, drw);
     drw->place(lbls, QRect(int(kWindingBox.center().x()) - 700, int(kGapY) - 400, 1400, 300));
     lbld = diameterLegend(drw, kWindingBox, kDiameterX);
 
-    QLabel *decimals = hint({}, QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
-    QLabel *spacing = note({}, QStringLiteral(
+    QLabel *decimals = hint({}, tr("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
+    QLabel *spacing = note({}, tr(
         "In alta frequenza le spire vengono di solito spaziate per ridurre la capacità parassita: la formula "
         "usata tiene conto in particolare dello spazio tra le spire."));
-    QLabel *theory = note({}, QStringLiteral(
+    QLabel *theory = note({}, tr(
         "Le bobine calcolate sono monostrato, non schermate e senza nucleo. I valori ottenuti sono teorici e "
         "ottimizzati per piccole induttanze di pochi microhenry."));
-    QLabel *other = note({}, QStringLiteral(
-        "Per le bande HF può risultare più comodo l'altro programma (\"costr. bobine per HF \")."));
+    QLabel *other = note({},
+        tr("Per le bande HF può risultare più comodo l'altro programma (\"costr. bobine per HF \")."));
 
     setBody(column({row({column({Frame1,
                                  grid({{lblinput, txtinput},
@@ -111,7 +111,7 @@ frmmicrobobine::frmmicrobobine()
 
 void frmmicrobobine::resetLegends()
 {
-    lbls->setText(QStringLiteral("Sp"));
+    lbls->setText(tr("Sp"));
     lbld->setText(QStringLiteral(" D "));
     m_wireShare = 0.5;
     m_turnsDrawn = kTurns;
@@ -136,20 +136,20 @@ void frmmicrobobine::calculate()
     if (Option1->isSelected(0)) {
         // An inductance so small that it rounds to no turns at all is no coil.
         N = positive(roundedFixed(coil::singleLayerTurnsFor(X, diameter, pitch, d), 2));
-        put(lbloutput, formatFixed(N, 2) + QStringLiteral(" spire in aria "));
+        put(lbloutput, formatFixed(N, 2) + tr(" spire in aria "));
     } else {
         N = X;
         const double L = positive(roundedFixed(coil::singleLayerInductance(N, diameter, pitch, d), 6));
         if (L > 1)
-            put(lbloutput, QStringLiteral("µHenry :   ") + formatFixed(L, 6));
+            put(lbloutput, tr("µHenry :   ") + formatFixed(L, 6));
         else
-            put(lbloutput, QStringLiteral("nano Henry :   ") + formatGeneral(L * 1000));
+            put(lbloutput, tr("nano Henry :   ") + formatGeneral(L * 1000));
     }
     // A pair of negative inputs passes the check but must not give a negative length.
     const double Lb = nonNegative(roundedFixed(N * (Sp + d) - Sp, 1));
-    put(lbllungbobina, QStringLiteral("lunghezza della bobina : ") + formatGeneral(Lb) + QStringLiteral(" mm"));
+    put(lbllungbobina, tr("lunghezza della bobina : ") + formatGeneral(Lb) + QStringLiteral(" mm"));
     const double W = nonNegative(N * 3.14 * D / 10);
-    put(lbllunghezzafilo, QStringLiteral("lunghezza del conduttore : ") + formatFixed(W, 2) + QStringLiteral(" cm."));
+    put(lbllunghezzafilo, tr("lunghezza del conduttore : ") + formatFixed(W, 2) + tr(" cm."));
     m_wireShare = d / pitch;
     m_turnsDrawn = int(std::lround(std::min(N, 100.0)));
     setCoilShape(Lb, diameter);

@@ -8,6 +8,8 @@ namespace zf {
 // or the inductance from the turns, as a current sheet corrected for round wire.
 class frmmicrobobine : public CoilWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmmicrobobine)
+
 public:
     frmmicrobobine();
 

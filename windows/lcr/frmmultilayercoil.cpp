@@ -15,16 +15,16 @@ namespace zf {
 
 frmmultilayercoil::frmmultilayercoil()
     : MultilayerCoilWindow(Kind::OnDemand,
-                           QStringLiteral("CALCOLO  BOBINE  MULTISTRATO  CIRCOLARI  IN  ARIA      FORMULA DI WHEELER"),
+                           tr("CALCOLO  BOBINE  MULTISTRATO  CIRCOLARI  IN  ARIA      FORMULA DI WHEELER"),
                            {10200, 6600})
 {
-    QLabel *promptd = label({}, QStringLiteral("diametro filo in mm"));
+    QLabel *promptd = label({}, tr("diametro filo in mm"));
     txtdiametrofilo = field("txtdiametrofilo");
-    QLabel *promptr = label({}, QStringLiteral("raggio interno bobina in mm (r)"));
+    QLabel *promptr = label({}, tr("raggio interno bobina in mm (r)"));
     txtraggionucleo = field("txtraggionucleo");
-    QLabel *promptb = label({}, QStringLiteral("larghezza del rocchetto in mm"));
+    QLabel *promptb = label({}, tr("larghezza del rocchetto in mm"));
     txtlarghezza = field("txtlarghezza");
-    QLabel *promptN = label({}, QStringLiteral("numero delle spire"));
+    QLabel *promptN = label({}, tr("numero delle spire"));
     txtspire = field("txtspire");
 
     addSection();
@@ -36,19 +36,19 @@ frmmultilayercoil::frmmultilayercoil()
     lblnstrati = result("lblnstrati", {}, {}, Frame1);
     lblrdc = result("lblrdc", {}, {}, Frame1);
     // Room for values of twelve digits.
-    reserve(lblhenry, {QStringLiteral("L'INDUTTANZA E' µHenry :   999,99"),
-                       QStringLiteral("L'INDUTTANZA E' milli Henry :   999999,999999")});
-    reserve(lbllunghezzafilo, {QStringLiteral("L'AVVOLGIMENTO E' LUNGO CIRCA METRI 9999999999,99")});
-    reserve(lblnspirestrato, {QStringLiteral("LE SPIRE PER STRATO SONO 99.999.999.999,9")});
-    reserve(lblnstrati, {QStringLiteral("GLI STRATI SONO  99.999.999.999,9")});
-    reserve(lblrdc, {QStringLiteral("LA RESISTENZA ALLA CORRENTE CONTINUA E' 9.999.999.999,99 OHMS")});
-    lbltesto = note("lbltesto", QStringLiteral("LA  FORMULA DI WHEELER UTILIZZATA  E'  EMPIRICA  E  PERTANTO I RISULTATI "
+    reserve(lblhenry, {tr("L'INDUTTANZA E' µHenry :   999,99"),
+                       tr("L'INDUTTANZA E' milli Henry :   999999,999999")});
+    reserve(lbllunghezzafilo, {tr("L'AVVOLGIMENTO E' LUNGO CIRCA METRI 9999999999,99")});
+    reserve(lblnspirestrato, {tr("LE SPIRE PER STRATO SONO 99.999.999.999,9")});
+    reserve(lblnstrati, {tr("GLI STRATI SONO  99.999.999.999,9")});
+    reserve(lblrdc, {tr("LA RESISTENZA ALLA CORRENTE CONTINUA E' 9.999.999.999,99 OHMS")});
+    lbltesto = note("lbltesto", tr("LA  FORMULA DI WHEELER UTILIZZATA  E'  EMPIRICA  E  PERTANTO I RISULTATI "
                                                "SONO DA CONSIDERARSI APPROSSIMATIVI"));
     hide({Frame1, lbltesto});
 
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    cmdesci = button("cmdesci", QStringLiteral("E X I T"));
-    cmdchiamaawg = button("cmdchiamaawg", QStringLiteral("CONVERSIONI AWG"));
+    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdesci = button("cmdesci", tr("E X I T"));
+    cmdchiamaawg = button("cmdchiamaawg", tr("CONVERSIONI AWG"));
 
     Frame1->setLayout(column({lblhenry, lbllunghezzafilo, lblnspirestrato, lblnstrati, lblrdc}));
     // The results go under the inputs, beside the section: no band waits for them.
@@ -85,13 +85,13 @@ void frmmultilayercoil::calculate()
     const double L = roundedFixed(positive(multilayer::inductance(a, b, c, N)), 2);
     const double resistance = 0.018 / (3.14159 * (dw / 2) * (dw / 2)) * length / 100;
 
-    put(lblhenry, L <= 1000 ? QStringLiteral("L'INDUTTANZA E' µHenry :   ") + formatFixed(L, 2)
-                            : QStringLiteral("L'INDUTTANZA E' milli Henry :   ") + formatGeneral(L / 1000));
-    put(lbllunghezzafilo, QStringLiteral("L'AVVOLGIMENTO E' LUNGO CIRCA METRI ") + formatGeneral(length));
-    put(lblnspirestrato, QStringLiteral("LE SPIRE PER STRATO SONO ") + formatFixed(perLayer, 1));
-    put(lblnstrati, QStringLiteral("GLI STRATI SONO  ") + formatFixed(layers, 1));
-    put(lblrdc, QStringLiteral("LA RESISTENZA ALLA CORRENTE CONTINUA E' ") + formatFixed(resistance, 2)
-                    + QStringLiteral(" OHMS"));
+    put(lblhenry, L <= 1000 ? tr("L'INDUTTANZA E' µHenry :   ") + formatFixed(L, 2)
+                            : tr("L'INDUTTANZA E' milli Henry :   ") + formatGeneral(L / 1000));
+    put(lbllunghezzafilo, tr("L'AVVOLGIMENTO E' LUNGO CIRCA METRI ") + formatGeneral(length));
+    put(lblnspirestrato, tr("LE SPIRE PER STRATO SONO ") + formatFixed(perLayer, 1));
+    put(lblnstrati, tr("GLI STRATI SONO  ") + formatFixed(layers, 1));
+    put(lblrdc, tr("LA RESISTENZA ALLA CORRENTE CONTINUA E' ") + formatFixed(resistance, 2)
+                    + tr(" OHMS"));
     showLegends(formatGeneral(r), formatFixed(R, 1), formatGeneral(b), formatFixed(c, 2));
     show({Frame1, lbltesto});
 }

@@ -8,6 +8,8 @@ namespace zf {
 // width and turns: depth, outer radius, inductance, wire and its resistance.
 class frmmultilayercoil : public MultilayerCoilWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmmultilayercoil)
+
 public:
     frmmultilayercoil();
 

@@ -18,14 +18,14 @@ const QString kPicoFarad = QStringLiteral(" pF");
 } // namespace
 
 frmnotchaf::frmnotchaf()
-    : NotchFilterWindow(Kind::OnDemand, QStringLiteral("FILTRO NOTCH PASSIVO PER MEDIA FREQUENZA"), {12000, 7000})
+    : NotchFilterWindow(Kind::OnDemand, tr("FILTRO NOTCH PASSIVO PER MEDIA FREQUENZA"), {12000, 7000})
 {
-    QBoxLayout *inputs = declareInputs(QStringLiteral("IMPEDENZA FILTRO IN OHM"),
-                                       QStringLiteral("FREQUENZA MINORE in KiloHertz"),
-                                       QStringLiteral("FREQUENZA MAGGIORE in KiloHertz"));
+    QBoxLayout *inputs = declareInputs(tr("IMPEDENZA FILTRO IN OHM"),
+                                       tr("FREQUENZA MINORE in KiloHertz"),
+                                       tr("FREQUENZA MAGGIORE in KiloHertz"));
     QLayout *sections = declareSections({"lbltitoloT", "drwT", "lbltitolopigreco", "drwpigreco", "lblpl2(0)", "lblpc2(0)"});
-    QLabel *lblcampo = note("lblcampo", QStringLiteral("TIPICAMENTE IL CAMPO DI UTILIZZO NON SUPERA I 500 kHz"));
-    QLabel *lblpunto = hint("lblpunto", QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
+    QLabel *lblcampo = note("lblcampo", tr("TIPICAMENTE IL CAMPO DI UTILIZZO NON SUPERA I 500 kHz"));
+    QLabel *lblpunto = hint("lblpunto", tr("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
     declareButtons();
 
     setBody(column({inputs, sections, lblcampo}), {lblpunto, {cmdcalcola, cmdchiamabobine, cmdchiudi}});

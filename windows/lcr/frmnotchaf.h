@@ -8,6 +8,8 @@ namespace zf {
 // with its values on both drawings.
 class frmnotchaf : public NotchFilterWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmnotchaf)
+
 public:
     frmnotchaf();
 

@@ -17,15 +17,15 @@ const QString kMicroH = QStringLiteral(" µH"), kMicroF = QStringLiteral(" µF")
 
 frmnotchbf::frmnotchbf()
     : NotchFilterWindow(Kind::OnDemand,
-                        QStringLiteral("FILTRO NOTCH PASSIVO PER BASSA FREQUENZA            TIPICAMENTE PER FREQUENZE AUDIO"),
+                        tr("FILTRO NOTCH PASSIVO PER BASSA FREQUENZA            TIPICAMENTE PER FREQUENZE AUDIO"),
                         {12800, 6200})
 {
-    QBoxLayout *inputs = declareInputs(QStringLiteral("IMPEDENZA FILTRO IN OHMS"),
-                                       QStringLiteral("FREQUENZA MINORE IN HERTZ"),
-                                       QStringLiteral("FREQUENZA MAGGIORE IN HERTZ"));
+    QBoxLayout *inputs = declareInputs(tr("IMPEDENZA FILTRO IN OHMS"),
+                                       tr("FREQUENZA MINORE IN HERTZ"),
+                                       tr("FREQUENZA MAGGIORE IN HERTZ"));
     QLayout *sections = declareSections({"lbltipoT", "drwT", "lbltipopi", "drwpi", "lblpl2", "lblpc2"});
     // The decimal-point hint as in the intermediate-frequency notch.
-    QLabel *lblpunto = hint("lblpunto", QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
+    QLabel *lblpunto = hint("lblpunto", tr("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
     declareButtons();
 
     setBody(column({inputs, sections}), {lblpunto, {cmdcalcola, cmdchiamabobine, cmdchiudi}});

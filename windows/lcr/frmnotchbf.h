@@ -8,6 +8,8 @@ namespace zf {
 // between a lower and an upper frequency in hertz.
 class frmnotchbf : public NotchFilterWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmnotchbf)
+
 public:
     frmnotchbf();
 

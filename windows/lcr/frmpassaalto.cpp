@@ -7,12 +7,12 @@ namespace zf {
 
 frmpassaalto::frmpassaalto()
     : ConstantKFilterWindow({
-          QStringLiteral("FILTRI PASSA ALTO"),
-          QStringLiteral("FILTRO a P-GRECO"),
-          QStringLiteral("FILTRO a T"),
-          QStringLiteral("FREQUENZA DI TAGLIO IN MHz"),
-          QStringLiteral("IMPEDENZA (di solito = 50 Ohm)"),
-          QStringLiteral("L'attenuazione teorica è di 18 db x ottava. Qualora l'attenuazione di una singola cella non "
+          tr("FILTRI PASSA ALTO"),
+          tr("FILTRO a P-GRECO"),
+          tr("FILTRO a T"),
+          tr("FREQUENZA DI TAGLIO IN MHz"),
+          tr("IMPEDENZA (di solito = 50 Ohm)"),
+          tr("L'attenuazione teorica è di 18 db x ottava. Qualora l'attenuazione di una singola cella non "
                          "fosse sufficiente, occorrerà collegare in serie due o più celle."),
           QString(),
           ladder::Arm::Capacitor,

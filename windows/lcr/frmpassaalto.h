@@ -7,6 +7,8 @@ namespace zf {
 // The constant-k high-pass section, pi or T, for a cut-off frequency and an impedance.
 class frmpassaalto : public ConstantKFilterWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmpassaalto)
+
 public:
     frmpassaalto();
 };

@@ -9,16 +9,16 @@
 namespace zf {
 
 frmpassabanda::frmpassabanda()
-    : CalculatorWindow(Kind::Reference, QStringLiteral("FILTRI PASSA BANDA"), {6000, 3000})
+    : CalculatorWindow(Kind::Reference, tr("FILTRI PASSA BANDA"), {6000, 3000})
 {
-    QLabel *Label1 = note("Label1", QStringLiteral(
+    QLabel *Label1 = note("Label1", tr(
         "Un filtro passa banda si ottiene facendo seguire a un filtro passa alto un filtro passa basso: i calcoli "
         "dell'uno e dell'altro si trovano nelle rispettive finestre. La frequenza di taglio del passa alto è la "
         "frequenza più bassa che non deve essere attenuata, quella del passa basso la più alta."));
     Label1->setMinimumWidth(420);
-    Command1 = button("Command1", QStringLiteral("vai ai filtri passa basso"));
-    Command2 = button("Command2", QStringLiteral("vai ai filtri passa alto"));
-    Command3 = button("Command3", QStringLiteral("CHIUDI"));
+    Command1 = button("Command1", tr("vai ai filtri passa basso"));
+    Command2 = button("Command2", tr("vai ai filtri passa alto"));
+    Command3 = button("Command3", tr("CHIUDI"));
 
     setBody(column({Label1, nullptr}), {nullptr, {Command1, Command2, Command3}});
     onClick(Command1, [this] { goTo(QStringLiteral("frmpassabasso")); });

@@ -8,6 +8,8 @@ namespace zf {
 // way to the two windows that compute them.
 class frmpassabanda : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmpassabanda)
+
 public:
     frmpassabanda();
 

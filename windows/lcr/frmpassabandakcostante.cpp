@@ -58,20 +58,21 @@ Legend valueAt(const Section &s, Place place, int index, Element element)
 }
 
 const QString kMicroHenry = QStringLiteral(" µH");
-const QString kTooHighQ =
-    QStringLiteral("Q ECCESSIVO (MAX 10)     BANDA PASSANTE TROPPO STRETTA IN RELAZIONE ALLA FREQUENZA");
+const char *const kTooHighQ =
+    QT_TRANSLATE_NOOP("frmpassabandakcostante",
+                      "Q ECCESSIVO (MAX 10)     BANDA PASSANTE TROPPO STRETTA IN RELAZIONE ALLA FREQUENZA");
 
 } // namespace
 
 frmpassabandakcostante::frmpassabandakcostante()
     : CalculatorWindow(Kind::OnDemand,
-                       QStringLiteral("FILTRO L C PASSA BANDA  A K COSTANTE   -   3  POLI  BUTTERWORTH"), {12000, 7000})
+                       tr("FILTRO L C PASSA BANDA  A K COSTANTE   -   3  POLI  BUTTERWORTH"), {12000, 7000})
 {
-    QLabel *lblimpedenza = label("lblimpedenza", QStringLiteral("IMPEDENZA INPUT = OUTPUT in OHM"));
+    QLabel *lblimpedenza = label("lblimpedenza", tr("IMPEDENZA INPUT = OUTPUT in OHM"));
     txtimpedenza = field("txtimpedenza");
-    QLabel *lblf1 = label("lblf1", QStringLiteral("FREQUENZA DI TAGLIO INFERIORE in MHz"));
+    QLabel *lblf1 = label("lblf1", tr("FREQUENZA DI TAGLIO INFERIORE in MHz"));
     txtf1 = field("txtf1");
-    QLabel *lblf2 = label("lblf2", QStringLiteral("FREQUENZA DI TAGLIO SUPERIORE in MHz"));
+    QLabel *lblf2 = label("lblf2", tr("FREQUENZA DI TAGLIO SUPERIORE in MHz"));
     txtf2 = field("txtf2");
 
     Drawing *drwpigreco = drawing("drwpigreco", sizeOf(kPi), [](QPainter &p) { paint(p, kPi); });
@@ -104,16 +105,16 @@ frmpassabandakcostante::frmpassabandakcostante()
     lblfc = result("lblfc", QStringLiteral("."), {}, Frame1);
     lblbw = result("lblbw", QStringLiteral("."), {}, Frame1);
     lblq = result("lblq", QStringLiteral("."), {}, Frame1);
-    reserve(lblfc, {QStringLiteral("LA FREQUENZA DI CENTRO BANDA E' 9999,99999 MHz")});
-    reserve(lblbw, {QStringLiteral("LA BANDA PASSANTE E' 9.999,999 MHz"), QStringLiteral("LA BANDA PASSANTE E' 0,0009999 MHz")});
-    reserve(lblq, {QStringLiteral("IL FATTORE DI MERITO TEORICO E' 9.999,999")});
+    reserve(lblfc, {tr("LA FREQUENZA DI CENTRO BANDA E' 9999,99999 MHz")});
+    reserve(lblbw, {tr("LA BANDA PASSANTE E' 9.999,999 MHz"), tr("LA BANDA PASSANTE E' 0,0009999 MHz")});
+    reserve(lblq, {tr("IL FATTORE DI MERITO TEORICO E' 9.999,999")});
     lblfattoreq = result("lblfattoreq");
-    reserve(lblfattoreq, {kTooHighQ});
+    reserve(lblfattoreq, {tr(kTooHighQ)});
 
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    cmdchiamabobine = button("cmdchiamabobine", QStringLiteral("COSTRUZIONE BOBINE"));
-    Command1 = button("Command1", QStringLiteral("STAMPA SCHEDA"));
-    cmdchiudi = button("cmdchiudi", QStringLiteral("CHIUDI"));
+    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdchiamabobine = button("cmdchiamabobine", tr("COSTRUZIONE BOBINE"));
+    Command1 = button("Command1", tr("STAMPA SCHEDA"));
+    cmdchiudi = button("cmdchiudi", tr("CHIUDI"));
 
     Frame1->setLayout(column({lblfc, lblbw, lblq}));
     QBoxLayout *drawings = row({drwpigreco, drwT});
@@ -142,7 +143,7 @@ void frmpassabandakcostante::calculate()
         return;
     // A band with no width, or upside down, has no filter.
     if (f1 >= f2) {
-        message(invalidDataMessage(QStringLiteral("FREQUENZE INVERTITE")), txtf1);
+        message(invalidDataMessage(tr("FREQUENZE INVERTITE")), txtf1);
         return;
     }
     // Two negative inputs pass the checks above, but would give negative elements or Q.
@@ -159,7 +160,7 @@ void frmpassabandakcostante::calculate()
     const QString L2text = formatFixed(B * Z / (fc * fc * 12.56), 3);
     const QString C2text = formatFixed(1e6 / (B * Z * 3.14), 1);
     const double L1 = readBack(L1text), C1 = readBack(C1text), L2 = readBack(L2text), C2 = readBack(C2text);
-    const QString ends = formatGeneral(Z) + QStringLiteral(" OHM");
+    const QString ends = formatGeneral(Z) + tr(" OHM");
     const QString halfC2 = formatGeneral(C2 / 2) + QStringLiteral(" pF");
     const QString twiceC1 = formatGeneral(C1 * 2) + QStringLiteral(" pF");
     const QString twiceL2 = QStringLiteral("2 x ") + formatGeneral(L2 * 2) + kMicroHenry;
@@ -167,10 +168,10 @@ void frmpassabandakcostante::calculate()
     // Three decimals of a MHz, and more below 1 MHz so that an IF or an audio
     // band keeps three significant digits; the root has no end of digits.
     auto decimals = [](double v) { return std::max(3, 2 - int(std::floor(std::log10(v)))); };
-    const QString centre = QStringLiteral("LA FREQUENZA DI CENTRO BANDA E' ")
+    const QString centre = tr("LA FREQUENZA DI CENTRO BANDA E' ")
                            + formatGeneral(readBack(formatFixed(fc, decimals(fc)))) + QStringLiteral(" MHz");
-    const QString band = QStringLiteral("LA BANDA PASSANTE E' ") + formatFixed(B, decimals(B)) + QStringLiteral(" MHz");
-    const QString merit = QStringLiteral("IL FATTORE DI MERITO TEORICO E' ") + formatFixed(Q, 3);
+    const QString band = tr("LA BANDA PASSANTE E' ") + formatFixed(B, decimals(B)) + QStringLiteral(" MHz");
+    const QString merit = tr("IL FATTORE DI MERITO TEORICO E' ") + formatFixed(Q, 3);
 
     put(lbll1, L1text + kMicroHenry);
     put(lblc1, C1text + QStringLiteral(" pF"));
@@ -188,7 +189,7 @@ void frmpassabandakcostante::calculate()
     put(lblfc, centre);
     put(lblbw, band);
     put(lblq, merit);
-    put(lblfattoreq, Q > 10 ? kTooHighQ : QString());
+    put(lblfattoreq, Q > 10 ? tr(kTooHighQ) : QString());
     show({Frame1});
 }
 

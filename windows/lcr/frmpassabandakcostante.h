@@ -11,6 +11,8 @@ namespace zf {
 // can be printed.
 class frmpassabandakcostante : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmpassabandakcostante)
+
 public:
     frmpassabandakcostante();
 

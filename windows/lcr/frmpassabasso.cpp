@@ -7,12 +7,12 @@ namespace zf {
 
 frmpassabasso::frmpassabasso()
     : ConstantKFilterWindow({
-          QStringLiteral("FILTRI PASSA BASSO"),
-          QStringLiteral("filtro a PI- GRECO"),
-          QStringLiteral("filtro a T"),
-          QStringLiteral("FREQUENZA DI TAGLIO IN MHz :"),
-          QStringLiteral("IMPEDENZA (di solito = 50 ohm)"),
-          QStringLiteral("L'attenuazione teorica è di 18 dB x ottava.Qualora l'attenuazione di una singola cella non "
+          tr("FILTRI PASSA BASSO"),
+          tr("filtro a PI- GRECO"),
+          tr("filtro a T"),
+          tr("FREQUENZA DI TAGLIO IN MHz :"),
+          tr("IMPEDENZA (di solito = 50 ohm)"),
+          tr("L'attenuazione teorica è di 18 dB x ottava.Qualora l'attenuazione di una singola cella non "
                          "fosse sufficiente, occorrerà collegare in serie due o più celle."),
           QString(),  // a picture button, as in the high-pass window
           ladder::Arm::Coil,

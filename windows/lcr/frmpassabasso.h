@@ -7,6 +7,8 @@ namespace zf {
 // The constant-k low-pass section, pi or T, for a cut-off frequency and an impedance.
 class frmpassabasso : public ConstantKFilterWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmpassabasso)
+
 public:
     frmpassabasso();
 };

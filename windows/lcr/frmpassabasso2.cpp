@@ -20,11 +20,11 @@ const Section kSection{Form::Pi, Arm::ParallelLC, Arm::Capacitor};
 } // namespace
 
 frmpassabasso2::frmpassabasso2()
-    : CalculatorWindow(Kind::OnDemand, QStringLiteral("ALTRO FILTRO \"  L C  \" PASSA BASSO"), {7000, 5500})
+    : CalculatorWindow(Kind::OnDemand, tr("ALTRO FILTRO \"  L C  \" PASSA BASSO"), {7000, 5500})
 {
-    QLabel *lblimpedenza = label("lblimpedenza", QStringLiteral("IMPEDENZA INPUT = OUTPUT in OHM"));
+    QLabel *lblimpedenza = label("lblimpedenza", tr("IMPEDENZA INPUT = OUTPUT in OHM"));
     txtimpedenza = field("txtimpedenza", Text(QStringLiteral("50")));
-    QLabel *lblfrequenza = label("lblfrequenza", QStringLiteral("FREQUENZA DI TAGLIO in MHz"));
+    QLabel *lblfrequenza = label("lblfrequenza", tr("FREQUENZA DI TAGLIO in MHz"));
     txtf = field("txtf");
 
     Drawing *drwfiltro = drawing("drwfiltro", kSize, [](QPainter &p) { paint(p, kSection); });
@@ -36,11 +36,11 @@ frmpassabasso2::frmpassabasso2()
     lblc2a = place(drwfiltro, result("lblc2a", {}, {}, drwfiltro), at(Place::Shunt, 0, Element::Capacitor));
     lblc2b = place(drwfiltro, result("lblc2b", {}, {}, drwfiltro), at(Place::Shunt, 1, Element::Capacitor));
 
-    QLabel *lblnota = note("lblnota", QStringLiteral("ARROTONDARE I CONDENSATORI SEMPRE PER DIFETTO"));
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    cmdchiamabobine = button("cmdchiamabobine", QStringLiteral("COSTRUZIONE BOBINE"));
-    cmdstampa = button("cmdstampa", QStringLiteral("STAMPA SCHEDA"));
-    cmdchiudi = button("cmdchiudi", QStringLiteral("CHIUDI"));
+    QLabel *lblnota = note("lblnota", tr("ARROTONDARE I CONDENSATORI SEMPRE PER DIFETTO"));
+    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdchiamabobine = button("cmdchiamabobine", tr("COSTRUZIONE BOBINE"));
+    cmdstampa = button("cmdstampa", tr("STAMPA SCHEDA"));
+    cmdchiudi = button("cmdchiudi", tr("CHIUDI"));
 
     setBody(column({row({grid({{lblimpedenza, txtimpedenza}, {lblfrequenza, txtf}}), nullptr}), drwfiltro, lblnota}),
             {nullptr, {cmdcalcola, cmdchiamabobine, cmdstampa, cmdchiudi}});
@@ -65,7 +65,7 @@ void frmpassabasso2::calculate()
     const QString L = formatFixed(0.6 * Z / (f * 6.28), 3);
     const QString C1 = formatFixed(270000 / (f * Z * 3.14), 1);
     const QString C2 = formatGeneral(roundedFixed(600000 / (f * Z * 6.28), 1));
-    const QString ends = formatGeneral(Z) + QStringLiteral(" OHM");
+    const QString ends = formatGeneral(Z) + tr(" OHM");
     put(lbll, L + QStringLiteral(" µH"));
     put(lblc1, C1 + QStringLiteral(" pF"));
     put(lblc2a, C2 + QStringLiteral(" pF"));

@@ -8,6 +8,8 @@ namespace zf {
 // with its own constants, drawn with its values; the sheet can be printed.
 class frmpassabasso2 : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmpassabasso2)
+
 public:
     frmpassabasso2();
 

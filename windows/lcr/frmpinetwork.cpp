@@ -44,22 +44,23 @@ void paintNetwork(QPainter &p)
     sc::ground(p, {(kC1X + kC2X) / 2, kBottom});
 }
 
-const QString kInput = QStringLiteral("INPUT"), kOutput = QStringLiteral("OUTPUT"),
-              kInductance = QStringLiteral("INDUTTANZA"), kC1 = QStringLiteral("C1"), kC2 = QStringLiteral("C2");
+const QString kInput = QStringLiteral("INPUT"), kOutput = QStringLiteral("OUTPUT"), kC1 = QStringLiteral("C1"),
+              kC2 = QStringLiteral("C2");
+const char *const kInductance = QT_TRANSLATE_NOOP("frmpinetwork", "INDUTTANZA");
 
 } // namespace
 
 frmpinetwork::frmpinetwork()
-    : PiNetworkWindow(Kind::OnDemand, QStringLiteral("RETE PASSA BASSO A PI GRECO COME ADATTATORE D' IMPEDENZA"),
+    : PiNetworkWindow(Kind::OnDemand, tr("RETE PASSA BASSO A PI GRECO COME ADATTATORE D' IMPEDENZA"),
                       {9000, 6500})
 {
-    QLabel *lblinput = label("lblinput", QStringLiteral("IMPEDENZA IN ENTRATA in OHM"));
+    QLabel *lblinput = label("lblinput", tr("IMPEDENZA IN ENTRATA in OHM"));
     txtinput = field("txtinput");
-    QLabel *lblout = label("lblout", QStringLiteral(" IMPEDENZA D'USCITA  in OHM"));
+    QLabel *lblout = label("lblout", tr(" IMPEDENZA D'USCITA  in OHM"));
     txtout = field("txtout", Text(QStringLiteral("50")));
-    QLabel *lblq = label("lblq", QStringLiteral("FATTORE DI MERITO Q  da ca 8 a 15"));
+    QLabel *lblq = label("lblq", tr("FATTORE DI MERITO Q  da ca 8 a 15"));
     txtq = field("txtq", Text(QStringLiteral("12.3")));
-    QLabel *lblfrequenza = label("lblfrequenza", QStringLiteral("FREQUENZA DI LAVORO in MHz"));
+    QLabel *lblfrequenza = label("lblfrequenza", tr("FREQUENZA DI LAVORO in MHz"));
     txtfrequenza = field("txtfrequenza");
 
     Drawing *drwrete = drawing("drwrete", kNetwork, paintNetwork);
@@ -68,7 +69,7 @@ frmpinetwork::frmpinetwork()
     drwrete->place(lblzin, QRect(int(kInputX) - 150, int(kBottom) + 150, 1800, 300), left);
     lblzout = result("lblzout", kOutput, {}, drwrete);
     drwrete->place(lblzout, QRect(int(kOutputX) - 1650, int(kBottom) + 150, 1800, 300), right);
-    lbll = result("lbll", kInductance, {}, drwrete);
+    lbll = result("lbll", tr(kInductance), {}, drwrete);
     drwrete->place(lbll, QRect(int(kC1X) + 600, int(kTop) - 450, int(kC2X - kC1X) - 1200, 300));
     lblc1 = result("lblc1", kC1, {}, drwrete);
     drwrete->place(lblc1, QRect(int(kC1X) + 230, int(kTop + kBottom) / 2 - 150, 1550, 300), left);
@@ -80,23 +81,23 @@ frmpinetwork::frmpinetwork()
     lblsecondoc = result("lblsecondoc", {}, {}, Frame1);
     lblbobina = result("lblbobina", {}, {}, Frame1);
     lblbw = result("lblbw", {}, {}, Frame1);
-    reserve(lblprimoc, {QStringLiteral("IL PRIMO CONDENSATORE E' pF 999.999.999,99")});
-    reserve(lblsecondoc, {QStringLiteral("IL SECONDO CONDENSATORE E' pF 999.999.999,99")});
-    reserve(lblbobina, {QStringLiteral("L'INDUTTANZA E' 999.999.999,999  µHENRY")});
-    reserve(lblbw, {QStringLiteral("LA BANDA PASSANTE E'  KHz  999999999,9")});
+    reserve(lblprimoc, {tr("IL PRIMO CONDENSATORE E' pF 999.999.999,99")});
+    reserve(lblsecondoc, {tr("IL SECONDO CONDENSATORE E' pF 999.999.999,99")});
+    reserve(lblbobina, {tr("L'INDUTTANZA E' 999.999.999,999  µHENRY")});
+    reserve(lblbw, {tr("LA BANDA PASSANTE E'  KHz  999999999,9")});
     hide({Frame1});
 
-    QLabel *Label1 = note("Label1", QStringLiteral(
+    QLabel *Label1 = note("Label1", tr(
         "IL FATTORE DI MERITO Q DEVE ESSERE DI CIRCA 12 PER I 28 MHz E CRESCERE IN PROPORZIONE FINO A 12,5 PER "
         "I 7 MHz; SOLO PER GLI 80 METRI CONVIENE ARRIVARE A 14."));
-    QLabel *Label2 = note("Label2", QStringLiteral(
+    QLabel *Label2 = note("Label2", tr(
         "IL CALCOLO E'  VALIDO PER UNA IMPEDENZA INPUT MAGGIORE DELL'IMPEDENZA OUTPUT, TUTTAVIA IL CIRCUITO E' "
         "REVERSIBILE E OGNI PORTA PUO' DIVENTARE TANTO ENTRATA QUANTO USCITA"));
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    cmdchiamabobine = button("cmdchiamabobine", QStringLiteral("COSTRUZIONE BOBINA"));
+    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdchiamabobine = button("cmdchiamabobine", tr("COSTRUZIONE BOBINA"));
     cmdchiamaimpanodica =
-        button("cmdchiamaimpanodica", QStringLiteral("CALCOLO IMPEDENZA CIRCUITO ANODICO DELLA VALVOLA"));
-    cmdchiudi = button("cmdchiudi", QStringLiteral("CHIUDI"));
+        button("cmdchiamaimpanodica", tr("CALCOLO IMPEDENZA CIRCUITO ANODICO DELLA VALVOLA"));
+    cmdchiudi = button("cmdchiudi", tr("CHIUDI"));
 
     Frame1->setLayout(column({lblprimoc, lblsecondoc, lblbobina, lblbw}));
     // The results go under the inputs, beside the network and its notes: no band waits for them.
@@ -132,19 +133,19 @@ void frmpinetwork::calculate()
     show({Frame1});
     if (Lvalue < 1) {
         const QString nano = formatGeneral(1000 * Lvalue);
-        put(lblbobina, QStringLiteral("L'INDUTTANZA E' ") + nano + QStringLiteral(" nanoHENRY"));
-        put(lbll, nano + QStringLiteral(" nanoH"));
+        put(lblbobina, tr("L'INDUTTANZA E' ") + nano + tr(" nanoHENRY"));
+        put(lbll, nano + tr(" nanoH"));
     } else {
-        put(lblbobina, QStringLiteral("L'INDUTTANZA E' ") + L + QStringLiteral("  µHENRY"));
+        put(lblbobina, tr("L'INDUTTANZA E' ") + L + tr("  µHENRY"));
         put(lbll, L + QStringLiteral("µH"));
     }
-    put(lblprimoc, QStringLiteral("IL PRIMO CONDENSATORE E' pF ") + C1);
-    put(lblsecondoc, QStringLiteral("IL SECONDO CONDENSATORE E' pF ") + C2);
+    put(lblprimoc, tr("IL PRIMO CONDENSATORE E' pF ") + C1);
+    put(lblsecondoc, tr("IL SECONDO CONDENSATORE E' pF ") + C2);
     put(lblc1, C1 + QStringLiteral(" pF"));
     put(lblc2, C2 + QStringLiteral(" pF"));
-    put(lblzin, formatGeneral(pi->Rin) + QStringLiteral(" OHM"));
-    put(lblzout, formatGeneral(pi->Rout) + QStringLiteral(" OHM"));
-    put(lblbw, QStringLiteral("LA BANDA PASSANTE E'  KHz  ") + formatGeneral(B));
+    put(lblzin, formatGeneral(pi->Rin) + tr(" OHM"));
+    put(lblzout, formatGeneral(pi->Rout) + tr(" OHM"));
+    put(lblbw, tr("LA BANDA PASSANTE E'  KHz  ") + formatGeneral(B));
 }
 
 // Inputs that leave no network: no result of them stays, and the drawing
@@ -154,7 +155,7 @@ void frmpinetwork::invalidData()
     hide({Frame1});
     lblzin->setText(kInput);
     lblzout->setText(kOutput);
-    lbll->setText(kInductance);
+    lbll->setText(tr(kInductance));
     lblc1->setText(kC1);
     lblc2->setText(kC2);
     message(invalidDataMessage(), txtinput);

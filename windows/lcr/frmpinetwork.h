@@ -8,6 +8,8 @@ namespace zf {
 // input resistance to a lower output one with a chosen loaded Q.
 class frmpinetwork : public PiNetworkWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmpinetwork)
+
 public:
     frmpinetwork();
 

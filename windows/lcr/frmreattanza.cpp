@@ -17,23 +17,25 @@ namespace {
 
 // Per option: the formula in words, the prompt of the component, the result's name.
 struct Reactance {
-    QString formula, component, result;
+    const char *formula, *component, *result;
 };
 const Reactance kKinds[2] = {
-    {QStringLiteral("XL in Ohm = 6,28 x Mhz x induttanza in µH"), QStringLiteral("microH"), QStringLiteral("XL Ohm")},
-    {QStringLiteral("XC in Ohm = 159.000 : (Mhz x pF)"), QStringLiteral("picoF"), QStringLiteral("XC Ohm")},
+    {QT_TRANSLATE_NOOP("frmreattanza", "XL in Ohm = 6,28 x Mhz x induttanza in µH"),
+     QT_TRANSLATE_NOOP("frmreattanza", "microH"), QT_TRANSLATE_NOOP("frmreattanza", "XL Ohm")},
+    {QT_TRANSLATE_NOOP("frmreattanza", "XC in Ohm = 159.000 : (Mhz x pF)"), QT_TRANSLATE_NOOP("frmreattanza", "picoF"),
+     QT_TRANSLATE_NOOP("frmreattanza", "XC Ohm")},
 };
 
 } // namespace
 
 frmreattanza::frmreattanza()
-    : CalculatorWindow(Kind::OnDemand, QStringLiteral("Reattanza "), {7000, 4000})
+    : CalculatorWindow(Kind::OnDemand, tr("Reattanza "), {7000, 4000})
 {
-    Frame1 = frame("Frame1", QStringLiteral("Tipo di Reattanza"));
-    Option1 = &options("Option1", {QStringLiteral("REATTANZA  INDUTTIVA"), QStringLiteral("REATTANZA CAPACITIVA")},
+    Frame1 = frame("Frame1", tr("Tipo di Reattanza"));
+    Option1 = &options("Option1", {tr("REATTANZA  INDUTTIVA"), tr("REATTANZA CAPACITIVA")},
                        Frame1, [this](int i) { optionClick(i); });
     lblinput[0] = label("lblinput(0)");
-    reserve(lblinput[0], {QStringLiteral("Mhz")});
+    reserve(lblinput[0], {tr("Mhz")});
     txtinput[0] = field("txtinput(0)");
     lblinput[1] = label("lblinput(1)");
     txtinput[1] = field("txtinput(1)");
@@ -43,17 +45,17 @@ frmreattanza::frmreattanza()
     lblfantasma = label("lblfantasma");
     QStringList formulas, components, names;
     for (const Reactance &k : kKinds) {
-        formulas << k.formula;
-        components << k.component;
-        names << k.result;
+        formulas << tr(k.formula);
+        components << tr(k.component);
+        names << tr(k.result);
     }
     reserve(lblfantasma, formulas);
     reserve(lblinput[1], components);
     reserve(lblinput[2], names);
-    QLabel *Label1 = note("Label1", QStringLiteral("L'uso dei Mhz e dei micro Henry ottimizza il calcolo per le HF"));
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    cmdchiamabobine = button("cmdchiamabobine", QStringLiteral("Costruzione bobine"));
-    cmnesci = button("cmnesci", QStringLiteral("ESCI"));
+    QLabel *Label1 = note("Label1", tr("L'uso dei Mhz e dei micro Henry ottimizza il calcolo per le HF"));
+    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdchiamabobine = button("cmdchiamabobine", tr("Costruzione bobine"));
+    cmnesci = button("cmnesci", tr("ESCI"));
 
     Frame1->setLayout(column({(*Option1)[0], (*Option1)[1]}));
     // The reactance on a line of its own, as wide as the window: a value of
@@ -75,13 +77,13 @@ frmreattanza::frmreattanza()
 void frmreattanza::optionClick(int index)
 {
     clear({lblinput[3]});
-    lblinput[0]->setText(QStringLiteral("Mhz"));
+    lblinput[0]->setText(tr("Mhz"));
     // The chosen kind in red.
     colourChosenOption(*Option1, index, QColor(Qt::red), QColor(Qt::black));
     const Reactance &k = kKinds[index];
-    lblfantasma->setText(k.formula);
-    lblinput[1]->setText(k.component);
-    lblinput[2]->setText(k.result);
+    lblfantasma->setText(tr(k.formula));
+    lblinput[1]->setText(tr(k.component));
+    lblinput[2]->setText(tr(k.result));
 }
 
 void frmreattanza::calculate()

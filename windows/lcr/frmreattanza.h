@@ -7,6 +7,8 @@ namespace zf {
 // The reactance of a coil or of a capacitor at a frequency.
 class frmreattanza : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmreattanza)
+
 public:
     frmreattanza();
 

@@ -15,28 +15,30 @@ namespace zf {
 
 namespace {
 
-const QString kFrequency = QStringLiteral("Frequenza in Khz  :  "), kWavelength = QStringLiteral("Lunghezza d'onda in mt. : "),
-              kReactance = QStringLiteral("Reattanza XL=XC = "), kOhm = QStringLiteral(" Ohm ");
+const char *const kFrequency = QT_TRANSLATE_NOOP("frmrisonanza", "Frequenza in Khz  :  "),
+                 *const kWavelength = QT_TRANSLATE_NOOP("frmrisonanza", "Lunghezza d'onda in mt. : "),
+                 *const kReactance = QT_TRANSLATE_NOOP("frmrisonanza", "Reattanza XL=XC = "),
+                 *const kOhm = QT_TRANSLATE_NOOP("frmrisonanza", " Ohm ");
 
 } // namespace
 
-frmrisonanza::frmrisonanza() : CalculatorWindow(Kind::OnDemand, QStringLiteral("RISONANZA"), {6600, 4200})
+frmrisonanza::frmrisonanza() : CalculatorWindow(Kind::OnDemand, tr("RISONANZA"), {6600, 4200})
 {
-    QLabel *inductance = label({}, QStringLiteral("Induttanza in microHenry"));
+    QLabel *inductance = label({}, tr("Induttanza in microHenry"));
     txtinduttanza = field("txtinduttanza");
-    QLabel *capacitance = label({}, QStringLiteral("capacità in picoFarad"));
+    QLabel *capacitance = label({}, tr("capacità in picoFarad"));
     txtcapacita = field(Id(QStringLiteral("txtcapacità")));
     lbloutputfrequenza = result("lbloutputfrequenza");
     lbloutputmetri = result("lbloutputmetri");
     lbloutputreattanza = result("lbloutputreattanza");
-    reserve(lbloutputfrequenza, {kFrequency + QStringLiteral("999.999.999,999")});
-    reserve(lbloutputmetri, {kWavelength + QStringLiteral("999.999,999")});
-    reserve(lbloutputreattanza, {kReactance + QStringLiteral("99.999.999,99") + kOhm});
-    lblfantasma = note("lblfantasma", QStringLiteral("COME RISULTATO DEL CALCOLO AVREMO LA FREQUENZA IN KHz , LA "
+    reserve(lbloutputfrequenza, {tr(kFrequency) + QStringLiteral("999.999.999,999")});
+    reserve(lbloutputmetri, {tr(kWavelength) + QStringLiteral("999.999,999")});
+    reserve(lbloutputreattanza, {tr(kReactance) + QStringLiteral("99.999.999,99") + tr(kOhm)});
+    lblfantasma = note("lblfantasma", tr("COME RISULTATO DEL CALCOLO AVREMO LA FREQUENZA IN KHz , LA "
                                                      "LUNGHEZZA D'ONDA IN METRI E LA REATTANZA XL = XC IN Ohm"));
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    cmdchiamabobine = button("cmdchiamabobine", QStringLiteral("DATI COSTRUZIONE BOBINE"));
-    cdmesci = button("cdmesci", QStringLiteral("ESCI"));
+    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdchiamabobine = button("cmdchiamabobine", tr("DATI COSTRUZIONE BOBINE"));
+    cdmesci = button("cdmesci", tr("ESCI"));
 
     // The explanation stands where the results will be, until the first of them.
     QGridLayout *output = grid({{lbloutputfrequenza}, {lbloutputmetri}, {lbloutputreattanza}});
@@ -65,9 +67,9 @@ void frmrisonanza::calculate()
     const double f = 1e6 / (root * 6.283184);  // kHz
     const double wavelength = root * 1.885;
     const Single X = L * f * 0.00628318;
-    put(lbloutputfrequenza, kFrequency + formatFixed(f, 3));
-    put(lbloutputmetri, kWavelength + formatFixed(wavelength, 3));
-    put(lbloutputreattanza, kReactance + formatFixed(X) + kOhm);
+    put(lbloutputfrequenza, tr(kFrequency) + formatFixed(f, 3));
+    put(lbloutputmetri, tr(kWavelength) + formatFixed(wavelength, 3));
+    put(lbloutputreattanza, tr(kReactance) + formatFixed(X) + tr(kOhm));
     // Once gone, the explanation stays away until the window opens again.
     hide({lblfantasma});
 }

@@ -7,6 +7,8 @@ namespace zf {
 // The resonance of a coil and a capacitor: frequency, wavelength and reactance.
 class frmrisonanza : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmrisonanza)
+
 public:
     frmrisonanza();
 

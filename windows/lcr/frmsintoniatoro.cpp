@@ -22,29 +22,29 @@ namespace zf {
 namespace {
 
 // Per option: the caption of the calculate button.
-const QStringList kCalculate = {QStringLiteral("CALCOLA LA FREQUENZA E LE SPIRE"),
-                                QStringLiteral("CALCOLA LA CAPACITA' E LE SPIRE"),
-                                QStringLiteral("CALCOLA L'INDUTTANZA E LE SPIRE")};
+const char *const kCalculate[3] = {QT_TRANSLATE_NOOP("frmsintoniatoro", "CALCOLA LA FREQUENZA E LE SPIRE"),
+                                   QT_TRANSLATE_NOOP("frmsintoniatoro", "CALCOLA LA CAPACITA' E LE SPIRE"),
+                                   QT_TRANSLATE_NOOP("frmsintoniatoro", "CALCOLA L'INDUTTANZA E LE SPIRE")};
 
 } // namespace
 
 frmsintoniatoro::frmsintoniatoro()
-    : TuningWindow(Kind::OnDemand, QStringLiteral("BOBINE DI SINTONIA CON NUCLEI TOROIDALI "), {9600, 7600})
+    : TuningWindow(Kind::OnDemand, tr("BOBINE DI SINTONIA CON NUCLEI TOROIDALI "), {9600, 7600})
 {
-    lblhelp1 = label("lblhelp1", QStringLiteral("SELEZIONARE IL TOROIDE"));
+    lblhelp1 = label("lblhelp1", tr("SELEZIONARE IL TOROIDE"));
     declareCoreDisplay();
-    Frame2 = frame("Frame2", QStringLiteral("dati conosciuti"), Tip(QStringLiteral("EFFETTUARE UNA SCELTA")));
+    Frame2 = frame("Frame2", tr("dati conosciuti"), Tip(tr("EFFETTUARE UNA SCELTA")));
     declareTuningControls(Frame2, [this](int i) { optionClick(i); });
     lblspire = result("lblspire");
-    reserve(lblspire, {QStringLiteral("OCCORRONO 99.999,9 SPIRE")});
+    reserve(lblspire, {tr("OCCORRONO 99.999,9 SPIRE")});
     lblhelp2 = note("lblhelp2",
-                    QStringLiteral(" IL RISULTATO E' TEORICO IN QUANTO LA PIU' O MENO OMOGENEA DISTRIBUZIONE DELLE "
+                    tr(" IL RISULTATO E' TEORICO IN QUANTO LA PIU' O MENO OMOGENEA DISTRIBUZIONE DELLE "
                                    "SPIRE MODIFICA    L' INDUTTANZA E GLI STESSI  PRODUTTORI DEI TOROIDI DICHIARANO "
                                    "UNA TOLLERANZA DEL 20 % DELLA PERMEABILITA'"));
-    lblpunto = hint("lblpunto", QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
+    lblpunto = hint("lblpunto", tr("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
     cmdcalcola = button("cmdcalcola", {});
-    reserve(cmdcalcola, kCalculate);
-    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+    reserve(cmdcalcola, {tr(kCalculate[0]), tr(kCalculate[1]), tr(kCalculate[2])});
+    cmdesci = button("cmdesci", tr("E S C I"));
 
     // The tuned circuit: the winding on the chosen core across its capacitor.
     drwsintonia = drawing("drwsintonia", {3000, 2000}, [this](QPainter &p) {
@@ -88,7 +88,7 @@ void frmsintoniatoro::optionClick(int index)
     show({txtinput1, txtinput2, cmdcalcola, lblhelp2, lblpunto});
     colourChosenOption(*Option1, index, QColor(0, 0, 255));
     showTuningPrompts(index, lblinput, lblumisura);
-    cmdcalcola->setText(kCalculate[index]);
+    cmdcalcola->setText(tr(kCalculate[index]));
 }
 
 void frmsintoniatoro::calculate()
@@ -98,25 +98,28 @@ void frmsintoniatoro::calculate()
         message(missingDataMessage(), txtinput1);
         return;
     }
-    // The prompts tell which two quantities were typed.
-    const QString first = lblinput[0]->text(), second = lblinput[1]->text();
+    // The chosen option tells which two quantities were typed.
     double result = 0, inductance = 0;
-    if (first == tuningName(Tuned::Inductance) && second == tuningName(Tuned::Capacitance)) {
+    switch (Option1->selected()) {
+    case 0:  // inductance and capacitance
         inductance = positive(a);
         result = 159 / std::sqrt(positive(b) * a);
-    } else if (first == tuningName(Tuned::Frequency) && second == tuningName(Tuned::Inductance)) {
+        break;
+    case 1:  // frequency and inductance
         inductance = positive(b);
         result = positive(25300 / (b * a * a));
-    } else if (first == tuningName(Tuned::Frequency) && second == tuningName(Tuned::Capacitance)) {
+        break;
+    case 2:  // frequency and capacitance
         positive(b);
         result = positive(25300 / (b * a * a));
         inductance = result;
-    } else {
+        break;
+    default:
         return;
     }
     put(lblinput[3], formatFixed(result, 3));
     const double turns = toroidTurns(inductance, toroidAl(core()));
-    put(lblspire, QStringLiteral("OCCORRONO ") + formatFixed(turns, 1) + QStringLiteral(" SPIRE"));
+    put(lblspire, tr("OCCORRONO ") + formatFixed(turns, 1) + tr(" SPIRE"));
 }
 
 } // namespace zf

@@ -9,6 +9,8 @@ namespace zf {
 // frequency give the third and the turns on the chosen core.
 class frmsintoniatoro : public TuningWindow<ToroidWindow>
 {
+    Q_DECLARE_TR_FUNCTIONS(frmsintoniatoro)
+
 public:
     frmsintoniatoro();
 

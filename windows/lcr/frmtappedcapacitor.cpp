@@ -8,8 +8,8 @@
 namespace zf {
 
 frmtappedcapacitor::frmtappedcapacitor()
-    : TappedWindow({QStringLiteral("ADATTAMENTO D'IMPEDENZA TRAMITE CIRCUITO TIPO TAPPING-CAPACITOR"),
-                    QStringLiteral("FATTORE DI MERITO  \"Q\" >= 10"), Divider::Capacitors, "lblinduttanza", "lblc1",
+    : TappedWindow({tr("ADATTAMENTO D'IMPEDENZA TRAMITE CIRCUITO TIPO TAPPING-CAPACITOR"),
+                    tr("FATTORE DI MERITO  \"Q\" >= 10"), Divider::Capacitors, "lblinduttanza", "lblc1",
                     "lblc2"})
 {
 }
@@ -29,7 +29,7 @@ void frmtappedcapacitor::showElements(const Tank &t)
     const double L = roundHalfEven(t.Lt, 2);
     C1 = roundHalfEven(positive(C1) * 1e6, 1);
     C2 = roundHalfEven(positive(C2) * 1e6, 1);
-    put(tankLegend, QStringLiteral("L'INDUTTANZA E' uH ") + formatGeneral(L));
+    put(tankLegend, tr("L'INDUTTANZA E' uH ") + formatGeneral(L));
     put(upperLegend, formatGeneral(C1) + QStringLiteral(" pF"));
     put(lowerLegend, formatGeneral(C2) + QStringLiteral(" pF"));
 }

@@ -8,6 +8,8 @@ namespace zf {
 // steps a resistance down.
 class frmtappedcapacitor : public TappedWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmtappedcapacitor)
+
 public:
     frmtappedcapacitor();
 

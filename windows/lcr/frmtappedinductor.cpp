@@ -8,8 +8,8 @@
 namespace zf {
 
 frmtappedinductor::frmtappedinductor()
-    : TappedWindow({QStringLiteral("ADATTAMENTO D'IMPEDENZA TRAMITE CIRCUITO TIPO TAPPED - INDUCTOR"),
-                    QStringLiteral("FATTORE DI MERITO  \"Q\">=10"), Divider::Coils, "lblcap", "lbll1", "lbll2"})
+    : TappedWindow({tr("ADATTAMENTO D'IMPEDENZA TRAMITE CIRCUITO TIPO TAPPED - INDUCTOR"),
+                    tr("FATTORE DI MERITO  \"Q\">=10"), Divider::Coils, "lblcap", "lbll1", "lbll2"})
 {
 }
 
@@ -29,8 +29,8 @@ void frmtappedinductor::showElements(const Tank &t)
     L1 = roundHalfEven(positive(L1), 2);
     L2 = roundHalfEven(positive(L2), 2);
     put(tankLegend, QStringLiteral("pF ") + formatGeneral(C));
-    put(upperLegend, formatGeneral(L1) + QStringLiteral(" uH"));
-    put(lowerLegend, formatGeneral(L2) + QStringLiteral(" uH"));
+    put(upperLegend, formatGeneral(L1) + tr(" uH"));
+    put(lowerLegend, formatGeneral(L2) + tr(" uH"));
 }
 
 } // namespace zf

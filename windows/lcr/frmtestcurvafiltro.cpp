@@ -50,19 +50,19 @@ void paintSetUp(QPainter &p)
 } // namespace
 
 frmtestcurvafiltro::frmtestcurvafiltro()
-    : CalculatorWindow(Kind::Reference, QStringLiteral("CONTROLLO DELLA CURVA DI UN FILTRO"), {9500, 6500})
+    : CalculatorWindow(Kind::Reference, tr("CONTROLLO DELLA CURVA DI UN FILTRO"), {9500, 6500})
 {
     Drawing *drwprova = drawing("drwprova", kSetUp, paintSetUp);
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     const Legends legend(this, drwprova, &frmtestcurvafiltro::label);
-    legend("lblgeneratore", QStringLiteral("AL GENERATORE DI SEGNALI "), QRect(0, 150, 3000, 300), left);
-    legend("lblfiltro", QStringLiteral("F I L T R O"), QRect(int(kFilterIn), int(kTop + kCommon) / 2 - 150,
+    legend("lblgeneratore", tr("AL GENERATORE DI SEGNALI "), QRect(0, 150, 3000, 300), left);
+    legend("lblfiltro", tr("F I L T R O"), QRect(int(kFilterIn), int(kTop + kCommon) / 2 - 150,
                                                            int(kFilterOut - kFilterIn), 300));
     legend("lblr1", QStringLiteral("R1"), QRect(int(kGenerator + kFilterIn) / 2 - 300, int(kTop) - 480, 600, 300));
     legend("lblr2", QStringLiteral("R2"), QRect(int(kLoad) + 200, int(kTop + kCommon) / 2 - 150, 600, 300), left);
     legend("lblcaccoppiamento", QStringLiteral("82 pF"),
            QRect(int(kLoad + kDiodeIn) / 2 - 500, int(kTop) - 520, 1000, 300));
-    legend("lbldg", QStringLiteral("DG"), QRect(int(kDiodeIn + kDetected) / 2 - 300, int(kTop) - 480, 600, 300));
+    legend("lbldg", tr("DG"), QRect(int(kDiodeIn + kDetected) / 2 - 300, int(kTop) - 480, 600, 300));
     legend("lblcfiltro", QStringLiteral("82 pF"), QRect(int(kDetected) - 1250, int(kTop + kCommon) / 2 - 150, 1000, 300),
            Qt::AlignRight | Qt::AlignVCenter);
     legend("lblstrumento", QStringLiteral("1 mA"), QRect(int(kMeter) + 300, int(kTop + kCommon) / 2 - 150, 900, 300),
@@ -70,15 +70,17 @@ frmtestcurvafiltro::frmtestcurvafiltro()
 
     QLabel *lblnote[5];
     const char *const notes[5] = {
-        "E' POSSIBILE VERIFICARE IN MODO SEMPLICE LA CURVA DI QUALSIASI TIPO DI FILTRO PASSIVO",
-        "R1 = R2   STESSA IMPEDENZA DEL FILTRO (300 OHM per filtri  10.7 MHz)",
-        "IN CORRISPONDENZA DELLA FREQUENZA DI TAGLIO SI AVRA' UNA SENSIBILE VARIAZIONE DELLA LETTURA",
-        "L'USO DI UN OSCILLOSCOPIO AGEVOLA LA VERIFICA",
-        "TRATTO DALL' HANDBOOK INGLESE",
+        QT_TRANSLATE_NOOP("frmtestcurvafiltro",
+                          "E' POSSIBILE VERIFICARE IN MODO SEMPLICE LA CURVA DI QUALSIASI TIPO DI FILTRO PASSIVO"),
+        QT_TRANSLATE_NOOP("frmtestcurvafiltro", "R1 = R2   STESSA IMPEDENZA DEL FILTRO (300 OHM per filtri  10.7 MHz)"),
+        QT_TRANSLATE_NOOP("frmtestcurvafiltro",
+                          "IN CORRISPONDENZA DELLA FREQUENZA DI TAGLIO SI AVRA' UNA SENSIBILE VARIAZIONE DELLA LETTURA"),
+        QT_TRANSLATE_NOOP("frmtestcurvafiltro", "L'USO DI UN OSCILLOSCOPIO AGEVOLA LA VERIFICA"),
+        QT_TRANSLATE_NOOP("frmtestcurvafiltro", "TRATTO DALL' HANDBOOK INGLESE"),
     };
     for (int i = 0; i < 5; ++i)
-        lblnote[i] = note(Id(QStringLiteral("lblnota(%1)").arg(i)), QString::fromUtf8(notes[i]));
-    QPushButton *cmdchiudi = button("cmdchiudi", QStringLiteral("E S C I"));
+        lblnote[i] = note(Id(QStringLiteral("lblnota(%1)").arg(i)), tr(notes[i]));
+    QPushButton *cmdchiudi = button("cmdchiudi", tr("E S C I"));
 
     setBody(column({drwprova, lblnote[0], lblnote[1], lblnote[2], lblnote[3], lblnote[4], nullptr}),
             {nullptr, {cmdchiudi}});

@@ -8,6 +8,8 @@ namespace zf {
 // diode detector: the set-up drawn, with notes.
 class frmtestcurvafiltro : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmtestcurvafiltro)
+
 public:
     frmtestcurvafiltro();
 };

@@ -35,8 +35,8 @@ void drawRodTransformer(QPainter &p)
         p.drawText(at, alignment, text);
         p.restore();
     };
-    legend(QRectF(250, 0, 2000, 330), Qt::AlignLeft | Qt::AlignBottom, input, QStringLiteral("ENTRATA"));
-    legend(QRectF(1950, 1980, 2000, 300), Qt::AlignRight | Qt::AlignTop, output, QStringLiteral("USCITA"));
+    legend(QRectF(250, 0, 2000, 330), Qt::AlignLeft | Qt::AlignBottom, input, frmtrasferroxcube::tr("ENTRATA"));
+    legend(QRectF(1950, 1980, 2000, 300), Qt::AlignRight | Qt::AlignTop, output, frmtrasferroxcube::tr("USCITA"));
 
     p.translate(0, 150);
     const QRectF rod(700, 700, 2800, 500);
@@ -71,28 +71,28 @@ void drawRodTransformer(QPainter &p)
 } // namespace
 
 frmtrasferroxcube::frmtrasferroxcube()
-    : CalculatorWindow(Kind::OnDemand, QStringLiteral("TRASFORMATORI CILINDRICI PER RADIO FREQUENZA IN FERROXCUBE"),
+    : CalculatorWindow(Kind::OnDemand, tr("TRASFORMATORI CILINDRICI PER RADIO FREQUENZA IN FERROXCUBE"),
                     {8400, 6600})
 {
-    QLabel *lblf = label("lblf", QStringLiteral("FREQUENZA DI LAVORO in MHz :"));
+    QLabel *lblf = label("lblf", tr("FREQUENZA DI LAVORO in MHz :"));
     txtf = field("txtf");
-    QLabel *lblimpinput = label("lblimpinput", QStringLiteral("IMPEDENZA D' ENTRATA in OHM :"));
+    QLabel *lblimpinput = label("lblimpinput", tr("IMPEDENZA D' ENTRATA in OHM :"));
     txtimpinput = field("txtimpinput");
-    QLabel *lblimpoutput = label("lblimpoutput", QStringLiteral("IMPEDENZA D' USCITA in OHM :"));
+    QLabel *lblimpoutput = label("lblimpoutput", tr("IMPEDENZA D' USCITA in OHM :"));
     txtimpoutput = field("txtimpoutput");
     lblspire1 = result("lblspire1");
-    reserve(lblspire1, {QStringLiteral("L'ENTRATA E' FORMATA DA 99999 - 99999 SPIRE")});
+    reserve(lblspire1, {tr("L'ENTRATA E' FORMATA DA 99999 - 99999 SPIRE")});
     lblspire2 = result("lblspire2");
-    reserve(lblspire2, {QStringLiteral("L'USCITA E' FORMATA DA 99999 - 99999 SPIRE")});
-    lblh = note("lblh", QStringLiteral("I DUE AVVOLGIMENTI  VANNO REALIZZATI SOVRAPPOSTI O INTERCALATI"));
+    reserve(lblspire2, {tr("L'USCITA E' FORMATA DA 99999 - 99999 SPIRE")});
+    lblh = note("lblh", tr("I DUE AVVOLGIMENTI  VANNO REALIZZATI SOVRAPPOSTI O INTERCALATI"));
     QLabel *permeability = note("lblpermeabilita",
-        QStringLiteral("LA PERMEABILITA' DEI NUCLEI CILINDRICI IN FERRITE NON E' RICAVABILE DA ALCUNA SIGLA O "
+        tr("LA PERMEABILITA' DEI NUCLEI CILINDRICI IN FERRITE NON E' RICAVABILE DA ALCUNA SIGLA O "
                        "COLORE: IL RISULTATO E' PERCIO' UN INTERVALLO INDICATIVO TRA LA PRESUNTA PERMEABILITA' "
                        "MINIMA E QUELLA MASSIMA"));
-    QLabel *mix = note("lblmiscela", QStringLiteral("IL NUMERO DELLE SPIRE VARIA IN FUNZIONE DELLA MISCELA UTILIZZATA"));
-    QLabel *broadband = note("lblbanda", QStringLiteral("DA NON CONFONDERE CON BALUN E UN - UN  A LARGA BANDA"));
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    cmdesci = button("cmdesci", QStringLiteral("C H I U D I"));
+    QLabel *mix = note("lblmiscela", tr("IL NUMERO DELLE SPIRE VARIA IN FUNZIONE DELLA MISCELA UTILIZZATA"));
+    QLabel *broadband = note("lblbanda", tr("DA NON CONFONDERE CON BALUN E UN - UN  A LARGA BANDA"));
+    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdesci = button("cmdesci", tr("C H I U D I"));
     Drawing *drwferrite = drawing("drwferrite", {4200, 2300}, drawRodTransformer);
 
     setBody(column({row({grid({{lblf, txtf}, {lblimpinput, txtimpinput}, {lblimpoutput, txtimpoutput}}), nullptr,
@@ -113,7 +113,7 @@ void frmtrasferroxcube::calculate()
     if (!dataPresent({zout, zin, f}, MissingRule::NonPositive, txtf))
         return;
     if (f < 0.1) {
-        message(noticeMessage(QStringLiteral("FREQUENZA NON COMPATIBILE")), txtf);
+        message(noticeMessage(tr("FREQUENZA NON COMPATIBILE")), txtf);
         return;
     }
     // The input winding has a reactance of five times the input impedance.
@@ -123,10 +123,10 @@ void frmtrasferroxcube::calculate()
     // Whole turns; a winding left without any cannot be made.
     const double in1 = positive(intPart(n1)), in2 = positive(intPart(n2));
     const double out1 = positive(intPart(n1 / ratio)), out2 = positive(intPart(n2 / ratio));
-    put(lblspire1, QStringLiteral("L'ENTRATA E' FORMATA DA ") + formatGeneral(in2) + QStringLiteral(" - ")
-                       + formatGeneral(in1) + QStringLiteral(" SPIRE"));
-    put(lblspire2, QStringLiteral("L'USCITA E' FORMATA DA ") + formatGeneral(out2) + QStringLiteral(" - ")
-                       + formatGeneral(out1) + QStringLiteral(" SPIRE"));
+    put(lblspire1, tr("L'ENTRATA E' FORMATA DA ") + formatGeneral(in2) + QStringLiteral(" - ")
+                       + formatGeneral(in1) + tr(" SPIRE"));
+    put(lblspire2, tr("L'USCITA E' FORMATA DA ") + formatGeneral(out2) + QStringLiteral(" - ")
+                       + formatGeneral(out1) + tr(" SPIRE"));
     show({lblh});
 }
 

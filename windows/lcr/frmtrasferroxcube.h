@@ -8,6 +8,8 @@ namespace zf {
 // the turns for the lowest and the highest inductance index it may have.
 class frmtrasferroxcube : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmtrasferroxcube)
+
 public:
     frmtrasferroxcube();
 

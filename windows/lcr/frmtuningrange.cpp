@@ -13,33 +13,33 @@ namespace zf {
 
 namespace {
 
-const QString kMinimum = QStringLiteral("LA CAPACITA' MINIMA E' pF "),
-              kMaximum = QStringLiteral("      LA CAPACITA' MASSIMA E' pF "),
-              kRange = QStringLiteral(" il TUNING RANGE è ");
+const char *const kMinimum = QT_TRANSLATE_NOOP("frmtuningrange", "LA CAPACITA' MINIMA E' pF "),
+                 *const kMaximum = QT_TRANSLATE_NOOP("frmtuningrange", "      LA CAPACITA' MASSIMA E' pF "),
+                 *const kRange = QT_TRANSLATE_NOOP("frmtuningrange", " il TUNING RANGE è ");
 
 } // namespace
 
 frmtuningrange::frmtuningrange()
-    : CalculatorWindow(Kind::OnDemand, QStringLiteral("RAPPORTO DI SINTONIZZAZIONE"), {7500, 4500})
+    : CalculatorWindow(Kind::OnDemand, tr("RAPPORTO DI SINTONIZZAZIONE"), {7500, 4500})
 {
-    QLabel *definition = note("Label1", QStringLiteral(
+    QLabel *definition = note("Label1", tr(
         "IN UN CONDENSATORE VARIABILE, IL RAPPORTO DI SINTONIZZAZIONE - TUNING RANGE - E' IL RAPPORTO TRA LA SUA "
         "CAPACITA' MASSIMA E LA SUA CAPACITA' MINIMA."));
-    QLabel *purpose = note("Label2", QStringLiteral(
+    QLabel *purpose = note("Label2", tr(
         "NOTA L'INDUTTANZA, SI CALCOLANO IL VALORE MASSIMO E IL VALORE MINIMO CHE DEVE ASSUMERE UN CONDENSATORE "
         "VARIABILE PER SINTONIZZARE UN CIRCUITO L-C SULL'INTERVALLO DI FREQUENZE VOLUTO."));
-    QLabel *minimum = label({}, QStringLiteral("FREQUENZA MINIMA in MHz"));
+    QLabel *minimum = label({}, tr("FREQUENZA MINIMA in MHz"));
     txtfmin = field("txtfmin");
-    QLabel *maximum = label({}, QStringLiteral("FREQUENZA MASSIMA in MHz"));
+    QLabel *maximum = label({}, tr("FREQUENZA MASSIMA in MHz"));
     txtfmax = field("txtfmax");
-    QLabel *inductance = label({}, QStringLiteral("INDUTTANZA in microHenry"));
+    QLabel *inductance = label({}, tr("INDUTTANZA in microHenry"));
     txtl = field("txtl");
     lblout = result("lblout");
-    reserve(lblout, {kMinimum + QStringLiteral("9.999.999,9") + kMaximum + QStringLiteral("9.999.999,9")});
+    reserve(lblout, {tr(kMinimum) + QStringLiteral("9.999.999,9") + tr(kMaximum) + QStringLiteral("9.999.999,9")});
     lbltr = result("lbltr");
-    reserve(lbltr, {kRange + QStringLiteral("99.999,9")});
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+    reserve(lbltr, {tr(kRange) + QStringLiteral("99.999,9")});
+    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdesci = button("cmdesci", tr("E S C I"));
 
     setBody(column({definition, purpose,
                     row({grid({{minimum, txtfmin}, {maximum, txtfmax}, {inductance, txtl}}), nullptr}), lblout, lbltr, nullptr}),
@@ -59,8 +59,8 @@ void frmtuningrange::calculate()
     // A negative inductance (two negative inputs pass the check) gives negative
     // capacitances, and a capacitance that rounds to nothing leaves no ratio.
     const double TR = roundedFixed(positive(readBack(Cmax)) / positive(readBack(Cmin)), 1);
-    put(lblout, kMinimum + Cmin + kMaximum + Cmax);
-    put(lbltr, kRange + formatGeneral(TR));
+    put(lblout, tr(kMinimum) + Cmin + tr(kMaximum) + Cmax);
+    put(lbltr, tr(kRange) + formatGeneral(TR));
 }
 
 } // namespace zf

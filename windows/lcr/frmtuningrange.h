@@ -7,6 +7,8 @@ namespace zf {
 // The span of a variable capacitor that tunes an inductance over a frequency range.
 class frmtuningrange : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmtuningrange)
+
 public:
     frmtuningrange();
 

@@ -15,16 +15,16 @@
 namespace zf {
 
 frmvalinduttanza::frmvalinduttanza()
-    : TuningWindow(Kind::OnDemand, QStringLiteral("Calcolo dei parametri di un circuito con  Induttanza e Capacità"),
+    : TuningWindow(Kind::OnDemand, tr("Calcolo dei parametri di un circuito con  Induttanza e Capacità"),
                    {8700, 4600})
 {
-    Frame1 = frame("Frame1", QStringLiteral("dati conosciuti"));
+    Frame1 = frame("Frame1", tr("dati conosciuti"));
     declareTuningControls(Frame1, [this](int i) { optionClick(i); });
-    QLabel *Label1 = hint("Label1", QStringLiteral("USARE IL PUNTO PER SEPARARE I DECIMALI"));
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    cmdchiamabobine = button("cmdchiamabobine", QStringLiteral("DATI PRATICI COSTRUZIONE BOBINE IN ARIA"));
-    cmdchiamatoroidi = button("cmdchiamatoroidi", QStringLiteral("NUCLEI TOROIDALI  AMIDON"));
-    cmdesci = button("cmdesci", QStringLiteral("ESCI"));
+    QLabel *Label1 = hint("Label1", tr("USARE IL PUNTO PER SEPARARE I DECIMALI"));
+    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdchiamabobine = button("cmdchiamabobine", tr("DATI PRATICI COSTRUZIONE BOBINE IN ARIA"));
+    cmdchiamatoroidi = button("cmdchiamatoroidi", tr("NUCLEI TOROIDALI  AMIDON"));
+    cmdesci = button("cmdesci", tr("ESCI"));
 
     setBody(row({Frame1, column({tuningGrid(), nullptr}), nullptr}),
             {Label1, {cmdcalcola, cmdchiamabobine, cmdchiamatoroidi, cmdesci}});
@@ -52,14 +52,14 @@ void frmvalinduttanza::calculate()
     const Single b = read(txtinput2);
     if (!dataPresent({a, b}, MissingRule::Zero, txtinput1))
         return;
-    // The prompts tell which two quantities were typed. The second one is
-    // always an inductance or a capacitance: two negative inputs pass the
+    // The chosen option tells which two quantities were typed. The second one
+    // is always an inductance or a capacitance: two negative inputs pass the
     // check, but neither can be negative.
-    const QString first = lblinput[0]->text(), second = lblinput[1]->text();
+    const int known = Option1->selected();
     double result = 0;
-    if (first == tuningName(Tuned::Inductance) && second == tuningName(Tuned::Capacitance))
+    if (known == 0)  // inductance and capacitance
         result = 159 / std::sqrt(double(b) * positive(a));
-    else if (first == tuningName(Tuned::Frequency) && (second == tuningName(Tuned::Inductance) || second == tuningName(Tuned::Capacitance)))
+    else if (known == 1 || known == 2)  // the frequency and one of them
         result = tuningPartner(a, positive(b));
     else
         return;

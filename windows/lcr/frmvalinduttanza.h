@@ -7,6 +7,8 @@ namespace zf {
 // A tuned circuit: two of inductance, capacitance and frequency give the third.
 class frmvalinduttanza : public TuningWindow<CalculatorWindow>
 {
+    Q_DECLARE_TR_FUNCTIONS(frmvalinduttanza)
+
 public:
     frmvalinduttanza();
 

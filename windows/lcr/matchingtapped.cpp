@@ -5,6 +5,7 @@
 #include "calc/numbers.h"
 #include "calc/schematic.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -67,11 +68,11 @@ TappedWindow::TappedWindow(const Design &design)
 {
     QLabel *lblinputq = label("lblinputq", design.promptQ);
     txtq = field("txtq");
-    QLabel *lblfrequenza = label("lblfrequenza", QStringLiteral("FREQUENZA in MHz"));
+    QLabel *lblfrequenza = label("lblfrequenza", QCoreApplication::translate("matchingtapped", "FREQUENZA in MHz"));
     txtfrequenza = field("txtfrequenza");
-    QLabel *lblin = label("lblin", QStringLiteral("IMPEDENZA INPUT in OHM"));
+    QLabel *lblin = label("lblin", QCoreApplication::translate("matchingtapped", "IMPEDENZA INPUT in OHM"));
     txtin = field("txtin");
-    QLabel *lblout = label("lblout", QStringLiteral("IMPEDENZA OUTPUT in OHM"));
+    QLabel *lblout = label("lblout", QCoreApplication::translate("matchingtapped", "IMPEDENZA OUTPUT in OHM"));
     txtout = field("txtout");
 
     const bool coilsTapped = design.divider == Divider::Coils;
@@ -103,15 +104,18 @@ TappedWindow::TappedWindow(const Design &design)
     partName(upperLegend, coilsTapped ? QStringLiteral("L1") : QStringLiteral("C1"));
     partName(lowerLegend, coilsTapped ? QStringLiteral("L2") : QStringLiteral("C2"));
 
-    QLabel *Label1 = note("Label1", QStringLiteral("FORMULE EMPIRICHE APPROSSIMATE"));
-    QLabel *Label2 = note("Label2", QStringLiteral("FORMULE UTILI :   Q=Fo/Bw   Q=Fo/(F2 - F1)"));
-    QLabel *Label3 = note("Label3", QStringLiteral(
+    QLabel *Label1 = note("Label1", QCoreApplication::translate("matchingtapped", "FORMULE EMPIRICHE APPROSSIMATE"));
+    QLabel *Label2 = note("Label2",
+        QCoreApplication::translate("matchingtapped", "FORMULE UTILI :   Q=Fo/Bw   Q=Fo/(F2 - F1)"));
+    QLabel *Label3 = note("Label3", QCoreApplication::translate("matchingtapped", 
         "IL CIRCUITO ABBASSA UN'IMPEDENZA, QUINDI L'IMPEDENZA D'INGRESSO E' SEMPRE MAGGIORE DI QUELLA D'USCITA. "
         "E' REVERSIBILE E LE FORMULE VALGONO FINO ALLE HF QUANDO Q E' 10 O PIU'."));
-    QLabel *Label4 = hint("Label4", QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
-    cmdcalcola = button("cmdcalcola", QStringLiteral("C A L C O L A"));
-    cmdchiamabobine = button("cmdchiamabobine", QStringLiteral("APRE COSTRUZIONE BOBINE"));
-    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+    QLabel *Label4 = hint("Label4",
+        QCoreApplication::translate("matchingtapped", "SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
+    cmdcalcola = button("cmdcalcola", QCoreApplication::translate("matchingtapped", "C A L C O L A"));
+    cmdchiamabobine = button("cmdchiamabobine",
+        QCoreApplication::translate("matchingtapped", "APRE COSTRUZIONE BOBINE"));
+    cmdesci = button("cmdesci", QCoreApplication::translate("matchingtapped", "E S C I"));
 
     setBody(column({row({column({grid({{lblinputq, txtq}, {lblfrequenza, txtfrequenza}, {lblin, txtin}, {lblout, txtout}}),
                                  Label1, Label2, nullptr}),
@@ -140,14 +144,16 @@ void TappedWindow::calculate()
     t.f = read(txtfrequenza);
     t.Q = read(txtq);
     auto error = [](const QString &prompt) { return Message{prompt, errorTitle(), MessageIcon::None}; };
-    if (!dataPresent({t.Q, t.f, t.Rout, t.Rin}, MissingRule::NonPositive, txtin, error(QStringLiteral("MANCANO DATI"))))
+    if (!dataPresent({t.Q, t.f, t.Rout, t.Rin}, MissingRule::NonPositive, txtin, error(
+        QCoreApplication::translate("matchingtapped", "MANCANO DATI"))))
         return;
     if (t.Rin <= t.Rout) {
-        message(error(QStringLiteral("Impedenza input sempre > impedenza output")), txtin);
+        message(error(
+            QCoreApplication::translate("matchingtapped", "Impedenza input sempre > impedenza output")), txtin);
         return;
     }
     if (t.Q < 10) {
-        message(error(QStringLiteral("FATTORE DI MERITO TROPPO BASSO")), txtq);
+        message(error(QCoreApplication::translate("matchingtapped", "FATTORE DI MERITO TROPPO BASSO")), txtq);
         return;
     }
     // Two negative inputs pass the checks, but no tank has a negative
@@ -160,8 +166,8 @@ void TappedWindow::calculate()
     t.N = std::sqrt(t.Rin / t.Rout);
     t.Qp = t.Q / t.N;
     showElements(t);
-    put(lblz1, formatGeneral(t.Rin) + QStringLiteral(" Ohm"));
-    put(lblz2, formatGeneral(t.Rout) + QStringLiteral(" Ohm"));
+    put(lblz1, formatGeneral(t.Rin) + QCoreApplication::translate("matchingtapped", " Ohm"));
+    put(lblz2, formatGeneral(t.Rout) + QCoreApplication::translate("matchingtapped", " Ohm"));
 }
 
 } // namespace zf

@@ -3,6 +3,7 @@
 #include "calc/drawing.h"
 #include "calc/schematic.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
 
@@ -96,8 +97,8 @@ void MultilayerCoilWindow::addSection()
     drwsezione = drawing("drwsezione", multilayer::sectionSize(), multilayer::paintSection);
     lblr1 = label("lblr1", QStringLiteral("r"), {}, drwsezione);
     lblr2 = label("lblr2", QStringLiteral("R"), {}, drwsezione);
-    lbllarg = label("lbllarg", QStringLiteral("larghezza"), {}, drwsezione);
-    lblspessore = label("lblspessore", QStringLiteral("Spessore"), {}, drwsezione);
+    lbllarg = label("lbllarg", QCoreApplication::translate("multilayerwinding", "larghezza"), {}, drwsezione);
+    lblspessore = label("lblspessore", QCoreApplication::translate("multilayerwinding", "Spessore"), {}, drwsezione);
     for (QLabel *legend : {lblr1, lblr2, lbllarg, lblspessore}) {
         QPalette palette = legend->palette();
         palette.setColor(QPalette::WindowText, QColor(0, 0, 160));
@@ -113,8 +114,8 @@ void MultilayerCoilWindow::resetLegends()
 {
     lblr1->setText(QStringLiteral("r"));
     lblr2->setText(QStringLiteral(" R "));
-    lbllarg->setText(QStringLiteral("larghezza"));
-    lblspessore->setText(QStringLiteral("Spessore"));
+    lbllarg->setText(QCoreApplication::translate("multilayerwinding", "larghezza"));
+    lblspessore->setText(QCoreApplication::translate("multilayerwinding", "Spessore"));
 }
 
 void MultilayerCoilWindow::showLegends(const QString &r1, const QString &r2, const QString &width,

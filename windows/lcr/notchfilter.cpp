@@ -3,6 +3,7 @@
 #include "calc/drawing.h"
 #include "calc/layout.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -56,7 +57,7 @@ QBoxLayout *NotchFilterWindow::declareInputs(const QString &impedance, const QSt
 
 QLayout *NotchFilterWindow::declareSections(SectionNames names)
 {
-    QLabel *tTitle = label(std::move(names.tTitle), QStringLiteral("FILTRO NOTCH TIPO T"));
+    QLabel *tTitle = label(std::move(names.tTitle), QCoreApplication::translate("notchfilter", "FILTRO NOTCH TIPO T"));
     Drawing *drwT = drawing(std::move(names.tDrawing), kSize, [](QPainter &p) { paint(p, kNotchT); });
     auto t = [&](Id name, Place place, int index, Element element) {
         return ladder::place(drwT, result(std::move(name), {}, {}, drwT), tLegend(place, index, element));
@@ -67,7 +68,8 @@ QLayout *NotchFilterWindow::declareSections(SectionNames names)
     lbltl2 = t("lbltl2", Place::Shunt, 0, Element::Coil);
     lbltc2 = t("lbltc2", Place::Shunt, 0, Element::Capacitor);
 
-    QLabel *piTitle = label(std::move(names.piTitle), QStringLiteral("FILTRO NOTCH TIPO PI GRECO"));
+    QLabel *piTitle = label(std::move(names.piTitle),
+        QCoreApplication::translate("notchfilter", "FILTRO NOTCH TIPO PI GRECO"));
     Drawing *drwpi = drawing(std::move(names.piDrawing), kSize + QSize(kPiMargin, 0), [](QPainter &p) {
         p.translate(kPiMargin, 0);
         paint(p, kNotchPi);
@@ -91,9 +93,9 @@ QLayout *NotchFilterWindow::declareSections(SectionNames names)
 
 void NotchFilterWindow::declareButtons()
 {
-    cmdcalcola = button("cmdcalcola", QStringLiteral("C A L C O L A"));
-    cmdchiamabobine = button("cmdchiamabobine", QStringLiteral("COSTRUZIONE BOBINE"));
-    cmdchiudi = button("cmdchiudi", QStringLiteral("C H I U D I"));
+    cmdcalcola = button("cmdcalcola", QCoreApplication::translate("notchfilter", "C A L C O L A"));
+    cmdchiamabobine = button("cmdchiamabobine", QCoreApplication::translate("notchfilter", "COSTRUZIONE BOBINE"));
+    cmdchiudi = button("cmdchiudi", QCoreApplication::translate("notchfilter", "C H I U D I"));
 }
 
 void NotchFilterWindow::connectControls()
@@ -112,7 +114,7 @@ bool NotchFilterWindow::inputsValid(double R, double f1, double f2)
     if (!dataPresent({f2, f1, R}, MissingRule::NonPositive, txtf1))
         return false;
     if (f1 >= f2) {
-        message(invalidDataMessage(QStringLiteral("FREQUENZE INVERTITE")), txtf1);
+        message(invalidDataMessage(QCoreApplication::translate("notchfilter", "FREQUENZE INVERTITE")), txtf1);
         return false;
     }
     return true;

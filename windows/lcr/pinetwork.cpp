@@ -2,6 +2,7 @@
 
 #include "calc/numbers.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace zf {
@@ -34,12 +35,13 @@ std::optional<pinetwork::Network> PiNetworkWindow::readNetwork(QLineEdit *input,
     if (!dataPresent({f, Q, Rout, Rin}, MissingRule::NonPositive, input))
         return std::nullopt;
     if (Rin <= Rout) {
-        message(invalidDataMessage(QStringLiteral("IMPEDENZA INPUT SEMPRE > IMPEDENZA OUT")), input);
+        message(invalidDataMessage(
+            QCoreApplication::translate("pinetwork", "IMPEDENZA INPUT SEMPRE > IMPEDENZA OUT")), input);
         return std::nullopt;
     }
     // At the minimum Q itself the output capacitor's reactance has no finite value.
     if (Q <= pinetwork::minimumQ(Rin, Rout)) {
-        message(invalidDataMessage(QStringLiteral("FATTORE DI MERITO Q TROPPO BASSO")), q);
+        message(invalidDataMessage(QCoreApplication::translate("pinetwork", "FATTORE DI MERITO Q TROPPO BASSO")), q);
         return std::nullopt;
     }
     return pinetwork::design(Rin, Rout, Q, f);

@@ -5,6 +5,7 @@
 #include "calc/numbers.h"
 #include "calc/schematic.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -122,16 +123,16 @@ Drawing *BranchNetworkWindow::networkDrawing(Id name, const Network &network)
 
 void RlcWindow::declareInputs()
 {
-    m_prompts[0] = label({}, QStringLiteral("RESISTENZA  in Ohm"));
+    m_prompts[0] = label({}, QCoreApplication::translate("rlccircuit", "RESISTENZA  in Ohm"));
     txtr = field("txtr");
-    m_prompts[1] = label({}, QStringLiteral("INDUTTANZA in uH"));
+    m_prompts[1] = label({}, QCoreApplication::translate("rlccircuit", "INDUTTANZA in uH"));
     txtl = field("txtl");
-    m_prompts[2] = label({}, QStringLiteral("CAPACITA' in pF"));
+    m_prompts[2] = label({}, QCoreApplication::translate("rlccircuit", "CAPACITA' in pF"));
     txtC = field("txtC");
-    m_prompts[3] = label({}, QStringLiteral("FREQUENZA  in MHz "));
+    m_prompts[3] = label({}, QCoreApplication::translate("rlccircuit", "FREQUENZA  in MHz "));
     txtf = field("txtf");
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    cmdchiudi = button("cmdchiudi", QStringLiteral("C H I U D I"));
+    cmdcalcola = button("cmdcalcola", QCoreApplication::translate("rlccircuit", "CALCOLA"));
+    cmdchiudi = button("cmdchiudi", QCoreApplication::translate("rlccircuit", "C H I U D I"));
     exitButton(cmdchiudi);
 }
 

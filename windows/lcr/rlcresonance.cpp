@@ -5,6 +5,7 @@
 #include "calc/legends.h"
 #include "calc/schematic.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -76,11 +77,11 @@ void paintParallel(QPainter &p)
 
 QLayout *RlcResonanceWindow::declareInputs(const QString &r)
 {
-    QLabel *promptC = label({}, QStringLiteral("CAPACITA'  IN picoFARAD"));
+    QLabel *promptC = label({}, QCoreApplication::translate("rlcresonance", "CAPACITA'  IN picoFARAD"));
     txtC = field("txtC");
-    QLabel *promptL = label({}, QStringLiteral("INDUTTANZA IN microHENRY"));
+    QLabel *promptL = label({}, QCoreApplication::translate("rlcresonance", "INDUTTANZA IN microHENRY"));
     txtL = field("txtL");
-    QLabel *promptR = label({}, QStringLiteral("RESISTENZA IN OHM"));
+    QLabel *promptR = label({}, QCoreApplication::translate("rlcresonance", "RESISTENZA IN OHM"));
     txtR = field("txtR", Text(r));
     // Settled controls do not grow: the stretch keeps them to the left.
     return row({grid({{promptC, txtC}, {promptL, txtL}, {promptR, txtR}}), nullptr});
@@ -100,8 +101,8 @@ QLayout *RlcResonanceWindow::declareCircuits()
     onParallel({}, QStringLiteral("R"), QRect(resistorMiddle - 150, 400, 300, 300));
     onParallel({}, QStringLiteral("L"), QRect(int(kCoilX) + 150, 475, 300, 300), beside);
     onParallel({}, QStringLiteral("C"), QRect(int(kCapacitorX) + 230, 475, 300, 300), beside);
-    onSeries({}, QStringLiteral("risonanza serie"), kName);
-    onParallel({}, QStringLiteral("risonanza parallelo"), kName);
+    onSeries({}, QCoreApplication::translate("rlcresonance", "risonanza serie"), kName);
+    onParallel({}, QCoreApplication::translate("rlcresonance", "risonanza parallelo"), kName);
     return column({series, parallel});
 }
 
@@ -111,7 +112,7 @@ std::optional<RlcResonance> RlcResonanceWindow::readResonance()
     if (!dataPresent({C, L, R}, MissingRule::Zero, txtC))
         return std::nullopt;
     if (R < 0.05) {
-        message(noticeMessage(QStringLiteral("RESISTENZA TROPPO PICCOLA")), txtR);
+        message(noticeMessage(QCoreApplication::translate("rlcresonance", "RESISTENZA TROPPO PICCOLA")), txtR);
         return std::nullopt;
     }
     // A negative L and C pass the check together, but neither can exist.

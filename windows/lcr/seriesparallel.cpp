@@ -4,6 +4,7 @@
 #include "calc/layout.h"
 #include "calc/schematic.h"
 
+#include <QCoreApplication>
 #include <QBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -110,11 +111,12 @@ QLayout *SeriesParallelWindow::configurations(const PartPair &pair)
 {
     const std::vector<NetworkPart> inSeries{pair.first, pair.second};
     const QSize size = kPairDrawing.toSize();
-    QLabel *seriesCaption = label("lblserie", QStringLiteral("CONFIGURAZIONE SERIE"));
+    QLabel *seriesCaption = label("lblserie", QCoreApplication::translate("seriesparallel", "CONFIGURAZIONE SERIE"));
     Drawing *series = drawing("drwserie", size, [inSeries](QPainter &p) {
         network::paintSeries(p, kPairDrawing, inSeries);
     });
-    QLabel *parallelCaption = label("lblparallelo", QStringLiteral("CONFIGURAZIONE PARALLELO"));
+    QLabel *parallelCaption = label("lblparallelo",
+        QCoreApplication::translate("seriesparallel", "CONFIGURAZIONE PARALLELO"));
     Drawing *parallel = drawing("drwparallelo", size, [pair](QPainter &p) {
         network::paintParallel(p, kPairDrawing, {pair.first}, {pair.second});
     });
@@ -148,7 +150,7 @@ void ImpedancePairWindow::declareControls(const PartPair &pair, const PartField 
     first.field = field(first.name);
     QLabel *Label2 = label("Label2", second.prompt);
     second.field = field(second.name);
-    QLabel *Label3 = label("Label3", QStringLiteral("FREQUENZA  in MHz "));
+    QLabel *Label3 = label("Label3", QCoreApplication::translate("seriesparallel", "FREQUENZA  in MHz "));
     txtf = field("txtf");
     lblimpserie = result("lblimpserie");
     lblimpparallelo = result("lblimpparallelo");
@@ -157,14 +159,15 @@ void ImpedancePairWindow::declareControls(const PartPair &pair, const PartField 
     std::vector<QLabel *> shown{lblimpserie, lblimpparallelo, lblfases, lblfasep};
     for (const ExtraResult &r : extra)
         shown.push_back(r.label = result(r.name));
-    QPushButton *cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+    QPushButton *cmdcalcola = button("cmdcalcola", QCoreApplication::translate("seriesparallel", "CALCOLA"));
     std::vector<QPushButton *> buttons{cmdcalcola};
     if (coilDesignerAt) {
-        QPushButton *cmdchiamabobine = button("cmdchiamabobine", QStringLiteral("Costruzione bobine"));
+        QPushButton *cmdchiamabobine = button("cmdchiamabobine",
+            QCoreApplication::translate("seriesparallel", "Costruzione bobine"));
         coilDesignerButton(cmdchiamabobine, *coilDesignerAt);
         buttons.push_back(cmdchiamabobine);
     }
-    QPushButton *cmdchiudi = button("cmdchiudi", QStringLiteral("C H I U D I"));
+    QPushButton *cmdchiudi = button("cmdchiudi", QCoreApplication::translate("seriesparallel", "C H I U D I"));
     buttons.push_back(cmdchiudi);
 
     QBoxLayout *resultColumn = column({});

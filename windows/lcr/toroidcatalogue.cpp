@@ -1,5 +1,7 @@
 #include "windows/lcr/toroidcatalogue.h"
 
+#include <QCoreApplication>
+
 #include <cstddef>
 #include <string>
 #include <utility>
@@ -7,7 +9,7 @@
 namespace zf {
 
 const char *const kToroidColourHeading =
-    " MISCELA     1° COLORE       2° COLORE       FREQ. MHz";
+    QT_TRANSLATE_NOOP("toroidcatalogue", " MISCELA     1° COLORE       2° COLORE       FREQ. MHz");
 
 namespace {
 
@@ -60,30 +62,30 @@ struct SizeRange {
 
 // lbldimensioni is chosen by list position.
 constexpr SizeRange kSizeTexts[] = {
-    {0, 9, "DIAMETRO ESTERNO 3,18 mm - ALTEZZA 1,27 mm"},
-    {10, 19, "DIAMETRO ESTERNO 4,06 mm - ALTEZZA 1,52 mm"},
-    {20, 30, "DIAMETRO ESTERNO 5,08 mm - ALTEZZA 1,78 mm"},
-    {31, 41, "DIAMETRO ESTERNO 6,35 mm - ALTEZZA 2,44 mm"},
-    {42, 52, "DIAMETRO ESTERNO 7,80 mm - ALTEZZA 3,25 mm"},
-    {53, 63, "DIAMETRO ESTERNO 9,53 mm - ALTEZZA 3,25 mm"},
-    {64, 74, "DIAMETRO ESTERNO 11,18 mm - ALTEZZA 4,04 mm"},
-    {75, 85, "DIAMETRO ESTERNO 12,70 mm - ALTEZZA 4,83 mm"},
-    {86, 96, "DIAMETRO ESTERNO 17,53 mm - ALTEZZA 4,83 mm"},
-    {97, 107, "DIAMETRO ESTERNO 20,20 mm - ALTEZZA 6,35 mm"},
-    {108, 116, "DIAMETRO ESTERNO 23,93 mm - ALTEZZA 7,92 mm"},
-    {117, 124, "DIAMETRO ESTERNO 26,92 mm - ALTEZZA 11,1 mm"},
-    {125, 132, "DIAMETRO ESTERNO 33,02 mm - ALTEZZA 11,1 mm"},
-    {133, 138, "DIAMETRO ESTERNO 39,88 mm - ALTEZZA 14,48 mm"},
-    {139, 143, "DIAMETRO ESTERNO 46,74 mm - ALTEZZA 18,03 mm"},
-    {144, 149, "DIAMETRO ESTERNO 50,8 mm - ALTEZZA 13,97 mm"},
-    {150, 153, "DIAMETRO ESTERNO 50,8 mm - ALTEZZA 25,40 mm"},
-    {154, 157, "DIAMETRO ESTERNO 57,15 mm - ALTEZZA 13,97 mm"},
-    {158, 159, "DIAMETRO ESTERNO 57,15 mm - ALTEZZA 25,40 mm"},
-    {160, 161, "DIAMETRO ESTERNO 76,20 mm - ALTEZZA 12,7 mm"},
-    {162, 163, "DIAMETRO ESTERNO 76,20 mm - ALTEZZA 25,4 mm"},
-    {164, 165, "DIAMETRO ESTERNO 101,6 mm - ALTEZZA 16,51 mm"},
-    {166, 167, "DIAMETRO ESTERNO 101,6 mm - ALTEZZA 25,4 mm"},
-    {168, 169, "DIAMETRO ESTERNO 132,08 mm - ALTEZZA 20,32 mm"},
+    {0, 9, QT_TRANSLATE_NOOP("toroidcatalogue", "DIAMETRO ESTERNO 3,18 mm - ALTEZZA 1,27 mm")},
+    {10, 19, QT_TRANSLATE_NOOP("toroidcatalogue", "DIAMETRO ESTERNO 4,06 mm - ALTEZZA 1,52 mm")},
+    {20, 30, QT_TRANSLATE_NOOP("toroidcatalogue", "DIAMETRO ESTERNO 5,08 mm - ALTEZZA 1,78 mm")},
+    {31, 41, QT_TRANSLATE_NOOP("toroidcatalogue", "DIAMETRO ESTERNO 6,35 mm - ALTEZZA 2,44 mm")},
+    {42, 52, QT_TRANSLATE_NOOP("toroidcatalogue", "DIAMETRO ESTERNO 7,80 mm - ALTEZZA 3,25 mm")},
+    {53, 63, QT_TRANSLATE_NOOP("toroidcatalogue", "DIAMETRO ESTERNO 9,53 mm - ALTEZZA 3,25 mm")},
+    {64, 74, QT_TRANSLATE_NOOP("toroidcatalogue", "DIAMETRO ESTERNO 11,18 mm - ALTEZZA 4,04 mm")},
+    {75, 85, QT_TRANSLATE_NOOP("toroidcatalogue", "DIAMETRO ESTERNO 12,70 mm - ALTEZZA 4,83 mm")},
+    {86, 96, QT_TRANSLATE_NOOP("toroidcatalogue", "DIAMETRO ESTERNO 17,53 mm - ALTEZZA 4,83 mm")},
+    {97, 107, QT_TRANSLATE_NOOP("toroidcatalogue", "DIAMETRO ESTERNO 20,20 mm - ALTEZZA 6,35 mm")},
+    {108, 116, QT_TRANSLATE_NOOP("toroidcatalogue", "DIAMETRO ESTERNO 23,93 mm - ALTEZZA 7,92 mm")},
+    {117, 124, QT_TRANSLATE_NOOP("toroidcatalogue", "DIAMETRO ESTERNO 26,92 mm - ALTEZZA 11,1 mm")},
+    {125, 132, QT_TRANSLATE_NOOP("toroidcatalogue", "DIAMETRO ESTERNO 33,02 mm - ALTEZZA 11,1 mm")},
+    {133, 138, QT_TRANSLATE_NOOP("toroidcatalogue", "DIAMETRO ESTERNO 39,88 mm - ALTEZZA 14,48 mm")},
+    {139, 143, QT_TRANSLATE_NOOP("toroidcatalogue", "DIAMETRO ESTERNO 46,74 mm - ALTEZZA 18,03 mm")},
+    {144, 149, QT_TRANSLATE_NOOP("toroidcatalogue", "DIAMETRO ESTERNO 50,8 mm - ALTEZZA 13,97 mm")},
+    {150, 153, QT_TRANSLATE_NOOP("toroidcatalogue", "DIAMETRO ESTERNO 50,8 mm - ALTEZZA 25,40 mm")},
+    {154, 157, QT_TRANSLATE_NOOP("toroidcatalogue", "DIAMETRO ESTERNO 57,15 mm - ALTEZZA 13,97 mm")},
+    {158, 159, QT_TRANSLATE_NOOP("toroidcatalogue", "DIAMETRO ESTERNO 57,15 mm - ALTEZZA 25,40 mm")},
+    {160, 161, QT_TRANSLATE_NOOP("toroidcatalogue", "DIAMETRO ESTERNO 76,20 mm - ALTEZZA 12,7 mm")},
+    {162, 163, QT_TRANSLATE_NOOP("toroidcatalogue", "DIAMETRO ESTERNO 76,20 mm - ALTEZZA 25,4 mm")},
+    {164, 165, QT_TRANSLATE_NOOP("toroidcatalogue", "DIAMETRO ESTERNO 101,6 mm - ALTEZZA 16,51 mm")},
+    {166, 167, QT_TRANSLATE_NOOP("toroidcatalogue", "DIAMETRO ESTERNO 101,6 mm - ALTEZZA 25,4 mm")},
+    {168, 169, QT_TRANSLATE_NOOP("toroidcatalogue", "DIAMETRO ESTERNO 132,08 mm - ALTEZZA 20,32 mm")},
 };
 
 struct MixColour {
@@ -93,17 +95,17 @@ struct MixColour {
 
 // The blanks line the columns up under kToroidColourHeading.
 constexpr MixColour kMixColours[] = {
-    {0, "              MARRONE          GRIGIO             100 / 300"},
-    {1, "                BLU                   GRIGIO              0.5 / 5"},
-    {2, "               ROSSO              GRIGIO               2 / 30"},
-    {3, "               GRIGIO             GRIGIO             0.05 / 0.5"},
-    {6, "               GIALLO             GRIGIO              10 / 50"},
-    {7, "               BIANCO              GRIGIO              3 / 35"},
-    {10, "                NERO               GRIGIO              30 / 100"},
-    {12, "                VERDE            BIANCO             50 / 200"},
-    {15, "                ROSSO            BIANCO              0.1 / 2"},
-    {17, "                BLU                GIALLO             20 / 200"},
-    {26, "               GIALLO             BIANCO             50 HERTZ"},
+    {0, QT_TRANSLATE_NOOP("toroidcatalogue", "              MARRONE          GRIGIO             100 / 300")},
+    {1, QT_TRANSLATE_NOOP("toroidcatalogue", "                BLU                   GRIGIO              0.5 / 5")},
+    {2, QT_TRANSLATE_NOOP("toroidcatalogue", "               ROSSO              GRIGIO               2 / 30")},
+    {3, QT_TRANSLATE_NOOP("toroidcatalogue", "               GRIGIO             GRIGIO             0.05 / 0.5")},
+    {6, QT_TRANSLATE_NOOP("toroidcatalogue", "               GIALLO             GRIGIO              10 / 50")},
+    {7, QT_TRANSLATE_NOOP("toroidcatalogue", "               BIANCO              GRIGIO              3 / 35")},
+    {10, QT_TRANSLATE_NOOP("toroidcatalogue", "                NERO               GRIGIO              30 / 100")},
+    {12, QT_TRANSLATE_NOOP("toroidcatalogue", "                VERDE            BIANCO             50 / 200")},
+    {15, QT_TRANSLATE_NOOP("toroidcatalogue", "                ROSSO            BIANCO              0.1 / 2")},
+    {17, QT_TRANSLATE_NOOP("toroidcatalogue", "                BLU                GIALLO             20 / 200")},
+    {26, QT_TRANSLATE_NOOP("toroidcatalogue", "               GIALLO             BIANCO             50 HERTZ")},
 };
 
 std::string entryText(const char *size, int mix)

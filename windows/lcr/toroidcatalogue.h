@@ -22,6 +22,9 @@ constexpr int kToroidCount = 170;
 // Caption of lblcolor above the colour line.
 extern const char *const kToroidColourHeading;
 
+// The texts of the catalogue stay Italian here, under the translation context
+// "toroidcatalogue"; the windows show them translated.
+
 // The whole catalogue in list order.
 const std::vector<ToroidCore> &toroidCatalogue();
 

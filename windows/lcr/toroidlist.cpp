@@ -4,6 +4,7 @@
 #include "calc/numbers.h"
 #include "windows/lcr/toroidcatalogue.h"
 
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QPalette>
 #include <QGroupBox>
@@ -90,13 +91,24 @@ void ColumnLabel::paintEvent(QPaintEvent *)
 
 namespace {
 
+// A text of the catalogue as the windows show it, in the program's language.
+QString catalogueText(const char *text) { return QCoreApplication::translate("toroidcatalogue", text); }
+
+// The colour line of a core as shown: its mix, then the colour code.
+QString colourLineOf(const ToroidCore &core)
+{
+    return QString::fromStdString(core.entry.substr(core.entry.size() - 2)) + catalogueText(core.colourText);
+}
+
 // Every text the colour-code table can show: its heading and the line of each mix.
 QStringList colourCodeTexts()
 {
-    QStringList texts{QString::fromUtf8(kToroidColourHeading)};
+    QStringList texts{catalogueText(kToroidColourHeading)};
     for (const ToroidCore &core : toroidCatalogue()) {
-        const QString line = QString::fromStdString(core.colourLine);
-        if (core.colourText && !texts.contains(line))
+        if (!core.colourText)
+            continue;
+        const QString line = colourLineOf(core);
+        if (!texts.contains(line))
             texts << line;
     }
     return texts;
@@ -106,8 +118,10 @@ QStringList sizeTexts()
 {
     QStringList texts;
     for (const ToroidCore &core : toroidCatalogue()) {
-        const QString text = QString::fromUtf8(core.sizeText);
-        if (core.sizeText && !texts.contains(text))
+        if (!core.sizeText)
+            continue;
+        const QString text = catalogueText(core.sizeText);
+        if (!texts.contains(text))
             texts << text;
     }
     return texts;
@@ -117,7 +131,8 @@ QStringList sizeTexts()
 
 void ToroidWindow::declareCoreDisplay(Tip listTip)
 {
-    cmbnucleo = list("cmbnucleo", Placeholder(QStringLiteral("TOROIDI")), std::move(listTip));
+    cmbnucleo = list("cmbnucleo", Placeholder(
+        QCoreApplication::translate("toroidlist", "TOROIDI")), std::move(listTip));
     {
         const QSignalBlocker quiet(cmbnucleo);
         for (const ToroidCore &c : toroidCatalogue())
@@ -126,7 +141,7 @@ void ToroidWindow::declareCoreDisplay(Tip listTip)
     }
     lbldimensioni = label("lbldimensioni");
     reserve(lbldimensioni, sizeTexts());
-    Frame1 = frame("Frame1", QStringLiteral(" CODICE COLORI IN BASE ALLA MISCELA "));
+    Frame1 = frame("Frame1", QCoreApplication::translate("toroidlist", " CODICE COLORI IN BASE ALLA MISCELA "));
     const QStringList table = colourCodeTexts();
     lblcolor = declare(new ColumnLabel(table, Frame1), "lblcolor");
     setBold(lblcolor);
@@ -138,9 +153,9 @@ void ToroidWindow::declareCoreDisplay(Tip listTip)
 void ToroidWindow::showCore(int position)
 {
     m_core = toroidCore(position);
-    lblcolor->setText(QString::fromUtf8(kToroidColourHeading));
+    lblcolor->setText(catalogueText(kToroidColourHeading));
     if (m_core && m_core->colourText)
-        lblcolore->setText(QString::fromStdString(m_core->colourLine));
+        lblcolore->setText(colourLineOf(*m_core));
     else
         focusControl(cmbnucleo);
     show({Frame1});
@@ -148,7 +163,7 @@ void ToroidWindow::showCore(int position)
         focusControl(cmbnucleo);
         return;
     }
-    lbldimensioni->setText(QString::fromUtf8(m_core->sizeText));
+    lbldimensioni->setText(catalogueText(m_core->sizeText));
 }
 
 // ---- turns and drawing -----------------------------------------------------
