@@ -989,11 +989,11 @@
     </message>
     <message>
         <source>L&apos;ANTENNA E&apos; LUNGA  </source>
-        <translation>THE ANTENNA IS  </translation>
+        <translation>ANTENNA LENGTH  </translation>
     </message>
     <message>
         <source> METRI</source>
-        <translation> METRES LONG</translation>
+        <translation> METRES</translation>
     </message>
 </context>
 <context>
