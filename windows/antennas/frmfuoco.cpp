@@ -72,29 +72,29 @@ void paintDish(QPainter &p)
 } // namespace
 
 frmfuoco::frmfuoco()
-    : CalculatorWindow(Kind::OnDemand, QStringLiteral("FUOCO DI UNA PARABOLA CIRCOLARE"), {6500, 5000})
+    : CalculatorWindow(Kind::OnDemand, tr("FUOCO DI UNA PARABOLA CIRCOLARE"), {6500, 5000})
 {
-    QLabel *Label1 = label("Label1", QStringLiteral("DIAMETRO in cm."));
+    QLabel *Label1 = label("Label1", tr("DIAMETRO in cm."));
     txtdiametro = field("txtdiametro");
-    QLabel *Label2 = label("Label2", QStringLiteral("PROFONDITA' in cm."));
+    QLabel *Label2 = label("Label2", tr("PROFONDITA' in cm."));
     txtprofondita = field("txtprofondita");
 
     Drawing *Picture1 = drawing("Picture1", kPicture, paintDish);
     constexpr int legend = 280;
-    QLabel *Label3 = label("Label3", QStringLiteral("FUOCO"), {}, Picture1);
+    QLabel *Label3 = label("Label3", tr("FUOCO"), {}, Picture1);
     Picture1->place(Label3, QRect(int(kFocusX) + 120, int(kAxisY) + 70, 1300, legend), Qt::AlignLeft | Qt::AlignVCenter);
     // The focal distance above its dimension, between the dish and the upper arm.
     lblf = result("lblf", {}, {}, Picture1);
     Picture1->place(lblf, QRect(int(kVertexX) + 200, int(kFocalY) - legend - 40, 1550, legend));
-    QLabel *Label4 = label("Label4", QStringLiteral("D"), {}, Picture1);
+    QLabel *Label4 = label("Label4", tr("D"), {}, Picture1);
     Picture1->place(Label4, QRect(0, int(kAxisY) - 300, int(kDiameterX) - 60, legend), Qt::AlignRight | Qt::AlignVCenter);
-    QLabel *Label5 = label("Label5", QStringLiteral("p"), {}, Picture1);
+    QLabel *Label5 = label("Label5", tr("p"), {}, Picture1);
     Picture1->place(Label5, QRect(int(kVertexX) + 100, int(kAxisY + kHalfDiameter) + 210, int(kRimX - kVertexX) - 200, legend));
 
     lblfuoco = result("lblfuoco");
-    reserve(lblfuoco, {QStringLiteral("IL PUNTO FOCALE E' A CIRCA 999999999,9 cm.")});
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+    reserve(lblfuoco, {tr("IL PUNTO FOCALE E' A CIRCA 999999999,9 cm.")});
+    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdesci = button("cmdesci", tr("E S C I"));
 
     setBody(column({row({grid({{Label1, txtdiametro}, {Label2, txtprofondita}}), nullptr}), row({nullptr, Picture1, nullptr}),
                     lblfuoco}),
@@ -118,8 +118,8 @@ void frmfuoco::calculate()
         return;
     }
     const double focus = roundedFixed(diameter * diameter / (16 * depth), 1);
-    put(lblf, formatGeneral(focus) + QStringLiteral(" cm."));
-    put(lblfuoco, QStringLiteral("IL PUNTO FOCALE E' A CIRCA ") + formatGeneral(focus) + QStringLiteral(" cm."));
+    put(lblf, formatGeneral(focus) + tr(" cm."));
+    put(lblfuoco, tr("IL PUNTO FOCALE E' A CIRCA ") + formatGeneral(focus) + tr(" cm."));
     show({lblf, lblfuoco});
 }
 

@@ -7,6 +7,8 @@ namespace zf {
 // The focal distance of a circular dish from its diameter and depth.
 class frmfuoco : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmfuoco)
+
 public:
     frmfuoco();
 

@@ -65,19 +65,19 @@ void paintGamma(QPainter &p)
 } // namespace
 
 frmgammamatch::frmgammamatch()
-    : CalculatorWindow(Kind::OnDemand, QStringLiteral("ADATTATORE A GAMMA MATCH"), {9000, 6600})
+    : CalculatorWindow(Kind::OnDemand, tr("ADATTATORE A GAMMA MATCH"), {9000, 6600})
 {
-    QLabel *Label1 = label("Label1", QStringLiteral("FREQUENZA in MHz"));
+    QLabel *Label1 = label("Label1", tr("FREQUENZA in MHz"));
     txtfrequenza = field("txtfrequenza");
 
     Drawing *drwgamma = drawing("drwgamma", {8600, 2850}, paintGamma);
     const Legends caption(this, drwgamma, &frmgammamatch::label);
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
-    caption("Label2", QStringLiteral("centro radiatore"), QRect(int(kCentreX) - 1200, 280, 2400, kLegend));
-    caption("Label3", QStringLiteral("ponticello regolabile"), QRect(int(kStrapX) - 1400, 280, 2800, kLegend));
-    caption("Label4", QStringLiteral("isolatore"), QRect(int(kInsulatorX) - 100, int(kRodY) + 90, 1500, kLegend), left);
-    caption("Label5", QStringLiteral("discesa coax"), QRect(int(kCentreX) + 180, 2450, 2000, kLegend), left);
-    lbllunghezza = result("lbllunghezza", QStringLiteral("STUB"), {}, drwgamma);
+    caption("Label2", tr("centro radiatore"), QRect(int(kCentreX) - 1200, 280, 2400, kLegend));
+    caption("Label3", tr("ponticello regolabile"), QRect(int(kStrapX) - 1400, 280, 2800, kLegend));
+    caption("Label4", tr("isolatore"), QRect(int(kInsulatorX) - 100, int(kRodY) + 90, 1500, kLegend), left);
+    caption("Label5", tr("discesa coax"), QRect(int(kCentreX) + 180, 2450, 2000, kLegend), left);
+    lbllunghezza = result("lbllunghezza", tr("STUB"), {}, drwgamma);
     drwgamma->place(lbllunghezza, QRect(int(kRodStart), int(kLengthY) - kLegend - 40, int(kStrapX - kRodStart), kLegend));
     lbldistanza = result("lbldistanza", {}, {}, drwgamma);
     // Under the spacing's dimension, where the longest spacing (about 66 kHz) has room.
@@ -86,15 +86,15 @@ frmgammamatch::frmgammamatch()
     drwgamma->place(lblc, QRect(int(kCentreX) + 180, int(kCoaxTop) + 230, 2000, kLegend), left);
 
     lbllambda = result("lbllambda");
-    reserve(lbllambda, {QStringLiteral("VALORE DI LAMBDA = mt. 99.999,9")});
+    reserve(lbllambda, {tr("VALORE DI LAMBDA = mt. 99.999,9")});
     lblpf = result("lblpf");
-    reserve(lblpf, {QStringLiteral("CONDENSATORE = pF  32767")});
+    reserve(lblpf, {tr("CONDENSATORE = pF  32767")});
     lblcavo = result("lblcavo");
-    reserve(lblcavo, {QStringLiteral("USANDO L'RG 8/213 COME CONDENSATORE LA LUNGHEZZA E' cm. 32767")});
+    reserve(lblcavo, {tr("USANDO L'RG 8/213 COME CONDENSATORE LA LUNGHEZZA E' cm. 32767")});
     lbldiametri = result("lbldiametri");
-    reserve(lbldiametri, {QStringLiteral("IL DIAMETRO DELLO STUB E' 1/2 - 1/4 IL DIAMETRO DEL RADIATORE")});
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+    reserve(lbldiametri, {tr("IL DIAMETRO DELLO STUB E' 1/2 - 1/4 IL DIAMETRO DEL RADIATORE")});
+    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdesci = button("cmdesci", tr("E S C I"));
 
     setBody(column({row({Label1, txtfrequenza, nullptr}), row({nullptr, drwgamma, nullptr}), lbllambda, lblpf, lblcavo,
                     lbldiametri, nullptr}),
@@ -109,7 +109,7 @@ void frmgammamatch::calculate()
 {
     const double f = read(txtfrequenza);
     if (f <= 0) {
-        message(invalidDataMessage(QStringLiteral("MANCA INPUT")), txtfrequenza);
+        message(invalidDataMessage(tr("MANCA INPUT")), txtfrequenza);
         return;
     }
     // The capacitor and the cable are whole numbers held in 16 bits: below
@@ -124,14 +124,14 @@ void frmgammamatch::calculate()
     }
     const double lambda = 299.793 / f;
     const QString decimal = QStringLiteral("##0.#");
-    put(lbllunghezza, QStringLiteral("cm. ") + formatPattern(6.25 * lambda, decimal));
-    put(lbldistanza, QStringLiteral("spaziatura cm ") + formatPattern(0.7 * lambda, decimal));
-    put(lbllambda, QStringLiteral("VALORE DI LAMBDA = mt. ") + formatPattern(lambda, decimal));
-    put(lblpf, QStringLiteral("CONDENSATORE = pF  ") + formatGeneral(int(picofarads.value())));
-    put(lblcavo, QStringLiteral("USANDO L'RG 8/213 COME CONDENSATORE LA LUNGHEZZA E' cm. ")
+    put(lbllunghezza, tr("cm. ") + formatPattern(6.25 * lambda, decimal));
+    put(lbldistanza, tr("spaziatura cm ") + formatPattern(0.7 * lambda, decimal));
+    put(lbllambda, tr("VALORE DI LAMBDA = mt. ") + formatPattern(lambda, decimal));
+    put(lblpf, tr("CONDENSATORE = pF  ") + formatGeneral(int(picofarads.value())));
+    put(lblcavo, tr("USANDO L'RG 8/213 COME CONDENSATORE LA LUNGHEZZA E' cm. ")
                      + formatGeneral(int(cable.value())));
-    put(lbldiametri, QStringLiteral("IL DIAMETRO DELLO STUB E' 1/2 - 1/4 IL DIAMETRO DEL RADIATORE"));
-    put(lblc, formatGeneral(int(picofarads.value())) + QStringLiteral(" pF"));
+    put(lbldiametri, tr("IL DIAMETRO DELLO STUB E' 1/2 - 1/4 IL DIAMETRO DEL RADIATORE"));
+    put(lblc, formatGeneral(int(picofarads.value())) + tr(" pF"));
 }
 
 } // namespace zf

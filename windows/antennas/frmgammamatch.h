@@ -8,6 +8,8 @@ namespace zf {
 // capacitor and the length of coaxial cable that makes it.
 class frmgammamatch : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmgammamatch)
+
 public:
     frmgammamatch();
 

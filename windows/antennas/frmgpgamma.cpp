@@ -16,11 +16,11 @@ namespace zf {
 
 namespace {
 
-const QString kStilo = QStringLiteral("LO STILO VERTICALE E' LUNGO cm. : ");
-const QString kRadiali = QStringLiteral("OGNI RADIALE E' LUNGO cm. : ");
-const QString kGamma = QStringLiteral("IL GAMMA-MATCH E' LUNGO cm. : ");
-const QString kDistanza = QStringLiteral("IL GAMMA - MATCH E'  DISTANTE cm. : ");
-const QString kVariabile = QStringLiteral("IL CONDENSATORE VARIABILE E ' pF : ");
+const char *const kStilo = QT_TRANSLATE_NOOP("frmgpgamma", "LO STILO VERTICALE E' LUNGO cm. : ");
+const char *const kRadiali = QT_TRANSLATE_NOOP("frmgpgamma", "OGNI RADIALE E' LUNGO cm. : ");
+const char *const kGamma = QT_TRANSLATE_NOOP("frmgpgamma", "IL GAMMA-MATCH E' LUNGO cm. : ");
+const char *const kDistanza = QT_TRANSLATE_NOOP("frmgpgamma", "IL GAMMA - MATCH E'  DISTANTE cm. : ");
+const char *const kVariabile = QT_TRANSLATE_NOOP("frmgpgamma", "IL CONDENSATORE VARIABILE E ' pF : ");
 
 // The ground plane, in twips: the radiator standing on the radials' hub, the
 // gamma rod beside it joined by the strap at its top, the variable capacitor
@@ -51,36 +51,36 @@ void paintGroundPlane(QPainter &p)
 } // namespace
 
 frmgpgamma::frmgpgamma()
-    : CalculatorWindow(Kind::Live, QStringLiteral("GROUD PLANE CON GAMMA MATCH E BASE A TERRA"), {9500, 6800})
+    : CalculatorWindow(Kind::Live, tr("GROUD PLANE CON GAMMA MATCH E BASE A TERRA"), {9500, 6800})
 {
-    QLabel *lblfrequenza = label("lblfrequenza", QStringLiteral("FREQUENZA in MHz :"));
+    QLabel *lblfrequenza = label("lblfrequenza", tr("FREQUENZA in MHz :"));
     txtf = field("txtf");
 
     Drawing *drwantenna = drawing("drwantenna", kGroundPlane, paintGroundPlane);
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter, right = Qt::AlignRight | Qt::AlignVCenter;
     const Legends legend(this, drwantenna, &frmgpgamma::label);
-    legend("Label1", QStringLiteral("radiatore"), QRect(0, 1350, int(kAxis) - 150, 300), right);
-    legend("Label2", QStringLiteral("ponticello"), QRect(int(kRod) + 150, int(kStrap) - 330, 2000, 300), left);
-    legend("Label3", QStringLiteral("gamma"), QRect(int(kRod) + 150, 2900, 2000, 300), left);
-    legend("Label4", QStringLiteral("cond.  variabile"), QRect(int(kRod) + 330, 3600, 2100, 300), left);
-    legend("Label5", QStringLiteral("radiali"), QRect(int(kAxis + kReach / 2), int(kHub + kDroop / 2) + 250, 1800, 300),
+    legend("Label1", tr("radiatore"), QRect(0, 1350, int(kAxis) - 150, 300), right);
+    legend("Label2", tr("ponticello"), QRect(int(kRod) + 150, int(kStrap) - 330, 2000, 300), left);
+    legend("Label3", tr("gamma"), QRect(int(kRod) + 150, 2900, 2000, 300), left);
+    legend("Label4", tr("cond.  variabile"), QRect(int(kRod) + 330, 3600, 2100, 300), left);
+    legend("Label5", tr("radiali"), QRect(int(kAxis + kReach / 2), int(kHub + kDroop / 2) + 250, 1800, 300),
            left);
-    legend("Label6", QStringLiteral("massa"), QRect(int(kAxis) + 300, int(kEarth) + 60, 1500, 300), left);
+    legend("Label6", tr("massa"), QRect(int(kAxis) + 300, int(kEarth) + 60, 1500, 300), left);
 
     lblstilo = result("lblstilo");
-    reserve(lblstilo, {kStilo + QStringLiteral("7209")});
+    reserve(lblstilo, {tr(kStilo) + QStringLiteral("7209")});
     lblradiali = result("lblradiali");
-    reserve(lblradiali, {kRadiali + QStringLiteral("7299")});
+    reserve(lblradiali, {tr(kRadiali) + QStringLiteral("7299")});
     lblgamma = result("lblgamma");
-    reserve(lblgamma, {kGamma + QStringLiteral("3449")});
+    reserve(lblgamma, {tr(kGamma) + QStringLiteral("3449")});
     lbldistanza = result("lbldistanza");
-    reserve(lbldistanza, {kDistanza + QStringLiteral("15")});
+    reserve(lbldistanza, {tr(kDistanza) + QStringLiteral("15")});
     lblvariabile = result("lblvariabile");
-    reserve(lblvariabile, {kVariabile + QStringLiteral("100")});
+    reserve(lblvariabile, {tr(kVariabile) + QStringLiteral("100")});
     lbletichetta = note("lbletichetta",
-                        QStringLiteral("IL GAMMA E' COSTITUITO DA UN TUBO DI 12 mm   IL VARIABILE PUO' ESSERE REALIZZATO "
-                                       "CON CAVO COASSIALE SENZA CALZA INSERITO NEL TUBO PER UNA LUNGHEZZA OPPORTUNA"));
-    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+                        tr("IL GAMMA E' COSTITUITO DA UN TUBO DI 12 mm   IL VARIABILE PUO' ESSERE REALIZZATO "
+                           "CON CAVO COASSIALE SENZA CALZA INSERITO NEL TUBO PER UNA LUNGHEZZA OPPORTUNA"));
+    cmdesci = button("cmdesci", tr("E S C I"));
 
     // The frequency and the lengths top left, the antenna beside them.
     setBody(row({column({row({lblfrequenza, txtf, nullptr}), lblstilo, lblradiali, lblgamma, lbldistanza, lblvariabile,
@@ -117,11 +117,11 @@ void frmgpgamma::recompute()
         spacing = 10;
         capacitance = 50;
     }
-    put(lblstilo, kStilo + formatGeneral(radiator));
-    put(lblradiali, kRadiali + formatGeneral(radial));
-    put(lblgamma, kGamma + formatGeneral(rod));
-    put(lbldistanza, kDistanza + formatGeneral(spacing));
-    put(lblvariabile, kVariabile + formatGeneral(capacitance));
+    put(lblstilo, tr(kStilo) + formatGeneral(radiator));
+    put(lblradiali, tr(kRadiali) + formatGeneral(radial));
+    put(lblgamma, tr(kGamma) + formatGeneral(rod));
+    put(lbldistanza, tr(kDistanza) + formatGeneral(spacing));
+    put(lblvariabile, tr(kVariabile) + formatGeneral(capacitance));
     show({lbletichetta});
 }
 

@@ -8,6 +8,8 @@ namespace zf {
 // radials and gamma rod from the frequency, spacing and capacitor by band.
 class frmgpgamma : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmgpgamma)
+
 public:
     frmgpgamma();
 

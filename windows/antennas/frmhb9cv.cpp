@@ -66,37 +66,37 @@ void paintHb9cv(QPainter &p)
 
 } // namespace
 
-frmhb9cv::frmhb9cv() : CalculatorWindow(Kind::Live, QStringLiteral("ANTENNA TIPO HB9CV"), {8000, 8400})
+frmhb9cv::frmhb9cv() : CalculatorWindow(Kind::Live, tr("ANTENNA TIPO HB9CV"), {8000, 8400})
 {
-    QLabel *Label1 = label("Label1", QStringLiteral("FREQUENZA IN MHz"));
+    QLabel *Label1 = label("Label1", tr("FREQUENZA IN MHz"));
     txtfrequenza = field("txtfrequenza");
 
     Drawing *drwhb9cv = drawing("drwhb9cv", {7400, 4500}, paintHb9cv);
-    lblriflettore = result("lblriflettore", QStringLiteral("RIFLETTORE"), {}, drwhb9cv);
+    lblriflettore = result("lblriflettore", tr("RIFLETTORE"), {}, drwhb9cv);
     drwhb9cv->place(lblriflettore, QRect(int(kReflectorX) - 1000, 40, 2000, kLegend));
-    lblradiatore = result("lblradiatore", QStringLiteral("RADIATORE"), {}, drwhb9cv);
+    lblradiatore = result("lblradiatore", tr("RADIATORE"), {}, drwhb9cv);
     drwhb9cv->place(lblradiatore, QRect(int(kRadiatorX) - 1000, int(kBoomY - kRadiator / 2) - 300, 2000, kLegend));
-    lbldistanza = result("lbldistanza", QStringLiteral("DISTANZA"), {}, drwhb9cv);
+    lbldistanza = result("lbldistanza", tr("DISTANZA"), {}, drwhb9cv);
     drwhb9cv->place(lbldistanza, QRect(int(kReflectorX), int(kDistanceY) + 60, int(kRadiatorX - kReflectorX), kLegend));
-    lblphasingpoint = result("lblphasingpoint", QStringLiteral("PhasingPoint"), {}, drwhb9cv);
+    lblphasingpoint = result("lblphasingpoint", tr("PhasingPoint"), {}, drwhb9cv);
     drwhb9cv->place(lblphasingpoint, QRect(0, int(kBoomY - kPhasingTap / 2) - kLegend / 2, int(kReflectorX) - 400, kLegend),
                     Qt::AlignRight | Qt::AlignVCenter);
-    lblfeedpoint = result("lblfeedpoint", QStringLiteral("FeedPoint"), {}, drwhb9cv);
+    lblfeedpoint = result("lblfeedpoint", tr("FeedPoint"), {}, drwhb9cv);
     drwhb9cv->place(lblfeedpoint, QRect(int(kRadiatorX) + 400, int(kBoomY - kFeedTap / 2) - kLegend / 2 - 60, 2000, kLegend),
                     Qt::AlignLeft | Qt::AlignVCenter);
-    QLabel *Label4 = label("Label4", QStringLiteral("FEED"), {}, drwhb9cv);
+    QLabel *Label4 = label("Label4", tr("FEED"), {}, drwhb9cv);
     drwhb9cv->place(Label4, QRect(int(kCoaxX), int(kFeedY) + 150, int(kCoaxEnd - kCoaxX), kLegend));
 
-    QLabel *Label3 = label("Label3", QStringLiteral(
+    QLabel *Label3 = label("Label3", tr(
         "L'ALIMENTAZIONE AVVIENE TRAMITE UN CONDENSATORE LA CUI ESATTA CAPACITA' DIPENDE DA VARI FATTORI PROVARE "
         "INIZIALMENTE CON UN VARIABILE PER  IL MIGLIOR ADATTAMENTO. IL VALORE TEORICO E' DI CIRCA:"));
     Label3->setWordWrap(true);
     lblc = result("lblc");
-    QLabel *lblnota = note("lblnota", QStringLiteral(
+    QLabel *lblnota = note("lblnota", tr(
         "LA LINEA DI FASE E' STATA REALIZZATA IN MOLTI MODI DIVERSI E LA SUA DISTANZA DAGLI ELEMENTI NON E' "
         "CRITICA. IL CONDENSATORE PUO' ESSERE REALIZZATO CON UN PEZZO DI CAVO COASSIALE."));
-    QLabel *Label2 = hint("Label2", QStringLiteral("SEPARARE I DECIMALI CON IL PUNTO DEL TASTIERINO NUMERICO"));
-    cmdesci = button("cmdesci", QStringLiteral("C H I U D I"));
+    QLabel *Label2 = hint("Label2", tr("SEPARARE I DECIMALI CON IL PUNTO DEL TASTIERINO NUMERICO"));
+    cmdesci = button("cmdesci", tr("C H I U D I"));
 
     setBody(column({row({Label1, txtfrequenza, nullptr}), row({drwhb9cv, column({nullptr, Label3, lblc, nullptr})}), lblnota}),
             {Label2, {cmdesci}});
@@ -117,7 +117,7 @@ void frmhb9cv::recompute()
         return;
     }
     const double lambda = 300 / f;
-    const QString m = QStringLiteral(" m");
+    const QString m = tr(" m");
     put(lblriflettore, formatFixed(150 / f, 2) + m);
     put(lblradiatore, formatFixed(139 / f, 2) + m);
     put(lbldistanza, formatFixed(37.5 / f, 2) + m);
@@ -132,7 +132,7 @@ void frmhb9cv::recompute()
     } catch (const ArithmeticFault &) {
         return;
     }
-    put(lblc, formatGeneral(int(picofarads)) + QStringLiteral(" pF"));
+    put(lblc, formatGeneral(int(picofarads)) + tr(" pF"));
     show({lblc});
 }
 

@@ -9,6 +9,8 @@ namespace zf {
 // user types the frequency.
 class frmhb9cv : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmhb9cv)
+
 public:
     frmhb9cv();
 

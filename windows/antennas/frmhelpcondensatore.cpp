@@ -41,24 +41,24 @@ void paintFeed(QPainter &p)
 } // namespace
 
 frmhelpcondensatore::frmhelpcondensatore()
-    : CalculatorWindow(Kind::Reference, QStringLiteral("Condensatore d'accoppiamento"), {6800, 6400})
+    : CalculatorWindow(Kind::Reference, tr("Condensatore d'accoppiamento"), {6800, 6400})
 {
     Drawing *picture = drawing("Picture1", kPicture, paintFeed);
     const Legends legend(this, picture, &frmhelpcondensatore::label);
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     const int right = int(kCentre.x() + kRadius) + 250;
-    legend({}, QStringLiteral("CONDENS.  DI SINTONIA"),
+    legend({}, tr("CONDENS.  DI SINTONIA"),
            QRect(int(kCentre.x()) + 450, int(kCentre.y() - kRadius) - 450, 3400, 300), left);
-    legend({}, QStringLiteral("CONDENSATORI D'ACCOPPIAMENTO"), QRect(right - 800, int(kCapacitorsY) - 220, 4000, 300),
+    legend({}, tr("CONDENSATORI D'ACCOPPIAMENTO"), QRect(right - 800, int(kCapacitorsY) - 220, 4000, 300),
            left);
-    legend({}, QStringLiteral("BALUN 1:1"), QRect(int(kBalun.right()) + 200, int(kBalun.center().y()) - 150, 3000, 300),
+    legend({}, tr("BALUN 1:1"), QRect(int(kBalun.right()) + 200, int(kBalun.center().y()) - 150, 3000, 300),
            left);
-    legend({}, QStringLiteral("ALIMENTAZIONE 50 Ohm"), QRect(int(kCentre.x()) + 250, int(kLineBottom) - 350, 3400, 300),
+    legend({}, tr("ALIMENTAZIONE 50 Ohm"), QRect(int(kCentre.x()) + 250, int(kLineBottom) - 350, 3400, 300),
            left);
 
-    QLabel *note1 = note({}, QStringLiteral("Il condens. d' accoppiamento è quello previsto nell'ipotesi di "
-                                            "accoppiamento della linea coassiale al loop  con il metodo capacitivo"));
-    QPushButton *cmdok = button("cmdok", QStringLiteral("CHIUDI"));
+    QLabel *note1 = note({}, tr("Il condens. d' accoppiamento è quello previsto nell'ipotesi di "
+                                "accoppiamento della linea coassiale al loop  con il metodo capacitivo"));
+    QPushButton *cmdok = button("cmdok", tr("CHIUDI"));
 
     setBody(column({picture, note1}), {nullptr, {cmdok}});
     exitButton(cmdok);

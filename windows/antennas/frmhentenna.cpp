@@ -46,28 +46,28 @@ void paintHen(QPainter &p)
 
 } // namespace
 
-frmhentenna::frmhentenna() : CalculatorWindow(Kind::Live, QStringLiteral("LOOP GIAPPONESE     ANTENNA HEN"), {8000, 7000})
+frmhentenna::frmhentenna() : CalculatorWindow(Kind::Live, tr("LOOP GIAPPONESE     ANTENNA HEN"), {8000, 7000})
 {
-    QLabel *Label1 = label("Label1", QStringLiteral("FREQUENZA IN MHz"));
+    QLabel *Label1 = label("Label1", tr("FREQUENZA IN MHz"));
     txtfrequenza = field("txtfrequenza");
 
     Drawing *drwhen = drawing("drwhen", kPicture, paintHen);
     constexpr int legend = 280;
-    lbllarghezza = result("lbllarghezza", QStringLiteral("larghezza"), {}, drwhen);
+    lbllarghezza = result("lbllarghezza", tr("larghezza"), {}, drwhen);
     drwhen->place(lbllarghezza, QRect(int(kMidX) - 1000, int(kTop) - 220 - legend - 20, 2000, legend));
-    lblaltezza = result("lblaltezza", QStringLiteral("altezza"), {}, drwhen);
+    lblaltezza = result("lblaltezza", tr("altezza"), {}, drwhen);
     drwhen->place(lblaltezza, QRect(0, int(kTop + kBottom) / 2 - legend / 2, int(kLeft) - 350, legend),
                   Qt::AlignRight | Qt::AlignVCenter);
-    lblaccordo = result("lblaccordo", QStringLiteral("accordo"), {}, drwhen);
+    lblaccordo = result("lblaccordo", tr("accordo"), {}, drwhen);
     drwhen->place(lblaccordo, QRect(int(kRight) + 350, int(kBarY + kBottom) / 2 - legend / 2, 1650, legend),
                   Qt::AlignLeft | Qt::AlignVCenter);
 
-    QLabel *Label3 = note("Label3", QStringLiteral("ANTENNA SVILUPPATA IN GIAPPONE DI UTILIZZO PREVALENTE IN VHF e UHF"));
-    QLabel *Label2 = note("Label2", QStringLiteral(
+    QLabel *Label3 = note("Label3", tr("ANTENNA SVILUPPATA IN GIAPPONE DI UTILIZZO PREVALENTE IN VHF e UHF"));
+    QLabel *Label2 = note("Label2", tr(
         "LA RISONANZA SI REGOLA ALZANDO O ABBASSANDO LA BARRA ORIZZONTALE DI ALIMENTAZIONE: ALZANDOLA LA FREQUENZA "
         "SALE, ABBASSANDOLA SCENDE. SI PUO' USARE UN BALUN. IL GUADAGNO E' DI CIRCA 3 dB RISPETTO AL DIPOLO."));
-    QLabel *Label4 = hint("Label4", QStringLiteral("USARE IL PUNTO PER EVENTUALI DECIMALI"));
-    cmdchiudi = button("cmdchiudi", QStringLiteral("C H I U D I"));
+    QLabel *Label4 = hint("Label4", tr("USARE IL PUNTO PER EVENTUALI DECIMALI"));
+    cmdchiudi = button("cmdchiudi", tr("C H I U D I"));
 
     setBody(column({row({Label1, txtfrequenza, nullptr}), row({drwhen, column({nullptr, Label3, Label2, nullptr})})}),
             {Label4, {cmdchiudi}});
@@ -86,7 +86,7 @@ void frmhentenna::recompute()
         return;
     }
     const double lambda = 30000 / f;
-    const QString cm = QStringLiteral(" cm");
+    const QString cm = tr(" cm");
     put(lbllarghezza, formatFixed(lambda / 6, 1) + cm);
     put(lblaltezza, formatFixed(lambda / 2, 1) + cm);
     put(lblaccordo, formatGeneral(roundedFixed(lambda / 9, 1)) + cm);

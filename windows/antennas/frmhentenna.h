@@ -7,6 +7,8 @@ namespace zf {
 // The HEN loop: an upright rectangle fed on a horizontal bar that slides to tune it.
 class frmhentenna : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmhentenna)
+
 public:
     frmhentenna();
 

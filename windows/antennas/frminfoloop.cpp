@@ -25,14 +25,14 @@ void paintPicture(QPainter &p)
 
 } // namespace
 
-frminfoloop::frminfoloop() : CalculatorWindow(Kind::Reference, QStringLiteral("Informazioni"), {6000, 3400})
+frminfoloop::frminfoloop() : CalculatorWindow(Kind::Reference, tr("Informazioni"), {6000, 3400})
 {
     Drawing *Image1 = drawing("Image1", kPicture, paintPicture);
-    QLabel *Label1 = note("Label1", QStringLiteral(
+    QLabel *Label1 = note("Label1", tr(
         "I calcoli si basano sugli articoli dedicati all'argomento pubblicati nel corso degli anni "
         "da una rivista per radioamatori."));
     Label1->setMinimumWidth(260);
-    QPushButton *cdmchiudi = button("cdmchiudi", QStringLiteral("Chiudi"));
+    QPushButton *cdmchiudi = button("cdmchiudi", tr("Chiudi"));
 
     setBody(row({Image1, column({nullptr, Label1, nullptr})}), {nullptr, {cdmchiudi}});
     exitButton(cdmchiudi);

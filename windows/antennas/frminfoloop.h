@@ -7,6 +7,8 @@ namespace zf {
 // Where the loop calculator's formulas come from.
 class frminfoloop : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frminfoloop)
+
 public:
     frminfoloop();
 };

@@ -24,8 +24,9 @@ namespace zf {
 
 namespace {
 
-const QString kTitle = QStringLiteral("ANTENNA LOOP DI FORMA "), kTitleEnd = QStringLiteral(" di area mq.: ");
-const QString kPrinted = QStringLiteral("STAMPA DEL ");
+const char *const kTitle = QT_TRANSLATE_NOOP("frmloop", "ANTENNA LOOP DI FORMA "),
+                 *const kTitleEnd = QT_TRANSLATE_NOOP("frmloop", " di area mq.: ");
+const char *const kPrinted = QT_TRANSLATE_NOOP("frmloop", "STAMPA DEL ");
 
 // The loop, in twips: its size dimensioned on the left, the coupling loop and
 // the line at the bottom.
@@ -33,34 +34,37 @@ constexpr QSize kPicture(4300, 4300);
 const QPointF kCentre(2500, 1850);
 constexpr double kRadius = 1450, kDimensionX = 2500 - 1450 - 330, kLineBottom = 4150;
 
-QString printDate(const QDate &date) { return kPrinted + QLocale::system().toString(date, QLocale::ShortFormat); }
+QString printDate(const QDate &date)
+{
+    return QCoreApplication::translate("frmloop", kPrinted) + QLocale::system().toString(date, QLocale::ShortFormat);
+}
 
 } // namespace
 
 frmloop::frmloop()
-    : CalculatorWindow(Kind::OnDemand, QStringLiteral("ANTENNE MAGNETICHE A LOOP DI PICCOLA DIMENSIONE"), {9600, 7800})
+    : CalculatorWindow(Kind::OnDemand, tr("ANTENNE MAGNETICHE A LOOP DI PICCOLA DIMENSIONE"), {9600, 7800})
 {
-    QLabel *Label1 = label("Label1", QStringLiteral(" ANTENNE MAGNETICHE A LOOP   parametri   principali "));
+    QLabel *Label1 = label("Label1", tr(" ANTENNE MAGNETICHE A LOOP   parametri   principali "));
     setBold(Label1);
     // The shape comes first in the tab order: the window opens with the circle chosen.
-    fraforma = frame("fraforma", QStringLiteral("Forma del loop"), Tip(QStringLiteral("scegli la forma")));
+    fraforma = frame("fraforma", tr("Forma del loop"), Tip(tr("scegli la forma")));
     // The group has no Click of its own; the picture follows the choice.
-    Option1 = &options("Option1", {QStringLiteral("Circolare"), QStringLiteral("Ottagonale"), QStringLiteral("Quadrata")},
+    Option1 = &options("Option1", {tr("Circolare"), tr("Ottagonale"), tr("Quadrata")},
                        fraforma, [this](int) { drwloop->update(); });
 
-    fraInserimento = frame("fraInserimento", QStringLiteral("Inserimento dati"));
-    lbldiametro = label("lbldiametro", QStringLiteral("diametro o lato in cm."), {}, fraInserimento);
-    reserve(lbldiametro, {QStringLiteral("diametro in cm."), QStringLiteral("lato in cm.")});
+    fraInserimento = frame("fraInserimento", tr("Inserimento dati"));
+    lbldiametro = label("lbldiametro", tr("diametro o lato in cm."), {}, fraInserimento);
+    reserve(lbldiametro, {tr("diametro in cm."), tr("lato in cm.")});
     txtdiametro = field("txtdiametro", {}, {}, fraInserimento);
-    QLabel *lblsezione = label("lblsezione", QStringLiteral("sezione in mm"), {}, fraInserimento);
-    txtsezione = field("txtsezione", {}, Tip(QStringLiteral("sezione del tubo del loop")), fraInserimento);
-    QLabel *lblmhz = label("lblmhz", QStringLiteral("MHz"), {}, fraInserimento);
-    txtmhz = field("txtmhz", {}, Tip(QStringLiteral("frequenza di lavoro prevista")), fraInserimento);
-    QLabel *lblwatt = label("lblwatt", QStringLiteral("potenza in Watt"), {}, fraInserimento);
-    txtwatt = field("txtwatt", {}, Tip(QStringLiteral("massima potenza prevista")), fraInserimento);
+    QLabel *lblsezione = label("lblsezione", tr("sezione in mm"), {}, fraInserimento);
+    txtsezione = field("txtsezione", {}, Tip(tr("sezione del tubo del loop")), fraInserimento);
+    QLabel *lblmhz = label("lblmhz", tr("MHz"), {}, fraInserimento);
+    txtmhz = field("txtmhz", {}, Tip(tr("frequenza di lavoro prevista")), fraInserimento);
+    QLabel *lblwatt = label("lblwatt", tr("potenza in Watt"), {}, fraInserimento);
+    txtwatt = field("txtwatt", {}, Tip(tr("massima potenza prevista")), fraInserimento);
 
     drwloop = drawing("drwloop", kPicture, [this](QPainter &p) { paintLoop(p); });
-    QLabel *size = label({}, QStringLiteral("d"), {}, drwloop);
+    QLabel *size = label({}, tr("d"), {}, drwloop);
     drwloop->place(size, QRect(int(kDimensionX) - 330, int(kCentre.y()) - 150, 260, 300), Qt::AlignRight | Qt::AlignVCenter);
 
     // The shape's title takes the frame's place after the first calculation,
@@ -68,7 +72,7 @@ frmloop::frmloop()
     lblfantasma = label("lblfantasma");
     QStringList titles;
     for (int i = 0; i < Option1->size(); ++i)
-        titles << kTitle + (*Option1)[i]->text().toUpper() + kTitleEnd;
+        titles << tr(kTitle) + (*Option1)[i]->text().toUpper() + tr(kTitleEnd);
     reserve(lblfantasma, titles);
     lblfantasma->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setBold(lblfantasma);
@@ -80,19 +84,19 @@ frmloop::frmloop()
         QString prompt;
     };
     const Row rows[] = {
-        {lbllunghezza, "lbllunghezza", QStringLiteral("Lunghezza del loop in cm.")},
-        {lblRR, "lblRR", QStringLiteral("Resistenza di radiazione in Ohm")},
-        {lblRL, "lblRL", QStringLiteral("Perdita del conduttore ( rame ) in Ohm")},
-        {lblE, "lblE", QStringLiteral("Percentuale di efficienza")},
-        {lblL, "lblL", QStringLiteral("Induttanza del loop in microHenry")},
-        {lblXL, "lblXL", QStringLiteral("Reattanza in ohm     Xl=Xc")},
-        {lblCT, "lblCT", QStringLiteral("Condensatore di sintonia in pF")},
-        {lblCC, "lblCC", QStringLiteral("Condensatore d'accoppiamento pF")},
-        {lblQ, "lblQ", QStringLiteral("fattore di merito Q")},
-        {lblDF, "lblDF", QStringLiteral("Banda passante in Khz")},
-        {lblVC, "lblVC", QStringLiteral("d.d.p.  al condensatore in Volt.")},
-        {lblDB, "lblDB", QStringLiteral("Efficienza in dB")},
-        {lblCD, "lblCD", QStringLiteral("Capacità distribuita del Loop in pF")},
+        {lbllunghezza, "lbllunghezza", tr("Lunghezza del loop in cm.")},
+        {lblRR, "lblRR", tr("Resistenza di radiazione in Ohm")},
+        {lblRL, "lblRL", tr("Perdita del conduttore ( rame ) in Ohm")},
+        {lblE, "lblE", tr("Percentuale di efficienza")},
+        {lblL, "lblL", tr("Induttanza del loop in microHenry")},
+        {lblXL, "lblXL", tr("Reattanza in ohm     Xl=Xc")},
+        {lblCT, "lblCT", tr("Condensatore di sintonia in pF")},
+        {lblCC, "lblCC", tr("Condensatore d'accoppiamento pF")},
+        {lblQ, "lblQ", tr("fattore di merito Q")},
+        {lblDF, "lblDF", tr("Banda passante in Khz")},
+        {lblVC, "lblVC", tr("d.d.p.  al condensatore in Volt.")},
+        {lblDB, "lblDB", tr("Efficienza in dB")},
+        {lblCD, "lblCD", tr("Capacità distribuita del Loop in pF")},
     };
     auto *table = new QGridLayout;
     constexpr int kLeftRows = 7;
@@ -105,9 +109,9 @@ frmloop::frmloop()
     }
     table->setColumnMinimumWidth(2, 24);
     // The sizes in inches and feet close the second column.
-    lblpiedi = label("lblpiedi", QStringLiteral("lung. in piedi : "));
+    lblpiedi = label("lblpiedi", tr("lung. in piedi : "));
     Label3 = result("Label3");
-    lblpollici = label("lblpollici", QStringLiteral("Sez.in pollici :"));
+    lblpollici = label("lblpollici", tr("Sez.in pollici :"));
     Label5 = result("Label5");
     table->addWidget(lblpiedi, kLeftRows - 1, 3);
     table->addWidget(Label3, kLeftRows - 1, 4);
@@ -116,10 +120,10 @@ frmloop::frmloop()
     lbldata = label("lbldata");
     reserve(lbldata, {printDate(QDate(2000, 12, 30))});
 
-    cmdcalcola = button("cmdcalcola", QStringLiteral("&CALCOLA"));
-    cmdinfo = button("cmdinfo", QStringLiteral("I N F O"));
-    cmdcondensatore = button("cmdcondensatore", QStringLiteral("Info condens. accoppiamento"));
-    cmdstampa = button("cmdstampa", QStringLiteral("Stampa"), Tip(QStringLiteral("stampa dei dati ottenuti")));
+    cmdcalcola = button("cmdcalcola", tr("&CALCOLA"));
+    cmdinfo = button("cmdinfo", tr("I N F O"));
+    cmdcondensatore = button("cmdcondensatore", tr("Info condens. accoppiamento"));
+    cmdstampa = button("cmdstampa", tr("Stampa"), Tip(tr("stampa dei dati ottenuti")));
     cmdExit = exitPicture("cmdExit");
 
     fraforma->setLayout(row({(*Option1)[0], (*Option1)[1], (*Option1)[2], nullptr}));
@@ -169,7 +173,7 @@ void frmloop::calculate()
     const int chosen = Option1->selected();
     if (chosen < 0)
         return;
-    lblfantasma->setText(kTitle + (*Option1)[chosen]->text().toUpper() + kTitleEnd);
+    lblfantasma->setText(tr(kTitle) + (*Option1)[chosen]->text().toUpper() + tr(kTitleEnd));
     show({lblpiedi, lblpollici});
 
     const double d = read(txtdiametro), s = read(txtsezione), f = read(txtmhz), P = read(txtwatt);
@@ -183,18 +187,18 @@ void frmloop::calculate()
     double perimeter = 0, area = 0;  // cm, m²
     switch (chosen) {
     case 0:
-        lbldiametro->setText(QStringLiteral("diametro in cm."));
+        lbldiametro->setText(tr("diametro in cm."));
         perimeter = Int16(3.14 * d);
         area = 3.1415 * (d / 200) * (d / 200);
         break;
     case 1:
-        lbldiametro->setText(QStringLiteral("lato in cm."));
+        lbldiametro->setText(tr("lato in cm."));
         perimeter = 8 * d;
         // The regular octagon of side d.
         area = 2 * (1 + std::sqrt(2.0)) * (d / 100) * (d / 100);
         break;
     default:
-        lbldiametro->setText(QStringLiteral("lato in cm."));
+        lbldiametro->setText(tr("lato in cm."));
         perimeter = 4 * d;
         area = (d / 100) * (d / 100);
         break;
@@ -223,7 +227,7 @@ void frmloop::calculate()
 
     put(lblRR, formatPattern(Rr, QStringLiteral("#0.###")));
     put(lblRL, formatPattern(RL, QStringLiteral("#0.###")));
-    put(lblE, formatPattern(efficiency, QStringLiteral("#,##0.##")) + QStringLiteral("  %"));
+    put(lblE, formatPattern(efficiency, QStringLiteral("#,##0.##")) + tr("  %"));
     put(lblL, formatPattern(L, QStringLiteral("##0.###")));
     put(lblXL, formatPattern(X, QStringLiteral("#,##0.##")));
     put(lblCT, formatPattern(CT, QStringLiteral("#,##0.##")));
@@ -231,7 +235,7 @@ void frmloop::calculate()
     put(lblQ, formatPattern(Q, QStringLiteral("##,##0.##")));
     put(lblDF, formatPattern(bandwidth, QStringLiteral("##,##0.###")));
     put(lblVC, formatPattern(V, QStringLiteral("##,##0.##")));
-    put(lblDB, formatPattern(dB, QStringLiteral("#,##0.##")) + QStringLiteral("  dB"));
+    put(lblDB, formatPattern(dB, QStringLiteral("#,##0.##")) + tr("  dB"));
     put(lblCD, formatPattern(distributed, QStringLiteral("#,##0.##")));
 }
 

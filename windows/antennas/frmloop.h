@@ -10,6 +10,8 @@ class Drawing;
 // frequency and the power, its resistances, efficiency, tuning, Q and bandwidth.
 class frmloop : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmloop)
+
 public:
     frmloop();
 

@@ -38,33 +38,33 @@ void paintQuad(QPainter &p)
 } // namespace
 
 frmloopquadrato::frmloopquadrato()
-    : CalculatorWindow(Kind::Live, QStringLiteral("LOOP QUADRO         DIMENSIONAMENTO"), {9000, 6500})
+    : CalculatorWindow(Kind::Live, tr("LOOP QUADRO         DIMENSIONAMENTO"), {9000, 6500})
 {
-    QLabel *Label1 = label("Label1", QStringLiteral("FREQUENZA IN MHz"));
+    QLabel *Label1 = label("Label1", tr("FREQUENZA IN MHz"));
     txtfrequenza = field("txtfrequenza");
 
     Drawing *drwquad = drawing("drwquad", kPicture, paintQuad);
     lbllato = result("lbllato", {}, {}, drwquad);
     drwquad->place(lbllato, QRect(int(kCentreX) - 1000, int(kDimY) - 330, 2000, 280));
     const int feedY = int(kCentreY + kSide / 2);
-    QLabel *lblbalun = label("lblbalun", QStringLiteral("consigliato balun 1:1"), {}, drwquad);
+    QLabel *lblbalun = label("lblbalun", tr("consigliato balun 1:1"), {}, drwquad);
     // Under the bottom side, left of the line, where neither wire nor spreader runs.
     drwquad->place(lblbalun, QRect(int(kCentreX) - 2600, feedY + 130, 2350, 280), Qt::AlignRight | Qt::AlignVCenter);
-    QLabel *lblcoax = label("lblcoax", QStringLiteral("adattatore coax"), {}, drwquad);
+    QLabel *lblcoax = label("lblcoax", tr("adattatore coax"), {}, drwquad);
     drwquad->place(lblcoax, QRect(int(kCentreX) + 250, feedY + 500, 2300, 280), Qt::AlignLeft | Qt::AlignVCenter);
 
     lblperimetro = result("lblperimetro");
-    reserve(lblperimetro, {QStringLiteral("IL PERIMETRO E' DI 99.999.999,999 mt")});
-    Label2 = note("Label2", QStringLiteral(
+    reserve(lblperimetro, {tr("IL PERIMETRO E' DI 99.999.999,999 mt")});
+    Label2 = note("Label2", tr(
         "OCCORRE ADATTARE L'IMPEDENZA DI 50 OHM DEL CAVO CON QUELLA DEL PUNTO DI ALIMENTAZIONE CHE E'  CIRCA 110 - 140 OHM, "
         "UTILIZZANDO UNO SPEZZONE DI CAVO A UN QUARTO D'ONDA A 75 OHM, SE IL FATTORE DI VELOCITA' E' 0.66 LA SUA "
         "LUNGHEZZA E' PARI A METRI:"));
     lblout066 = result("lblout066");
-    Label4 = note("Label4", QStringLiteral("SE IL FATTORE DI VELOCITA'  E'  0.8 LA LUNGHEZZA E'  PARI A METRI :"));
+    Label4 = note("Label4", tr("SE IL FATTORE DI VELOCITA'  E'  0.8 LA LUNGHEZZA E'  PARI A METRI :"));
     lblout08 = result("lblout08");
-    Label3 = note("Label3", QStringLiteral("PUO' ESSERE UTILIZZATO ANCHE UN ADATTATORE A GAMMA MATCH"));
-    cmdadattatori = button("cmdadattatori", QStringLiteral("ADATTATORI"));
-    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+    Label3 = note("Label3", tr("PUO' ESSERE UTILIZZATO ANCHE UN ADATTATORE A GAMMA MATCH"));
+    cmdadattatori = button("cmdadattatori", tr("ADATTATORI"));
+    cmdesci = button("cmdesci", tr("E S C I"));
 
     // The frequency heads the column beside the loop, the results follow under it:
     // no row of its own above the drawing.
@@ -91,8 +91,8 @@ void frmloopquadrato::recompute()
     const QString side = formatFixed(76.58 / f, 3);
     const double s = readBack(side);
     // The side is shown as the number read back, not as the rounded text.
-    put(lbllato, formatGeneral(s) + QStringLiteral(" mt"));
-    put(lblperimetro, QStringLiteral("IL PERIMETRO E' DI ") + formatGeneral(4 * s) + QStringLiteral(" mt"));
+    put(lbllato, formatGeneral(s) + tr(" mt"));
+    put(lblperimetro, tr("IL PERIMETRO E' DI ") + formatGeneral(4 * s) + tr(" mt"));
     put(lblout066, formatFixed(0.66 * s, 2));
     put(lblout08, formatFixed(0.8 * s, 2));
     show({lbllato, lblperimetro, lblout066, lblout08, Label2, Label3, Label4});

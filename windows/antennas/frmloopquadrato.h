@@ -8,6 +8,8 @@ namespace zf {
 // that matches it to a 50 Ohm line.
 class frmloopquadrato : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmloopquadrato)
+
 public:
     frmloopquadrato();
 

@@ -52,16 +52,16 @@ void paintRectangle(QPainter &p)
 } // namespace
 
 frmlooprettangolare::frmlooprettangolare()
-    : CalculatorWindow(Kind::Live, QStringLiteral("ANTENNA  LOOP RETTANGOLARE MONOBANDA"), {9000, 7500})
+    : CalculatorWindow(Kind::Live, tr("ANTENNA  LOOP RETTANGOLARE MONOBANDA"), {9000, 7500})
 {
-    QGroupBox *Frame1 = frame("Frame1", QStringLiteral(" FATTORE DI VELOCITA' DEL CAVO ADATTATORE"));
-    Option1 = &options("Option1", {QStringLiteral("FATTORE DI VELOCITA' = 0.66"), QStringLiteral("FATTORE DI VELOCITA' = 0.8")},
+    QGroupBox *Frame1 = frame("Frame1", tr(" FATTORE DI VELOCITA' DEL CAVO ADATTATORE"));
+    Option1 = &options("Option1", {tr("FATTORE DI VELOCITA' = 0.66"), tr("FATTORE DI VELOCITA' = 0.8")},
                        Frame1, [this](int i) { optionClick(i); });
     Frame1->setLayout(column({(*Option1)[0], (*Option1)[1]}));
-    QLabel *Label1 = label("Label1", QStringLiteral("FREQUENZA DI LAVORO IN MHz:"));
+    QLabel *Label1 = label("Label1", tr("FREQUENZA DI LAVORO IN MHz:"));
     txtfrequenza = field("txtfrequenza");
     lblper = result("lblper");
-    reserve(lblper, {QStringLiteral("IL PERIMETRO MISURA 99.999.999,99 mt.")});
+    reserve(lblper, {tr("IL PERIMETRO MISURA 99.999.999,99 mt.")});
 
     Drawing *drwloop = drawing("drwloop", kPicture, paintRectangle);
     constexpr int legend = 280;
@@ -70,20 +70,20 @@ frmlooprettangolare::frmlooprettangolare()
     drwloop->place(lblh, QRect(int(kMidX) - 1000, int(kTop) - 250 - legend - 30, 2000, legend));
     lbll = result("lbll", {}, {}, drwloop);
     drwloop->place(lbll, QRect(int(kRight) + 330, int(kTop + kBottom) / 2 - legend / 2, 1750, legend), left);
-    lbladatt = result("lbladatt", QStringLiteral("ADATTAMENTO"), {}, drwloop);
+    lbladatt = result("lbladatt", tr("ADATTAMENTO"), {}, drwloop);
     drwloop->place(lbladatt, QRect(int(kMidX) - 2100, int(kBottom + kJointY) / 2 + 40, 1950, legend),
                    Qt::AlignRight | Qt::AlignVCenter);
     const Legends caption(this, drwloop, &frmlooprettangolare::label);
-    caption("Label2", QStringLiteral("LA POLARIZZAZIONE E'  ORIZZONTALE"),
+    caption("Label2", tr("LA POLARIZZAZIONE E'  ORIZZONTALE"),
             QRect(int(kLeft) + 60, int(kTop + kBottom) / 2 - legend / 2, int(kRight - kLeft) - 120, legend), Qt::AlignCenter);
-    caption("Label3", QStringLiteral("CAVO 75 OHM"), QRect(int(kMidX) - 2100, int(kBottom + kJointY) / 2 - legend - 40, 1950, legend),
+    caption("Label3", tr("CAVO 75 OHM"), QRect(int(kMidX) - 2100, int(kBottom + kJointY) / 2 - legend - 40, 1950, legend),
             Qt::AlignRight | Qt::AlignVCenter);
-    caption("Label4", QStringLiteral("CAVO 50 OHM AL RxTx"), QRect(int(kMidX) + 200, int(kJointY) + 120, 2800, legend), left);
+    caption("Label4", tr("CAVO 50 OHM AL RxTx"), QRect(int(kMidX) + 200, int(kJointY) + 120, 2800, legend), left);
 
-    lblimp = note("lblimp", QStringLiteral(
+    lblimp = note("lblimp", tr(
         "L'IMPEDENZA REALE DIPENDE DALLE DIMENSIONI, DAI MATERIALI E DALL'ALTEZZA DAL SUOLO. IN FASE DI TARATURA SI "
         "INTERVIENE SUL RETTANGOLO, SOPRATTUTTO SUI LATI CORTI. E' UTILE UN BALUN 1:1 NEL PUNTO DI ALIMENTAZIONE."));
-    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+    cmdesci = button("cmdesci", tr("E S C I"));
 
     // The velocity factor beside the drawing, above the note that the results bring.
     setBody(column({row({Label1, txtfrequenza, nullptr}), lblper, row({drwloop, column({Frame1, lblimp, nullptr})})}),
@@ -117,8 +117,8 @@ void frmlooprettangolare::recompute()
         return;
     // One wavelength round: short sides an eighth, long sides three eighths.
     const double perimeter = 300 / f;
-    const QString mt = QStringLiteral(" mt.");
-    put(lblper, QStringLiteral("IL PERIMETRO MISURA ") + formatFixed(perimeter, 2) + mt);
+    const QString mt = tr(" mt.");
+    put(lblper, tr("IL PERIMETRO MISURA ") + formatFixed(perimeter, 2) + mt);
     put(lbll, formatFixed(perimeter / 8, 2) + mt);
     put(lblh, formatFixed(3 * perimeter / 8, 2) + mt);
     put(lbladatt, formatFixed(m_velocity * (300 / f) / 4, 2) + mt);

@@ -10,6 +10,8 @@ namespace zf {
 // long side through a quarter wave of 75 Ohm cable.
 class frmlooprettangolare : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmlooprettangolare)
+
 public:
     frmlooprettangolare();
 

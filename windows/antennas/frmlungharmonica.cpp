@@ -74,7 +74,7 @@ void paintHarmonic(QPainter &p, double typedHalfWaves)
     wiredipole::paintLength(p, kLeft, feedX - 110, kWire + 330, kWire + 80, kWire + 80);
     // Under its dimension while that is long enough, otherwise beside the line, clear of it.
     const double textX = feedX - kLeft >= 800 ? kLeft - 300 : feedX + 150;
-    s::text(p, {textX, kWire + 620}, QStringLiteral("1/4 lambda"), 170);
+    s::text(p, {textX, kWire + 620}, QCoreApplication::translate("frmlungharmonica", "1/4 lambda"), 170);
     s::coax(p, feed, {feedX, kGround - 250});
     s::terminal(p, {feedX, kGround - 200});
 }
@@ -82,11 +82,11 @@ void paintHarmonic(QPainter &p, double typedHalfWaves)
 } // namespace
 
 frmlungharmonica::frmlungharmonica()
-    : CalculatorWindow(Kind::OnDemand, QStringLiteral("LUNGHEZZA DI UNA ANTENNA IN ARMONICA"), {7200, 5000})
+    : CalculatorWindow(Kind::OnDemand, tr("LUNGHEZZA DI UNA ANTENNA IN ARMONICA"), {7200, 5000})
 {
-    QLabel *lblf = label("lblf", QStringLiteral("FREQUENZA IN MHz"));
+    QLabel *lblf = label("lblf", tr("FREQUENZA IN MHz"));
     txtf = field("txtf");
-    QLabel *lblnumero = label("lblnumero", QStringLiteral("NUMERO DI MEZZE ONDE"));
+    QLabel *lblnumero = label("lblnumero", tr("NUMERO DI MEZZE ONDE"));
     txtn = field("txtn");
 
     // The wire follows the number of half waves typed.
@@ -95,10 +95,10 @@ frmlungharmonica::frmlungharmonica()
     lbllunghezza = result("lbllunghezza", {}, {}, drwantenna);
     drwantenna->place(lbllunghezza, QRect(int(kLeft) + 150, int(kWire - kLoop) - 620, int(kRight - kLeft) - 300, 300));
 
-    QLabel *Label2 = note("Label2", QStringLiteral("UN' ANTENNA IN ARMONICA E'  SEMPRE UN PO'  PIU' LUNGA DEL "
-                                                   "CORRISPONDENTE NUMERO DI MEZZE ONDE CHE LA COMPONGONO. "
-                                                   "L' ALIMENTAZIONE DEVE AVVENIRE AD 1/4 LAMBDA"));
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+    QLabel *Label2 = note("Label2", tr("UN' ANTENNA IN ARMONICA E'  SEMPRE UN PO'  PIU' LUNGA DEL "
+                                       "CORRISPONDENTE NUMERO DI MEZZE ONDE CHE LA COMPONGONO. "
+                                       "L' ALIMENTAZIONE DEVE AVVENIRE AD 1/4 LAMBDA"));
+    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
     cmdesci = exitPicture("cmdesci");
 
     setBody(column({row({grid({{lblf, txtf}, {lblnumero, txtn}}), nullptr}), drwantenna, Label2}),
@@ -122,7 +122,7 @@ void frmlungharmonica::calculate()
         message(missingDataMessage(), txtf);
         return;
     }
-    put(lbllunghezza, QStringLiteral("L'ANTENNA E' LUNGA  ") + formatFixed(L, 2) + QStringLiteral(" METRI"));
+    put(lbllunghezza, tr("L'ANTENNA E' LUNGA  ") + formatFixed(L, 2) + tr(" METRI"));
 }
 
 } // namespace zf

@@ -7,6 +7,8 @@ namespace zf {
 // The length of a wire resonant on a number of half waves.
 class frmlungharmonica : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmlungharmonica)
+
 public:
     frmlungharmonica();
 

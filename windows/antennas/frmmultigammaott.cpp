@@ -14,23 +14,23 @@ namespace zf {
 
 frmmultigammaott::frmmultigammaott()
     : TrapDipoleWindow(Kind::OnDemand,
-                       QStringLiteral("ANTENNA MULTIGAMMA TRAPPOLATA   -   CALCOLO AUTOMATICO DI INDUTTANZA E CAPACITA'"),
+                       tr("ANTENNA MULTIGAMMA TRAPPOLATA   -   CALCOLO AUTOMATICO DI INDUTTANZA E CAPACITA'"),
                        {9000, 7050})
 {
     declareFrequencies();
-    QLabel *Label6 = note("Label6", QStringLiteral("CON IL SEMPLICE INSERIMENTO DELLE FREQUENZE IL PROGRAMMA CALCOLA I "
-                                                   "VALORI OTTIMALI DI CAPACITA'  E INDUTTANZA"));
-    lblavviso = note("lblavviso", QStringLiteral("QUESTA SCELTA DEL MENU CALCOLA AUTOMATICAMENTE I VALORI OTTIMIZZATI DI "
-                                                 "INDUTTANZA E CAPACITA'; PER CALCOLARE CON VALORI ARBITRARI "
-                                                 "UTILIZZARE L'OPZIONE \"DIPOLO MULTIGAMMA\""));
+    QLabel *Label6 = note("Label6", tr("CON IL SEMPLICE INSERIMENTO DELLE FREQUENZE IL PROGRAMMA CALCOLA I "
+                                       "VALORI OTTIMALI DI CAPACITA'  E INDUTTANZA"));
+    lblavviso = note("lblavviso", tr("QUESTA SCELTA DEL MENU CALCOLA AUTOMATICAMENTE I VALORI OTTIMIZZATI DI "
+                                     "INDUTTANZA E CAPACITA'; PER CALCOLARE CON VALORI ARBITRARI "
+                                     "UTILIZZARE L'OPZIONE \"DIPOLO MULTIGAMMA\""));
     Drawing *drwbraccio = declareArm();
     QLabel *Label1 = oneArmNote("Label1");
-    declareResults(QStringLiteral("PER UN RENDIMENTO OTTIMALE DELLA TRAPPOLA LE REATTANZE CAPACITIVE E INDUTTIVE "
-                                  "DEVONO AVERE VALORI COMPRESI TRA 200 e 300 Ohm"));
+    declareResults(tr("PER UN RENDIMENTO OTTIMALE DELLA TRAPPOLA LE REATTANZE CAPACITIVE E INDUTTIVE "
+                      "DEVONO AVERE VALORI COMPRESI TRA 200 e 300 Ohm"));
     lblcapacita = result("lblcapacita");
-    reserve(lblcapacita, {QStringLiteral("LA CAPACITA'  E'  pF  99.999,9")});
+    reserve(lblcapacita, {tr("LA CAPACITA'  E'  pF  99.999,9")});
     lblinduttanza = result("lblinduttanza");
-    reserve(lblinduttanza, {QStringLiteral("L' INDUTTANZA  E'  µH 99.999,9")});
+    reserve(lblinduttanza, {tr("L' INDUTTANZA  E'  µH 99.999,9")});
     declareButtons();
 
     // The introductory note stands where the results go until the first calculation.
@@ -67,13 +67,13 @@ void frmmultigammaott::calculate()
 
     showLengths(A, B);
     show({lblreattanze});
-    put(lblcapacita, QStringLiteral("LA CAPACITA'  E'  pF  ") + C);
-    put(lblinduttanza, QStringLiteral("L' INDUTTANZA  E'  µH ") + L);
+    put(lblcapacita, tr("LA CAPACITA'  E'  pF  ") + C);
+    put(lblinduttanza, tr("L' INDUTTANZA  E'  µH ") + L);
     showReactances(x);
-    showNote(QStringLiteral("La lunghezza reale dipende dal tipo di costruzione (filo o tubo) e dal tipo di trappola "
-                            "usata (classica, toroidale, in cavo ) in quanto differenti sono le reattanze induttive "
-                            "che, sommandosi alla reattanza propria del radiatore, determinano sempre una variazone IN "
-                            "MENO rispetto la lunghezza teorica"));
+    showNote(tr("La lunghezza reale dipende dal tipo di costruzione (filo o tubo) e dal tipo di trappola "
+                "usata (classica, toroidale, in cavo ) in quanto differenti sono le reattanze induttive "
+                "che, sommandosi alla reattanza propria del radiatore, determinano sempre una variazone IN "
+                "MENO rispetto la lunghezza teorica"));
 }
 
 } // namespace zf

@@ -8,6 +8,8 @@ namespace zf {
 // for a reactance of 250 Ohm at the higher frequency.
 class frmmultigammaott : public TrapDipoleWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmmultigammaott)
+
 public:
     frmmultigammaott();
 

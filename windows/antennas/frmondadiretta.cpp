@@ -14,19 +14,19 @@
 namespace zf {
 
 namespace {
-const QString kRangePrefix = QStringLiteral("LA POSSIBILE DISTANZA E' DI KM: ");
+const char *const kRangePrefix = QT_TRANSLATE_NOOP("frmondadiretta", "LA POSSIBILE DISTANZA E' DI KM: ");
 }
 
 frmondadiretta::frmondadiretta()
-    : CalculatorWindow(Kind::Live, QStringLiteral("DISTANZA DI COLLEGAMENTO PER ONDA DIRETTA"), {6000, 3000})
+    : CalculatorWindow(Kind::Live, tr("DISTANZA DI COLLEGAMENTO PER ONDA DIRETTA"), {6000, 3000})
 {
-    QLabel *Label1 = note("Label1", QStringLiteral("DALL' ALTEZZA DELL' ANTENNA SUL LIVELLO DEL MARE SI CALCOLA LA "
-                                                   "DISTANZA TEORICA DI COLLEGAMENTO PER ONDA DIRETTA IN VHF E UHF"));
-    QLabel *Label2 = label("Label2", QStringLiteral("ALTEZZA IN MT. SUL LIVELLO DEL MARE"));
+    QLabel *Label1 = note("Label1", tr("DALL' ALTEZZA DELL' ANTENNA SUL LIVELLO DEL MARE SI CALCOLA LA "
+                                       "DISTANZA TEORICA DI COLLEGAMENTO PER ONDA DIRETTA IN VHF E UHF"));
+    QLabel *Label2 = label("Label2", tr("ALTEZZA IN MT. SUL LIVELLO DEL MARE"));
     txtaltezza = field("txtaltezza");
     lbldistanza = result("lbldistanza");
-    reserve(lbldistanza, {kRangePrefix + QStringLiteral("292")});
-    cmdesci = button("cmdesci", QStringLiteral("C H I U D I"));
+    reserve(lbldistanza, {tr(kRangePrefix) + QStringLiteral("292")});
+    cmdesci = button("cmdesci", tr("C H I U D I"));
 
     setBody(column({Label1, row({Label2, txtaltezza, nullptr}), lbldistanza}), {nullptr, {cmdesci}});
 
@@ -44,14 +44,14 @@ void frmondadiretta::recompute()
         return;
     const QString error = errorTitle();
     if (h < 0) {
-        message({QStringLiteral("MANCA DATO"), error}, txtaltezza);
+        message({tr("MANCA DATO"), error}, txtaltezza);
         return;
     }
     if (h > 5000) {
-        message({QStringLiteral("ALTEZZA ECCESSIVA"), error}, txtaltezza);
+        message({tr("ALTEZZA ECCESSIVA"), error}, txtaltezza);
         return;
     }
-    put(lbldistanza, kRangePrefix + formatGeneral(int(toInt16(4.124 * std::sqrt(h)))));
+    put(lbldistanza, tr(kRangePrefix) + formatGeneral(int(toInt16(4.124 * std::sqrt(h)))));
 }
 
 } // namespace zf

@@ -7,6 +7,8 @@ namespace zf {
 // Gain and beamwidth of a dish from its diameter and the frequency.
 class frmparaboliche : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmparaboliche)
+
 public:
     frmparaboliche();
 

@@ -66,45 +66,45 @@ void paintQuad2(QPainter &p)
 } // namespace
 
 frmquad2elementi::frmquad2elementi()
-    : CalculatorWindow(Kind::Live, QStringLiteral("ANTENNA QUAD A DUE ELEMENTI"), {9000, 8000})
+    : CalculatorWindow(Kind::Live, tr("ANTENNA QUAD A DUE ELEMENTI"), {9000, 8000})
 {
-    QLabel *Label1 = label("Label1", QStringLiteral("FREQUENZA IN MHz"));
+    QLabel *Label1 = label("Label1", tr("FREQUENZA IN MHz"));
     txtfrequenza = field("txtfrequenza");
 
     Drawing *drwquad = drawing("drwquad", kPicture, paintQuad2);
     constexpr int legend = 280;
-    lbllradiatore = result("lbllradiatore", QStringLiteral("LATO"), {}, drwquad);
+    lbllradiatore = result("lbllradiatore", tr("LATO"), {}, drwquad);
     drwquad->place(lbllradiatore, QRect(int(kRadX) - 1000, int(kSideDimY) - 330, 2000, legend));
-    lbllriflettore = result("lbllriflettore", QStringLiteral("LATO"), {}, drwquad);
+    lbllriflettore = result("lbllriflettore", tr("LATO"), {}, drwquad);
     drwquad->place(lbllriflettore, QRect(int(kRefX) - 1000, int(kSideDimY) - 410, 2000, legend));
-    lbls = result("lbls", QStringLiteral("SPAZIATURA"), {}, drwquad);
+    lbls = result("lbls", tr("SPAZIATURA"), {}, drwquad);
     drwquad->place(lbls, QRect(int(kRadX) + 200, int(kSpacingY) + 90, int(kRefX - kRadX) - 400, legend));
     const Legends caption(this, drwquad, &frmquad2elementi::label);
     // The names in the upper triangle of each loop, between the spreaders.
     const int nameY = int(kY - kRadSide / 2) + 180;
-    caption("Label2", QStringLiteral("RADIATORE"), QRect(int(kRadX) - 700, nameY, 1400, legend));
-    caption("Label3", QStringLiteral("RIFLETTORE"), QRect(int(kRefX) - 700, nameY, 1400, legend));
-    caption("Label4", QStringLiteral("GAMMA"), QRect(int(kGammaEnd) + 100, int(kGammaY) - 60, 1200, legend),
+    caption("Label2", tr("RADIATORE"), QRect(int(kRadX) - 700, nameY, 1400, legend));
+    caption("Label3", tr("RIFLETTORE"), QRect(int(kRefX) - 700, nameY, 1400, legend));
+    caption("Label4", tr("GAMMA"), QRect(int(kGammaEnd) + 100, int(kGammaY) - 60, 1200, legend),
             Qt::AlignLeft | Qt::AlignVCenter);
-    caption("Label5", QStringLiteral("COAX"), QRect(int(kRadX) + 250, int(kCoaxEnd) - 500, 1200, legend),
+    caption("Label5", tr("COAX"), QRect(int(kRadX) + 250, int(kCoaxEnd) - 500, 1200, legend),
             Qt::AlignLeft | Qt::AlignVCenter);
 
-    Frame1 = frame("Frame1", QStringLiteral(" COSTRUZIONE GAMMA  MATCH "));
+    Frame1 = frame("Frame1", tr(" COSTRUZIONE GAMMA  MATCH "));
     lbllunghezza = result("lbllunghezza", {}, {}, Frame1);
-    reserve(lbllunghezza, {QStringLiteral("LA LUNGHEZZA DEL GAMMA E' cm. 9.999.999,9")});
+    reserve(lbllunghezza, {tr("LA LUNGHEZZA DEL GAMMA E' cm. 9.999.999,9")});
     lbldistanza = result("lbldistanza", {}, {}, Frame1);
-    reserve(lbldistanza, {QStringLiteral("LA DISTANZA DEL GAMMA E' cm 9.999.999,9")});
+    reserve(lbldistanza, {tr("LA DISTANZA DEL GAMMA E' cm 9.999.999,9")});
     lblpf = result("lblpf", {}, {}, Frame1);
-    reserve(lblpf, {QStringLiteral("OCCORRE UNA CAPACITA' DI CIRCA pF  32767")});
+    reserve(lblpf, {tr("OCCORRE UNA CAPACITA' DI CIRCA pF  32767")});
     lblcavo = result("lblcavo", {}, {}, Frame1);
-    reserve(lblcavo, {QStringLiteral("USANDO IL CAVO RG 8 - 213 COME CONDENSATORE LA LUNGHEZZA E' CIRCA cm. 32767")});
+    reserve(lblcavo, {tr("USANDO IL CAVO RG 8 - 213 COME CONDENSATORE LA LUNGHEZZA E' CIRCA cm. 32767")});
     lbldiametri = result("lbldiametri", {}, {}, Frame1);
-    reserve(lbldiametri, {QStringLiteral("IL DIAMETRO DEL GAMMA E' 1/2 - 1/4 IL DIAMETRO DEL RADIATORE")});
+    reserve(lbldiametri, {tr("IL DIAMETRO DEL GAMMA E' 1/2 - 1/4 IL DIAMETRO DEL RADIATORE")});
     lblstub = result("lblstub", {}, {}, Frame1);
-    reserve(lblstub, {QStringLiteral("OCCORRE PREVEDERE L'USO DI UNO STUB NEL RIFLETTORE DI CIRCA 32767 cm PER "
-                                     "OTTIMIZZARE IL RAPPORTO A/R")});
+    reserve(lblstub, {tr("OCCORRE PREVEDERE L'USO DI UNO STUB NEL RIFLETTORE DI CIRCA 32767 cm PER "
+                         "OTTIMIZZARE IL RAPPORTO A/R")});
     Frame1->setLayout(column({lbllunghezza, lbldistanza, lblpf, lblcavo, lbldiametri, lblstub}));
-    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+    cmdesci = button("cmdesci", tr("E S C I"));
 
     setBody(column({row({Label1, txtfrequenza, nullptr}), row({nullptr, drwquad, nullptr}), Frame1}), {nullptr, {cmdesci}});
 
@@ -137,18 +137,18 @@ void frmquad2elementi::recompute()
         hide({lbllradiatore, lbllriflettore, lbls});
         return;
     }
-    const QString mt = QStringLiteral(" mt");
+    const QString mt = tr(" mt");
     put(lbllradiatore, formatFixed(75.85 / f, 2) + mt);
     put(lbllriflettore, formatFixed(79.1 / f, 2) + mt);
     put(lbls, formatFixed(0.14 * 300 / f, 2) + mt);
-    put(lbllunghezza, QStringLiteral("LA LUNGHEZZA DEL GAMMA E' cm. ") + formatFixed(6.25 * lambda, 1));
-    put(lbldistanza, QStringLiteral("LA DISTANZA DEL GAMMA E' cm ") + formatFixed(0.7 * lambda, 1));
-    put(lblpf, QStringLiteral("OCCORRE UNA CAPACITA' DI CIRCA pF  ") + formatGeneral(int(picofarads.value())));
-    put(lblcavo, QStringLiteral("USANDO IL CAVO RG 8 - 213 COME CONDENSATORE LA LUNGHEZZA E' CIRCA cm. ")
+    put(lbllunghezza, tr("LA LUNGHEZZA DEL GAMMA E' cm. ") + formatFixed(6.25 * lambda, 1));
+    put(lbldistanza, tr("LA DISTANZA DEL GAMMA E' cm ") + formatFixed(0.7 * lambda, 1));
+    put(lblpf, tr("OCCORRE UNA CAPACITA' DI CIRCA pF  ") + formatGeneral(int(picofarads.value())));
+    put(lblcavo, tr("USANDO IL CAVO RG 8 - 213 COME CONDENSATORE LA LUNGHEZZA E' CIRCA cm. ")
                      + formatGeneral(int(cable.value())));
-    put(lbldiametri, QStringLiteral("IL DIAMETRO DEL GAMMA E' 1/2 - 1/4 IL DIAMETRO DEL RADIATORE"));
-    put(lblstub, QStringLiteral("OCCORRE PREVEDERE L'USO DI UNO STUB NEL RIFLETTORE DI CIRCA ") + formatGeneral(int(stub.value()))
-                     + QStringLiteral(" cm PER OTTIMIZZARE IL RAPPORTO A/R"));
+    put(lbldiametri, tr("IL DIAMETRO DEL GAMMA E' 1/2 - 1/4 IL DIAMETRO DEL RADIATORE"));
+    put(lblstub, tr("OCCORRE PREVEDERE L'USO DI UNO STUB NEL RIFLETTORE DI CIRCA ") + formatGeneral(int(stub.value()))
+                     + tr(" cm PER OTTIMIZZARE IL RAPPORTO A/R"));
     show({Frame1, lbllradiatore, lbllriflettore, lbls});
 }
 

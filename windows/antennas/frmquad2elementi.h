@@ -10,6 +10,8 @@ namespace zf {
 // gamma's rod, capacitor and reflector stub.
 class frmquad2elementi : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmquad2elementi)
+
 public:
     frmquad2elementi();
 

@@ -13,27 +13,28 @@
 namespace zf {
 
 namespace {
-const QString kDegrees = QStringLiteral("GRADI : "), kRadians = QStringLiteral("RADIANTI : ");
-const QString kToRadians = QStringLiteral(" CORRISPONDENTI A RADIANTI : "),
-              kToDegrees = QStringLiteral(" CORRISPONDENTI A GRADI : ");
+const char *const kDegrees = QT_TRANSLATE_NOOP("frmradianti", "GRADI : "),
+                 *const kRadians = QT_TRANSLATE_NOOP("frmradianti", "RADIANTI : ");
+const char *const kToRadians = QT_TRANSLATE_NOOP("frmradianti", " CORRISPONDENTI A RADIANTI : "),
+                 *const kToDegrees = QT_TRANSLATE_NOOP("frmradianti", " CORRISPONDENTI A GRADI : ");
 constexpr double kPi = 3.14159;
 } // namespace
 
 frmradianti::frmradianti()
-    : CalculatorWindow(Kind::Live, QStringLiteral("TRASFORMAZIONE DA GRADI IN RADIANTI E DA RADIANTI A GRADI"),
+    : CalculatorWindow(Kind::Live, tr("TRASFORMAZIONE DA GRADI IN RADIANTI E DA RADIANTI A GRADI"),
                        {6500, 3500})
 {
-    QGroupBox *Frame1 = frame("Frame1", QStringLiteral(" Opzioni "));
-    Option1 = &options("Option1", {QStringLiteral("DA GRADI A RADIANTI"), QStringLiteral("DA RADIANTI A GRADI")}, Frame1,
+    QGroupBox *Frame1 = frame("Frame1", tr(" Opzioni "));
+    Option1 = &options("Option1", {tr("DA GRADI A RADIANTI"), tr("DA RADIANTI A GRADI")}, Frame1,
                        [this](int i) { optionClick(i); });
     lblinput = label("lblinput");
-    reserve(lblinput, {kDegrees, kRadians});
+    reserve(lblinput, {tr(kDegrees), tr(kRadians)});
     txtinput = field("txtinput");
     lblout = result("lblout");
-    reserve(lblout, {kToDegrees + QStringLiteral("180,000"), kToRadians + QStringLiteral("3,1416")});
-    QLabel *Label1 = note("Label1", QStringLiteral("DA 0 A 180 GRADI   E  DA 0 A 3,14159 RADIANTI"));
-    QLabel *Label2 = hint("Label2", QStringLiteral("PER SEPARARE I DECIMALI USARE IL PUNTO"));
-    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+    reserve(lblout, {tr(kToDegrees) + QStringLiteral("180,000"), tr(kToRadians) + QStringLiteral("3,1416")});
+    QLabel *Label1 = note("Label1", tr("DA 0 A 180 GRADI   E  DA 0 A 3,14159 RADIANTI"));
+    QLabel *Label2 = hint("Label2", tr("PER SEPARARE I DECIMALI USARE IL PUNTO"));
+    cmdesci = button("cmdesci", tr("E S C I"));
 
     Frame1->setLayout(column({(*Option1)[0], (*Option1)[1]}));
     setBody(column({Frame1, row({lblinput, txtinput, nullptr}), lblout, Label1}), {Label2, {cmdesci}});
@@ -48,7 +49,7 @@ void frmradianti::optionClick(int index)
 {
     hide({lblout});
     txtinput->clear();
-    lblinput->setText(index == 0 ? kDegrees : kRadians);
+    lblinput->setText(index == 0 ? tr(kDegrees) : tr(kRadians));
 }
 
 void frmradianti::recompute()
@@ -62,15 +63,15 @@ void frmradianti::recompute()
     switch (Option1->selected()) {
     case 0:
         if (x >= 0 && x <= 180)
-            put(lblout, kToRadians + formatGeneral(roundedFixed(kPi * x / 180, 4)));
+            put(lblout, tr(kToRadians) + formatGeneral(roundedFixed(kPi * x / 180, 4)));
         else
-            message(noticeMessage(QStringLiteral("GRADI DA :  0 a  180")), txtinput);
+            message(noticeMessage(tr("GRADI DA :  0 a  180")), txtinput);
         break;
     case 1:
         if (x >= 0 && x <= kPi)
-            put(lblout, kToDegrees + formatGeneral(roundedPattern(180 * x / kPi, QStringLiteral("#0.###"))));
+            put(lblout, tr(kToDegrees) + formatGeneral(roundedPattern(180 * x / kPi, QStringLiteral("#0.###"))));
         else
-            message(noticeMessage(QStringLiteral("RADIANTI DA :  0 a  3,1415")), txtinput);
+            message(noticeMessage(tr("RADIANTI DA :  0 a  3,1415")), txtinput);
         break;
     default:
         break;

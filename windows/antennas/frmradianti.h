@@ -7,6 +7,8 @@ namespace zf {
 // Degrees to radians and back, while the user types.
 class frmradianti : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmradianti)
+
 public:
     frmradianti();
 

@@ -7,8 +7,8 @@
 namespace zf {
 
 frmresradiazione::frmresradiazione()
-    : ShortRadiatorWindow(QStringLiteral("RESISTENZA DI RADIAZIONE APPROSSIMATIVA DI UN DIPOLO PIU' CORTO DI 1/2 LAMBDA"),
-                          QStringLiteral("LUNGHEZZA DEL DIPOLO in mt.  :"), QStringLiteral("max 1/4 lambda"),
+    : ShortRadiatorWindow(tr("RESISTENZA DI RADIAZIONE APPROSSIMATIVA DI UN DIPOLO PIU' CORTO DI 1/2 LAMBDA"),
+                          tr("LUNGHEZZA DEL DIPOLO in mt.  :"), tr("max 1/4 lambda"),
                           shortradiator::paintDipole, shortradiator::dipoleLegend())
 {
 }

@@ -7,6 +7,8 @@ namespace zf {
 // The approximate radiation resistance of a dipole shorter than half a wave.
 class frmresradiazione : public ShortRadiatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmresradiazione)
+
 public:
     frmresradiazione();
 

@@ -8,9 +8,9 @@
 namespace zf {
 
 frmresradiazionestilo::frmresradiazionestilo()
-    : ShortRadiatorWindow(QStringLiteral("RESISTENZA DI RADIAZIONE APPROSSIMATA DI UNO STILO "),
-                          QStringLiteral("LUNGHEZZA DELLO STILO in mt.  :"),
-                          QStringLiteral("FINO AD UN MASSIMO DI 1/4 LAMBDA"), shortradiator::paintWhip,
+    : ShortRadiatorWindow(tr("RESISTENZA DI RADIAZIONE APPROSSIMATA DI UNO STILO "),
+                          tr("LUNGHEZZA DELLO STILO in mt.  :"),
+                          tr("FINO AD UN MASSIMO DI 1/4 LAMBDA"), shortradiator::paintWhip,
                           shortradiator::whipLegend())
 {
 }
@@ -23,12 +23,12 @@ void frmresradiazionestilo::calculate()
     const double lambda = 300 / f;
     // A whip of exactly a quarter wave is still within the range the note promises.
     if (length > lambda / 4) {
-        message(invalidDataMessage(QStringLiteral("FINO A 1/4 LAMBDA")), txtlunghezza);
+        message(invalidDataMessage(tr("FINO A 1/4 LAMBDA")), txtlunghezza);
         return;
     }
     const QString degrees = formatFixed(1.2 * length * f, 2);
     const double rr = roundedFixed(radiator::monopoleRadiationResistance(length, f), 1);
-    showResults(rr, formatGeneral(length) + QStringLiteral(" mt"), formatFixed(lambda / 4, 2), degrees);
+    showResults(rr, formatGeneral(length) + tr(" mt"), formatFixed(lambda / 4, 2), degrees);
 }
 
 } // namespace zf

@@ -7,6 +7,8 @@ namespace zf {
 // The approximate radiation resistance of a whip up to a quarter wave.
 class frmresradiazionestilo : public ShortRadiatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmresradiazionestilo)
+
 public:
     frmresradiazionestilo();
 

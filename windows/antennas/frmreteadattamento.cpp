@@ -43,16 +43,16 @@ void paintNetwork(QPainter &p)
 } // namespace
 
 frmreteadattamento::frmreteadattamento()
-    : CalculatorWindow(Kind::OnDemand, QStringLiteral("RETE DI ADATTAMENTO PER ANTENNE PIU' CORTE DI 1/4 LAMBDA"),
+    : CalculatorWindow(Kind::OnDemand, tr("RETE DI ADATTAMENTO PER ANTENNE PIU' CORTE DI 1/4 LAMBDA"),
                        {9000, 7000})
 {
-    QLabel *Label1 = label("Label1", QStringLiteral("FREQUENZA IN MHz"));
+    QLabel *Label1 = label("Label1", tr("FREQUENZA IN MHz"));
     txtfrequenza = field("txtfrequenza");
-    QLabel *Label2 = label("Label2", QStringLiteral("COMPONENTE RESISTIVA IN OHM"));
+    QLabel *Label2 = label("Label2", tr("COMPONENTE RESISTIVA IN OHM"));
     txtresistenza = field("txtresistenza");
-    QLabel *Label3 = label("Label3", QStringLiteral("COMPONENTE REATTIVA IN OHM (si può tralasciare il segno meno)"));
+    QLabel *Label3 = label("Label3", tr("COMPONENTE REATTIVA IN OHM (si può tralasciare il segno meno)"));
     txtreattanza = field("txtreattanza");
-    QLabel *Label4 = note("Label4", QStringLiteral("R < 50 OHM      X < ZERO"));
+    QLabel *Label4 = note("Label4", tr("R < 50 OHM      X < ZERO"));
 
     Drawing *Picture1 = drawing("Picture1", kPicture, paintNetwork);
     constexpr int legend = 280;
@@ -60,20 +60,22 @@ frmreteadattamento::frmreteadattamento()
     Picture1->place(lbll, QRect(kCoilA - 200, kTopY - 300 - legend, kCoilB - kCoilA + 400, legend));
     lblc = result("lblc", {}, {}, Picture1);
     Picture1->place(lblc, QRect(kNodeX + 230, (kTopY + kRailY - legend) / 2, 1500, legend), Qt::AlignLeft | Qt::AlignVCenter);
-    QLabel *Label5 = label("Label5", QStringLiteral("al tx 50 Ohm"), {}, Picture1);
+    QLabel *Label5 = label("Label5", tr("al tx 50 Ohm"), {}, Picture1);
     Picture1->place(Label5, QRect(kTermX + 200, (kTopY + kRailY - legend) / 2, 1650, legend), Qt::AlignLeft | Qt::AlignVCenter);
 
     lblserie = result("lblserie");
-    reserve(lblserie, {QString::fromUtf8("LA REATTANZA SERIE COMPLESSIVA E'+/- 99999 OHM PARI A µHENRY 9.999,99")});
+    reserve(lblserie, {tr("LA REATTANZA SERIE COMPLESSIVA E'+/- %1 OHM PARI A µHENRY %2")
+                           .arg(QStringLiteral("99999"), QStringLiteral("9.999,99"))});
     lblparallelo = result("lblparallelo");
-    reserve(lblparallelo, {QStringLiteral("LA REATTANZA PARALLELO E'+/- 99999 OHM PARI A  pF 99999,9")});
+    reserve(lblparallelo, {tr("LA REATTANZA PARALLELO E'+/- %1 OHM PARI A  pF %2")
+                               .arg(QStringLiteral("99999"), QStringLiteral("99999,9"))});
     QLabel *lblcommento = note("lblcommento",
-                               QStringLiteral("UN'ANTENNA TROPPO CORTA PER RISUONARE PRESENTA UNA REATTANZA CAPACITIVA: "
-                                              "NOTE LA SUA COMPONENTE RESISTIVA E QUELLA REATTIVA SI CALCOLA LA RETE "
-                                              "AD L CHE LA ADATTA AI 50 OHM DEL CAVO"));
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    cmdchiamabobine = button("cmdchiamabobine", QStringLiteral("COSTR.BOBINE"));
-    cmdesci = button("cmdesci", QStringLiteral("C H I U D I"));
+                               tr("UN'ANTENNA TROPPO CORTA PER RISUONARE PRESENTA UNA REATTANZA CAPACITIVA: "
+                                  "NOTE LA SUA COMPONENTE RESISTIVA E QUELLA REATTIVA SI CALCOLA LA RETE "
+                                  "AD L CHE LA ADATTA AI 50 OHM DEL CAVO"));
+    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdchiamabobine = button("cmdchiamabobine", tr("COSTR.BOBINE"));
+    cmdesci = button("cmdesci", tr("C H I U D I"));
 
     // The fields beside their prompts, not pushed to the window's right edge.
     setBody(column({row({grid({{Label1, txtfrequenza}, {Label2, txtresistenza}, {Label3, txtreattanza}}), nullptr}), Label4,
@@ -94,11 +96,11 @@ void frmreteadattamento::calculate()
     // The sign of either component is left out: a short antenna is capacitive.
     const double resistance = std::fabs(read(txtresistenza)), reactance = std::fabs(read(txtreattanza));
     if (!(resistance * f > 0)) {
-        message(invalidDataMessage(QStringLiteral("DATI ERRATI O MANCANTI")), txtfrequenza);
+        message(invalidDataMessage(tr("DATI ERRATI O MANCANTI")), txtfrequenza);
         return;
     }
     if (resistance >= 50) {
-        message(invalidDataMessage(QStringLiteral("MAX RESISTENZA 49 OHM")), txtresistenza);
+        message(invalidDataMessage(tr("MAX RESISTENZA 49 OHM")), txtresistenza);
         return;
     }
     const double ratio = 50 / resistance;
@@ -107,13 +109,12 @@ void frmreteadattamento::calculate()
     const double total = series + reactance;
     const QString microhenry = formatFixed(total / (6.28 * f), 2);
     const QString picofarad = formatGeneral(roundedFixed(159000 / (shunt * f), 1));
-    const QString micro = QString::fromUtf8("µ");
-    put(lbll, micro + QStringLiteral("H  ") + microhenry);
-    put(lblc, QStringLiteral("pF  ") + picofarad);
-    put(lblserie, QStringLiteral("LA REATTANZA SERIE COMPLESSIVA E'+/- ") + formatGeneral(intPartOfNearlyWhole(total))
-                      + QStringLiteral(" OHM PARI A ") + micro + QStringLiteral("HENRY ") + microhenry);
-    put(lblparallelo, QStringLiteral("LA REATTANZA PARALLELO E'+/- ") + formatGeneral(intPartOfNearlyWhole(shunt))
-                          + QStringLiteral(" OHM PARI A ") + QStringLiteral(" pF ") + picofarad);
+    put(lbll, tr("µH  ") + microhenry);
+    put(lblc, tr("pF  ") + picofarad);
+    put(lblserie, tr("LA REATTANZA SERIE COMPLESSIVA E'+/- %1 OHM PARI A µHENRY %2")
+                      .arg(formatGeneral(intPartOfNearlyWhole(total)), microhenry));
+    put(lblparallelo, tr("LA REATTANZA PARALLELO E'+/- %1 OHM PARI A  pF %2")
+                          .arg(formatGeneral(intPartOfNearlyWhole(shunt)), picofarad));
 }
 
 } // namespace zf

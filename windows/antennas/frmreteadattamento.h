@@ -8,6 +8,8 @@ namespace zf {
 // resistance, capacitive reactance) to a 50 Ohm line.
 class frmreteadattamento : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmreteadattamento)
+
 public:
     frmreteadattamento();
 

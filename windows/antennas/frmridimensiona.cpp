@@ -22,31 +22,31 @@ enum Antenna { HalfWaveDipole = 0, LoadedDipole = 1, LoadedVertical = 2 };
 } // namespace
 
 frmridimensiona::frmridimensiona()
-    : CalculatorWindow(Kind::OnDemand, QStringLiteral("RIDIMENSIONAMENTO ANTENNA"), {8000, 5200})
+    : CalculatorWindow(Kind::OnDemand, tr("RIDIMENSIONAMENTO ANTENNA"), {8000, 5200})
 {
-    Frame1 = frame("Frame1", QStringLiteral(" Tipo di antenna "));
+    Frame1 = frame("Frame1", tr(" Tipo di antenna "));
     Option1 = &options("Option1",
-                       {QStringLiteral("DIPOLO 1/2  LAMBDA"), QStringLiteral("DIPOLO CARICATO"),
-                        QStringLiteral("VERTICALE CARICATA")},
+                       {tr("DIPOLO 1/2  LAMBDA"), tr("DIPOLO CARICATO"),
+                        tr("VERTICALE CARICATA")},
                        Frame1, [this](int i) { optionClick(i); });
     Frame1->setLayout(column({(*Option1)[0], (*Option1)[1], (*Option1)[2]}));
 
-    Label2 = label("Label2", QStringLiteral("LUNGHEZZA ATTUALE DEL RADIATORE in mt. :"));
+    Label2 = label("Label2", tr("LUNGHEZZA ATTUALE DEL RADIATORE in mt. :"));
     txtoldlunghezza = field("txtoldlunghezza");
-    QLabel *Label3 = label("Label3", QStringLiteral("FREQUENZA DI RISONANZA RILEVATA in MHz :"));
+    QLabel *Label3 = label("Label3", tr("FREQUENZA DI RISONANZA RILEVATA in MHz :"));
     txtoldf = field("txtoldf");
-    QLabel *Label4 = label("Label4", QStringLiteral("FREQ.  DI RISONANZA DA OTTENERE in MHz :"));
+    QLabel *Label4 = label("Label4", tr("FREQ.  DI RISONANZA DA OTTENERE in MHz :"));
     txtnewf = field("txtnewf");
-    Label1 = note("Label1", QStringLiteral("QUANDO UN'ANTENNA GIA' COSTRUITA RISUONA SU UNA FREQUENZA DIVERSA DA "
-                                                   "QUELLA VOLUTA, DALLE DUE FREQUENZE E DALLA SUA LUNGHEZZA SI CALCOLA "
-                                                   "DI QUANTO ALLUNGARLA O ACCORCIARLA"));
+    Label1 = note("Label1", tr("QUANDO UN'ANTENNA GIA' COSTRUITA RISUONA SU UNA FREQUENZA DIVERSA DA "
+                               "QUELLA VOLUTA, DALLE DUE FREQUENZE E DALLA SUA LUNGHEZZA SI CALCOLA "
+                               "DI QUANTO ALLUNGARLA O ACCORCIARLA"));
     lblnewlunghezza = result("lblnewlunghezza");
-    reserve(lblnewlunghezza, {QStringLiteral(" LA DIMENSIONE DEL RADIATORE DOVREBBE ESSERE DI mt. : 99999,99")});
+    reserve(lblnewlunghezza, {tr(" LA DIMENSIONE DEL RADIATORE DOVREBBE ESSERE DI mt. : 99999,99")});
     lblridimensiona = result("lblridimensiona");
-    reserve(lblridimensiona, {QStringLiteral(" OCCORRE ACCORCIARE di cm. : 9999999"),
-                              QStringLiteral(" LA DIMENSIONE E' GIA' CORRETTA ")});
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+    reserve(lblridimensiona, {tr(" OCCORRE ACCORCIARE di cm. : 9999999"),
+                              tr(" LA DIMENSIONE E' GIA' CORRETTA ")});
+    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdesci = button("cmdesci", tr("E S C I"));
 
     // The fields beside the antenna's type; the note stands where the results
     // go while there are none. The radiator's length, which the half-wave
@@ -102,7 +102,7 @@ void frmridimensiona::calculate()
     case LoadedVertical: {
         const bool half = antenna == LoadedDipole;
         if (typedLength > (half ? 144 : 72) / fn) {
-            message(invalidDataMessage(half ? QStringLiteral("PIU' LUNGA 1/2 LAMBDA") : QStringLiteral("PIU' LUNGA 1/4 LAMBDA")),
+            message(invalidDataMessage(half ? tr("PIU' LUNGA 1/2 LAMBDA") : tr("PIU' LUNGA 1/4 LAMBDA")),
                     txtoldlunghezza);
             return;
         }
@@ -113,15 +113,15 @@ void frmridimensiona::calculate()
     default:
         return;
     }
-    put(lblnewlunghezza, QStringLiteral(" LA DIMENSIONE DEL RADIATORE DOVREBBE ESSERE DI mt. : ") + newText);
+    put(lblnewlunghezza, tr(" LA DIMENSIONE DEL RADIATORE DOVREBBE ESSERE DI mt. : ") + newText);
     const Single delta = roundedPattern(100 * (readBack(newText) - oldLength), QStringLiteral("##0.#"));
     const QString change = formatGeneral(std::fabs(delta.value()));
     if (delta > 0)
-        put(lblridimensiona, QStringLiteral(" OCCORRE ALLUNGARE di cm. : ") + change);
+        put(lblridimensiona, tr(" OCCORRE ALLUNGARE di cm. : ") + change);
     else if (delta == 0)
-        put(lblridimensiona, QStringLiteral(" LA DIMENSIONE E' GIA' CORRETTA "));
+        put(lblridimensiona, tr(" LA DIMENSIONE E' GIA' CORRETTA "));
     else
-        put(lblridimensiona, QStringLiteral(" OCCORRE ACCORCIARE di cm. : ") + change);
+        put(lblridimensiona, tr(" OCCORRE ACCORCIARE di cm. : ") + change);
     hide({Label1});
 }
 

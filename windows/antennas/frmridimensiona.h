@@ -10,6 +10,8 @@ namespace zf {
 // another frequency than the one wanted.
 class frmridimensiona : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmridimensiona)
+
 public:
     frmridimensiona();
 

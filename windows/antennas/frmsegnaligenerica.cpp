@@ -7,9 +7,9 @@
 namespace zf {
 
 frmsegnaligenerica::frmsegnaligenerica()
-    : SignalWindow(QStringLiteral("INTENSITA'  DEI SEGNALI D' ANTENNA"), true, QStringLiteral("C H I U D I"))
+    : SignalWindow(tr("INTENSITA'  DEI SEGNALI D' ANTENNA"), true, tr("C H I U D I"))
 {
-    QLabel *Label7 = note("Label7", QStringLiteral("SENZA TENERE CONTO DELLE VARIAZIONI DI PROPAGAZIONE"));
+    QLabel *Label7 = note("Label7", tr("SENZA TENERE CONTO DELLE VARIAZIONI DI PROPAGAZIONE"));
     layOut({Label7});
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);
@@ -21,8 +21,8 @@ void frmsegnaligenerica::calculate()
                  gr = read(txtgr);
     if (!inputsUsable({gt, gr, f, d, p}))
         return;
-    showSignal(receivedSignal(p, d, f, gt, gr), true, QStringLiteral("POTENZA GENERATA NELL'ANTENNA RICEVENTE : "),
-               QStringLiteral("TENSIONE NELL'ANTENNA RICEVENTE : "));
+    showSignal(receivedSignal(p, d, f, gt, gr), true, tr("POTENZA GENERATA NELL'ANTENNA RICEVENTE : "),
+               tr("TENSIONE NELL'ANTENNA RICEVENTE : "));
 }
 
 } // namespace zf

@@ -49,11 +49,11 @@ void paintArm(QPainter &p)
 } // namespace
 
 frmtrappolalineare::frmtrappolalineare()
-    : DipoleArmWindow(Kind::OnDemand, QStringLiteral("ANTENNA CON TRAPPOLA AD ELEMENTI LINEARI"), {9000, 6500})
+    : DipoleArmWindow(Kind::OnDemand, tr("ANTENNA CON TRAPPOLA AD ELEMENTI LINEARI"), {9000, 6500})
 {
-    QLabel *lblf1 = label("lblf1", QStringLiteral("FREQUENZA  PIU'  ALTA in MHz"));
+    QLabel *lblf1 = label("lblf1", tr("FREQUENZA  PIU'  ALTA in MHz"));
     txtf1 = field("txtf1");
-    QLabel *lblf2 = label("lblf2", QStringLiteral("FREQUENZA PIU'  BASSA IN MHz"));
+    QLabel *lblf2 = label("lblf2", tr("FREQUENZA PIU'  BASSA IN MHz"));
     txtf2 = field("txtf2");
 
     Drawing *drwbraccio = drawing("drwbraccio", kPicture, paintArm);
@@ -63,28 +63,28 @@ frmtrappolalineare::frmtrappolalineare()
     lbla = value("lbla", {}, {kFeedX, kSectionsY + 20, kBreakIn - kFeedX, 260});
     lblb = value("lblb", {}, {kBreakOut, kSectionsY + 20, kArmEnd - kBreakOut, 260});
     lblll = value("lblll", {}, {kBreakIn - kReach - 300, kTrapY - 300, kBreakOut - kBreakIn + 2 * kReach + 600, 260});
-    partName(lbla, QStringLiteral("PRIMO TRATTO"));
-    partName(lblb, QStringLiteral("SECONDO TRATTO"));
-    partName(lblll, QStringLiteral("TRAPPOLA"));
-    lbls = legend("lbls", QStringLiteral("5 cm."), {kSpacingX + 80, kWireY - kSpacing / 2 - 130, 900, 260},
+    partName(lbla, tr("PRIMO TRATTO"));
+    partName(lblb, tr("SECONDO TRATTO"));
+    partName(lblll, tr("TRAPPOLA"));
+    lbls = legend("lbls", tr("5 cm."), {kSpacingX + 80, kWireY - kSpacing / 2 - 130, 900, 260},
                   Qt::AlignLeft | Qt::AlignVCenter);
-    lbldistanza = note("lbldistanza", QStringLiteral("LA DISTANZA DAL RADIATORE E'  50 mm.   -  LA SEZIONE DELL' "
-                                                     "ELEMENTO LINEARE E' 2-3 mm-  IL CONDENSATORE  DI TIPO COASSIALE "
-                                                     "DOVE DEVE POTER SCORRERE PER LA TARATURA"));
+    lbldistanza = note("lbldistanza", tr("LA DISTANZA DAL RADIATORE E'  50 mm.   -  LA SEZIONE DELL' "
+                                         "ELEMENTO LINEARE E' 2-3 mm-  IL CONDENSATORE  DI TIPO COASSIALE "
+                                         "DOVE DEVE POTER SCORRERE PER LA TARATURA"));
 
     lbllambda1 = result("lbllambda1");
-    reserve(lbllambda1, {QStringLiteral("IL PRIMO TRATTO E' LUNGO CIRCA mt.  9.999,99")});
+    reserve(lbllambda1, {tr("IL PRIMO TRATTO E' LUNGO CIRCA mt.  9.999,99")});
     lbllambda2 = result("lbllambda2");
-    reserve(lbllambda2, {QStringLiteral("IL SECONDO TRATTO E' LUNGO CIRCA mt.  9.999,99")});
+    reserve(lbllambda2, {tr("IL SECONDO TRATTO E' LUNGO CIRCA mt.  9.999,99")});
     lbll = result("lbll");
-    reserve(lbll, {QStringLiteral("LA TRAPPOLA E'  LUNGA CIRCA cm.  9.999,9")});
+    reserve(lbll, {tr("LA TRAPPOLA E'  LUNGA CIRCA cm.  9.999,9")});
     lblc = result("lblc");
-    reserve(lblc, {QStringLiteral("LA CAPACITA'  COASSIALE E' CIRCA pF 99999")});
-    QLabel *lblavviso = note("lblavviso", QStringLiteral("LE RISULTANZE SONO DA INTENDERSI INDICATIVE"));
+    reserve(lblc, {tr("LA CAPACITA'  COASSIALE E' CIRCA pF 99999")});
+    QLabel *lblavviso = note("lblavviso", tr("LE RISULTANZE SONO DA INTENDERSI INDICATIVE"));
     QLabel *Label1 = oneArmNote("Label1");
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    cmdavviso = button("cmdavviso", QStringLiteral("AVVISO"));
-    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdavviso = button("cmdavviso", tr("AVVISO"));
+    cmdesci = button("cmdesci", tr("E S C I"));
 
     setBody(column({row({grid({{lblf1, txtf1}, {lblf2, txtf2}}), nullptr}),
                     row({drwbraccio, column({Label1, lblavviso, nullptr})}), lbldistanza,
@@ -123,13 +123,13 @@ void frmtrappolalineare::calculate()
     const QString trap = formatFixed(lambda / 0.28, 1);
     const QString capacitance = formatGeneral(roundedFixed(lambda / 0.2, 0));
 
-    put(lbllambda1, QStringLiteral("IL PRIMO TRATTO E' LUNGO CIRCA mt.  ") + firstText);
-    put(lbllambda2, QStringLiteral("IL SECONDO TRATTO E' LUNGO CIRCA mt.  ") + secondText);
-    put(lbll, QStringLiteral("LA TRAPPOLA E'  LUNGA CIRCA cm.  ") + trap);
-    put(lblll, trap + QStringLiteral(" cm."));
-    put(lblc, QStringLiteral("LA CAPACITA'  COASSIALE E' CIRCA pF ") + capacitance);
-    put(lbla, firstText + QStringLiteral(" mt."));
-    put(lblb, secondText + QStringLiteral(" mt."));
+    put(lbllambda1, tr("IL PRIMO TRATTO E' LUNGO CIRCA mt.  ") + firstText);
+    put(lbllambda2, tr("IL SECONDO TRATTO E' LUNGO CIRCA mt.  ") + secondText);
+    put(lbll, tr("LA TRAPPOLA E'  LUNGA CIRCA cm.  ") + trap);
+    put(lblll, trap + tr(" cm."));
+    put(lblc, tr("LA CAPACITA'  COASSIALE E' CIRCA pF ") + capacitance);
+    put(lbla, firstText + tr(" mt."));
+    put(lblb, secondText + tr(" mt."));
     show({lbla, lblb, lbllambda1, lbllambda2, lbll, lblll, lblc, lbls, lbldistanza});
 }
 

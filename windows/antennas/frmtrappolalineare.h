@@ -8,6 +8,8 @@ namespace zf {
 // capacitor: the two sections, the trap's length and its capacitance.
 class frmtrappolalineare : public DipoleArmWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmtrappolalineare)
+
 public:
     frmtrappolalineare();
 

@@ -51,35 +51,35 @@ void paintDipole(QPainter &p)
 } // namespace
 
 frmtrappolata::frmtrappolata()
-    : CalculatorWindow(Kind::OnDemand, QStringLiteral("ANTENNE ACCORCIATE - VALORE DELL' INDUTTANZA IN RAPPORTO ALLE DIMENSIONI"),
+    : CalculatorWindow(Kind::OnDemand, tr("ANTENNE ACCORCIATE - VALORE DELL' INDUTTANZA IN RAPPORTO ALLE DIMENSIONI"),
                        {8000, 6000})
 {
-    QLabel *lbllunghezza = label("lbllunghezza", QStringLiteral("LUNGHEZZA TOTALE A DISPOSIZIONE in mt. (B)"));
+    QLabel *lbllunghezza = label("lbllunghezza", tr("LUNGHEZZA TOTALE A DISPOSIZIONE in mt. (B)"));
     txtlunghezza = field("txtlunghezza");
-    QLabel *lbldistanza = label("lbldistanza", QStringLiteral("DISTANZA DELLA BOBINA DAL CENTRO in mt. (A)"));
+    QLabel *lbldistanza = label("lbldistanza", tr("DISTANZA DELLA BOBINA DAL CENTRO in mt. (A)"));
     txtdistanza = field("txtdistanza");
-    QLabel *lbldiametro = label("lbldiametro", QStringLiteral("DIAMETRO DEL CONDUTTORE in mm. (d)"));
+    QLabel *lbldiametro = label("lbldiametro", tr("DIAMETRO DEL CONDUTTORE in mm. (d)"));
     txtdiametro = field("txtdiametro");
-    QLabel *lblfrequenza = label("lblfrequenza", QStringLiteral("FREQUENZA in MHz"));
+    QLabel *lblfrequenza = label("lblfrequenza", tr("FREQUENZA in MHz"));
     txtfrequenza = field("txtfrequenza");
 
     Drawing *drwdipolo = drawing("drwdipolo", kPicture, paintDipole);
     const double coilMiddle = (kCoilIn + kCoilOut) / 2;
     const Legends legend(this, drwdipolo, &frmtrappolata::label);
-    legend("Label1", QStringLiteral("L"), {kCentre + coilMiddle - 200, kWireY - 520, 400, 260});
-    legend("Label2", QStringLiteral("L"), {kCentre - coilMiddle - 200, kWireY - 520, 400, 260});
-    legend("Label3", QStringLiteral("  B"), {kCentre - 500, kTotalY + 40, 800, 260});
-    legend("Label4", QStringLiteral("  A"), {kCentre + coilMiddle / 2 - 450, kDistanceY + 40, 800, 260});
-    legend("Label5", QStringLiteral("= d"), {kCentre + kCoilOut + 300, kWireY - 400, 700, 260}, Qt::AlignLeft | Qt::AlignVCenter);
-    legend("Label6", QStringLiteral("discesa coax"), {kCentre - 1500, kWireY + 600, 1350, 260},
+    legend("Label1", tr("L"), {kCentre + coilMiddle - 200, kWireY - 520, 400, 260});
+    legend("Label2", tr("L"), {kCentre - coilMiddle - 200, kWireY - 520, 400, 260});
+    legend("Label3", tr("  B"), {kCentre - 500, kTotalY + 40, 800, 260});
+    legend("Label4", tr("  A"), {kCentre + coilMiddle / 2 - 450, kDistanceY + 40, 800, 260});
+    legend("Label5", tr("= d"), {kCentre + kCoilOut + 300, kWireY - 400, 700, 260}, Qt::AlignLeft | Qt::AlignVCenter);
+    legend("Label6", tr("discesa coax"), {kCentre - 1500, kWireY + 600, 1350, 260},
            Qt::AlignRight | Qt::AlignVCenter);
 
     lblinduttanza = result("lblinduttanza");
-    reserve(lblinduttanza, {QStringLiteral("L'INDUTTANZA DELLA BOBINA E' micro HENRY : 9999,999")});
-    QLabel *Label7 = hint("Label7", QStringLiteral("separare i decimali con il punto del tastierino numerico"));
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    cmdchiamabobine = button("cmdchiamabobine", QStringLiteral("COSTRUZIONE BOBINE"));
-    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+    reserve(lblinduttanza, {tr("L'INDUTTANZA DELLA BOBINA E' micro HENRY : 9999,999")});
+    QLabel *Label7 = hint("Label7", tr("separare i decimali con il punto del tastierino numerico"));
+    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdchiamabobine = button("cmdchiamabobine", tr("COSTRUZIONE BOBINE"));
+    cmdesci = button("cmdesci", tr("E S C I"));
 
     // The fields beside their prompts, not pushed to the drawing's right edge.
     setBody(column({row({grid({{lbllunghezza, txtlunghezza},
@@ -104,11 +104,11 @@ void frmtrappolata::calculate()
     if (!dataPresent({f, d, B, A}, MissingRule::NonPositive, txtlunghezza))
         return;
     if (B >= 142 / f) {
-        message(noticeMessage(QStringLiteral("RADIATORE PIU' LUNGO DI 1/2 LAMBDA")), txtlunghezza);
+        message(noticeMessage(tr("RADIATORE PIU' LUNGO DI 1/2 LAMBDA")), txtlunghezza);
         return;
     }
     if (A >= B / 2) {
-        message(noticeMessage(QStringLiteral("DISTANZA ECCESSIVA")), txtdistanza);
+        message(noticeMessage(tr("DISTANZA ECCESSIVA")), txtdistanza);
         return;
     }
     // Two negative inputs pass the checks, but no length or diameter is negative.
@@ -122,7 +122,7 @@ void frmtrappolata::calculate()
     // A conductor too thick for its length gives no coil at all.
     const Single inductance = positive(1e6 / (68 * 3.14 * 3.14 * f * f) * bracket);
     const Single shown = roundedPattern(inductance, QStringLiteral("#,##0.##"));
-    put(lblinduttanza, QStringLiteral("L'INDUTTANZA DELLA BOBINA E' micro HENRY : ") + formatGeneral(shown.value()));
+    put(lblinduttanza, tr("L'INDUTTANZA DELLA BOBINA E' micro HENRY : ") + formatGeneral(shown.value()));
     show({lblinduttanza});
 }
 

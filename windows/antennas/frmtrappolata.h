@@ -8,6 +8,8 @@ namespace zf {
 // the length available and the coils' distance from the centre.
 class frmtrappolata : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmtrappolata)
+
 public:
     frmtrappolata();
 

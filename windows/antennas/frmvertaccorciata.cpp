@@ -20,7 +20,8 @@ namespace zf {
 
 namespace {
 
-const QString kDist = QStringLiteral("dist."), kLung = QStringLiteral("lung.");
+const char *const kDist = QT_TRANSLATE_NOOP("frmvertaccorciata", "dist."),
+                 *const kLung = QT_TRANSLATE_NOOP("frmvertaccorciata", "lung.");
 
 // The radiator, in twips: its top, the coil, its base on the insulator; not
 // to scale, so no taller than the inputs and results beside it.
@@ -45,43 +46,43 @@ void paintVertical(QPainter &p)
 } // namespace
 
 frmvertaccorciata::frmvertaccorciata()
-    : CalculatorWindow(Kind::OnDemand, QStringLiteral("ANTENNA VERTICALE ACCORCIATA"), {9500, 6500})
+    : CalculatorWindow(Kind::OnDemand, tr("ANTENNA VERTICALE ACCORCIATA"), {9500, 6500})
 {
-    QLabel *Label7 = label("Label7", QStringLiteral("CALCOLO INDUTTANZA DELLA BOBINA IN ARIA"));
+    QLabel *Label7 = label("Label7", tr("CALCOLO INDUTTANZA DELLA BOBINA IN ARIA"));
     setBold(Label7);
-    QLabel *Label3 = label("Label3", QStringLiteral("LUNGHEZZA TOTALE RADIATORE in mt."));
+    QLabel *Label3 = label("Label3", tr("LUNGHEZZA TOTALE RADIATORE in mt."));
     txtlunghezza = field("txtlunghezza");
-    QLabel *Label4 = label("Label4", QStringLiteral("DISTANZA BOBINA DALLA BASE in mt."));
+    QLabel *Label4 = label("Label4", tr("DISTANZA BOBINA DALLA BASE in mt."));
     txtdistanza = field("txtdistanza");
-    QLabel *Label5 = label("Label5", QStringLiteral("DIAMETRO DEL RADIATORE in mm"));
+    QLabel *Label5 = label("Label5", tr("DIAMETRO DEL RADIATORE in mm"));
     txtdiametro = field("txtdiametro");
-    QLabel *Label6 = label("Label6", QStringLiteral("FREQUENZA  in MHz"));
+    QLabel *Label6 = label("Label6", tr("FREQUENZA  in MHz"));
     txtfrequenza = field("txtfrequenza");
 
     Drawing *drwantenna = drawing("drwantenna", kPicture, paintVertical);
-    QLabel *Label8 = label("Label8", QStringLiteral("non in scala"), {}, drwantenna);
+    QLabel *Label8 = label("Label8", tr("non in scala"), {}, drwantenna);
     drwantenna->place(Label8, QRect(100, 80, 1700, 280), Qt::AlignLeft | Qt::AlignVCenter);
     // The values on the drawing in the result style; the length legends name their dimension until calculated.
     const Legends value(this, drwantenna, &frmvertaccorciata::result);
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     lblind = value("lblind", {}, QRectF(kX + 280, kCoilMiddle - 140, kLungX - kX - 360, 280), left);
-    lbldist = value("lbldist", kDist, QRectF(0, (kCoilMiddle + kBase) / 2 - 140, kDistX - 80, 280),
+    lbldist = value("lbldist", tr(kDist), QRectF(0, (kCoilMiddle + kBase) / 2 - 140, kDistX - 80, 280),
                     Qt::AlignRight | Qt::AlignVCenter);
-    lbllung = value("lbllung", kLung, QRectF(kLungX + 80, (kTop + kBase) / 2 - 140, kPicture.width() - kLungX - 80, 280),
+    lbllung = value("lbllung", tr(kLung), QRectF(kLungX + 80, (kTop + kBase) / 2 - 140, kPicture.width() - kLungX - 80, 280),
                     left);
     lblradiali = value("lblradiali", {}, QRectF(kX + 200, kBase + 240 + kRadialDroop + 60, 2500, 280), left);
-    partName(lblind, QStringLiteral("L"));
+    partName(lblind, tr("L"));
 
     lblinduttanza = result("lblinduttanza");
-    reserve(lblinduttanza, {QStringLiteral("INDUTTANZA in micro HENRY : 999.999,99")});
+    reserve(lblinduttanza, {tr("INDUTTANZA in micro HENRY : 999.999,99")});
     lblgradi = result("lblgradi");
-    reserve(lblgradi, {QStringLiteral("LUNGHEZZA ANTENNA IN GRADI  :  999,99")});
+    reserve(lblgradi, {tr("LUNGHEZZA ANTENNA IN GRADI  :  999,99")});
     lblRR = result("lblRR");
-    reserve(lblRR, {QStringLiteral("RESISTENZA DI RADIAZIONE CIRCA ohm = 999,99")});
-    QLabel *Label2 = hint("Label2", QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    cmdchiamabobine = button("cmdchiamabobine", QStringLiteral("COSTRUZIONE BOBINA"));
-    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+    reserve(lblRR, {tr("RESISTENZA DI RADIAZIONE CIRCA ohm = 999,99")});
+    QLabel *Label2 = hint("Label2", tr("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
+    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdchiamabobine = button("cmdchiamabobine", tr("COSTRUZIONE BOBINA"));
+    cmdesci = button("cmdesci", tr("E S C I"));
 
     setBody(row({column({Label7,
                          grid({{Label3, txtlunghezza}, {Label4, txtdistanza}, {Label5, txtdiametro},
@@ -104,8 +105,8 @@ frmvertaccorciata::frmvertaccorciata()
 void frmvertaccorciata::reject()
 {
     clear({lblinduttanza, lblgradi, lblRR, lblind, lblradiali});
-    lbldist->setText(kDist);
-    lbllung->setText(kLung);
+    lbldist->setText(tr(kDist));
+    lbllung->setText(tr(kLung));
     message(invalidDataMessage());
 }
 
@@ -122,11 +123,11 @@ void frmvertaccorciata::compute()
     for (double x : {Lt, double(B), d, f})
         positive(x);
     if (H >= 142 / f) {
-        message(noticeMessage(QStringLiteral("RADIATORE PIU' LUNGO DI 1/2 LAMBDA")), txtlunghezza);
+        message(noticeMessage(tr("RADIATORE PIU' LUNGO DI 1/2 LAMBDA")), txtlunghezza);
         return;
     }
     if (double(B) >= Lt) {
-        message(noticeMessage(QStringLiteral("DISTANZA ECCESSIVA")), txtdistanza);
+        message(noticeMessage(tr("DISTANZA ECCESSIVA")), txtdistanza);
         return;
     }
 
@@ -147,13 +148,13 @@ void frmvertaccorciata::compute()
 
     const QString L = formatFixed(microhenry, 2);
     const QString gradi = formatFixed(degrees, 2), rr = formatFixed(Rr, 2), radials = shortvertical::radialMetres(f);
-    put(lblinduttanza, QStringLiteral("INDUTTANZA in micro HENRY : ") + L);
+    put(lblinduttanza, tr("INDUTTANZA in micro HENRY : ") + L);
     put(lblind, L);
-    put(lblgradi, QStringLiteral("LUNGHEZZA ANTENNA IN GRADI  :  ") + gradi);
-    put(lblRR, QStringLiteral("RESISTENZA DI RADIAZIONE CIRCA ohm = ") + rr);
-    put(lbldist, formatGeneral(B.value()) + QStringLiteral(" mt"));
-    put(lbllung, formatGeneral(Lt) + QStringLiteral(" mt"));
-    put(lblradiali, QStringLiteral("radiali mt ") + radials);
+    put(lblgradi, tr("LUNGHEZZA ANTENNA IN GRADI  :  ") + gradi);
+    put(lblRR, tr("RESISTENZA DI RADIAZIONE CIRCA ohm = ") + rr);
+    put(lbldist, formatGeneral(B.value()) + tr(" mt"));
+    put(lbllung, formatGeneral(Lt) + tr(" mt"));
+    put(lblradiali, tr("radiali mt ") + radials);
 }
 
 } // namespace zf

@@ -8,6 +8,8 @@ namespace zf {
 // the length in degrees and the radiation resistance.
 class frmvertaccorciata : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(frmvertaccorciata)
+
 public:
     frmvertaccorciata();
 

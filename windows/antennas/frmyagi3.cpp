@@ -5,17 +5,20 @@
 namespace zf {
 
 frmyagi3::frmyagi3()
-    : YagiWindow(QStringLiteral("YAGI  3 ELEMENTI    DA  27 A 50 MHz         guadagno 6 - 7 dB rispetto al dipolo"),
+    : YagiWindow(tr("YAGI  3 ELEMENTI    DA  27 A 50 MHz         guadagno 6 - 7 dB rispetto al dipolo"),
                  {8400, 7200},
-                 {{"lblriflettore", "IL RIFLETTORE E' LUNGO  ", "RIFLETTORE", 14850, false},
-                  {"lblradiatore", "IL RADIATORE E' LUNGO  ", "RADIATORE", 14100, false},
-                  {"lbldirettore", "IL DIRETTORE E' LUNGO  ", "DIRETTORE", 13400, false}},
+                 {{"lblriflettore", QT_TRANSLATE_NOOP("YagiWindow", "IL RIFLETTORE E' LUNGO  "),
+                                    QT_TRANSLATE_NOOP("YagiWindow", "RIFLETTORE"), 14850, false},
+                  {"lblradiatore", QT_TRANSLATE_NOOP("YagiWindow", "IL RADIATORE E' LUNGO  "),
+                                   QT_TRANSLATE_NOOP("YagiWindow", "RADIATORE"), 14100, false},
+                  {"lbldirettore", QT_TRANSLATE_NOOP("YagiWindow", "IL DIRETTORE E' LUNGO  "),
+                                   QT_TRANSLATE_NOOP("YagiWindow", "DIRETTORE"), 13400, false}},
                  {{"lblspazriflettore", 0.2, false}, {"lblspazdirettore", 0.1, true}},
-                 QStringLiteral("TUTTI GLI ELEMENTI SONO COLLEGATI A MASSA AL CENTRO. LE SPAZIATURE USATE SONO DI "
-                                "0,2 E 0,1 LAMBDA. L'IMPEDENZA E' DI CIRCA 15 OHM, PERCIO' OCCORRE UN ADATTATORE "
-                                "GAMMA MATCH. PER ALIMENTARE L'ANTENNA CON UN BALUN 4:1 E UN HAIRPIN IL RADIATORE "
-                                "DEVE ESSERE FORMATO DA DUE MEZZI ELEMENTI ISOLATI DAL BOOM E LEGGERMENTE "
-                                "ACCORCIATI."),
+                 tr("TUTTI GLI ELEMENTI SONO COLLEGATI A MASSA AL CENTRO. LE SPAZIATURE USATE SONO DI "
+                    "0,2 E 0,1 LAMBDA. L'IMPEDENZA E' DI CIRCA 15 OHM, PERCIO' OCCORRE UN ADATTATORE "
+                    "GAMMA MATCH. PER ALIMENTARE L'ANTENNA CON UN BALUN 4:1 E UN HAIRPIN IL RADIATORE "
+                    "DEVE ESSERE FORMATO DA DUE MEZZI ELEMENTI ISOLATI DAL BOOM E LEGGERMENTE "
+                    "ACCORCIATI."),
                  QPoint(350, 350))
 {
 }

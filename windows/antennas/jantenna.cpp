@@ -17,11 +17,11 @@ namespace zf {
 
 namespace {
 
-const QString kTooHigh = QStringLiteral("FREQUENZA TROPPO ALTA PER QUESTO TIPO D'ANTENNA");
-const QString k10 = QStringLiteral("IL DIAMETRO MEDIO DEGLI ELEMENTI PUO' ESSERE 10 mm.");
-const QString k10to15 = QStringLiteral("IL DIAMETRO MEDIO DEGLI ELEMENTI PUO' ESSERE 10/15 mm.");
-const QString k25 = QStringLiteral("IL DIAMETRO MEDIO DEGLI ELEMENTI PUO' ESSERE 25 mm.");
-const QString kTooLow = QStringLiteral("FREQUENZA TROPPO BASSA PER QUESTO TIPO D'ANTENNA");
+const char *const kTooHigh = QT_TRANSLATE_NOOP("JAntennaWindow", "FREQUENZA TROPPO ALTA PER QUESTO TIPO D'ANTENNA");
+const char *const k10 = QT_TRANSLATE_NOOP("JAntennaWindow", "IL DIAMETRO MEDIO DEGLI ELEMENTI PUO' ESSERE 10 mm.");
+const char *const k10to15 = QT_TRANSLATE_NOOP("JAntennaWindow", "IL DIAMETRO MEDIO DEGLI ELEMENTI PUO' ESSERE 10/15 mm.");
+const char *const k25 = QT_TRANSLATE_NOOP("JAntennaWindow", "IL DIAMETRO MEDIO DEGLI ELEMENTI PUO' ESSERE 25 mm.");
+const char *const kTooLow = QT_TRANSLATE_NOOP("JAntennaWindow", "FREQUENZA TROPPO BASSA PER QUESTO TIPO D'ANTENNA");
 
 // The J, in twips: the radiator on the left, the matching line on its right,
 // their feet on the base line; the shorted J is fed at a tap above its base,
@@ -102,24 +102,24 @@ void JAntennaWindow::putLength(QLabel *label, const std::function<QString()> &te
 QString JAntennaWindow::diameterAdvice(double f, double lowest)
 {
     if (f > 435)
-        return kTooHigh;
+        return tr(kTooHigh);
     if (f > 300)
-        return k10;
+        return tr(k10);
     if (f > 90)
-        return k10to15;
+        return tr(k10to15);
     if (f >= lowest)
-        return k25;
-    return kTooLow;
+        return tr(k25);
+    return tr(kTooLow);
 }
 
-QStringList JAntennaWindow::diameterAdvices() { return {kTooHigh, k10, k10to15, k25, kTooLow}; }
+QStringList JAntennaWindow::diameterAdvices() { return {tr(kTooHigh), tr(k10), tr(k10to15), tr(k25), tr(kTooLow)}; }
 
 void JAntennaWindow::declareLengthLegends(const Legends &values, QLabel *&radiator, QLabel *&line, double radiatorY,
                                           double lineY)
 {
-    radiator = values("lblaltezza", QStringLiteral("radiatore"), QRectF(0, radiatorY - 150, 1500, 300),
+    radiator = values("lblaltezza", tr("radiatore"), QRectF(0, radiatorY - 150, 1500, 300),
                       Qt::AlignRight | Qt::AlignVCenter);
-    line = values("lbllinea", QStringLiteral("linea"), QRectF(4150, lineY - 150, 1650, 300),
+    line = values("lbllinea", tr("linea"), QRectF(4150, lineY - 150, 1650, 300),
                   Qt::AlignLeft | Qt::AlignVCenter);
 }
 
@@ -127,7 +127,7 @@ JPoleWindow::JPoleWindow(const QString &caption, Base base)
     : JAntennaWindow(Kind::Live, caption, {7000, 7400}), m_base(base)
 {
     const bool shorted = base == Base::Shorted;
-    QLabel *lblfrequenza = label("lblfrequenza", QStringLiteral("INSERISCI LA FREQUENZA IN MHz."));
+    QLabel *lblfrequenza = label("lblfrequenza", tr("INSERISCI LA FREQUENZA IN MHz."));
     txtfrequenza = field("txtfrequenza");
 
     Drawing *drwantenna = drawing("drwantenna", kJ, [shorted](QPainter &p) { paintJ(p, shorted); });
@@ -139,15 +139,15 @@ JPoleWindow::JPoleWindow(const QString &caption, Base base)
     if (shorted)
         lbld1 = legend("lbld1", {}, {kTapHeightX + 100, kTap + 150, kLine - kTapHeightX - 150, 300}, left);
     const double coaxX = shorted ? kTapCoax : kFootCoax;
-    QLabel *lblcoax = label("lblcoax", QStringLiteral("coax 50 ohm"), {}, drwantenna);
+    QLabel *lblcoax = label("lblcoax", tr("coax 50 ohm"), {}, drwantenna);
     drwantenna->place(lblcoax, QRect(int(coaxX) + 180, 6150, 2000, 300), left);
 
     lbldiametro = result("lbldiametro");
     reserve(lbldiametro, diameterAdvices());
-    QLabel *Label1 = note("Label1", QStringLiteral("LE MISURE SONO OVVIAMENTE INDICATIVE (IN ECCESSO) PER IL MINIMO ROS "
-                                                   "SPOSTARE IL PUNTO DI ALIMENTAZIONE E AGIRE SULLA LUNGHEZZA DEGLI "
-                                                   "ELEMENTI"));
-    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+    QLabel *Label1 = note("Label1", tr("LE MISURE SONO OVVIAMENTE INDICATIVE (IN ECCESSO) PER IL MINIMO ROS "
+                                       "SPOSTARE IL PUNTO DI ALIMENTAZIONE E AGIRE SULLA LUNGHEZZA DEGLI "
+                                       "ELEMENTI"));
+    cmdesci = button("cmdesci", tr("E S C I"));
 
     // Few lines of text for a tall antenna: the text above, the drawing under it.
     setBody(column({row({lblfrequenza, txtfrequenza, nullptr}), lbldiametro, Label1, row({nullptr, drwantenna, nullptr}),
@@ -170,13 +170,13 @@ void JPoleWindow::recompute()
                                : frequencyGiven(f, {lblaltezza, lbllinea, lbldist}, lbldiametro);
     if (!given)
         return;
-    putLength(lblaltezza, [f] { return formatGeneral(int(Int16(22000 / f))) + QStringLiteral(" cm."); });
-    putLength(lbllinea, [f] { return formatGeneral(int(Int16(7490 / f))) + QStringLiteral("cm. "); });
+    putLength(lblaltezza, [f] { return formatGeneral(int(Int16(22000 / f))) + tr(" cm."); });
+    putLength(lbllinea, [f] { return formatGeneral(int(Int16(7490 / f))) + tr("cm. "); });
     if (shorted) {
-        putLength(lbldist, [f] { return formatFixed(460 / f, 1) + QStringLiteral(" cm."); });
+        putLength(lbldist, [f] { return formatFixed(460 / f, 1) + tr(" cm."); });
         putLength(lbld1, [f] { return formatGeneral(roundedFixed(740 / f, 1)); });
     } else {
-        putLength(lbldist, [f] { return formatGeneral(roundedFixed(460 / f, 1)) + QStringLiteral(" cm."); });
+        putLength(lbldist, [f] { return formatGeneral(roundedFixed(460 / f, 1)) + tr(" cm."); });
     }
     put(lbldiametro, diameterAdvice(f, 30));
 }

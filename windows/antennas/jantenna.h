@@ -14,6 +14,8 @@ class Legends;
 // too long to hold, and the advice on the elements' diameter.
 class JAntennaWindow : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(JAntennaWindow)
+
 protected:
     using CalculatorWindow::CalculatorWindow;
 
@@ -39,6 +41,8 @@ protected:
 // one calculation.
 class JPoleWindow : public JAntennaWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(JPoleWindow)
+
 protected:
     enum class Base { Open, Shorted };
     JPoleWindow(const QString &caption, Base base);

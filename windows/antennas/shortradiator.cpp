@@ -21,9 +21,9 @@ ShortRadiatorWindow::ShortRadiatorWindow(const QString &caption, const QString &
 {
     QLabel *Label1 = label("Label1", lengthPrompt);
     txtlunghezza = field("txtlunghezza");
-    QLabel *Label2 = label("Label2", QStringLiteral("USATO ALLA FREQUENZA DI  MHz  :"));
+    QLabel *Label2 = label("Label2", tr("USATO ALLA FREQUENZA DI  MHz  :"));
     txtfrequenza = field("txtfrequenza");
-    QLabel *Label3 = note("Label3", QStringLiteral(" FREQUENZE AMMISSIBILI : da 1 a 50 MHz"));
+    QLabel *Label3 = note("Label3", tr(" FREQUENZE AMMISSIBILI : da 1 a 50 MHz"));
     QLabel *Label4 = note("Label4", lengthNote);
 
     Drawing *Picture1 = drawing("Picture1", {shortradiator::kWidth, shortradiator::kHeight}, std::move(paint));
@@ -33,12 +33,12 @@ ShortRadiatorWindow::ShortRadiatorWindow(const QString &caption, const QString &
     lblrr = result("lblrr");
     lblrisonanza = result("lblrisonanza");
     lblgradi = result("lblgradi");
-    reserve(lblrr, {QStringLiteral("RESISTENZA DI RADIAZIONE = OHM 9999,9")});
-    reserve(lblrisonanza, {QStringLiteral("per risuonare dovrebbe essere lungo mt. 9.999,99")});
-    reserve(lblgradi, {QStringLiteral("corrisponde a gradi elettrici: 9999,99")});
+    reserve(lblrr, {tr("RESISTENZA DI RADIAZIONE = OHM 9999,9")});
+    reserve(lblrisonanza, {tr("per risuonare dovrebbe essere lungo mt. 9.999,99")});
+    reserve(lblgradi, {tr("corrisponde a gradi elettrici: 9999,99")});
 
-    cmdcalcola = button("cmdcalcola", QStringLiteral("C A L C O L A"));
-    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+    cmdcalcola = button("cmdcalcola", tr("C A L C O L A"));
+    cmdesci = button("cmdesci", tr("E S C I"));
 
     // The results beside the inputs and their notes, the antenna under both:
     // no band left under the drawing for results that come later.
@@ -69,10 +69,10 @@ bool ShortRadiatorWindow::readInputs(double &length, double &frequency)
 void ShortRadiatorWindow::showResults(double rr, const QString &legend, const QString &resonantLength,
                                       const QString &degrees)
 {
-    put(lblrr, QStringLiteral("RESISTENZA DI RADIAZIONE = OHM ") + formatGeneral(rr));
+    put(lblrr, tr("RESISTENZA DI RADIAZIONE = OHM ") + formatGeneral(rr));
     put(lbllunghezza, legend);
-    put(lblrisonanza, QStringLiteral("per risuonare dovrebbe essere lungo mt. ") + resonantLength);
-    put(lblgradi, QStringLiteral("corrisponde a gradi elettrici: ") + degrees);
+    put(lblrisonanza, tr("per risuonare dovrebbe essere lungo mt. ") + resonantLength);
+    put(lblgradi, tr("corrisponde a gradi elettrici: ") + degrees);
 }
 
 namespace shortradiator {

@@ -14,6 +14,8 @@ namespace zf {
 // whip): the same inputs, notes and results, each with its own picture.
 class ShortRadiatorWindow : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(ShortRadiatorWindow)
+
 protected:
     ShortRadiatorWindow(const QString &caption, const QString &lengthPrompt, const QString &lengthNote,
                         std::function<void(QPainter &)> paint, QRect legendTwips);

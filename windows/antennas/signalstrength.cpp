@@ -33,24 +33,24 @@ SignalWindow::SignalWindow(const QString &caption, bool withGains, const QString
         m_inputs.push_back({label(prompt, text), f});
         return f;
     };
-    txtwatt = input("txtwatt", "lblwatt", QStringLiteral("POTENZA DEL TRASMETTITORE IN WATT"));
-    txtdistanza = input("txtdistanza", "lbldistanza", QStringLiteral("DISTANZA DAL TRASMETTITORE IN KM"));
-    txtfrequenza = input("txtfrequenza", "lblfrequenza", QStringLiteral("FREQUENZA DI TRASMISSIONE IN Mhz"));
+    txtwatt = input("txtwatt", "lblwatt", tr("POTENZA DEL TRASMETTITORE IN WATT"));
+    txtdistanza = input("txtdistanza", "lbldistanza", tr("DISTANZA DAL TRASMETTITORE IN KM"));
+    txtfrequenza = input("txtfrequenza", "lblfrequenza", tr("FREQUENZA DI TRASMISSIONE IN Mhz"));
     if (withGains) {
-        txtgt = input("txtgt", "lblgt", QStringLiteral("GUADAGNO DELL'ANT. TX RISPETTO AL DIPOLO ISOTROPICO"));
-        txtgr = input("txtgr", "lblgr", QStringLiteral("GUADAGNO DELL'ANT. RX RISPETTO AL DIPOLO ISOTROPICO"));
+        txtgt = input("txtgt", "lblgt", tr("GUADAGNO DELL'ANT. TX RISPETTO AL DIPOLO ISOTROPICO"));
+        txtgr = input("txtgr", "lblgr", tr("GUADAGNO DELL'ANT. RX RISPETTO AL DIPOLO ISOTROPICO"));
     }
     lblpr = result("lblpr");
-    reserve(lblpr, {QStringLiteral("DENSITA' DI POTENZA DELL' ONDA  :  9.999.999,99999  microWATT/mq ")});
+    reserve(lblpr, {tr("DENSITA' DI POTENZA DELL' ONDA  :  9.999.999,99999  microWATT/mq ")});
     lblpa = result("lblpa");
-    reserve(lblpa, {QStringLiteral("POTENZA GENERATA NELL'ANTENNA RICEVENTE : 9.999.999,99999 microWATT ")});
+    reserve(lblpa, {tr("POTENZA GENERATA NELL'ANTENNA RICEVENTE : 9.999.999,99999 microWATT ")});
     lblcampoe = result("lblcampoe");
-    reserve(lblcampoe, {QStringLiteral("INTENSITA' CAMPO ELETTRICO IN RICEZIONE : 9.999.999,999 milliVOLT/mt ")});
+    reserve(lblcampoe, {tr("INTENSITA' CAMPO ELETTRICO IN RICEZIONE : 9.999.999,999 milliVOLT/mt ")});
     lblcampoh = result("lblcampoh");
-    reserve(lblcampoh, {QStringLiteral("INTENSITA' CAMPO MAGNETICO IN RICEZIONE : 9.999.999,999 microAMP/mt ")});
+    reserve(lblcampoh, {tr("INTENSITA' CAMPO MAGNETICO IN RICEZIONE : 9.999.999,999 microAMP/mt ")});
     lbltensione = result("lbltensione");
-    reserve(lbltensione, {QStringLiteral("TENSIONE NELL'ANTENNA RICEVENTE : 9.999.999,999 milliVOLT ")});
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+    reserve(lbltensione, {tr("TENSIONE NELL'ANTENNA RICEVENTE : 9.999.999,999 milliVOLT ")});
+    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
     cmdesci = button("cmdesci", exitCaption);
 }
 
@@ -94,14 +94,14 @@ void SignalWindow::showSignal(const ReceivedSignal &s, bool asPattern, const QSt
     auto text = [asPattern](double x, int decimals, const char *pattern) {
         return asPattern ? formatPattern(x, QString::fromLatin1(pattern)) : formatFixed(x, decimals);
     };
-    put(lblpr, QStringLiteral("DENSITA' DI POTENZA DELL' ONDA  :  ") + text(s.densityMicroWPerM2, 5, "#,##0.#####") +
-                   QStringLiteral("  microWATT/mq "));
-    put(lblpa, powerPrefix + text(s.powerMicroW, 5, "#,##0.####") + QStringLiteral(" microWATT "));
-    put(lblcampoe, QStringLiteral("INTENSITA' CAMPO ELETTRICO IN RICEZIONE : ") +
-                       text(s.fieldMilliVPerM, 3, "#,##0.###") + QStringLiteral(" milliVOLT/mt "));
-    put(lblcampoh, QStringLiteral("INTENSITA' CAMPO MAGNETICO IN RICEZIONE : ") +
-                       text(double(s.magneticMicroAPerM), 3, "#,##0.###") + QStringLiteral(" microAMP/mt "));
-    put(lbltensione, voltagePrefix + text(s.voltageMilliV, 3, "#,##0.###") + QStringLiteral(" milliVOLT "));
+    put(lblpr, tr("DENSITA' DI POTENZA DELL' ONDA  :  ") + text(s.densityMicroWPerM2, 5, "#,##0.#####") +
+                   tr("  microWATT/mq "));
+    put(lblpa, powerPrefix + text(s.powerMicroW, 5, "#,##0.####") + tr(" microWATT "));
+    put(lblcampoe, tr("INTENSITA' CAMPO ELETTRICO IN RICEZIONE : ") +
+                       text(s.fieldMilliVPerM, 3, "#,##0.###") + tr(" milliVOLT/mt "));
+    put(lblcampoh, tr("INTENSITA' CAMPO MAGNETICO IN RICEZIONE : ") +
+                       text(double(s.magneticMicroAPerM), 3, "#,##0.###") + tr(" microAMP/mt "));
+    put(lbltensione, voltagePrefix + text(s.voltageMilliV, 3, "#,##0.###") + tr(" milliVOLT "));
 }
 
 } // namespace zf

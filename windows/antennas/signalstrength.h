@@ -19,6 +19,8 @@ ReceivedSignal receivedSignal(double watts, double km, double mhz, double txGain
 // (and in one of them the two gains) give five results.
 class SignalWindow : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(SignalWindow)
+
 protected:
     SignalWindow(const QString &caption, bool withGains, const QString &exitCaption);
     void layOut(std::initializer_list<QWidget *> notes);

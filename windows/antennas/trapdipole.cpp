@@ -50,9 +50,9 @@ void paintArm(QPainter &p) { traparm::paint(p, kWireY, kWireY + 1000, kTrapY - 6
 
 void TrapDipoleWindow::declareFrequencies()
 {
-    lblf1 = label("lblf1", QStringLiteral("FREQUENZA PIU' ALTA in MHz"));
+    lblf1 = label("lblf1", tr("FREQUENZA PIU' ALTA in MHz"));
     txtF1 = field("txtF1");
-    lblf2 = label("lblf2", QStringLiteral("FREQUENZA PIU' BASSA in MHz"));
+    lblf2 = label("lblf2", tr("FREQUENZA PIU' BASSA in MHz"));
     txtF2 = field("txtF2");
 }
 
@@ -63,12 +63,12 @@ Drawing *TrapDipoleWindow::declareArm()
     Drawing *drw = drawing("drwbraccio", kPicture, paintArm);
     const Legends legend(this, drw, &TrapDipoleWindow::label);
     const double trapMiddle = (kTrapIn + kTrapOut) / 2;
-    legend("Label2", QStringLiteral("L"), {trapMiddle - 200, kWireY + 110, 400, 260});
-    legend("Label3", QStringLiteral("C"), {trapMiddle - 200, kTrapY - 440, 400, 260});
-    legend("Label4", QStringLiteral("  A"), {(kFeedX + kTrapIn) / 2 - 400, kToTrapY + 20, 800, 260});
-    legend("Label5", QStringLiteral("  B"), {(kTrapOut + kArmEnd) / 2 - 400, kWholeY + 20, 800, 260});
-    legend("Label7", QStringLiteral("coax"), {kFeedX + 180, kWireY + 450, 800, 260}, Qt::AlignLeft | Qt::AlignVCenter);
-    legend("Label8", QStringLiteral("punto di alimentazione radiatore"), {kFeedX + 180, kWireY + 800, 4500, 260},
+    legend("Label2", tr("L"), {trapMiddle - 200, kWireY + 110, 400, 260});
+    legend("Label3", tr("C"), {trapMiddle - 200, kTrapY - 440, 400, 260});
+    legend("Label4", tr("  A"), {(kFeedX + kTrapIn) / 2 - 400, kToTrapY + 20, 800, 260});
+    legend("Label5", tr("  B"), {(kTrapOut + kArmEnd) / 2 - 400, kWholeY + 20, 800, 260});
+    legend("Label7", tr("coax"), {kFeedX + 180, kWireY + 450, 800, 260}, Qt::AlignLeft | Qt::AlignVCenter);
+    legend("Label8", tr("punto di alimentazione radiatore"), {kFeedX + 180, kWireY + 800, 4500, 260},
            Qt::AlignLeft | Qt::AlignVCenter);
     return drw;
 }
@@ -76,13 +76,13 @@ Drawing *TrapDipoleWindow::declareArm()
 void TrapDipoleWindow::declareResults(const QString &advice)
 {
     lblA = result("lblA");
-    reserve(lblA, {QStringLiteral("La lunghezza del tratto A è di mt. : 9.999,999")});
+    reserve(lblA, {tr("La lunghezza del tratto A è di mt. : 9.999,999")});
     lblB = result("lblB");
-    reserve(lblB, {QStringLiteral("La lunghezza totale B è di mt. : 9.999,999")});
+    reserve(lblB, {tr("La lunghezza totale B è di mt. : 9.999,999")});
     lblxl = result("lblxl");
-    reserve(lblxl, {QStringLiteral("LA REATTANZA INDUTTIVA E'  99999,9 Ohm")});
+    reserve(lblxl, {tr("LA REATTANZA INDUTTIVA E'  99999,9 Ohm")});
     lblxc = result("lblxc");
-    reserve(lblxc, {QStringLiteral("LA REATTANZA CAPACITIVA E'  99.999,9 Ohm")});
+    reserve(lblxc, {tr("LA REATTANZA CAPACITIVA E'  99.999,9 Ohm")});
     lblreattanze = note("lblreattanze", advice);
     m_noteArea = new QWidget(this);
     lblnota = note("lblnota", {}, m_noteArea);
@@ -93,10 +93,10 @@ void TrapDipoleWindow::declareResults(const QString &advice)
 
 void TrapDipoleWindow::declareButtons()
 {
-    cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
-    cmdchiamabobine = button("cmdchiamabobine", QStringLiteral("costruzione della bobina"));
-    cmdavviso = button("cmdavviso", QStringLiteral("AVVISO"));
-    cmdesci = button("cmdesci", QStringLiteral("E S C I"));
+    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdchiamabobine = button("cmdchiamabobine", tr("costruzione della bobina"));
+    cmdavviso = button("cmdavviso", tr("AVVISO"));
+    cmdesci = button("cmdesci", tr("E S C I"));
     onClick(cmdchiamabobine, [this] {
         openCompanion(QStringLiteral("frmbobine"), OpenMode::Modeless, QPoint(180, 180), QPoint(4100, 2800));
     });
@@ -109,8 +109,8 @@ TrapDipoleWindow::Reactances TrapDipoleWindow::reactances(double inductance, dou
     const double xl = roundedFixed(inductance * higher * 6.28, 1);
     // A capacitance shown as 0 leaves no reactance to give.
     const double xc = 159000 / (positive(capacitance) * higher);
-    return {QStringLiteral("LA REATTANZA INDUTTIVA E'  ") + formatGeneral(xl) + QStringLiteral(" Ohm"),
-            QStringLiteral("LA REATTANZA CAPACITIVA E'  ") + formatFixed(xc, 1) + QStringLiteral(" Ohm")};
+    return {tr("LA REATTANZA INDUTTIVA E'  ") + formatGeneral(xl) + tr(" Ohm"),
+            tr("LA REATTANZA CAPACITIVA E'  ") + formatFixed(xc, 1) + tr(" Ohm")};
 }
 
 void TrapDipoleWindow::showReactances(const Reactances &x)
@@ -122,8 +122,8 @@ void TrapDipoleWindow::showReactances(const Reactances &x)
 
 void TrapDipoleWindow::showLengths(const QString &a, const QString &b)
 {
-    put(lblA, QStringLiteral("La lunghezza del tratto A è di mt. : ") + a);
-    put(lblB, QStringLiteral("La lunghezza totale B è di mt. : ") + b);
+    put(lblA, tr("La lunghezza del tratto A è di mt. : ") + a);
+    put(lblB, tr("La lunghezza totale B è di mt. : ") + b);
 }
 
 void TrapDipoleWindow::showNote(const QString &text)

@@ -28,6 +28,8 @@ void paint(QPainter &p, double wireY, double coaxEnd, double trapTop,
 // window grows to show after a calculation.
 class TrapDipoleWindow : public DipoleArmWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(TrapDipoleWindow)
+
 protected:
     using DipoleArmWindow::DipoleArmWindow;
 

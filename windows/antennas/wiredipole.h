@@ -1,5 +1,8 @@
 #pragma once
 
+#include "calc/declarations.h"
+
+#include <QCoreApplication>
 #include <QPointF>
 #include <QString>
 
@@ -7,10 +10,19 @@ class QPainter;
 
 namespace zf::wiredipole {
 
-// The frequency prompt and notes of the half-wave dipole windows.
-inline const QString kFrequencyPrompt = QStringLiteral("FREQUENZA DI CENTRO BANDA IN MHz  :");
-inline const QString kFrequencyRange = QStringLiteral(" FREQUENZE AMMISSIBILI : da 0,1 a 500 MHz");
-inline const QString kDecimalsHint = QStringLiteral("separare i decimali con il punto del tastierino numerico");
+// A text of the half-wave dipole windows, kept untranslated and translated
+// where it is shown, after the language has been chosen.
+struct Text {
+    const char *source;
+    QString translated() const { return QCoreApplication::translate("wiredipole", source); }
+    operator QString() const { return translated(); }
+    operator Caption() const { return translated(); }
+};
+// Their frequency prompt and notes.
+inline constexpr Text kFrequencyPrompt{QT_TRANSLATE_NOOP("wiredipole", "FREQUENZA DI CENTRO BANDA IN MHz  :")};
+inline constexpr Text kFrequencyRange{QT_TRANSLATE_NOOP("wiredipole", " FREQUENZE AMMISSIBILI : da 0,1 a 500 MHz")};
+inline constexpr Text kDecimalsHint{
+    QT_TRANSLATE_NOOP("wiredipole", "separare i decimali con il punto del tastierino numerico")};
 
 // A horizontal wire from `left` to `right` (the ends of its arms, at one
 // height), with an egg insulator and a rope to a pole at each end, the poles

@@ -45,13 +45,13 @@ YagiWindow::YagiWindow(const QString &caption, QSize clientTwips, std::vector<El
     : CalculatorWindow(Kind::Live, caption, clientTwips), m_elements(std::move(elements)),
       m_spacings(std::move(spacings))
 {
-    QLabel *Label1 = label("Label1", QStringLiteral("FREQUENZA in MHz"));
+    QLabel *Label1 = label("Label1", tr("FREQUENZA in MHz"));
     txtfrequenza = field("txtfrequenza");
 
     Frame1 = frame("Frame1");
     for (const Element &e : m_elements) {
         QLabel *length = result(Id(QString::fromLatin1(e.label)));
-        reserve(length, {QString::fromUtf8(e.prompt) + QStringLiteral("999.999 cm.")});
+        reserve(length, {tr(e.prompt) + QStringLiteral("999.999") + tr(" cm.")});
         m_lengths.push_back(length);
     }
     QLabel *Label5 = note("Label5", remarks);
@@ -65,14 +65,14 @@ YagiWindow::YagiWindow(const QString &caption, QSize clientTwips, std::vector<El
         m_spacingLabels.push_back(spacing);
     }
     for (std::size_t i = 0; i < m_elements.size(); ++i) {
-        QLabel *name = label(Id(QStringLiteral("lblnome(%1)").arg(i)), QString::fromUtf8(m_elements[i].caption), {},
+        QLabel *name = label(Id(QStringLiteral("lblnome(%1)").arg(i)), tr(m_elements[i].caption), {},
                              drwyagi);
         const double x = elementX(i);
         drwyagi->place(name, QRect(int(x) - 900, int(kNameRows[i % 2]), 1800, kLegendHeight));
     }
 
-    cmdgamma = button("cmdgamma", QStringLiteral("GAMMA MATCH"));
-    cmdesci = button("cmdesci", QStringLiteral("C H I U D I"));
+    cmdgamma = button("cmdgamma", tr("GAMMA MATCH"));
+    cmdesci = button("cmdesci", tr("C H I U D I"));
 
     auto *lengths = new QVBoxLayout;
     for (QLabel *l : m_lengths)
@@ -109,7 +109,7 @@ void YagiWindow::recompute()
     }
     for (std::size_t i = 0; i < m_elements.size(); ++i) {
         const Element &e = m_elements[i];
-        showCentimetres(m_lengths[i], QString::fromUtf8(e.prompt), e.constant / f, e.whole);
+        showCentimetres(m_lengths[i], tr(e.prompt), e.constant / f, e.whole);
     }
     for (std::size_t i = 0; i < m_spacings.size(); ++i) {
         const Spacing &s = m_spacings[i];
@@ -129,7 +129,7 @@ void YagiWindow::showCentimetres(QLabel *label, const QString &before, double cm
     } else {
         value = formatFixed(cm, 0);
     }
-    put(label, before + value + QStringLiteral(" cm."));
+    put(label, before + value + tr(" cm."));
     show({label});
 }
 

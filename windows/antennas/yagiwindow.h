@@ -13,6 +13,8 @@ namespace zf {
 // beam seen from above, and a button that opens the gamma-match designer.
 class YagiWindow : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(YagiWindow)
+
 public:
     // An element, from the reflector on: its length in cm is `constant` / f.
     struct Element {
