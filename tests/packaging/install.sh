@@ -154,7 +154,8 @@ done
 # --help and --version answer without a display, and without one the program
 # says so in one line instead of aborting. Each case: the platform Qt is told
 # to use (- for none), the arguments, the exit status, and what its output holds.
-no_display=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
+# An Italian desktop, unless --language says otherwise.
+no_display=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LANGUAGE=it LANG=it_IT.UTF-8)
 while IFS='|' read -r platform arguments status expected; do
   platform_env=()
   [ "$platform" = - ] || platform_env=(QT_QPA_PLATFORM="$platform")
@@ -176,6 +177,9 @@ xcb|-v|0|zefirante $version
 -|--help|0|--version
 -|-h|0|General Public License
 -|-reverse|1|nessun display grafico
+-|--language en|1|no graphical display
+-|--language en --help|0|Shows the version and exits.
+-|--language fr|2|--language it
 CASES
 
 # Started from the install tree alone, the program stays up with its main window.

@@ -866,8 +866,8 @@ private:
     // The state before a step, as scenario steps that rebuild it.
     QStringList stateSteps() const
     {
-        QStringList steps = {QStringLiteral("locale ") + m_locale, QStringLiteral("language ") + m_locale,
-                             QStringLiteral("open ") + m_form};
+        // The locale step sets the language too.
+        QStringList steps = {QStringLiteral("locale ") + m_locale, QStringLiteral("open ") + m_form};
         for (const auto &group : optionGroups())
             for (QRadioButton *o : group)
                 if (o->isChecked())

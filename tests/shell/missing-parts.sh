@@ -17,8 +17,9 @@ fail() {
   failures=$((failures + 1))
 }
 
-# The loader's reason for a file that is not there.
-absent="The shared library was not found."
+# The loader's reason for a file that is not there, in Qt's Italian: the
+# driver speaks Italian, Qt's own texts included.
+absent="La libreria dinamica non è stata trovata."
 
 # run FOLDER STEPS: the driver's report on the steps, with the folder written in.
 run() {
