@@ -827,7 +827,7 @@
     </message>
     <message>
         <source>RETURN LOSS TENDENTE A INFINITO</source>
-        <translation>RETURN LOSS TENDING TO INFINITY</translation>
+        <translation>RETURN LOSS TENDING TO ∞ (NO REFLECTION)</translation>
     </message>
     <message>
         <source>RETURN LOSS = </source>

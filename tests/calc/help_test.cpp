@@ -2,6 +2,7 @@
 
 #include "calc/windowregistry.h"
 #include "shell/helpindex.h"
+#include "shell/language.h"
 #include "shell/menucatalogue.h"
 #include "tests/testwindows.h"
 
@@ -29,22 +30,33 @@ QWidget *helpWindow()
 
 } // namespace
 
-// Every window's page is compiled in and found by the form's name alone.
-TEST(HelpPages, EveryRegisteredWindowHasAPageWithTitleAndPurpose)
+// Every window's page, in each language, is compiled in and found by the
+// form's name alone.
+TEST(HelpPages, EveryRegisteredWindowHasAPageWithTitleAndPurposeInEachLanguage)
 {
     loadWindowLibrary();
     const QStringList forms = registeredWindows();
     ASSERT_GT(forms.size(), 190);
-    for (const QString &form : forms) {
-        SCOPED_TRACE(form.toStdString());
-        EXPECT_FALSE(help::pageSource(form).isEmpty());
-        EXPECT_FALSE(help::titleOf(form).isEmpty());
-        EXPECT_FALSE(help::purposeOf(form).isEmpty());
-        // The example's block is for the tests, not for the reader.
-        EXPECT_FALSE(help::pageText(form).contains(QLatin1String("```esempio")));
-        EXPECT_TRUE(help::pageText(form).contains(QLatin1String("## Esempio")));
+    struct Case {
+        Language language;
+        const char *block, *example;
+    };
+    for (const Case &c : {Case{Language::Italian, "```esempio", "## Esempio"},
+                          Case{Language::English, "```example", "## Example"}}) {
+        useLanguage(c.language);
+        for (const QString &form : forms) {
+            SCOPED_TRACE(form.toStdString() + " " + c.example);
+            EXPECT_FALSE(help::pageSource(form).isEmpty());
+            EXPECT_FALSE(help::titleOf(form).isEmpty());
+            EXPECT_FALSE(help::purposeOf(form).isEmpty());
+            // The example's block is for the tests, not for the reader.
+            EXPECT_FALSE(help::pageText(form).contains(QLatin1String(c.block)));
+            EXPECT_TRUE(help::pageText(form).contains(QLatin1String(c.example)));
+        }
     }
+    useLanguage(Language::Italian);
     EXPECT_TRUE(help::pageSource(QStringLiteral("frmnessuna")).isEmpty());
+    EXPECT_TRUE(help::pageSource(QStringLiteral("frmleggediohm")).startsWith(QLatin1String("# Legge di Ohm")));
 }
 
 TEST(HelpPages, ThePurposeIsTheFirstSentence)
