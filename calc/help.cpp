@@ -127,8 +127,6 @@ public:
         txtcerca->setFocus();
     }
 
-    QString form() const { return m_form; }
-
 protected:
     void keyPressEvent(QKeyEvent *event) override
     {

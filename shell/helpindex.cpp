@@ -58,16 +58,13 @@ QString helpIndex(const QString &query)
         const MenuEntry &e = menuCatalogue()[i];
         path = path.mid(0, e.depth);
         path << shownCaption(e);
-        if (e.depth == 0) {
+        if (e.depth == 0)
             index += QStringLiteral("\n## %1\n\n").arg(path.front());
-            if (!e.form)
-                continue;
+        if (e.form) {
+            // Under its menu's heading, the path below it.
+            const QString below = QStringList(path.mid(1)).join(QStringLiteral(" › "));
+            index += entryLine(below.isEmpty() ? path.front() : below, QString::fromUtf8(e.form));
         }
-        if (e.form)
-            index += entryLine(QStringList(path.mid(1)).join(QStringLiteral(" › ")).isEmpty()
-                                   ? path.front()
-                                   : QStringList(path.mid(1)).join(QStringLiteral(" › ")),
-                               QString::fromUtf8(e.form));
     }
     return index;
 }

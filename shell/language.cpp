@@ -20,6 +20,19 @@ std::vector<std::unique_ptr<QTranslator>> &installed()
     return translators;
 }
 
+// The program's English translation, one file per part of it.
+std::vector<std::unique_ptr<QTranslator>> englishTranslators()
+{
+    std::vector<std::unique_ptr<QTranslator>> loaded;
+    const QDir folder(QStringLiteral(":/i18n/en"));
+    for (const QString &file : folder.entryList({QStringLiteral("*.qm")}, QDir::Files, QDir::Name)) {
+        auto translator = std::make_unique<QTranslator>();
+        if (translator->load(folder.filePath(file)))
+            loaded.push_back(std::move(translator));
+    }
+    return loaded;
+}
+
 void install(std::unique_ptr<QTranslator> translator)
 {
     QCoreApplication::installTranslator(translator.get());
@@ -58,13 +71,8 @@ void useLanguage(Language language)
     installed().clear();
     g_language = language;
     if (language == Language::English) {
-        // The program's translation, one file per part of it.
-        const QDir folder(QStringLiteral(":/i18n/en"));
-        for (const QString &file : folder.entryList({QStringLiteral("*.qm")}, QDir::Files, QDir::Name)) {
-            auto translator = std::make_unique<QTranslator>();
-            if (translator->load(folder.filePath(file)))
-                install(std::move(translator));
-        }
+        for (auto &translator : englishTranslators())
+            install(std::move(translator));
         return;  // Qt's own texts are English
     }
     auto qt = std::make_unique<QTranslator>();
@@ -78,12 +86,8 @@ Language languageInUse() { return g_language; }
 QString translateEarly(Language language, const char *context, const char *source)
 {
     if (language == Language::English) {
-        const QDir folder(QStringLiteral(":/i18n/en"));
-        for (const QString &file : folder.entryList({QStringLiteral("*.qm")}, QDir::Files, QDir::Name)) {
-            QTranslator translator;
-            if (!translator.load(folder.filePath(file)))
-                continue;
-            const QString found = translator.translate(context, source);
+        for (const auto &translator : englishTranslators()) {
+            const QString found = translator->translate(context, source);
             if (!found.isEmpty())
                 return found;
         }
