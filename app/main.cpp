@@ -1,3 +1,4 @@
+#include "app/calccommand.h"
 #include "calc/numbers.h"
 #include "shell/frmzefirante.h"
 #include "shell/language.h"
@@ -62,12 +63,28 @@ int main(int argc, char **argv)
     }
     const auto text = [chosen](const char *source) { return zf::translateEarly(chosen, "main", source); };
 
+    // A calculation from the command line needs no display and opens no window.
+    if (arguments.size() > 1 && arguments[1] == QLatin1String("calc")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        // The platform's remarks on windows that are never shown say nothing to the user.
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
+            if (type == QtCriticalMsg || type == QtFatalMsg)
+                std::fputs(qPrintable(message + QLatin1Char('\n')), stderr);
+        });
+        QApplication app(argc, argv);
+        zf::setRegionalFromSystem();
+        zf::useLanguage(chosen);
+        return zf::runCalcCommand(arguments);
+    }
+
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
         text(QT_TRANSLATE_NOOP("main", "Calcolatori per radioamatori e appassionati di elettronica.\n"
                                        "Software libero sotto la GNU General Public License, versione 3 o "
-                                       "successiva.\n"))
+                                       "successiva.\n"
+                                       "zefirante calc FORM [INGRESSO=VALORE]... [--json] esegue un calcolo senza "
+                                       "aprire finestre (zefirante calc --help).\n"))
         + QStringLiteral(ZF_HOMEPAGE));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   text(QT_TRANSLATE_NOOP("main", "Mostra questo aiuto ed esce.")));

@@ -19,6 +19,8 @@
 #include <QPushButton>
 
 #include <cassert>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <utility>
 
@@ -54,6 +56,25 @@ QLabel *CalculatorWindow::result(Id name, Caption caption, Tip tip, QWidget *in)
     return controls::makeResult(holder(in, this), name, caption, tip, [this] { copyResults(); });
 }
 
+QLabel *CalculatorWindow::result(Id name, Unit unit, Caption caption, Tip tip, QWidget *in)
+{
+    QLabel *l = result(std::move(name), std::move(caption), std::move(tip), in);
+    quantity(l, std::move(unit));
+    return l;
+}
+
+void CalculatorWindow::quantity(QLabel *result, Unit unit) { m_quantities.declareResult(result, std::move(unit)); }
+
+void CalculatorWindow::input(QLineEdit *field, QLabel *prompt, Unit unit, Range range)
+{
+    m_quantities.declareInput(field, prompt, {}, std::move(unit), range);
+}
+
+void CalculatorWindow::input(QLineEdit *field, const QString &prompt, Unit unit, Range range)
+{
+    m_quantities.declareInput(field, nullptr, prompt, std::move(unit), range);
+}
+
 QLabel *CalculatorWindow::note(Id name, Caption text, QWidget *in)
 {
     return controls::makeNote(holder(in, this), name, text);
@@ -72,6 +93,22 @@ QLineEdit *CalculatorWindow::field(Id name, Text text, Tip tip, QWidget *in)
 QPushButton *CalculatorWindow::button(Id name, Caption caption, Tip tip, QWidget *in)
 {
     return controls::makeButton(holder(in, this), name, caption, tip);
+}
+
+QPushButton *CalculatorWindow::calculateCommand(Id name, Caption caption, Tip tip, QWidget *in)
+{
+    QPushButton *b = button(std::move(name), std::move(caption), std::move(tip), in);
+    controls::markCalculateCommand(b);
+    return b;
+}
+
+std::vector<QAbstractButton *> CalculatorWindow::calculateButtons() const
+{
+    std::vector<QAbstractButton *> found;
+    for (QAbstractButton *b : findChildren<QAbstractButton *>())
+        if (controls::isCalculateCommand(b))
+            found.push_back(b);
+    return found;
 }
 
 QPushButton *CalculatorWindow::exitPicture(Id name, Tip tip, QWidget *in)
@@ -264,7 +301,47 @@ double CalculatorWindow::read(const QLineEdit *field)
     return parseLeadingNumber(field->text());
 }
 
+namespace {
+
+// A window that declares its quantities declares every result it writes: a
+// write that breaks this stops the sanitizer build, which the tests run.
+void undeclaredWrite(const Quantities &declared, const QLabel *label, const char *what)
+{
+#ifdef ZF_SANITIZE
+    if (!declared.results().empty()) {
+        std::fprintf(stderr, "zefirante: %s written into %s (%s), which is not declared so\n", what,
+                     qPrintable(label->objectName()), qPrintable(label->window()->objectName()));
+        std::abort();
+    }
+#else
+    (void)declared, (void)label, (void)what;
+#endif
+}
+
+} // namespace
+
+void CalculatorWindow::put(QLabel *label, double value, const QString &text)
+{
+    if (!m_quantities.noteNumber(label, value, std::nullopt, text))
+        undeclaredWrite(m_quantities, label, "a number");
+    writeResult(label, text);
+}
+
+void CalculatorWindow::put(QLabel *label, const Quantity &value, const QString &text)
+{
+    if (!m_quantities.noteNumber(label, value.value, value.unit, text))
+        undeclaredWrite(m_quantities, label, "a number");
+    writeResult(label, text);
+}
+
 void CalculatorWindow::put(QLabel *label, const QString &text)
+{
+    if (!m_quantities.noteText(label))
+        undeclaredWrite(m_quantities, label, "a text");
+    writeResult(label, text);
+}
+
+void CalculatorWindow::writeResult(QLabel *label, const QString &text)
 {
     m_faults.noteWritten(label);
     copying::noteWritten(label);

@@ -19,6 +19,7 @@
 #include "calc/openmode.h"
 #include "calc/optiongroup.h"
 #include "calc/placement.h"
+#include "calc/quantities.h"
 #include "calc/resultdependencies.h"
 #include "calc/settling.h"
 
@@ -80,6 +81,10 @@ public:
     void settleLayout();
 
     const std::vector<ResultDeclaration> &declaredResults() const { return m_results.declared(); }
+    // The inputs and results as quantities (quantities.h).
+    const Quantities &quantities() const { return m_quantities; }
+    // The buttons that run the calculation, known by their role.
+    std::vector<QAbstractButton *> calculateButtons() const;
     // Controls whose text or visibility keeps a state of the window's own
     // history on purpose (a shape chosen earlier), not a result of old inputs.
     const std::vector<QWidget *> &keptOnPurpose() const { return m_keptOnPurpose; }
@@ -101,10 +106,26 @@ protected:
     // Controls; `in` is the frame or drawing that holds them (the window by default).
     QLabel *label(Id name, Caption caption = {}, Tip tip = {}, QWidget *in = nullptr);   // a prompt
     QLabel *result(Id name, Caption caption = {}, Tip tip = {}, QWidget *in = nullptr);  // a result value
+    // A result value that is a quantity in `unit` (Unit::text() for a result
+    // that is a text: a part's name, a warning).
+    QLabel *result(Id name, Unit unit, Caption caption = {}, Tip tip = {}, QWidget *in = nullptr);
+    // Declares the unit of a result made otherwise (a legend that shows a value).
+    void quantity(QLabel *result, Unit unit);
+    // Declares a number field: the prompt that names it (bound to it, for a
+    // screen reader and the copied text), its unit and the range the window
+    // is meant for. A field whose prompt is no label (a drawing's caption)
+    // is named by a text.
+    void input(QLineEdit *field, QLabel *prompt, Unit unit, Range range = {});
+    void input(QLineEdit *field, const QString &prompt, Unit unit, Range range = {});
+    // The unit of a field that changes with an option.
+    void setUnit(QLineEdit *field, Unit unit) { m_quantities.setInputUnit(field, std::move(unit)); }
     QLabel *note(Id name, Caption text, QWidget *in = nullptr);  // a fixed, wrapped text
     QLabel *hint(Id name, Caption text, QWidget *in = nullptr);  // the decimal-point hint
     QLineEdit *field(Id name, Text text = {}, Tip tip = {}, QWidget *in = nullptr);
     QPushButton *button(Id name, Caption caption, Tip tip = {}, QWidget *in = nullptr);
+    // A button that runs the calculation: Enter in a field presses it, and
+    // a calculation run without the window presses it.
+    QPushButton *calculateCommand(Id name, Caption caption, Tip tip = {}, QWidget *in = nullptr);
     // The exit button that shows the exit picture and no caption, named by its tip.
     QPushButton *exitPicture(Id name, Tip tip = Tip(QStringLiteral("Esci")), QWidget *in = nullptr);
     QGroupBox *frame(Id name, Caption caption = {}, Tip tip = {}, QWidget *in = nullptr);
@@ -172,6 +193,11 @@ protected:
     // Shows a message; afterwards the focus moves to `focus` when given.
     void message(const Message &message, QWidget *focus = nullptr) { m_faults.message(message, focus); }
     // Writes a result; a fault later in the same handler empties it again.
+    // A quantity is written with its value (in the unit it was declared with,
+    // or in the one given) and the text that shows it; a text result with
+    // its text alone.
+    void put(QLabel *label, double value, const QString &text);
+    void put(QLabel *label, const Quantity &value, const QString &text);
     void put(QLabel *label, const QString &text);
     // The name of the part a value on a drawing belongs to, copied before it
     // ("R 230 ohm"), where no caption names it (copying.h).
@@ -210,6 +236,8 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    void writeResult(QLabel *label, const QString &text);
+
     QString m_form;
     Kind m_kind;
     QSize m_clientTwips;
@@ -218,6 +246,7 @@ private:
     Placement m_placement;
     std::deque<OptionGroup> m_optionGroups;
     ResultDependencies m_results;
+    Quantities m_quantities;
     FaultPolicy m_faults;
     std::vector<QWidget *> m_keptOnPurpose;
 };

@@ -8,6 +8,7 @@
 #include "calc/settling.h"
 #include "calc/style.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -25,6 +26,9 @@ const char *const kResult = "zfResult";
 }
 
 bool isResult(const QWidget *control) { return control->property(kResult).toBool(); }
+
+void markCalculateCommand(QAbstractButton *button) { button->setProperty("zfCalculates", true); }
+bool isCalculateCommand(const QAbstractButton *button) { return button->property("zfCalculates").toBool(); }
 
 QLabel *makeLabel(QWidget *parent, const Id &name, const Caption &caption, const Tip &tip)
 {

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <functional>
 
+class QAbstractButton;
 class QComboBox;
 class QGridLayout;
 class QGroupBox;
@@ -89,6 +90,11 @@ QGridLayout *makeRuledTable(QWidget *parent, const Id &name);
 
 // True for a label declared as a result.
 bool isResult(const QWidget *control);
+
+// The buttons that run a window's calculation carry that role, whatever
+// their caption says.
+void markCalculateCommand(QAbstractButton *button);
+bool isCalculateCommand(const QAbstractButton *button);
 
 } // namespace controls
 

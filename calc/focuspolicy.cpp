@@ -1,5 +1,7 @@
 #include "calc/focuspolicy.h"
 
+#include "calc/declarations.h"
+
 #include <QCoreApplication>
 #include <QAbstractButton>
 #include <QComboBox>
@@ -89,19 +91,6 @@ bool isEnter(const QKeyEvent *event)
            && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
-// A caption as the user reads it for this purpose: "C A L C O L A" and
-// "&CALCOLA" are both CALCOLA.
-bool captionCalculates(const QString &caption)
-{
-    QString plain;
-    for (const QChar c : caption)
-        if (!c.isSpace() && c != QLatin1Char('&'))
-            plain += c;
-    // In another language, its word for it too.
-    return plain.startsWith(QLatin1String("CALCOLA"), Qt::CaseInsensitive)
-           || plain.startsWith(QCoreApplication::translate("focuspolicy", "CALCOLA"), Qt::CaseInsensitive);
-}
-
 bool isFocusableControl(const QWidget *w)
 {
     return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QAbstractButton *>(w)
@@ -170,6 +159,7 @@ void FocusPolicy::pressOnEnter(QAbstractButton *button) { button->installEventFi
 
 void FocusPolicy::setCalculateButton(QAbstractButton *button, std::initializer_list<const QLineEdit *> fields)
 {
+    controls::markCalculateCommand(button);
     m_calculate.push_back({button, fields});
 }
 
@@ -189,7 +179,7 @@ QAbstractButton *FocusPolicy::calculateButton(const QLineEdit *field) const
     }
     QAbstractButton *found = nullptr;
     for (QPushButton *b : m_window->findChildren<QPushButton *>()) {
-        if (!usable(b) || !captionCalculates(b->text()))
+        if (!usable(b) || !controls::isCalculateCommand(b))
             continue;
         if (found)
             return nullptr;  // which one would be a guess

@@ -52,10 +52,9 @@ public:
 
     // The button that Enter in `field` presses: the one the window names for
     // that field (or for all of its fields), or else the one usable button
-    // whose caption, read without blanks and without its access-key mark,
-    // starts with "CALCOLA". None where the named one cannot be used, or where
-    // no button or several buttons have such a caption: Enter in the field
-    // then does nothing.
+    // declared as the window's calculate command. None where the named one
+    // cannot be used, or where no button or several are so declared: Enter
+    // in the field then does nothing.
     void setCalculateButton(QAbstractButton *button, std::initializer_list<const QLineEdit *> fields = {});
     QAbstractButton *calculateButton(const QLineEdit *field) const;
     // Enter or keypad Enter in a field presses the calculate button; true

@@ -2,6 +2,8 @@
 
 #include <QMessageBox>
 
+#include <utility>
+
 namespace zf {
 
 namespace {
@@ -22,14 +24,23 @@ void showMessageBox(QWidget *parent, const Message &message)
 
 MessagePresenter &presenter()
 {
-    static MessagePresenter p = showMessageBox;
+    static MessagePresenter p;  // none: the message box
     return p;
 }
 
 } // namespace
 
-void setMessagePresenter(MessagePresenter p) { presenter() = p ? std::move(p) : showMessageBox; }
+MessagePresenter setMessagePresenter(MessagePresenter p)
+{
+    return std::exchange(presenter(), std::move(p));
+}
 
-void present(QWidget *parent, const Message &message) { presenter()(parent, message); }
+void present(QWidget *parent, const Message &message)
+{
+    if (presenter())
+        presenter()(parent, message);
+    else
+        showMessageBox(parent, message);
+}
 
 } // namespace zf

@@ -20,7 +20,8 @@ struct Message {
 // Shows a modal message box with one OK button and returns when it is answered.
 // Tests and the scenario driver replace it to record messages instead.
 using MessagePresenter = std::function<void(QWidget *parent, const Message &)>;
-void setMessagePresenter(MessagePresenter presenter);
+// Returns the presenter it replaces (nullptr: none but the message box).
+MessagePresenter setMessagePresenter(MessagePresenter presenter);
 void present(QWidget *parent, const Message &message);
 
 // The standard kinds, in the language in use.

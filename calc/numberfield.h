@@ -22,6 +22,7 @@ public:
     // A field for a free text (a locator): nothing converted, nothing marked.
     void holdFreeText();
     bool isMarked() const { return m_marked; }
+    bool holdsNumbers() const { return m_numeric; }
 
 protected:
     bool event(QEvent *event) override;

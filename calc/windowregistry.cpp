@@ -168,6 +168,18 @@ QString windowCaption(const QString &form)
     return *it->caption;
 }
 
+std::unique_ptr<CalculatorWindow> buildHiddenWindow(const QString &form)
+{
+    auto it = registered(form);
+    if (it == entries().end())
+        return nullptr;
+    std::unique_ptr<CalculatorWindow> w(it->factory());
+    w->setFormName(form);
+    w->takeInitialFocus();
+    w->settleLayout();
+    return w;
+}
+
 CalculatorWindow *findOpenWindow(const QString &form)
 {
     auto it = entries().find(form);

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 namespace zf {
 
@@ -30,6 +31,10 @@ void loadWindowLibrary();
 // (after the internal-error message).
 CalculatorWindow *openWindow(const QString &form, OpenMode mode);
 CalculatorWindow *findOpenWindow(const QString &form);
+// A window built as it opens, in the state its first control sets up and laid
+// out, but not shown nor counted as open: for a calculation run without the
+// window on screen. nullptr for a form that is not built; a fault is thrown on.
+std::unique_ptr<CalculatorWindow> buildHiddenWindow(const QString &form);
 // The caption of a built window, read once from a copy that is never shown;
 // empty for a window that is not built or fails to build.
 QString windowCaption(const QString &form);

@@ -9,6 +9,33 @@
     </message>
 </context>
 <context>
+    <name>calccommand</name>
+    <message>
+        <source>Uso: zefirante calc FORM [INGRESSO=VALORE]... [--json] [--language it|en]
+     zefirante calc --list [--language it|en]
+Esegue il calcolo della finestra FORM senza aprirla e scrive i risultati, uno per riga, come la finestra li mostra.
+  INGRESSO=VALORE  un campo per nome (txtros=1.5, il punto o la virgola decimale delle impostazioni regionali), un gruppo di opzioni con l&apos;indice dell&apos;opzione (Option1=2), un elenco con il testo di una voce (cmbvalvole=&quot;EL 84&quot;)
+  --json           un oggetto: per ogni risultato, per nome, {&quot;value&quot;: numero, &quot;unit&quot;: &quot;…&quot;, &quot;text&quot;: &quot;…&quot;}
+  --list           ogni finestra con il suo titolo e i suoi ingressi (nome, unità, intervallo)
+Stato di uscita: 0 calcolato, 1 finestra, ingresso o valore sconosciuto, 2 calcolo rifiutato (il messaggio della finestra su standard error).</source>
+        <translation>Usage: zefirante calc FORM [INPUT=VALUE]... [--json] [--language it|en]
+       zefirante calc --list [--language it|en]
+Runs the calculation of the window FORM without opening it and prints its results, one a line, as the window shows them.
+  INPUT=VALUE  a field by name (txtros=1.5, with the point or the regional decimal comma), an option group with the index of an option (Option1=2), a list with the text of an entry (cmbvalvole=&quot;EL 84&quot;)
+  --json       one object: for each result, by name, {&quot;value&quot;: number, &quot;unit&quot;: &quot;…&quot;, &quot;text&quot;: &quot;…&quot;}
+  --list       every window with its title and its inputs (name, unit, range)
+Exit status: 0 calculated, 1 unknown window, input or value, 2 calculation refused (the window&apos;s message on standard error).</translation>
+    </message>
+    <message>
+        <source>zefirante calc: opzione sconosciuta: %1</source>
+        <translation>zefirante calc: unknown option: %1</translation>
+    </message>
+    <message>
+        <source>zefirante calc: %1 non è INGRESSO=VALORE</source>
+        <translation>zefirante calc: %1 is not INPUT=VALUE</translation>
+    </message>
+</context>
+<context>
     <name>calculatorwindow</name>
     <message>
         <source>Esci</source>
@@ -39,6 +66,33 @@
     </message>
 </context>
 <context>
+    <name>evaluation</name>
+    <message>
+        <source>finestra sconosciuta: %1</source>
+        <translation>unknown window: %1</translation>
+    </message>
+    <message>
+        <source>la finestra %1 non si costruisce</source>
+        <translation>the window %1 cannot be built</translation>
+    </message>
+    <message>
+        <source>%1=%2: non è un numero</source>
+        <translation>%1=%2: not a number</translation>
+    </message>
+    <message>
+        <source>%1=%2: l&apos;elenco non ha questa voce</source>
+        <translation>%1=%2: the list has no such entry</translation>
+    </message>
+    <message>
+        <source>%1=%2: il gruppo non ha questa opzione</source>
+        <translation>%1=%2: the group has no such option</translation>
+    </message>
+    <message>
+        <source>%1 non ha l&apos;ingresso %2</source>
+        <translation>%1 has no input %2</translation>
+    </message>
+</context>
+<context>
     <name>finder</name>
     <message>
         <source>Cerca un calcolo</source>
@@ -63,13 +117,6 @@
     <message>
         <source>Aperti di recente:</source>
         <translation>Opened recently:</translation>
-    </message>
-</context>
-<context>
-    <name>focuspolicy</name>
-    <message>
-        <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
     </message>
 </context>
 <context>
@@ -233,14 +280,6 @@ F1 in a calculator window opens its page; below, every calculator under its menu
 <context>
     <name>main</name>
     <message>
-        <source>Calcolatori per radioamatori e appassionati di elettronica.
-Software libero sotto la GNU General Public License, versione 3 o successiva.
-</source>
-        <translation>Calculators for radio amateurs and electronics hobbyists.
-Free software under the GNU General Public License, version 3 or later.
-</translation>
-    </message>
-    <message>
         <source>Mostra questo aiuto ed esce.</source>
         <translation>Shows this help and exits.</translation>
     </message>
@@ -256,6 +295,16 @@ Free software under the GNU General Public License, version 3 or later.
         <source>zefirante: nessun display grafico (DISPLAY e WAYLAND_DISPLAY non sono impostati); avviare il programma in una sessione grafica.
 </source>
         <translation>zefirante: no graphical display (neither DISPLAY nor WAYLAND_DISPLAY is set); start the program in a graphical session.
+</translation>
+    </message>
+    <message>
+        <source>Calcolatori per radioamatori e appassionati di elettronica.
+Software libero sotto la GNU General Public License, versione 3 o successiva.
+zefirante calc FORM [INGRESSO=VALORE]... [--json] esegue un calcolo senza aprire finestre (zefirante calc --help).
+</source>
+        <translation>Calculators for radio amateurs and electronics hobbyists.
+Free software under the GNU General Public License, version 3 or later.
+zefirante calc FORM [INPUT=VALUE]... [--json] runs a calculation without opening a window (zefirante calc --help).
 </translation>
     </message>
 </context>

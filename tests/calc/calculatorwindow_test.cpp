@@ -53,7 +53,7 @@ public:
         txta = field("txta");
         txtb = field("txtb");
         lblresult = result("lblresult");
-        cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+        cmdcalcola = calculateCommand("cmdcalcola", QStringLiteral("CALCOLA"));
         cmdstampa = button("cmdstampa", QStringLiteral("STAMPA"));
         setBody(column({(*group)[0], (*group)[1], txta, txtb, lblresult}), {nullptr, {cmdcalcola, cmdstampa}});
         results({lblresult}, {txta, txtb}, OnEdit::Restore);
@@ -343,7 +343,7 @@ public:
     {
         setFormName(QStringLiteral("frmfocus"));
         txt = field("txt");
-        cmd = button("cmd", QStringLiteral("CALCOLA"));
+        cmd = calculateCommand("cmd", QStringLiteral("CALCOLA"));
         group = &options("Option1", {QStringLiteral("A"), QStringLiteral("B")}, nullptr,
                          [this](int i) { clicks << i; });
         setBody(column({txt, cmd, (*group)[0], (*group)[1]}));
@@ -731,7 +731,7 @@ public:
         txtecho = field("txtecho");
         lblundeclared = result("lblundeclared");
         lblecho = result("lblecho");
-        cmdcalcola = button("cmdcalcola", QStringLiteral("CALCOLA"));
+        cmdcalcola = calculateCommand("cmdcalcola", QStringLiteral("CALCOLA"));
         setBody(column({cmb, txta, txtecho, lblundeclared, lblecho}), {nullptr, {cmdcalcola}});
         results({lblecho}, {txtecho}, OnEdit::Recompute);
         onChange(txtecho, [this] { put(lblecho, txtecho->text()); });

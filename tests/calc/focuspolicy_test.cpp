@@ -19,7 +19,8 @@ using namespace zf;
 
 namespace {
 
-// A field, an editable list and the buttons a case gives, each counting its presses.
+// A field, an editable list and the buttons a case gives, each counting its
+// presses; a caption written "=CALCOLA" is a calculate command's.
 class ButtonsFixture : public CalculatorWindow
 {
 public:
@@ -33,7 +34,9 @@ public:
         cmb->setEditable(true);
         QList<QWidget *> bar;
         for (const QString &caption : captions) {
-            QPushButton *b = button(Id(QStringLiteral("cmd%1").arg(buttons.size())), caption);
+            const Id name(QStringLiteral("cmd%1").arg(buttons.size()));
+            QPushButton *b = caption.startsWith(QLatin1Char('=')) ? calculateCommand(name, caption.mid(1))
+                                                                  : button(name, caption);
             const int index = int(buttons.size());
             onClick(b, [this, index] { presses << index; });
             buttons << b;
@@ -58,8 +61,8 @@ using FocusPolicyTest = zf::testwindows::ItalianWithMessages;
 
 } // namespace
 
-// The calculate button is found by its caption, as the user reads it, only
-// where one button can be meant; Enter in a field presses it and nothing else.
+// The calculate button is known by its role, whatever its caption, only where
+// one button can be meant; Enter in a field presses it and nothing else.
 TEST_F(FocusPolicyTest, EnterInAFieldPressesTheOneCalculateButton)
 {
     const struct {
@@ -68,15 +71,15 @@ TEST_F(FocusPolicyTest, EnterInAFieldPressesTheOneCalculateButton)
         std::function<void(ButtonsFixture &)> prepare;
         QList<int> pressed;  // by Enter, then by keypad Enter
     } cases[] = {
-        {"the plain caption", {"E S C I", "CALCOLA"}, {}, {1, 1}},
-        {"spaced", {"C A L C O L A", "COSTRUZIONE BOBINE"}, {}, {0, 0}},
-        {"with its access key", {"&CALCOLA"}, {}, {0, 0}},
-        {"a longer caption", {"CALCOLA IMPEDENZA RICHIESTA", "CALCOLO PI GRECO"}, {}, {0, 0}},
-        {"two that calculate", {"CALCOLA IMPEDENZA RICHIESTA", "CALCOLA IMPEDENZA OTTENUTA"}, {}, {}},
+        {"the calculate command", {"E S C I", "=CALCOLA"}, {}, {1, 1}},
+        {"a caption alone calculates nothing", {"CALCOLA", "C A L C O L A"}, {}, {}},
+        {"another caption", {"=C A L C O L A", "COSTRUZIONE BOBINE"}, {}, {0, 0}},
+        {"in English", {"=CALCULATE", "CALCOLA"}, {}, {0, 0}},
+        {"two that calculate", {"=CALCOLA IMPEDENZA RICHIESTA", "=CALCOLA IMPEDENZA OTTENUTA"}, {}, {}},
         {"none that calculates", {"STAMPA", "E S C I"}, {}, {}},
-        {"hidden", {"CALCOLA"}, [](ButtonsFixture &w) { w.buttons[0]->hide(); }, {}},
-        {"disabled", {"CALCOLA"}, [](ButtonsFixture &w) { w.buttons[0]->setEnabled(false); }, {}},
-        {"one of two hidden", {"CALCOLA", "C A L C O L A"}, [](ButtonsFixture &w) { w.buttons[0]->hide(); }, {1, 1}},
+        {"hidden", {"=CALCOLA"}, [](ButtonsFixture &w) { w.buttons[0]->hide(); }, {}},
+        {"disabled", {"=CALCOLA"}, [](ButtonsFixture &w) { w.buttons[0]->setEnabled(false); }, {}},
+        {"one of two hidden", {"=CALCOLA", "=C A L C O L A"}, [](ButtonsFixture &w) { w.buttons[0]->hide(); }, {1, 1}},
         {"named by the window", {"CALCOLA A", "CALCOLA B"},
          [](ButtonsFixture &w) { w.setCalculateButton(w.buttons[1]); }, {1, 1}},
         {"named, with another caption", {"CALCOLA", "ESEGUI"},

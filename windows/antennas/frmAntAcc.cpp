@@ -77,7 +77,7 @@ frmAntAcc::frmAntAcc()
     reserve(lblfilo, {tr("occorrono 999,99 mt di filo per la bobina")});
     lblradiali = result("lblradiali");
     reserve(lblradiali, {tr("lunghezza radiali mt 9.999,9")});
-    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdavviso = button("cmdavviso", tr("AVVISO"));
     cmdstampa = button("cmdstampa", tr("STAMPA"));
     cmdchiudi = button("cmdchiudi", tr("E S C I"));

@@ -120,7 +120,7 @@ frmEH::frmEH()
     QLabel *Label11 = note("Label11", tr("LE RISULTANZE SONO  DA CONSIDERARSI TEORICHE E SOGGETTE A "
                                          "VARIAZIONI IN FASE DI REALIZZAZIONE PRATICA"));
 
-    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdstampa = button("cmdstampa", tr("S T A M P A"));
     cmdesci = exitPicture("cmdesci");
 

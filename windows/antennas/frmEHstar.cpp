@@ -157,7 +157,7 @@ frmEHstar::frmEHstar()
     Label11 = note("Label11", tr("A COSTRUZIONE ULTIMATA CONTROLLARE CHE LA TUNING COIL ABBIA LA LUNGHEZZA CALCOLATA. LE RISULTANZE SONO "
                                  "TEORICHE E SOGGETTE A VARIAZIONI IN FASE DI TARATURA"));
 
-    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdstampa = button("cmdstampa", tr("S T A M P A"));
     cmdawg = button("cmdawg", tr("Conversioni AWG"));
     cmdesci = exitPicture("cmdesci");

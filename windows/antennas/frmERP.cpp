@@ -85,7 +85,7 @@ frmERP::frmERP()
                                        "DALLA FREQUENZA, DALLA LUNGHEZZA E DALLA QUALITA' DELLA LINEA, "
                                        "DALLE PERDITE TOTALI E DAL GUADAGNO DELL'ANTENNA"));
     QLabel *Label7 = note("Label7", tr("I RISULTATI SONO OVVIAMENTE TEORICI ED INDICATIVI"));
-    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdesci = button("cmdesci", tr("E S C I"));
 
     setBody(column({Label1,

@@ -86,7 +86,7 @@ frmantDL7PE::frmantDL7PE()
     Frame1->setLayout(column({lbllung, lblc, lbll, lbllungcontrapp, lblspire, lbllunghezzafilo}));
     hide({Frame1});
     QLabel *Label7 = hint("Label7", tr("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
-    cmccalcola = button("cmccalcola", tr("CALCOLA"));
+    cmccalcola = calculateCommand("cmccalcola", tr("CALCOLA"));
     cmdesci = button("cmdesci", tr("E S C I"));
 
     setBody(column({row({column({grid({{Label1, txtfrequenza}, {lbldiametro, txtd}, {Label2, txtdiambobina},

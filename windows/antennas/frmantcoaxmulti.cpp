@@ -100,7 +100,7 @@ frmantcoaxmulti::frmantcoaxmulti()
     lbllunghezzacavo = result("lbllunghezzacavo");
     reserve(lbllunghezzacavo, {tr(" OCCORRONO cm. 32767 DI CAVO COASSIALE")});
     lblcalza = label("lblcalza", tr("LA CALZA DEL CAVO COAX DEVE ESSERE COLLEGATA AL BRACCIO \"A\" DEL DIPOLO"));
-    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdavviso = button("cmdavviso", tr("AVVISO"));
     cmdesci = button("cmdesci", tr("E S C I"));
 

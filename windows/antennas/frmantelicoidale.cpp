@@ -80,7 +80,7 @@ frmantelicoidale::frmantelicoidale()
     reserve(lbllobo, {tr("LOBO D'IRRADIAZIONE 99,9 GRADI")});
     reserve(lblguadagno, {tr("IL GUADAGNO E' CIRCA 99,9 dBi")});
     lbl1 = label("lbl1", tr("DIAMETRO FILO 3 - 4 mm"));
-    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdesci = button("cmdesci", tr("E S C I"));
 
     setBody(column({row({grid({{Label1, txtfrequenza}, {Label2, txtspire}}), nullptr}), row({nullptr, Picture1, nullptr}),

@@ -95,7 +95,7 @@ frmantennamoxon::frmantennamoxon() : CalculatorWindow(Kind::OnDemand, tr("ANTENN
                                        "SEPARATI DA ISOLATORI. L'ELEMENTO ALIMENTATO E' IL RADIATORE, L'ALTRO IL RIFLETTORE. DIRETTIVITA' CIRCA "
                                        "25 dB, IMPEDENZA TEORICA 50 Ohm, GUADAGNO 5 dB RISPETTO AL DIPOLO. NORMALMENTE SI USA IN POSIZIONE "
                                        "ORIZZONTALE. E' CONSIGLIABILE UN BALUN 1:1."), Frame1);
-    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdesci = button("cmdesci", tr("E S C I"));
 
     Frame1->setLayout(column({Label5}));

@@ -22,7 +22,7 @@ frmattenuazionetratta::frmattenuazionetratta()
     txtdistanza = field("txtdistanza");
     lblattenuazione = result("lblattenuazione");
     reserve(lblattenuazione, {tr("L'ATTENUAZIONE ALLA DISTANZA DI 9999999,99999 KM é 9999,99 dB")});
-    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdesci = button("cmdesci", tr("C H I U D I"));
 
     // The fields beside their prompts, however long the result's line.

@@ -75,7 +75,7 @@ frmbarattolo::frmbarattolo()
                     Qt::AlignLeft | Qt::AlignVCenter);
     QLabel *Label3 = label("Label3", tr("cavo coax"), {}, Picture1);
     Picture1->place(Label3, QRect(kProbeX + 250, kCoaxEnd - legend - 100, 1500, legend), Qt::AlignLeft | Qt::AlignVCenter);
-    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdesci = button("cmdesci", tr("E S C I"));
 
     setBody(column({row({Label1, txtfrequenza, Label2, nullptr}), row({nullptr, Picture1, nullptr})}),

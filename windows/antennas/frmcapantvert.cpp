@@ -73,7 +73,7 @@ frmcapantvert::frmcapantvert()
     drwantenna = drawing("drwantenna", kPicture, [this](QPainter &p) { paintAntenna(p, Option1->isSelected(1)); });
     lblcapacita = result("lblcapacita");
     reserve(lblcapacita, {tr("LA CAPACITA'  DELL'ANTENNA E'  99.999,9 pF")});
-    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdesci = button("cmdesci", tr("E S C I"));
 
     setBody(row({column({Frame1,

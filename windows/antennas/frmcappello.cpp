@@ -69,7 +69,7 @@ frmcappello::frmcappello()
     reserve(lbldiamcappello, {tr("DIAMETRO DEL CAPPELLO in cm. : -99999")});
     QLabel *Label1 = note("Label1", tr("le antenne dotate di carico capacitivo sono generalmente più efficienti rispetto a quelle con carico "
                                        "induttivo ed inoltre risentono meno della diminuzione dell'impedenza di alimentazione"));
-    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdavviso = button("cmdavviso", tr("AVVISO"));
     cmdesci = button("cmdesci", tr("E S C I"));
 

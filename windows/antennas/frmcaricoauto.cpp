@@ -83,7 +83,7 @@ frmcaricoauto::frmcaricoauto()
                                            "ALLA NATURA DEL SUPPORTO DELLA BOBINA ED ALLA COSTRUZIONE "
                                            "DELLA STESSA"));
     hide({lblnotaspire});
-    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdavvertenza = button("cmdavvertenza", tr("Avvertenza"));
     cmdesci = exitPicture("cmdesci");
 

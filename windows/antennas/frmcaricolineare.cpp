@@ -72,7 +72,7 @@ frmcaricolineare::frmcaricolineare()
     QLabel *lblavviso = note("lblavviso", tr("LE RISULTANZE SONO DA INTENDERSI INDICATIVE"));
     QLabel *Label1 = oneArmNote("Label1");
     QLabel *Label2 = hint("Label2", tr("PER SEPARARE  I DECIMALI USARE IL PUNTO DEL TASTIERINO NUMERICO"));
-    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdavviso = button("cmdavviso", tr("AVVISO"));
     cmdesci = button("cmdesci", tr("E S C I"));
 

@@ -157,7 +157,7 @@ frmdipoloripiegato::frmdipoloripiegato()
     lbloutputimpedenza = result("lbloutputimpedenza");
     reserve(lbloutputimpedenza, {tr(kImpedance) + QStringLiteral("999999,9")});
     QLabel *Label4 = hint("Label4", wiredipole::kDecimalsHint);
-    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdesci = button("cmdesci", tr("E S C I"));
 
     setBody(column({Label5, row({Label1, txtfrequenza, nullptr}), Label6, drwripiegato, lbllunghezza, Label2,

@@ -93,7 +93,7 @@ frmfuoco::frmfuoco()
 
     lblfuoco = result("lblfuoco");
     reserve(lblfuoco, {tr("IL PUNTO FOCALE E' A CIRCA 999999999,9 cm.")});
-    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdesci = button("cmdesci", tr("E S C I"));
 
     setBody(column({row({grid({{Label1, txtdiametro}, {Label2, txtprofondita}}), nullptr}), row({nullptr, Picture1, nullptr}),

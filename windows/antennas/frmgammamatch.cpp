@@ -93,7 +93,7 @@ frmgammamatch::frmgammamatch()
     reserve(lblcavo, {tr("USANDO L'RG 8/213 COME CONDENSATORE LA LUNGHEZZA E' cm. 32767")});
     lbldiametri = result("lbldiametri");
     reserve(lbldiametri, {tr("IL DIAMETRO DELLO STUB E' 1/2 - 1/4 IL DIAMETRO DEL RADIATORE")});
-    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdesci = button("cmdesci", tr("E S C I"));
 
     setBody(column({row({Label1, txtfrequenza, nullptr}), row({nullptr, drwgamma, nullptr}), lbllambda, lblpf, lblcavo,

@@ -120,7 +120,7 @@ frmloop::frmloop()
     lbldata = label("lbldata");
     reserve(lbldata, {printDate(QDate(2000, 12, 30))});
 
-    cmdcalcola = button("cmdcalcola", tr("&CALCOLA"));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("&CALCOLA"));
     cmdinfo = button("cmdinfo", tr("I N F O"));
     cmdcondensatore = button("cmdcondensatore", tr("Info condens. accoppiamento"));
     cmdstampa = button("cmdstampa", tr("Stampa"), Tip(tr("stampa dei dati ottenuti")));

@@ -98,7 +98,7 @@ frmlungharmonica::frmlungharmonica()
     QLabel *Label2 = note("Label2", tr("UN' ANTENNA IN ARMONICA E'  SEMPRE UN PO'  PIU' LUNGA DEL "
                                        "CORRISPONDENTE NUMERO DI MEZZE ONDE CHE LA COMPONGONO. "
                                        "L' ALIMENTAZIONE DEVE AVVENIRE AD 1/4 LAMBDA"));
-    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdesci = exitPicture("cmdesci");
 
     setBody(column({row({grid({{lblf, txtf}, {lblnumero, txtn}}), nullptr}), drwantenna, Label2}),

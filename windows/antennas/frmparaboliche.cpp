@@ -25,7 +25,7 @@ frmparaboliche::frmparaboliche()
     reserve(lblguadagno, {tr("IL GUADAGNO DELLA PARABOLA E'  999,99 dB")});
     lblgradi = result("lblgradi");
     reserve(lblgradi, {tr("L'ANGOLO D'IRRADIAZIONE E'  99.999,9 GRADI")});
-    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdesci = button("cmdesci", tr("C H I U D I"));
 
     setBody(column({Label1, row({grid({{Label2, txtfrequenza}, {Label3, txtdiametro}}), nullptr}), lblguadagno, lblgradi}),

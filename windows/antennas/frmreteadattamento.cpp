@@ -73,7 +73,7 @@ frmreteadattamento::frmreteadattamento()
                                tr("UN'ANTENNA TROPPO CORTA PER RISUONARE PRESENTA UNA REATTANZA CAPACITIVA: "
                                   "NOTE LA SUA COMPONENTE RESISTIVA E QUELLA REATTIVA SI CALCOLA LA RETE "
                                   "AD L CHE LA ADATTA AI 50 OHM DEL CAVO"));
-    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdchiamabobine = button("cmdchiamabobine", tr("COSTR.BOBINE"));
     cmdesci = button("cmdesci", tr("C H I U D I"));
 

@@ -45,7 +45,7 @@ frmridimensiona::frmridimensiona()
     lblridimensiona = result("lblridimensiona");
     reserve(lblridimensiona, {tr(" OCCORRE ACCORCIARE di cm. : 9999999"),
                               tr(" LA DIMENSIONE E' GIA' CORRETTA ")});
-    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdesci = button("cmdesci", tr("E S C I"));
 
     // The fields beside the antenna's type; the note stands where the results

@@ -82,7 +82,7 @@ frmtrappolalineare::frmtrappolalineare()
     reserve(lblc, {tr("LA CAPACITA'  COASSIALE E' CIRCA pF 99999")});
     QLabel *lblavviso = note("lblavviso", tr("LE RISULTANZE SONO DA INTENDERSI INDICATIVE"));
     QLabel *Label1 = oneArmNote("Label1");
-    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdavviso = button("cmdavviso", tr("AVVISO"));
     cmdesci = button("cmdesci", tr("E S C I"));
 

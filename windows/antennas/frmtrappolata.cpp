@@ -77,7 +77,7 @@ frmtrappolata::frmtrappolata()
     lblinduttanza = result("lblinduttanza");
     reserve(lblinduttanza, {tr("L'INDUTTANZA DELLA BOBINA E' micro HENRY : 9999,999")});
     QLabel *Label7 = hint("Label7", tr("separare i decimali con il punto del tastierino numerico"));
-    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdchiamabobine = button("cmdchiamabobine", tr("COSTRUZIONE BOBINE"));
     cmdesci = button("cmdesci", tr("E S C I"));
 

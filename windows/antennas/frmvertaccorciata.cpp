@@ -80,7 +80,7 @@ frmvertaccorciata::frmvertaccorciata()
     lblRR = result("lblRR");
     reserve(lblRR, {tr("RESISTENZA DI RADIAZIONE CIRCA ohm = 999,99")});
     QLabel *Label2 = hint("Label2", tr("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
-    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdchiamabobine = button("cmdchiamabobine", tr("COSTRUZIONE BOBINA"));
     cmdesci = button("cmdesci", tr("E S C I"));
 

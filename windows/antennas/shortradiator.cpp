@@ -37,7 +37,7 @@ ShortRadiatorWindow::ShortRadiatorWindow(const QString &caption, const QString &
     reserve(lblrisonanza, {tr("per risuonare dovrebbe essere lungo mt. 9.999,99")});
     reserve(lblgradi, {tr("corrisponde a gradi elettrici: 9999,99")});
 
-    cmdcalcola = button("cmdcalcola", tr("C A L C O L A"));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("C A L C O L A"));
     cmdesci = button("cmdesci", tr("E S C I"));
 
     // The results beside the inputs and their notes, the antenna under both:

@@ -50,7 +50,7 @@ SignalWindow::SignalWindow(const QString &caption, bool withGains, const QString
     reserve(lblcampoh, {tr("INTENSITA' CAMPO MAGNETICO IN RICEZIONE : 9.999.999,999 microAMP/mt ")});
     lbltensione = result("lbltensione");
     reserve(lbltensione, {tr("TENSIONE NELL'ANTENNA RICEVENTE : 9.999.999,999 milliVOLT ")});
-    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdesci = button("cmdesci", exitCaption);
 }
 

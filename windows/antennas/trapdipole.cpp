@@ -93,7 +93,7 @@ void TrapDipoleWindow::declareResults(const QString &advice)
 
 void TrapDipoleWindow::declareButtons()
 {
-    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdchiamabobine = button("cmdchiamabobine", tr("costruzione della bobina"));
     cmdavviso = button("cmdavviso", tr("AVVISO"));
     cmdesci = button("cmdesci", tr("E S C I"));

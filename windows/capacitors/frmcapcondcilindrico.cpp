@@ -73,7 +73,7 @@ frmcapcondcilindrico::frmcapcondcilindrico()
     Drawing *Picture1 = drawing("Picture1", QSize(2900, 3200), paintCylinders);
     lblcapacita = result(Id(QStringLiteral("lblcapacità")));
     reserve(lblcapacita, {tr(kPrefix) + QStringLiteral("999.999.999,9  pF")});
-    QPushButton *cmdcalcola = button("cmdcalcola", tr("C A L C O L A"));
+    QPushButton *cmdcalcola = calculateCommand("cmdcalcola", tr("C A L C O L A"));
     QPushButton *cmdesci = button("cmdesci", tr("E S C I"));
 
     setBody(column({row({column({grid({{Label1, txtr1}, {Label2, txtr2}, {Label3, txtl}, {nullptr, Label4}}),

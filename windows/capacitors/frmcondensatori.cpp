@@ -67,7 +67,7 @@ frmcondensatori::frmcondensatori()
     const double widest = 999999.99e6;  // picofarad, shown as 999.999,99 microfarad
     reserve(lblserie, {totalText(tr(kSeries), widest)});
     reserve(lblparallelo, {totalText(tr(kParallel), widest)});
-    QPushButton *cmdcalcola = button("cmdcalcola", tr("CALCOLA"), Tip(tr("abilita il calcolo")));
+    QPushButton *cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"), Tip(tr("abilita il calcolo")));
     QPushButton *cmdesci = exitPicture("cmdesci", Tip(tr("chiude l'applicazione")));
 
     // The totals under the inputs, beside the drawing: no band waits empty for them.

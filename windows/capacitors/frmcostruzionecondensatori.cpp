@@ -86,7 +86,7 @@ frmcostruzionecondensatori::frmcostruzionecondensatori()
     Drawing *Picture1 = drawing("Picture1", QSize(3800, 2300), paintPlates);
     lblcapacita = result(Id(QStringLiteral("lblcapacità")));
     reserve(lblcapacita, {tr(kPrefix) + QStringLiteral("9,999999E+30  pF")});
-    QPushButton *cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    QPushButton *cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     QPushButton *cmdesci = button("cmdesci", tr("E S C I"));
 
     // The capacitance appears under the inputs, beside the drawing: no band waits empty for it.

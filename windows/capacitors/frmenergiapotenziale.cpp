@@ -35,7 +35,7 @@ frmenergiapotenziale::frmenergiapotenziale()
     setColor(lblavviso, Qt::red);
     setBold(lblavviso);
     hide({lblavviso});
-    QPushButton *cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    QPushButton *cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     QPushButton *cdmesci = button("cdmesci", tr("ESCI"));
 
     setBody(column({Label3, row({grid({{Label1, txttensione}, {Label2, txtcapacita}}), nullptr}), lbloutput,

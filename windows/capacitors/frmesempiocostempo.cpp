@@ -63,7 +63,7 @@ frmesempiocostempo::frmesempiocostempo()
     QLabel *Label5 = note("Label5", tr("SI DETERMINA LA DIFFERENZA DI POTENZIALE RAGGIUNTA DA UN CONDENSATORE "
                                        "IN FUNZIONE DELLA CAPACITA, DELLA  RESISTENZA E DEL TEMPO"));
     lbloutput = result("lbloutput");
-    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdesci = button("cmdesci", tr("ESCI"));
 
     setBody(column({row({grid({{Label1, txtcapacita}, {Label2, txtohm}, {Label3, txtsecondi}, {Label4, txttensalim}}),

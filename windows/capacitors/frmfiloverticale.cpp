@@ -64,7 +64,7 @@ frmfiloverticale::frmfiloverticale()
     Drawing *Picture1 = drawing("Picture1", QSize(2800, 3300), paintWire);
     lblc = result("lblc");
     reserve(lblc, {tr(kPrefix) + QStringLiteral("99999999999999,9 pF")});
-    QPushButton *cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    QPushButton *cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     QPushButton *cmdesci = button("cmdesci", tr("E S C I"));
 
     setBody(row({column({Label3, grid({{Label1, txtd}, {Label2, txtl}}), lblc, nullptr}), Picture1}),

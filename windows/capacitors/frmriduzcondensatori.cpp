@@ -50,7 +50,7 @@ frmriduzcondensatori::frmriduzcondensatori()
     lblriduzione = result("lblriduzione");
     const ShownCapacitance widest = showCapacitance(999999.9e3, false);
     reserve(lblriduzione, {tr(kPrefix) + formatFixed(widest.value, 1) + QStringLiteral("  ") + widest.shownUnit()});
-    QPushButton *cmdcalcola = button("cmdcalcola", tr("CALCOLA"), Tip(tr("abilita il calcolo")));
+    QPushButton *cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"), Tip(tr("abilita il calcolo")));
     QPushButton *cmdesci = exitPicture("cmdesci", Tip(tr("chiude l'applicazione")));
 
     setBody(column({Label3, row({nullptr, Picture1, nullptr}), row({grid({{Label1, txtc1}, {Label2, txtc2}}), nullptr}),

@@ -96,7 +96,7 @@ frmripple::frmripple()
     lblVpp = result("lblVpp");
     lblelettrolitico = result("lblelettrolitico");
     hide({lblVeff, lblVp, lblVpp, lblelettrolitico});
-    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdesci = button("cmdesci", tr("E S C I"));
 
     // The results beside the inputs: no band stays empty before the first calculation.

@@ -83,7 +83,7 @@ TimeConstantWindow::TimeConstantWindow(const QString &caption, const QString &ex
     Picture1->place(lblelement, QRect(int(kRight) + 260, 850, kCircuit.width() - int(kRight) - 300, 300), left);
 
     QLabel *Label1 = note("Label1", explanation);
-    cmdcalcola = button("cmdcalcola", QCoreApplication::translate("timeconstant", "CALCOLA"));
+    cmdcalcola = calculateCommand("cmdcalcola", QCoreApplication::translate("timeconstant", "CALCOLA"));
     cmdesci = button("cmdesci", QCoreApplication::translate("timeconstant", "ESCI"));
 
     Frame1->setLayout(column({(*Option1)[0], (*Option1)[1], (*Option1)[2]}));

@@ -51,7 +51,7 @@ ConstantKFilterWindow::ConstantKFilterWindow(const Design &design)
     lblinduttanza = result("lblinduttanza");
     lblcapacita = result(Id(QStringLiteral("lblcapacità")));
     lblnota = note("lblnota", design.note);
-    cmdcalcola = button("cmdcalcola", QCoreApplication::translate("constantkfilter", "CALCOLA"));
+    cmdcalcola = calculateCommand("cmdcalcola", QCoreApplication::translate("constantkfilter", "CALCOLA"));
     cmdbobine = button("cmdbobine", QCoreApplication::translate("constantkfilter", "DATI COSTRUZIONE BOBINE"));
     // The picture tells its role by the low-pass window's caption for it.
     cmdesci = design.exitCaption.isEmpty()

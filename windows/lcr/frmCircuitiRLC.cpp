@@ -65,7 +65,7 @@ frmCircuitiRLC::frmCircuitiRLC()
     QLabel *lblparallelo = label({}, tr("L C in parallelo a R"));
     Drawing *drwparallelo = networkDrawing("drwparallelo", {{NetworkPart::Coil, NetworkPart::Capacitor}, {NetworkPart::Resistor}});
 
-    cmdcalcola = button("cmdcalcola", tr("CALCOLA"), Tip(tr("CALCOLA IL VALORE DELL'IMPEDENZA")));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"), Tip(tr("CALCOLA IL VALORE DELL'IMPEDENZA")));
     cmdesci = button("cmdesci", tr("E S C I"), Tip(tr("ESCE DALL'APPLICAZIONE")));
 
     // The window's size is given: the room it leaves goes between the two

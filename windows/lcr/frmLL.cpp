@@ -24,7 +24,7 @@ frmLL::frmLL()
     lblimpserie = result("lblimpserie");
     lblimpparallelo = result("lblimpparallelo");
     lblfase = result("lblfase");
-    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdchiamabobine = button("cmdchiamabobine", tr("Costruzione bobine"));
     cmdchiudi = exitPicture("cmdchiudi", Tip(tr("Chiudi")));
 

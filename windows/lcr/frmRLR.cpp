@@ -48,7 +48,7 @@ frmRLR::frmRLR()
     txtf = field("txtf");
     lblimp = result("lblimp");
     lblfi = result("lblfi");
-    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdchiudi = button("cmdchiudi", tr("C H I U D I"));
 
     QBoxLayout *circuit = column({drwcircuito});

@@ -134,7 +134,7 @@ frmadattatoriLC::frmadattatoriLC()
         "ADATTA LE DUE IMPEDENZE A UNA SOLA FREQUENZA. IN UN TRASMETTITORE CHE ALIMENTA UN'ANTENNA, L'INGRESSO "
         "DELLA LINEA E' DI 50 OHM SOLO IN ASSENZA DI ONDE STAZIONARIE: PER QUESTO CONVIENE REALIZZARE VARIABILI "
         "IL CONDENSATORE E LA BOBINA."));
-    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdchiamabobine = button("cmdchiamabobine", tr("COST.BOBINE"));
     cmdesci = button("cmdesci", tr("E S C I"));
 

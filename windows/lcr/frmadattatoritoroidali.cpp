@@ -38,7 +38,7 @@ frmadattatoritoroidali::frmadattatoritoroidali()
     reserve(lblspiresecondario, {tr("INTERCALATE CON 99.999,9 SPIRE VERSO IL CAVO")});
     QLabel *broadband = note("lblbanda", tr("DA NON CONFONDERE CON BALUN E UN - UN  A LARGA BANDA"));
     lblpunto = hint("lblpunto", tr("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
-    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdesci = button("cmdesci", tr("E S C I"));
 
     // The antenna's winding and, interleaved on the same core, the cable's.

@@ -31,7 +31,7 @@ frmamidon::frmamidon()
                                    "DISTRIBUZIONE DELLE SPIRE MODIFICA  L' INDUTTANZA E GLI STESSI  PRODUTTORI "
                                    "DICHIARANO UNA TOLLERANZA DEL 20 % DELLA PERMEABILITA'"));
     lblpunto = hint("lblpunto", tr("GLI EVENTUALI DECIMALI DEVONO ESSERE SEPARATI CON IL PUNTO"));
-    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdesci = button("cmdesci", tr("E S C I"));
 
     // A core with a winding, painted in the colour of the chosen mix.

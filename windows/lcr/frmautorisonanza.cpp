@@ -46,7 +46,7 @@ frmautorisonanza::frmautorisonanza()
         "Nella formula di Medhurst la capacità parassita dipende solo dal rapporto tra la lunghezza e il diametro "
         "della bobina: il numero delle spire serve soltanto per calcolarne l'induttanza."));
     QLabel *decimals = hint({}, tr("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
-    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdesci = button("cmdesci", tr("E X I T"));
     cmdchiamaawg = button("cmdchiamaawg", tr("CONVERSIONI AWG"));
 

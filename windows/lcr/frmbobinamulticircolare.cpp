@@ -52,7 +52,7 @@ frmbobinamulticircolare::frmbobinamulticircolare()
     QLabel *empirical = note({}, tr("TRATTANDOSI DI FORMULE EMPIRICHE I RISULTATI SONO INDICATIVI E L'ERRORE "
                                                 "E' PROPORZIONALE AL NUMERO DELLE SPIRE"));
     QLabel *decimals = hint({}, tr("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
-    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdesci = button("cmdesci", tr("E X I T"));
     cmdchiamaawg = button("cmdchiamaawg", tr("CONVERSIONI AWG"));
 

@@ -106,7 +106,7 @@ frmbobinarettangolare::frmbobinarettangolare()
     reserve(lblnrstrati, {tr("GLI STRATI SONO 99.999.999.999,9")});
     hide({Frame1});
 
-    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdesci = button("cmdesci", tr("E S C I"));
 
     Frame1->setLayout(column({lblinduttanza, lblsezionefilo, lbllunghezzafilo, lblresistenza, lblspirestrato, lblnrstrati}));

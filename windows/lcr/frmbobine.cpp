@@ -28,7 +28,7 @@ frmbobine::frmbobine()
     txtdiametro = field("txtdiametro", {}, Tip(tr("diametro del supporto")));
     lbllunghezza = label("lbllunghezza", tr("lunghezza bobina  in millimetri"));
     txtlunghezza = field("txtlunghezza", {}, Tip(tr("digitare un dato compatibile con la sezione del filo")));
-    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdesci = button("cmdesci", tr("E X I T"));
     cmdchiamaawg = button("cmdchiamaawg", tr("CONVERSIONI AWG"));
     cmdaprevhf = button("cmdaprevhf", tr("per bobine VHF clicca qui   \"Costr.Bobine VHF \""));

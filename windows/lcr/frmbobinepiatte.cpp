@@ -102,7 +102,7 @@ frmbobinepiatte::frmbobinepiatte()
     lblinduttanza = result("lblinduttanza");
     QLabel *about = note({}, tr("IMPOSTATA LA LARGHEZZA E LA DISTANZA DELLE PISTE NONCHE'  IL NR. DELLE SPIRE "
                                             "SI OTTENGONO LE DIMENSIONI DELLA BOBINA E L'INDUTTANZA APPROSSIMATIVA"));
-    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdesci = button("cmdesci", tr("E S C I"));
 
     setBody(row({column({grid({{promptlp, txtlp}, {promptls, txtls}, {promptn, txtn}}), lblinduttanza, about, nullptr}),

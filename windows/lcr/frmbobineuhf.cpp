@@ -74,7 +74,7 @@ frmbobineuhf::frmbobineuhf()
     QLabel *about = note({}, tr("A frequenza VHF -  UHF possono essere realizzati induttori costituiti da un "
                                             "conduttore parallelo al piano di terra al quale sono collegati tramite una  "
                                             "estremità"));
-    ccmdcalcola = button("ccmdcalcola", tr("CALCOLA"));
+    ccmdcalcola = calculateCommand("ccmdcalcola", tr("CALCOLA"));
     cmdesci = button("cmdesci", tr("E S C I"));
 
     Frame1->setLayout(grid({{promptd, txtdiametro}, {promptl, txtlunghezza}, {prompth, txtdistanza}}));

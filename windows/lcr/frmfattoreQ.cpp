@@ -38,7 +38,7 @@ frmfattoreQ::frmfattoreQ()
     reserve(lblqparallelo, {tr("IL Q DEL CIRCUITO PARALLELO E' =  999.999.999,99")});
     reserve(lbllbparallelo, {tr("LARGHEZZA DI BANDA PARALLELO = 999.999.999,99 KHz")});
     hide({Frame1});
-    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cdmesci = button("cdmesci", tr("E S C I"));
 
     Frame1->setLayout(column({lblfrequenza, lblzserie, lblzparallelo, lblqserie, lbllbserie, lblqparallelo,

@@ -76,7 +76,7 @@ frmfiltriBF::frmfiltriBF()
     for (QLabel *title : {lblpassaalto, lblpassabasso})
         setBold(title);
 
-    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdesci = button("cmdesci", tr("E S C I"));
 
     QGridLayout *cells = grid({{lblpassaalto, lblpassabasso}, {drwpassaalto, drwpassabasso}});

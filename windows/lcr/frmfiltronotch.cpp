@@ -80,7 +80,7 @@ frmfiltronotch::frmfiltronotch()
     drwnotch->place(label({}, tr("OUTPUT"), {}, drwnotch),
                     QRect(int(kJoinOut) + 50, int(kTerminalY) + 100, 950, 300));
 
-    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdesci = button("cmdesci", tr("E S C I"));
 
     QBoxLayout *circuit = column({drwnotch});

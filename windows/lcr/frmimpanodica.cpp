@@ -37,7 +37,7 @@ frmimpanodica::frmimpanodica()
     reserve(lblza, {tr(kPrefix) + QStringLiteral("999999999999999") + tr(" OHM")});
     QLabel *Label1 = hint("Label1", tr(
         "USARE IL PUNTO PER SEPARARE I DECIMALI    LE FORMULE  USATE SONO SEMI EMPIRICHE"));
-    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdchiamapigreco = button("cmdchiamapigreco", tr("CALCOLO PI GRECO COME ADATTATORE D' IMPEDENZA"));
     cmdesci = button("cmdesci", tr("E S C I"));
 

@@ -30,7 +30,7 @@ frmimprisonanza::frmimprisonanza()
     reserve(lblzparallelo, {tr("IMPEDENZA PARALLELO : 999999999.9 Ohm")});
     reserve(lblqserie, {tr("IL Q DEL CIRCUITO SERIE E' =  999.999.999,9")});
     reserve(lbllbserie, {tr("LARGHEZZA DI BANDA SERIE = 999999999.999 KHz")});
-    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cdmesci = button("cdmesci", tr("E S C I"));
 
     setBody(column({Label1,

@@ -46,7 +46,7 @@ frminduttanzafilodiritto::frminduttanzafilodiritto()
         styleAsHint(lblinduttanza, true);
     };
     showHint();
-    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cdmesci = button("cdmesci", tr("E S C I"));
 
     setBody(column({row({grid({{promptl, txtlunghezza}, {promptd, txtdiametro}}), nullptr}), lblinduttanza}),

@@ -98,7 +98,7 @@ frminduttanzaspirale::frminduttanzaspirale()
     QLabel *formula =
         note({}, tr("BOBINA A SPIRALE SENZA NUCLEO                                FORMULA  APPROSSIMATIVA"));
     QLabel *decimals = hint({}, tr("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
-    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdesci = button("cmdesci", tr("E X I T"));
 
     setBody(row({column({grid({{promptn, txtnr}, {promptr, txtr1}, {promptR, txtr2}}), hiddenResultRows({lblinduttanza}),

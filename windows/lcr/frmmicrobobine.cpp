@@ -44,7 +44,7 @@ frmmicrobobine::frmmicrobobine()
         field("txtdiametrofilo", {}, Tip(tr("digitare un dato compatibile con la sezione del filo")));
     lblspazio = label("lblspazio", tr("spazio spira/spira in millimetri  (Sp)"));
     txtspazio = field("txtspazio");
-    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdesci = button("cmdesci", tr("E X I T"));
     cmdchiamaawg = button("cmdchiamaawg", tr("CONVERSIONI AWG"));
     cmdaprebobineHF = button("cmdaprebobineHF", tr("COSTRUZIONE  BOBINE HF"));

@@ -46,7 +46,7 @@ frmmultilayercoil::frmmultilayercoil()
                                                "SONO DA CONSIDERARSI APPROSSIMATIVI"));
     hide({Frame1, lbltesto});
 
-    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdesci = button("cmdesci", tr("E X I T"));
     cmdchiamaawg = button("cmdchiamaawg", tr("CONVERSIONI AWG"));
 

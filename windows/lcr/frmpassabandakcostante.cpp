@@ -111,7 +111,7 @@ frmpassabandakcostante::frmpassabandakcostante()
     lblfattoreq = result("lblfattoreq");
     reserve(lblfattoreq, {tr(kTooHighQ)});
 
-    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdchiamabobine = button("cmdchiamabobine", tr("COSTRUZIONE BOBINE"));
     Command1 = button("Command1", tr("STAMPA SCHEDA"));
     cmdchiudi = button("cmdchiudi", tr("CHIUDI"));

@@ -37,7 +37,7 @@ frmpassabasso2::frmpassabasso2()
     lblc2b = place(drwfiltro, result("lblc2b", {}, {}, drwfiltro), at(Place::Shunt, 1, Element::Capacitor));
 
     QLabel *lblnota = note("lblnota", tr("ARROTONDARE I CONDENSATORI SEMPRE PER DIFETTO"));
-    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdchiamabobine = button("cmdchiamabobine", tr("COSTRUZIONE BOBINE"));
     cmdstampa = button("cmdstampa", tr("STAMPA SCHEDA"));
     cmdchiudi = button("cmdchiudi", tr("CHIUDI"));

@@ -93,7 +93,7 @@ frmpinetwork::frmpinetwork()
     QLabel *Label2 = note("Label2", tr(
         "IL CALCOLO E'  VALIDO PER UNA IMPEDENZA INPUT MAGGIORE DELL'IMPEDENZA OUTPUT, TUTTAVIA IL CIRCUITO E' "
         "REVERSIBILE E OGNI PORTA PUO' DIVENTARE TANTO ENTRATA QUANTO USCITA"));
-    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdchiamabobine = button("cmdchiamabobine", tr("COSTRUZIONE BOBINA"));
     cmdchiamaimpanodica =
         button("cmdchiamaimpanodica", tr("CALCOLO IMPEDENZA CIRCUITO ANODICO DELLA VALVOLA"));

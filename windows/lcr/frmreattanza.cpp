@@ -53,7 +53,7 @@ frmreattanza::frmreattanza()
     reserve(lblinput[1], components);
     reserve(lblinput[2], names);
     QLabel *Label1 = note("Label1", tr("L'uso dei Mhz e dei micro Henry ottimizza il calcolo per le HF"));
-    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdchiamabobine = button("cmdchiamabobine", tr("Costruzione bobine"));
     cmnesci = button("cmnesci", tr("ESCI"));
 

@@ -36,7 +36,7 @@ frmrisonanza::frmrisonanza() : CalculatorWindow(Kind::OnDemand, tr("RISONANZA"),
     reserve(lbloutputreattanza, {tr(kReactance) + QStringLiteral("99.999.999,99") + tr(kOhm)});
     lblfantasma = note("lblfantasma", tr("COME RISULTATO DEL CALCOLO AVREMO LA FREQUENZA IN KHz , LA "
                                                      "LUNGHEZZA D'ONDA IN METRI E LA REATTANZA XL = XC IN Ohm"));
-    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdchiamabobine = button("cmdchiamabobine", tr("DATI COSTRUZIONE BOBINE"));
     cdmesci = button("cdmesci", tr("ESCI"));
 

@@ -42,7 +42,7 @@ frmsintoniatoro::frmsintoniatoro()
                                    "SPIRE MODIFICA    L' INDUTTANZA E GLI STESSI  PRODUTTORI DEI TOROIDI DICHIARANO "
                                    "UNA TOLLERANZA DEL 20 % DELLA PERMEABILITA'"));
     lblpunto = hint("lblpunto", tr("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
-    cmdcalcola = button("cmdcalcola", {});
+    cmdcalcola = calculateCommand("cmdcalcola", {});
     reserve(cmdcalcola, {tr(kCalculate[0]), tr(kCalculate[1]), tr(kCalculate[2])});
     cmdesci = button("cmdesci", tr("E S C I"));
 

@@ -91,7 +91,7 @@ frmtrasferroxcube::frmtrasferroxcube()
                        "MINIMA E QUELLA MASSIMA"));
     QLabel *mix = note("lblmiscela", tr("IL NUMERO DELLE SPIRE VARIA IN FUNZIONE DELLA MISCELA UTILIZZATA"));
     QLabel *broadband = note("lblbanda", tr("DA NON CONFONDERE CON BALUN E UN - UN  A LARGA BANDA"));
-    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdesci = button("cmdesci", tr("C H I U D I"));
     Drawing *drwferrite = drawing("drwferrite", {4200, 2300}, drawRodTransformer);
 

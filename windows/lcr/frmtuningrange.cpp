@@ -38,7 +38,7 @@ frmtuningrange::frmtuningrange()
     reserve(lblout, {tr(kMinimum) + QStringLiteral("9.999.999,9") + tr(kMaximum) + QStringLiteral("9.999.999,9")});
     lbltr = result("lbltr");
     reserve(lbltr, {tr(kRange) + QStringLiteral("99.999,9")});
-    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdesci = button("cmdesci", tr("E S C I"));
 
     setBody(column({definition, purpose,

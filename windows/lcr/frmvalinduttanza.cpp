@@ -21,7 +21,7 @@ frmvalinduttanza::frmvalinduttanza()
     Frame1 = frame("Frame1", tr("dati conosciuti"));
     declareTuningControls(Frame1, [this](int i) { optionClick(i); });
     QLabel *Label1 = hint("Label1", tr("USARE IL PUNTO PER SEPARARE I DECIMALI"));
-    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdchiamabobine = button("cmdchiamabobine", tr("DATI PRATICI COSTRUZIONE BOBINE IN ARIA"));
     cmdchiamatoroidi = button("cmdchiamatoroidi", tr("NUCLEI TOROIDALI  AMIDON"));
     cmdesci = button("cmdesci", tr("ESCI"));

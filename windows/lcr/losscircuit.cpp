@@ -128,7 +128,7 @@ LossCircuitWindow::LossCircuitWindow(const Design &design)
 
     QLabel *Label4 =
         hint("Label4", QCoreApplication::translate("losscircuit", "USARE IL PUNTO PER SEPARARE I DECIMALI"));
-    cmdcalcola = button("cmdcalcola", QCoreApplication::translate("losscircuit", "CALCOLA"));
+    cmdcalcola = calculateCommand("cmdcalcola", QCoreApplication::translate("losscircuit", "CALCOLA"));
     cmdchiamabobine = button("cmdchiamabobine", design.coilButton);
     cmdesci = button("cmdesci", QCoreApplication::translate("losscircuit", "E S C I"));
 

@@ -112,7 +112,7 @@ TappedWindow::TappedWindow(const Design &design)
         "E' REVERSIBILE E LE FORMULE VALGONO FINO ALLE HF QUANDO Q E' 10 O PIU'."));
     QLabel *Label4 = hint("Label4",
         QCoreApplication::translate("matchingtapped", "SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
-    cmdcalcola = button("cmdcalcola", QCoreApplication::translate("matchingtapped", "C A L C O L A"));
+    cmdcalcola = calculateCommand("cmdcalcola", QCoreApplication::translate("matchingtapped", "C A L C O L A"));
     cmdchiamabobine = button("cmdchiamabobine",
         QCoreApplication::translate("matchingtapped", "APRE COSTRUZIONE BOBINE"));
     cmdesci = button("cmdesci", QCoreApplication::translate("matchingtapped", "E S C I"));

@@ -93,7 +93,7 @@ QLayout *NotchFilterWindow::declareSections(SectionNames names)
 
 void NotchFilterWindow::declareButtons()
 {
-    cmdcalcola = button("cmdcalcola", QCoreApplication::translate("notchfilter", "C A L C O L A"));
+    cmdcalcola = calculateCommand("cmdcalcola", QCoreApplication::translate("notchfilter", "C A L C O L A"));
     cmdchiamabobine = button("cmdchiamabobine", QCoreApplication::translate("notchfilter", "COSTRUZIONE BOBINE"));
     cmdchiudi = button("cmdchiudi", QCoreApplication::translate("notchfilter", "C H I U D I"));
 }

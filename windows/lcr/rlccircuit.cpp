@@ -131,7 +131,7 @@ void RlcWindow::declareInputs()
     txtC = field("txtC");
     m_prompts[3] = label({}, QCoreApplication::translate("rlccircuit", "FREQUENZA  in MHz "));
     txtf = field("txtf");
-    cmdcalcola = button("cmdcalcola", QCoreApplication::translate("rlccircuit", "CALCOLA"));
+    cmdcalcola = calculateCommand("cmdcalcola", QCoreApplication::translate("rlccircuit", "CALCOLA"));
     cmdchiudi = button("cmdchiudi", QCoreApplication::translate("rlccircuit", "C H I U D I"));
     exitButton(cmdchiudi);
 }

@@ -159,7 +159,7 @@ void ImpedancePairWindow::declareControls(const PartPair &pair, const PartField 
     std::vector<QLabel *> shown{lblimpserie, lblimpparallelo, lblfases, lblfasep};
     for (const ExtraResult &r : extra)
         shown.push_back(r.label = result(r.name));
-    QPushButton *cmdcalcola = button("cmdcalcola", QCoreApplication::translate("seriesparallel", "CALCOLA"));
+    QPushButton *cmdcalcola = calculateCommand("cmdcalcola", QCoreApplication::translate("seriesparallel", "CALCOLA"));
     std::vector<QPushButton *> buttons{cmdcalcola};
     if (coilDesignerAt) {
         QPushButton *cmdchiamabobine = button("cmdchiamabobine",

@@ -94,7 +94,7 @@ frmadattatori::frmadattatori()
     caption("Label1", tr("CAVO DISCESA"), {kFeedX + 250, kJointY + 500, 2100, 300}, left);
     lblimplinea = value("lblimplinea", {}, {kFeedX + 250, kJointY + 820, 2100, 300}, left);
 
-    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdchiamacavi = button("cmdchiamacavi", tr("CAVI COASSIALI"));
     cmdchiamaesempi = button("cmdchiamaesempi", tr("ESEMPI IN  PRATICA"));
     cmdesci = button("cmdesci", tr("E S C I"));

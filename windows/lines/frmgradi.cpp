@@ -42,7 +42,7 @@ frmgradi::frmgradi()
     QLabel *Label2 = note("Label2", tr(
         "IN FASE DI DIMENSIONAMENTO DI UN' ANTENNA ACCORCIATA, PER MANTENERE UNA RESA SODDISFACENTE,  NON E' "
         "CONSIGLIABILE SCENDERE AL DI SOTTO DI 60 GRADI ELETTRICI"));
-    QPushButton *cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    QPushButton *cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     QPushButton *cmdchiudi = button("cmdchiudi", tr("C H I U D I"));
 
     Frame1->setLayout(column({(*Option1)[0], (*Option1)[1]}));

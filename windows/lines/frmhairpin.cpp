@@ -107,7 +107,7 @@ frmhairpin::frmhairpin()
     hide({Frame1});
 
     QLabel *Label7 = hint("Label7", tr("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
-    QPushButton *cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    QPushButton *cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     QPushButton *cmdesci = button("cmdesci", tr("E S C I"));
 
     Frame1->setLayout(column({Label6, lblxl, lblz, lbllunghezza}));

@@ -75,7 +75,7 @@ frmimpedenza::frmimpedenza()
     reserve(lblimpedenza, {tr(kImpedance) + QStringLiteral("99.999.999,99") + tr("  OHM")});
     Drawing *Picture1 = drawing("Picture1", kDrawing, paintSection);
     QLabel *Label2 = hint("Label2", tr("separare i decimali con il punto del tastierino numerico"));
-    QPushButton *cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    QPushButton *cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     QPushButton *cmdesci = button("cmdesci", tr("E S C I"));
 
     QBoxLayout *choices = column({});

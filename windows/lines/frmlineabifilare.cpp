@@ -71,7 +71,7 @@ frmlineabifilare::frmlineabifilare()
     QLabel *Label3 = note("Label3", tr("I DUE FILI DEVONO AVERE DIAMETRO UGUALE E LA DISTANZA DAL SUOLO SI "
                                                    "SUPPONE TALE  DA NON INFLUENZARE L'INDUTTANZA DELLA LINEA"));
     Drawing *Picture1 = drawing("Picture1", kDrawing, paintSection);
-    QPushButton *cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    QPushButton *cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     QPushButton *cmdesci = button("cmdesci", tr("E S C I"));
 
     setBody(row({column({inputs, lblcd, lblct, lblc, lblind, Label3, nullptr}), Picture1}),

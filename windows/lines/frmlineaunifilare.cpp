@@ -55,7 +55,7 @@ frmlineaunifilare::frmlineaunifilare()
     QLabel *Label3 =
         note("Label3", tr("NELL'IPOTESI CHE L'ALTRO CONDUTTORE SIA COSTITUITO DALLA TERRA"));
     Drawing *Picture1 = drawing("Picture1", kDrawing, paintSection);
-    QPushButton *cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    QPushButton *cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     QPushButton *cmdesci = button("cmdesci", tr("E S C I"));
 
     setBody(row({column({inputs, lblcap, lblind, Label3, nullptr}), Picture1}), {nullptr, {cmdcalcola, cmdesci}});

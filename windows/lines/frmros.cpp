@@ -22,12 +22,13 @@ frmros::frmros()
                                                    "PIU' ALTA O PIU' BASSA DI 50 ohm) E L'ENERGIA RIFLESSA E IRRADIATA."));
     QLabel *Label1 = label("Label1", tr("RAPPORTO DI ONDE STAZIONARIE :"));
     txtros = field("txtros", {}, Tip(tr("inserisci il ROS")));
+    input(txtros, Label1, Unit(), {1, 100});
     Frame1 = frame("Frame1");
-    lblimpedenza = result("lblimpedenza", {}, {}, Frame1);
-    lblcoeffriflessione = result("lblcoeffriflessione", {}, {}, Frame1);
-    lblwattriflessi = result("lblwattriflessi", {}, {}, Frame1);
-    lblwattirradiati = result("lblwattirradiati", {}, {}, Frame1);
-    lblreturnloss = result("lblreturnloss", {}, {}, Frame1);
+    lblimpedenza = result("lblimpedenza", Unit("Ω"), {}, {}, Frame1);
+    lblcoeffriflessione = result("lblcoeffriflessione", Unit(), {}, {}, Frame1);
+    lblwattriflessi = result("lblwattriflessi", Unit("%"), {}, {}, Frame1);
+    lblwattirradiati = result("lblwattirradiati", Unit("%"), {}, {}, Frame1);
+    lblreturnloss = result("lblreturnloss", Unit("dB"), {}, {}, Frame1);
     reserve(lblimpedenza, {tr("IMPEDENZA DELL'ANTENNA =  %1 o %2 ohm").arg(QStringLiteral("999.999.999,9"), QStringLiteral("99,9"))});
     reserve(lblcoeffriflessione, {tr("COEFFICIENTE DI RIFLESSIONE = ") + QStringLiteral("0,99")});
     reserve(lblwattriflessi, {tr("PERCENTUALE DELL'ENERGIA RIFLESSA =  ") + QStringLiteral("99,9 %")});
@@ -65,14 +66,14 @@ void frmros::recompute()
     const QString reflected = formatFixed(reflectedShare, 1);
     const QString radiated = formatFixed(100 - reflectedShare, 2);
     const QString coefficient = formatFixed(checkFinite(gamma), 2);
-    const QString returnLoss = gamma <= 0
-                                   ? tr("RETURN LOSS TENDENTE A INFINITO")
-                                   : tr("RETURN LOSS = ") + formatFixed(-20 * std::log10(gamma) + 0.0, 2);
-    put(lblimpedenza, tr("IMPEDENZA DELL'ANTENNA =  %1 o %2 ohm").arg(high, low));
-    put(lblwattriflessi, tr("PERCENTUALE DELL'ENERGIA RIFLESSA =  ") + reflected + QStringLiteral(" %"));
-    put(lblwattirradiati, tr("PERCENTUALE DELL'ENERGIA IRRADIATA =  ") + radiated + QStringLiteral(" %"));
-    put(lblcoeffriflessione, tr("COEFFICIENTE DI RIFLESSIONE = ") + coefficient);
-    put(lblreturnloss, returnLoss);
+    const double returnLoss = gamma <= 0 ? HUGE_VAL : -20 * std::log10(gamma) + 0.0;
+    put(lblimpedenza, 50 * swr, tr("IMPEDENZA DELL'ANTENNA =  %1 o %2 ohm").arg(high, low));
+    put(lblwattriflessi, reflectedShare, tr("PERCENTUALE DELL'ENERGIA RIFLESSA =  ") + reflected + QStringLiteral(" %"));
+    put(lblwattirradiati, 100 - reflectedShare,
+        tr("PERCENTUALE DELL'ENERGIA IRRADIATA =  ") + radiated + QStringLiteral(" %"));
+    put(lblcoeffriflessione, gamma, tr("COEFFICIENTE DI RIFLESSIONE = ") + coefficient);
+    put(lblreturnloss, returnLoss,
+        gamma <= 0 ? tr("RETURN LOSS TENDENTE A INFINITO") : tr("RETURN LOSS = ") + formatFixed(returnLoss, 2));
     show({Frame1});
 }
 

@@ -147,8 +147,8 @@ frmtrasformatubi::frmtrasformatubi()
            Qt::AlignLeft | Qt::AlignVCenter);
 
     QLabel *Label7 = hint("Label7", tr("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
-    cmdcalcola = button("cmdcalcola", tr("CALCOLA IMPEDENZA RICHIESTA"));
-    cmdcalcola1 = button("cmdcalcola1", tr("CALCOLA IMPEDENZA OTTENUTA"));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA IMPEDENZA RICHIESTA"));
+    cmdcalcola1 = calculateCommand("cmdcalcola1", tr("CALCOLA IMPEDENZA OTTENUTA"));
     cmdesci = button("cmdesci", tr("C H I U D I"));
 
     // One column of fields beside their prompts; the results and the second

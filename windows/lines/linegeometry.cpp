@@ -77,7 +77,7 @@ void LineImpedanceWindow::build(std::initializer_list<Prompt> prompts, QSize dra
     Drawing *Picture1 = drawing("Picture1", drawingTwips, std::move(paint));
     lblimpedenza = result("lblimpedenza");
     reserve(lblimpedenza, {impedanceText(QStringLiteral("99.999.999,99"))});
-    QPushButton *cmdcalcola = button("cmdcalcola", QCoreApplication::translate("linegeometry", "CALCOLA"));
+    QPushButton *cmdcalcola = calculateCommand("cmdcalcola", QCoreApplication::translate("linegeometry", "CALCOLA"));
     QPushButton *cmdesci = button("cmdesci", QCoreApplication::translate("linegeometry", "E S C I"));
 
     setBody(row({column({inputs, lblimpedenza, note ? Cell(note) : Cell(nullptr), nullptr}), Picture1}),

@@ -14,13 +14,13 @@ namespace zf {
 
 namespace {
 
-struct Quantity {
+struct Conversion {
     const char *caption;
     double factor;
     const char *result;
 };
 // 100 feet are 30.48 m, so ohms per 100 feet times 1000 / 30.48 are ohms per km.
-const Quantity kQuantities[5] = {
+const Conversion kQuantities[5] = {
     {QT_TRANSLATE_NOOP("frmaltreconversioni", "Pollici quadrati "), 6.45,
      QT_TRANSLATE_NOOP("frmaltreconversioni", "CORRISPONDE A cm quadri ")},
     {QT_TRANSLATE_NOOP("frmaltreconversioni", "Spire per pollice "), 0.396,
@@ -39,7 +39,7 @@ frmaltreconversioni::frmaltreconversioni()
     : CalculatorWindow(Kind::Live, tr("ULTERIORI CONVERSIONI MISURE INGLESI"), {8160, 5700})
 {
     QStringList captions, texts;
-    for (const Quantity &q : kQuantities) {
+    for (const Conversion &q : kQuantities) {
         captions << tr(q.caption);
         texts << tr(q.result);
     }

@@ -26,7 +26,7 @@ frmcoordinate::frmcoordinate() : LocatorWindow(tr("  da  W W LOCATOR  a  COORDIN
     lbllat = result("lbllat");
     reserve(lbllong, {tr("LONGITUDINE = -888°  88'  88\"")});
     reserve(lbllat, {tr("LATITUDINE    = -888°  88'  88\"")});
-    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdesci = button("cmdesci", tr("E S C I"));
 
     setBody(column({Label6, row({lblwwl, txtwwl, nullptr}), lbllong, lbllat, nullptr}), {nullptr, {cmdcalcola, cmdesci}});

@@ -15,10 +15,10 @@ namespace zf {
 
 namespace {
 
-struct Unit {
+struct UnitRow {
     const char *caption, *prompt, *prefix;
 };
-const Unit kUnits[7] = {
+const UnitRow kUnits[7] = {
     {QT_TRANSLATE_NOOP("frmmisureinglesi", "CENTIMETRI"), QT_TRANSLATE_NOOP("frmmisureinglesi", "INSERISCI cm "),
      QT_TRANSLATE_NOOP("frmmisureinglesi", "CORRISPONDE A cm ")},
     {QT_TRANSLATE_NOOP("frmmisureinglesi", "METRI"), QT_TRANSLATE_NOOP("frmmisureinglesi", "INSERISCI mt "),
@@ -62,7 +62,7 @@ frmmisureinglesi::frmmisureinglesi()
     : CalculatorWindow(Kind::Live, tr("Conversione misure inglesi"), {8955, 10260})
 {
     QStringList captions, prompts, longest;
-    for (const Unit &u : kUnits) {
+    for (const UnitRow &u : kUnits) {
         captions << tr(u.caption);
         prompts << tr(u.prompt);
         longest << tr(u.prefix) + QStringLiteral("-1234567,89012345");

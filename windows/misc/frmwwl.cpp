@@ -30,7 +30,7 @@ frmwwl::frmwwl() : LocatorWindow(tr("  da  COORDINATE   a    W W LOCATOR"), 1335
     txtlatse = field("txtlatse");
     lblwwl = result("lblwwl");
     reserve(lblwwl, {tr("il WORLD WIDE LOCATOR è :  MMMMMM")});
-    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdesci = button("cmdesci", tr("E S C I"));
 
     for (QLabel *heading : {Label3, Label4, Label5})

@@ -68,7 +68,7 @@ MeterExtension::MeterExtension(const QString &caption, QSize clientTwips, Circui
     txtnr = field("txtnr");
     m_result = result(names.result);
     reserve(m_result, longest);
-    QPushButton *calculateButton = button(names.calculateButton, tr("CALCOLA"));
+    QPushButton *calculateButton = calculateCommand(names.calculateButton, tr("CALCOLA"));
     QPushButton *cmdesci = button("cmdesci", tr("E S C I"));
 
     setBody(column({Label1, row({nullptr, picture, nullptr}), grid({{lblinput, m_rm}, {lblnr, txtnr}}), m_result,

@@ -117,7 +117,7 @@ frmadattimppassabasso::frmadattimppassabasso()
                         tr("L'INDUTTANZA E' ") + QStringLiteral("9.999,9") + tr("  µHENRY")});
     Frame1->setLayout(column({lblprimoc, lblsecondoc, lblbobina}));
 
-    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdchiamaimpanodica = button("cmdchiamaimpanodica", tr("CALCOLO IMPEDENZA CIRCUITO ANODICO DELLA VALVOLA"));
     cmdchiamabobine = button("cmdchiamabobine", tr("COSTRUZIONE BOBINA"));
     cmdchiudi = button("cmdchiudi", tr("CHIUDI"));

@@ -55,7 +55,7 @@ frmimpedenzefiltro::frmimpedenzefiltro()
     lblsa = result("lblsa");
     reserve(lblsa, {tr("AREA OCCUPATA DALL'AVVOLGIMENTO ") + QStringLiteral("8888,88") + tr(" cmq")});
 
-    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdchiamatabella = button("cmdchiamatabella", tr("TABELLA DIMENSIONE LAMIERINI"));
     cdmesci = button("cdmesci", tr("E S C I"));
 

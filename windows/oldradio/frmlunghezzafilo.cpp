@@ -36,7 +36,7 @@ frmlunghezzafilo::frmlunghezzafilo()
     Frame1->setLayout(column({lblsezione, lbllunghezza, lblimax, lblrtot}));
 
     QLabel *Label3 = hint("Label3", tr("separare i decimali con il punto del tastierino numerico"));
-    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdesci = button("cmdesci", tr("E S C I"));
 
     // The practical note stands where the results go while there are none.

@@ -93,7 +93,7 @@ frmtrasformatori::frmtrasformatori()
     reserve(lblSS, {tr("SPIRE PER VOLT SECONDARIO N. ") + QStringLiteral("888,88")});
     reserve(lbltotSS, {tr("TOTALE SPIRE SECONDARIO N. ") + QStringLiteral("88888")});
 
-    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdchiamatabella = button("cmdchiamatabella", tr("TABELLA DIMENSIONE LAMIERINI"));
     cmdchiamalunghezza = button("cmdchiamalunghezza", tr("PESO/LUNGHEZZA"));
     cmdesci = button("cmdesci", tr("E S C I"));

@@ -91,7 +91,7 @@ frmtrasfuscita::frmtrasfuscita()
                           QStringLiteral("8,88 mm")});
     Frame2->setLayout(column({lblnucleo, lblspireprim, lblspiresec}));
 
-    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdchiamatabella = button("cmdchiamatabella", tr("TABELLA DIMENSIONE LAMIERINI"));
     cmdesci = button("cmdesci", tr("E S C I"));
 

@@ -86,7 +86,7 @@ frmattimpcost::frmattimpcost()
         "LE PRESTAZIONI DELLE DUE RETI SONO IDENTICHE, TUTTAVIA UNO DEI DUE TIPI PUO' RICHIEDERE VALORI DI RESISTENZE "
         "CHE PIU' SI AVVICINANO AI VALORI COMMERCIALI STANDARD"));
     lbldb = result("lbldb");
-    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdesci = exitPicture("cmdesci");
 
     setBody(column({row({grid({{Label1, txtimpedenza, nullptr},

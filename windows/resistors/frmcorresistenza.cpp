@@ -39,7 +39,7 @@ frmcorresistenza::frmcorresistenza()
     const OptionGroup &o = *Option1;
     Frame1->setLayout(grid({{o[0], o[4], o[8]}, {o[1], o[5], o[9]}, {o[2], o[6], o[10]}, {o[3], o[7], nullptr}}));
     lblmaxcorr = result("lblmaxcorr");
-    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdesci = button("cmdesci", tr("E S C I"));
 
     setBody(column({Label1, row({Label2, txtohm, nullptr}), Frame1, lblmaxcorr, nullptr}),

@@ -67,7 +67,7 @@ frmpartitori::frmpartitori() : CalculatorWindow(Kind::OnDemand, tr("PARTITORI RE
     lblV1 = legend("lblV1", {}, {int(kArrowX) + 80, 1100, 1500, 300}, left);
     lblV2 = legend("lblV2", {}, {int(kArrowX) + 80, 2800, 1500, 300}, left);
 
-    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdesci = button("cmdesci", tr("E S C I"));
 
     setBody(row({column({grid({{Label1, txtV}, {Label2, txtR1}, {Label3, txtR2}}), lblcorrente, Label4, nullptr}),

@@ -62,7 +62,7 @@ frmresgeneratore::frmresgeneratore()
     Drawing *Picture1 = drawing("Picture1", kCircuit, paintCircuit);
     QLabel *Label7 = hint("Label7", tr("USARE IL PUNTO PER SEPARARE EVENTUALI DECIMALI"));
     const Tip closes(tr("chiude l'applicazione"));
-    cmdcalcola = button("cmdcalcola", tr("CALCOLA"), Tip(tr("abilita il calcolo")));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"), Tip(tr("abilita il calcolo")));
     cmdesci = button("cmdesci", tr("E S C I"), closes);
 
     setBody(column({row({column({Label1, Label2, Label3, grid({{Label4, txtv1}, {Label5, txtv2}, {Label6, txtrcarico}}),

@@ -54,7 +54,7 @@ frmresistenzadc::frmresistenzadc()
     QLabel *Label2 = note("Label2", tr("SOLO PER CORRENTI CONTINUE O ALTERNATE A BASSA FREQUENZA"));
     Drawing *Picture1 = drawing("Picture1", kWire, paintWire);
     QLabel *Label3 = hint("Label3", tr("(usare il punto per i decimali)"));
-    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdesci = exitPicture("cmdesci");
 
     setBody(column({row({Frame1, Picture1}), row({Label1, txtdiametro, nullptr}), lblsezione, lblresistenza, Label2}),

@@ -32,7 +32,7 @@ frmresistenzarf::frmresistenzarf()
     lbldelta = result("lbldelta");
     QLabel *Label4 = note("Label4", tr("SE IL CONDUTTORE E' STESO E NON ARROTOLATO LA RESISTENZA AUMENTA "
                                                    "PROPORZIONALMENTE ALLA RADICE QUADRATA DELLA FREQUENZA"));
-    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmnesci = button("cmnesci", tr("E S C I"));
 
     setBody(column({row({Frame1, grid({{Label1, txtdiametro}, {Label2, txtlunghezza}, {Label3, txtfrequenza}}), nullptr}),

@@ -70,14 +70,14 @@ frmresistenze::frmresistenze()
     txtrt = field("txtrt", {}, {}, Frame1);
     // Each calculation has its own button beside its inputs: two buttons
     // both captioned CALCOLA could not be told apart in one bar.
-    cmdesegui = button("cmdesegui", tr("CALCOLA"), {}, Frame1);
+    cmdesegui = calculateCommand("cmdesegui", tr("CALCOLA"), {}, Frame1);
     lblresrichiesta = result("lblresrichiesta", {}, {}, Frame1);
     hide({lblresrichiesta});
     Frame1->setLayout(column({Label4, grid({{Label5, txtra}, {Label6, txtrt}}), row({cmdesegui, nullptr}),
                               lblresrichiesta}));
 
     const Tip closes(tr("chiude l'applicazione"));
-    cmdcalcola = button("cmdcalcola", tr("CALCOLA"), Tip(tr("abilita il calcolo")));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"), Tip(tr("abilita il calcolo")));
     // The first exit button shows a picture and no caption.
     cmdesci = exitPicture("cmdesci", closes);
     cmdexit = button("cmdexit", tr("E S C I"), closes);

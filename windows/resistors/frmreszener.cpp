@@ -72,7 +72,7 @@ frmreszener::frmreszener()
     partName(lblvcc, QStringLiteral("Vcc"));
     partName(lblohm, QStringLiteral("R"));
     partName(lblvz, QStringLiteral("Vz"));
-    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdesci = button("cmdesci", tr("E S C I"));
 
     setBody(row({column({Frame1, grid({{Label1, txtvcc}, {Label2, txtvz}, {Label3, txtma}}), lblohmlunga, lblwatt,

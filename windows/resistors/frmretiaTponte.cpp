@@ -39,7 +39,7 @@ frmretiaTponte::frmretiaTponte()
 
     QLabel *Label3 = note("Label3", tr(
         "La rete a T  a ponte ha il vantaggio di poter modificare l'attenuazione variando due sole resistenze"));
-    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdesci = button("cmdesci", tr("E S C I"));
 
     setBody(column({row({grid({{Label1, txtR0}, {Label2, txtattenuazione}}), nullptr}), Picture1, Label3}),

@@ -33,7 +33,7 @@ LPadWindow::LPadWindow(const QString &caption, bool balanced)
     QLabel *Label3 = note("Label3", tr("La rete a L è la più semplice rete idonea ad adattare due impedenze diverse "));
     QLabel *Label4 = note("Label4", tr("L'IMPEDENZA D' INGRESSO DEVE ESSERE MAGGIORE DELL'IMPEDENZA D' USCITA"));
     lblperdita = result("lblperdita");
-    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdesci = button("cmdesci", tr("E S C I"));
 
     setBody(column({row({grid({{Label1, txtRH}, {Label2, txtRL}}), nullptr}), Picture1, Label3, Label4, lblperdita}),

@@ -61,7 +61,7 @@ TPiPadWindow::TPiPadWindow(const QString &caption, const QString &warning, bool 
                                                    "D' USCITA  QUANDO E' UGUALE NON SI HANNO PERDITE D' INSERZIONE"));
     QLabel *Label5 = note("Label5", warning);
     lblperdita = result("lblperdita");
-    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdesci = button("cmdesci", tr("E S C I"));
 
     // The prompts keep close to their fields; the notes take the room left.

@@ -34,7 +34,7 @@ frmfinale_antenna::frmfinale_antenna()
     lblc2 = legends.c2;
     lbljaf = legends.jaf;
     QLabel *impedance = note({}, tr("L'IMPEDENZA DEL COLLETTORE DEL TRANSISTOR FINALE DEVE ESSERE INFERIORE A 50 OHM"));
-    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdesci = button("cmdesci", tr("E X I T"));
     cmdchiamabobine = coilDesignerButton();
 

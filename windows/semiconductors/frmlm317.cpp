@@ -32,7 +32,7 @@ frmlm317::frmlm317()
     hide({lblvmax});
     QLabel *Label2 = note("Label2", lm317Ratings());
     QLabel *Label12 = note("Label12", lm337Polarity());
-    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdesci = button("cmdesci", tr("E S C I"));
 
     setBody(column({row({Label1, txtvu, nullptr}), circuit, lblvmax, Label2, Label12, nullptr}),

@@ -30,7 +30,7 @@ frmlm317correntecost::frmlm317correntecost()
     placeRegulatorLegends(circuit, RegulatorCircuit::CurrentSource, legends);
     lblrisultato = result("lblrisultato");
     reserve(lblrisultato, {tr("PER OTTENERE 0,00000000000001 mA LA RESISTENZA DEVE ESSERE  99.999.999.999,9 OHM")});
-    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdesci = exitPicture("cmdesci", Tip(tr("Esci")));
 
     setBody(column({row({Label1, txtcorrente, nullptr}), circuit, lblrisultato, nullptr}),

@@ -36,7 +36,7 @@ frmlm317variab::frmlm317variab()
     QLabel *Label14 = note("Label14", tr("E' POSSIBILE OTTENERE UNA TENSIONE STABILIZZATA IN UN INTERVALLO DI VALORI"));
     QLabel *Label2 = note("Label2", lm317Ratings());
     QLabel *Label12 = note("Label12", lm337Polarity());
-    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdesci = button("cmdesci", tr("E S C I"));
 
     setBody(column({row({grid({{Label1, txtvumax}, {Label13, txtvumin}}), nullptr}), Label14, circuit, lblvmax, Label2,

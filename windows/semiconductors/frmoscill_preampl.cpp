@@ -31,7 +31,7 @@ frmoscill_preampl::frmoscill_preampl()
     lblbobina = legends.coil;
     lblc1 = legends.c1;
     lblc2 = legends.c2;
-    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdesci = button("cmdesci", tr("E X I T"));
     cmdchiamabobine = coilDesignerButton();
 

@@ -92,7 +92,7 @@ frmpolarizztransistor::frmpolarizztransistor()
     lblZI = value("lblZI", tr("Impedenza di ingresso 99.999.999 Ohm"));
     lblstabilita = value("lblstabilita", tr("GUADAGNO ECCESSIVO"));
     QLabel *Label1 = note("Label1", tr("CALCOLO DELLE RESISTENZE DI POLARIZZAZIONE DI UNO STADIO PREAMPLIFICATORE CON EMETTITORE COMUNE E SENZA CONDENSATORE IN PARALLELO A R4.  Appllicando in parallelo alla resistenza di emettitore un condensatore elettrolitico, il guadagno cresce di circa 10 volte."));
-    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     CMDESCI = button("CMDESCI", tr("E S C I"));
 
     setBody(column({row({grid({{vcc, txtVcc}, {load, txtZC}, {gain, txtguadagno}, {beta, txtbeta}}), nullptr}),

@@ -53,7 +53,7 @@ Regulator78xxWindow::Regulator78xxWindow(QSize clientTwips, double dividerCurren
         "IN PRATICA CONVIENE EVITARE VARIAZIONI ECCESSIVAMENTE AMPIE RIMANENDO NELL'AMBITO DI UNA TENSIONE "
         "STANDARD E L'ALTRA. INOLTRE IL VALORE DI R2 NON DOVREBBE SUPERARE QUELLO DI R1"));
     QLabel *Label13 = extraNote.isEmpty() ? nullptr : note("Label13", extraNote);
-    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdesci = button("cmdesci", tr("E S C I"));
 
     QBoxLayout *choice = row({(*Option1)[0], (*Option1)[1], (*Option1)[2], (*Option1)[3], (*Option1)[4], (*Option1)[5]});

@@ -68,7 +68,7 @@ frmcorralternata::frmcorralternata()
     for (QLabel *out : {lbloutput1, lbloutput2, lbloutput3})
         reserve(out, {pulsation(QStringLiteral("000.000.000.000,00"))});
     QLabel *Label2 = hint("Label2", tr("SEPARARE I DECIMALI CON IL PUNTO"));
-    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cdmesci = button("cdmesci", tr("CHIUDI"));
 
     Frame1->setLayout(column({(*Option1)[0], (*Option1)[1], (*Option1)[2], (*Option1)[3]}));

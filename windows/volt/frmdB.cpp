@@ -68,7 +68,7 @@ frmdB::frmdB()
     QLabel *Label2 = hint("Label2", tr("per separare i decimali usare il punto"));
     QLabel *Label11 = label("Label11", tr(" dopo l'inserimento cliccare su CALCOLA  --->"));
     Label11->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdesci = button("cmdesci", tr("E S C I"));
 
     // The worked example stays out of view until a dB calculation shows it.

@@ -103,7 +103,7 @@ frmduplicatori::frmduplicatori()
     floating->place(lblac2, QRect(1950, 850, 600, 300));
 
     QLabel *Label8 = hint("Label8", tr("USARE IL PUNTO PER SEPARARE I DECIMALI"));
-    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdesci = button("cmdesci", tr("E S C I"));
 
     for (QLabel *title : {Label4, Label5}) {

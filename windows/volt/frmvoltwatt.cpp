@@ -19,13 +19,13 @@ namespace {
 // Per unit of power: the option's caption, the prompt, the factor m that
 // turns √(R × P) into the voltage unit, its suffix, and the power D of 1 mW
 // in that unit (dBm = 10 × log10(P / D)).
-struct Unit {
+struct UnitRow {
     const char *caption, *prompt;
     double m;
     const char *suffix;
     double d;
 };
-const Unit kUnits[7] = {
+const UnitRow kUnits[7] = {
     {QT_TRANSLATE_NOOP("frmvoltwatt", "DA WATT A VOLT E dBm"), QT_TRANSLATE_NOOP("frmvoltwatt", "WATT"), 1,
      QT_TRANSLATE_NOOP("frmvoltwatt", " VOLT rms"), 1.0 / 1000},
     {QT_TRANSLATE_NOOP("frmvoltwatt", "DA MILLIWATT A MILLIVOLT E dBm"), QT_TRANSLATE_NOOP("frmvoltwatt", "milliWATT"), 31.623,
@@ -50,7 +50,7 @@ frmvoltwatt::frmvoltwatt()
 {
     Frame1 = frame("Frame1");
     QStringList captions, prompts;
-    for (const Unit &u : kUnits) {
+    for (const UnitRow &u : kUnits) {
         captions << tr(u.caption);
         prompts << tr(u.prompt);
     }
@@ -67,7 +67,7 @@ frmvoltwatt::frmvoltwatt()
     reserve(lbloutput, {QStringLiteral("99.999,999") + tr(kUnits[1].suffix)});
     reserve(lbldbm, {tr("PARI A  ") + QStringLiteral("-000,0") + tr(" dBm")});
     QLabel *Label2 = hint("Label2", tr("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
-    cmdcalcola = button("cmdcalcola", tr("CALCOLA"));
+    cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdesci = button("cmdesci", tr("E S C I"));
 
     auto *units = column({});
@@ -101,7 +101,7 @@ void frmvoltwatt::calculate()
     const int index = Option1->selected();
     if (index < 0)
         return;
-    const Unit &u = kUnits[index - 1];
+    const UnitRow &u = kUnits[index - 1];
     put(lbloutput, formatFixed(std::sqrt(r * p) * u.m, 3) + tr(u.suffix));
     const double dbm = roundedFixed(10 * std::log10(p / u.d), 1);
     put(lbldbm, tr("PARI A  ") + formatGeneral(dbm) + tr(" dBm"));

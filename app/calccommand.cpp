@@ -1,0 +1,155 @@
+#include "app/calccommand.h"
+
+#include "calc/evaluation.h"
+#include "calc/numbers.h"
+#include "shell/language.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QStringList>
+
+#include <cmath>
+#include <cstdio>
+
+namespace zf {
+
+namespace {
+
+QString text(const char *source) { return QCoreApplication::translate("calccommand", source); }
+
+void print(FILE *to, const QString &line) { std::fputs(qPrintable(line + QLatin1Char('\n')), to); }
+
+QString usage()
+{
+    return text(QT_TRANSLATE_NOOP("calccommand",
+                                  "Uso: zefirante calc FORM [INGRESSO=VALORE]... [--json] [--language it|en]\n"
+                                  "     zefirante calc --list [--language it|en]\n"
+                                  "Esegue il calcolo della finestra FORM senza aprirla e scrive i risultati, uno per "
+                                  "riga, come la finestra li mostra.\n"
+                                  "  INGRESSO=VALORE  un campo per nome (txtros=1.5, il punto o la virgola decimale "
+                                  "delle impostazioni regionali), un gruppo di opzioni con l'indice dell'opzione "
+                                  "(Option1=2), un elenco con il testo di una voce (cmbvalvole=\"EL 84\")\n"
+                                  "  --json           un oggetto: per ogni risultato, per nome, "
+                                  "{\"value\": numero, \"unit\": \"…\", \"text\": \"…\"}\n"
+                                  "  --list           ogni finestra con il suo titolo e i suoi ingressi (nome, unità, "
+                                  "intervallo)\n"
+                                  "Stato di uscita: 0 calcolato, 1 finestra, ingresso o valore sconosciuto, 2 calcolo "
+                                  "rifiutato (il messaggio della finestra su standard error)."));
+}
+
+QString rangeText(const Range &range)
+{
+    if (!range.isBounded())
+        return {};
+    const auto end = [](double x) { return std::isinf(x) ? QStringLiteral("…") : formatGeneral(x); };
+    return end(range.from) + QStringLiteral(" … ") + end(range.to);
+}
+
+int list()
+{
+    for (const QString &form : calculatorForms()) {
+        Evaluator evaluator(form);
+        print(stdout, form + QLatin1Char('\t') + evaluator.caption());
+        for (const InputDescription &input : evaluator.inputs()) {
+            QStringList columns{QString(), input.name};
+            switch (input.kind) {
+            case InputDescription::Kind::Field:
+                columns << input.prompt << input.unit.symbol() << rangeText(input.range);
+                break;
+            case InputDescription::Kind::Options:
+            case InputDescription::Kind::List: {
+                QStringList choices;
+                for (int i = 0; i < input.choices.size(); ++i)
+                    choices << (input.kind == InputDescription::Kind::Options
+                                    ? QStringLiteral("%1: %2").arg(input.firstIndex + i).arg(input.choices[i])
+                                    : input.choices[i]);
+                columns << input.prompt << choices.join(QStringLiteral(" | "));
+                break;
+            }
+            }
+            print(stdout, columns.join(QLatin1Char('\t')));
+        }
+    }
+    return 0;
+}
+
+QJsonValue number(const std::optional<double> &value)
+{
+    return value && std::isfinite(*value) ? QJsonValue(*value) : QJsonValue(QJsonValue::Null);
+}
+
+} // namespace
+
+int runCalcCommand(const QStringList &arguments)
+{
+    bool json = false, listing = false;
+    QString form;
+    QStringList assignments;
+    for (qsizetype i = 2; i < arguments.size(); ++i) {
+        const QString &a = arguments[i];
+        if (a == QLatin1String("--json")) {
+            json = true;
+        } else if (a == QLatin1String("--list")) {
+            listing = true;
+        } else if (a == QLatin1String("--language")) {
+            ++i;  // read before the application was made
+        } else if (a.startsWith(QLatin1String("--language="))) {
+        } else if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
+            print(stdout, usage());
+            return 0;
+        } else if (a.startsWith(QLatin1Char('-'))) {
+            print(stderr, text(QT_TRANSLATE_NOOP("calccommand", "zefirante calc: opzione sconosciuta: %1")).arg(a));
+            print(stderr, usage());
+            return 1;
+        } else if (form.isEmpty()) {
+            form = a;
+        } else {
+            assignments << a;
+        }
+    }
+    if (listing)
+        return list();
+    if (form.isEmpty()) {
+        print(stderr, usage());
+        return 1;
+    }
+    Evaluator evaluator(form);
+    if (!evaluator.error().isEmpty()) {
+        print(stderr, QStringLiteral("zefirante calc: ") + evaluator.error());
+        return 1;
+    }
+    for (const QString &assignment : assignments) {
+        const qsizetype equals = assignment.indexOf(QLatin1Char('='));
+        if (equals <= 0) {
+            print(stderr, text(QT_TRANSLATE_NOOP("calccommand", "zefirante calc: %1 non è INGRESSO=VALORE")).arg(assignment));
+            return 1;
+        }
+        const QString wrong = evaluator.set(assignment.left(equals), assignment.mid(equals + 1));
+        if (!wrong.isEmpty()) {
+            print(stderr, QStringLiteral("zefirante calc: ") + wrong);
+            return 1;
+        }
+    }
+    const Evaluation evaluation = evaluator.evaluate();
+    for (const Message &m : evaluation.messages)
+        print(stderr, m.prompt);
+    if (evaluation.refused())
+        return 2;
+    if (json) {
+        QJsonObject results;
+        for (const EvaluatedResult &r : evaluation.results)
+            results.insert(r.name, QJsonObject{{QStringLiteral("value"), number(r.value)},
+                                               {QStringLiteral("unit"), r.unit.symbol()},
+                                               {QStringLiteral("text"), r.text}});
+        std::fputs(QJsonDocument(results).toJson(QJsonDocument::Indented).constData(), stdout);
+    } else {
+        for (const EvaluatedResult &r : evaluation.results)
+            print(stdout, r.text);
+    }
+    return 0;
+}
+
+} // namespace zf

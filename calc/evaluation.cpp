@@ -1,0 +1,247 @@
+#include "calc/evaluation.h"
+
+#include "calc/calculatorwindow.h"
+#include "calc/declarations.h"
+#include "calc/numberfield.h"
+#include "calc/numbers.h"
+#include "calc/windowregistry.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <map>
+
+namespace zf {
+
+struct Evaluator::Assignment {
+    enum class Order { Option, List, Field };
+    Order order;
+    QWidget *control;
+    QString value;  // a field's text, as the field takes it
+    int index = 0;  // a list's entry
+};
+
+namespace {
+
+QString text(const char *source) { return QCoreApplication::translate("evaluation", source); }
+
+// "Option1(2)" is option 2 of the group Option1.
+const QRegularExpression &indexedName()
+{
+    static const QRegularExpression re(QStringLiteral("^(.+)\\((\\d+)\\)$"));
+    return re;
+}
+
+// The options of the window, by group, each by its index.
+std::map<QString, std::map<int, QRadioButton *>> optionGroups(const QWidget *window)
+{
+    std::map<QString, std::map<int, QRadioButton *>> groups;
+    for (QRadioButton *option : window->findChildren<QRadioButton *>()) {
+        const QRegularExpressionMatch m = indexedName().match(option->objectName());
+        if (m.hasMatch())
+            groups[m.captured(1)][m.captured(2).toInt()] = option;
+        else if (!option->objectName().isEmpty())
+            groups[option->objectName()][0] = option;
+    }
+    return groups;
+}
+
+// The fields the user types into (a list's own line edit is the list's).
+bool isField(const QLineEdit *field)
+{
+    return !qobject_cast<const QComboBox *>(field->parentWidget()) && !field->isReadOnly();
+}
+
+bool holdsNumbers(const QLineEdit *field)
+{
+    const auto *numberField = qobject_cast<const NumberField *>(field);
+    return !numberField || numberField->holdsNumbers();
+}
+
+QString promptOf(const CalculatorWindow *window, const QLineEdit *field)
+{
+    if (const InputDeclaration *d = window->quantities().input(field))
+        return d->promptShown();
+    return field->accessibleName();
+}
+
+// A value as a number field takes it: the point is the decimal separator,
+// and so is the regional decimal comma.
+QString asFieldText(const QString &value)
+{
+    QString text = value.trimmed();
+    if (regional().decimalSeparator == QLatin1String(","))
+        text.replace(QLatin1Char(','), QLatin1Char('.'));
+    return text;
+}
+
+} // namespace
+
+Evaluator::Evaluator(const QString &form)
+{
+    loadWindowLibrary();
+    if (!registeredWindows().contains(form)) {
+        m_error = text(QT_TRANSLATE_NOOP("evaluation", "finestra sconosciuta: %1")).arg(form);
+        return;
+    }
+    try {
+        m_window = buildHiddenWindow(form);
+    } catch (...) {
+        m_error = text(QT_TRANSLATE_NOOP("evaluation", "la finestra %1 non si costruisce")).arg(form);
+    }
+}
+
+Evaluator::~Evaluator() = default;
+
+QString Evaluator::caption() const { return m_window ? m_window->windowTitle().simplified() : QString(); }
+
+std::vector<InputDescription> Evaluator::inputs() const
+{
+    std::vector<InputDescription> described;
+    if (!m_window)
+        return described;
+    for (const auto &[name, options] : optionGroups(m_window.get())) {
+        InputDescription d{name, InputDescription::Kind::Options, {}, {}, {}, false, {}, options.begin()->first};
+        for (const auto &[index, option] : options)
+            d.choices << option->text().simplified();
+        described.push_back(d);
+    }
+    for (QComboBox *list : m_window->findChildren<QComboBox *>()) {
+        if (list->objectName().isEmpty())
+            continue;
+        InputDescription d{list->objectName(), InputDescription::Kind::List, list->accessibleName(), {}, {}, false, {}, 0};
+        for (int i = 0; i < list->count(); ++i)
+            d.choices << list->itemText(i);
+        described.push_back(d);
+    }
+    for (QLineEdit *field : m_window->findChildren<QLineEdit *>()) {
+        if (!isField(field) || field->objectName().isEmpty())
+            continue;
+        InputDescription d{field->objectName(), InputDescription::Kind::Field, promptOf(m_window.get(), field),
+                           {}, {}, holdsNumbers(field), {}, 0};
+        if (const InputDeclaration *q = m_window->quantities().input(field)) {
+            d.unit = q->unit;
+            d.range = q->range;
+        }
+        described.push_back(d);
+    }
+    return described;
+}
+
+QString Evaluator::set(const QString &input, const QString &value)
+{
+    if (!m_window)
+        return m_error;
+    const auto replace = [this](Assignment a) {
+        auto same = std::find_if(m_assignments.begin(), m_assignments.end(),
+                                 [&](const Assignment &b) { return b.control == a.control; });
+        if (same != m_assignments.end())
+            *same = std::move(a);
+        else
+            m_assignments.push_back(std::move(a));
+    };
+    if (auto *field = m_window->findChild<QLineEdit *>(input); field && isField(field)) {
+        const QString text = holdsNumbers(field) ? asFieldText(value) : value;
+        if (holdsNumbers(field) && (text.isEmpty() || !readsWhole(text)))
+            return text(QT_TRANSLATE_NOOP("evaluation", "%1=%2: non è un numero")).arg(input, value);
+        replace({Assignment::Order::Field, field, text});
+        return {};
+    }
+    if (auto *list = m_window->findChild<QComboBox *>(input)) {
+        int index = list->findText(value);
+        if (index < 0)
+            index = list->findText(value.simplified(), Qt::MatchFixedString);
+        if (index < 0)
+            return text(QT_TRANSLATE_NOOP("evaluation", "%1=%2: l'elenco non ha questa voce")).arg(input, value);
+        replace({Assignment::Order::List, list, {}, index});
+        return {};
+    }
+    const auto groups = optionGroups(m_window.get());
+    if (auto group = groups.find(input); group != groups.end()) {
+        bool whole = false;
+        const int index = value.trimmed().toInt(&whole);
+        auto option = group->second.find(index);
+        if (!whole || option == group->second.end())
+            return text(QT_TRANSLATE_NOOP("evaluation", "%1=%2: il gruppo non ha questa opzione")).arg(input, value);
+        // One assignment per group, whichever option it chooses.
+        for (auto it = m_assignments.begin(); it != m_assignments.end();)
+            it = (it->order == Assignment::Order::Option && it->value == input) ? m_assignments.erase(it) : it + 1;
+        m_assignments.push_back({Assignment::Order::Option, option->second, input});
+        return {};
+    }
+    return text(QT_TRANSLATE_NOOP("evaluation", "%1 non ha l'ingresso %2")).arg(m_window->formName(), input);
+}
+
+Evaluation Evaluator::evaluate()
+{
+    Evaluation evaluation;
+    if (!m_window)
+        return evaluation;
+    const MessagePresenter previous =
+        setMessagePresenter([&evaluation](QWidget *, const Message &m) { evaluation.messages.push_back(m); });
+
+    std::stable_sort(m_assignments.begin(), m_assignments.end(),
+                     [](const Assignment &a, const Assignment &b) { return a.order < b.order; });
+    QLineEdit *lastField = nullptr;
+    for (const Assignment &a : m_assignments) {
+        switch (a.order) {
+        case Assignment::Order::Option:
+            static_cast<QRadioButton *>(a.control)->setChecked(true);
+            break;
+        case Assignment::Order::List: {
+            auto *list = static_cast<QComboBox *>(a.control);
+            // Chosen again where it is already shown, as a user's choice runs its Click.
+            if (list->currentIndex() == a.index)
+                emit list->activated(a.index);
+            else
+                list->setCurrentIndex(a.index);
+            break;
+        }
+        case Assignment::Order::Field:
+            lastField = static_cast<QLineEdit *>(a.control);
+            lastField->setText(a.value);
+            break;
+        }
+    }
+    if (m_window->kind() != CalculatorWindow::Kind::Live) {
+        QAbstractButton *press = lastField ? m_window->calculateButton(lastField) : nullptr;
+        if (!press) {
+            for (QAbstractButton *b : m_window->calculateButtons())
+                if (b->isVisibleTo(m_window.get()) && b->isEnabled()) {
+                    press = b;
+                    break;
+                }
+        }
+        if (press)
+            press->click();
+    }
+
+    const Quantities &quantities = m_window->quantities();
+    for (QLabel *label : m_window->findChildren<QLabel *>()) {
+        const ResultQuantity *declared = quantities.result(label);
+        const bool isValue = declared || controls::isResult(label) || label->property("zfDrawingValue").toBool();
+        const QString text = label->text();
+        if (!isValue || text.trimmed().isEmpty() || !label->isVisibleTo(m_window.get()))
+            continue;
+        EvaluatedResult r{label->objectName(), text, quantities.valueShown(label), {}};
+        if (declared)
+            r.unit = declared->unit;
+        evaluation.results.push_back(r);
+    }
+    setMessagePresenter(previous);
+    return evaluation;
+}
+
+QStringList calculatorForms()
+{
+    loadWindowLibrary();
+    return registeredWindows();
+}
+
+} // namespace zf
