@@ -304,18 +304,20 @@ double CalculatorWindow::read(const QLineEdit *field)
 namespace {
 
 // A window that declares its quantities declares every result it writes: a
-// write that breaks this stops the sanitizer build, which the tests run.
+// write that breaks this stops the sanitizer build, which the tests run (and
+// any build run with ZF_STRICT_RESULTS set).
 void undeclaredWrite(const Quantities &declared, const QLabel *label, const char *what)
 {
 #ifdef ZF_SANITIZE
-    if (!declared.results().empty()) {
+    static const bool strict = true;
+#else
+    static const bool strict = qEnvironmentVariableIsSet("ZF_STRICT_RESULTS");
+#endif
+    if (strict && !declared.results().empty()) {
         std::fprintf(stderr, "zefirante: %s written into %s (%s), which is not declared so\n", what,
                      qPrintable(label->objectName()), qPrintable(label->window()->objectName()));
         std::abort();
     }
-#else
-    (void)declared, (void)label, (void)what;
-#endif
 }
 
 } // namespace
