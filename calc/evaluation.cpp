@@ -29,7 +29,7 @@ struct Evaluator::Assignment {
 
 namespace {
 
-QString text(const char *source) { return QCoreApplication::translate("evaluation", source); }
+QString said(const char *source) { return QCoreApplication::translate("evaluation", source); }
 
 // "Option1(2)" is option 2 of the group Option1.
 const QRegularExpression &indexedName()
@@ -87,13 +87,13 @@ Evaluator::Evaluator(const QString &form)
 {
     loadWindowLibrary();
     if (!registeredWindows().contains(form)) {
-        m_error = text(QT_TRANSLATE_NOOP("evaluation", "finestra sconosciuta: %1")).arg(form);
+        m_error = said(QT_TRANSLATE_NOOP("evaluation", "finestra sconosciuta: %1")).arg(form);
         return;
     }
     try {
         m_window = buildHiddenWindow(form);
     } catch (...) {
-        m_error = text(QT_TRANSLATE_NOOP("evaluation", "la finestra %1 non si costruisce")).arg(form);
+        m_error = said(QT_TRANSLATE_NOOP("evaluation", "la finestra %1 non si costruisce")).arg(form);
     }
 }
 
@@ -149,7 +149,7 @@ QString Evaluator::set(const QString &input, const QString &value)
     if (auto *field = m_window->findChild<QLineEdit *>(input); field && isField(field)) {
         const QString text = holdsNumbers(field) ? asFieldText(value) : value;
         if (holdsNumbers(field) && (text.isEmpty() || !readsWhole(text)))
-            return text(QT_TRANSLATE_NOOP("evaluation", "%1=%2: non è un numero")).arg(input, value);
+            return said(QT_TRANSLATE_NOOP("evaluation", "%1=%2: non è un numero")).arg(input, value);
         replace({Assignment::Order::Field, field, text});
         return {};
     }
@@ -158,7 +158,7 @@ QString Evaluator::set(const QString &input, const QString &value)
         if (index < 0)
             index = list->findText(value.simplified(), Qt::MatchFixedString);
         if (index < 0)
-            return text(QT_TRANSLATE_NOOP("evaluation", "%1=%2: l'elenco non ha questa voce")).arg(input, value);
+            return said(QT_TRANSLATE_NOOP("evaluation", "%1=%2: l'elenco non ha questa voce")).arg(input, value);
         replace({Assignment::Order::List, list, {}, index});
         return {};
     }
@@ -168,14 +168,14 @@ QString Evaluator::set(const QString &input, const QString &value)
         const int index = value.trimmed().toInt(&whole);
         auto option = group->second.find(index);
         if (!whole || option == group->second.end())
-            return text(QT_TRANSLATE_NOOP("evaluation", "%1=%2: il gruppo non ha questa opzione")).arg(input, value);
+            return said(QT_TRANSLATE_NOOP("evaluation", "%1=%2: il gruppo non ha questa opzione")).arg(input, value);
         // One assignment per group, whichever option it chooses.
         for (auto it = m_assignments.begin(); it != m_assignments.end();)
             it = (it->order == Assignment::Order::Option && it->value == input) ? m_assignments.erase(it) : it + 1;
         m_assignments.push_back({Assignment::Order::Option, option->second, input});
         return {};
     }
-    return text(QT_TRANSLATE_NOOP("evaluation", "%1 non ha l'ingresso %2")).arg(m_window->formName(), input);
+    return said(QT_TRANSLATE_NOOP("evaluation", "%1 non ha l'ingresso %2")).arg(m_window->formName(), input);
 }
 
 Evaluation Evaluator::evaluate()
