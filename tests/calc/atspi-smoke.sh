@@ -5,8 +5,8 @@
 driver=$1
 here=$(dirname "$0")
 if ! /usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null; then
-    echo "atspi: python3-gi and gir1.2-atspi-2.0 are not installed (scripts/setup.sh installs them)"
-    exit 77
+    echo "FAIL: python3-gi and gir1.2-atspi-2.0 are not installed (scripts/setup.sh installs them)"
+    exit 1
 fi
 scenario=$(mktemp)
 trap 'rm -f "$scenario"' EXIT
