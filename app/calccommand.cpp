@@ -31,7 +31,8 @@ QString usage()
                                   "riga, come la finestra li mostra.\n"
                                   "  INGRESSO=VALORE  un campo per nome (txtros=1.5, il punto o la virgola decimale "
                                   "delle impostazioni regionali), un gruppo di opzioni con l'indice dell'opzione "
-                                  "(Option1=2), un elenco con il testo di una voce (cmbvalvole=\"EL 84\")\n"
+                                  "(Option1=2), un elenco con il testo di una voce (cmbvalvole=\"EL 84\"), un disegno che si sceglie con un clic con 1 "
+                                  "(Image2=1)\n"
                                   "  --json           un oggetto: per ogni risultato, per nome, "
                                   "{\"value\": numero, \"unit\": \"…\", \"text\": \"…\"}\n"
                                   "  --list           ogni finestra con il suo titolo e i suoi ingressi (nome, unità, "
@@ -59,6 +60,7 @@ int list()
             case InputDescription::Kind::Field:
                 columns << input.prompt << input.unit.symbol() << rangeText(input.range);
                 break;
+            case InputDescription::Kind::Picture:
             case InputDescription::Kind::Options:
             case InputDescription::Kind::List: {
                 QStringList choices;

@@ -1,6 +1,7 @@
 // Measures the program's start, the opening and closing of every built window,
 // and the memory with all of them open. Not a test: its figures vary with the machine.
 #include "calc/calculatorwindow.h"
+#include "calc/evaluation.h"
 #include "calc/messages.h"
 #include "calc/numbers.h"
 #include "calc/windowregistry.h"
@@ -16,6 +17,7 @@
 #include <QProcess>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -106,6 +108,53 @@ Start measureStart(const QString &program, const QStringList &arguments)
 
 } // namespace
 
+// Each calculator evaluated 1,000 times without its window (evaluation.h), as
+// a sweep or a script does: every number field it declares takes a value of
+// its useful range (1 where it declares none), and the first one alternates
+// between two values so that even a window that calculates as the user types
+// calculates every time.
+int measureEvaluations()
+{
+    std::printf("%-28s %16s\n", "window", "1,000 evaluations ms");
+    std::vector<std::pair<double, QString>> times;
+    for (const QString &form : zf::calculatorForms()) {
+        zf::Evaluator evaluator(form);
+        QString first;
+        double firstValue = 1;
+        for (const zf::InputDescription &input : evaluator.inputs()) {
+            if (input.kind != zf::InputDescription::Kind::Field || !input.numeric)
+                continue;
+            double value = 1;
+            if (std::isfinite(input.range.from) && std::isfinite(input.range.to))
+                value = input.range.from > 0 ? std::sqrt(input.range.from * input.range.to)
+                                             : (input.range.from + input.range.to) / 2;
+            else if (std::isfinite(input.range.from))
+                value = std::max(1.0, input.range.from * 2);
+            evaluator.set(input.name, QString::number(value));
+            if (first.isEmpty()) {
+                first = input.name;
+                firstValue = value;
+            }
+        }
+        QElapsedTimer t;
+        t.start();
+        for (int i = 0; i < 1000; ++i) {
+            if (!first.isEmpty())
+                evaluator.set(first, QString::number(i % 2 ? firstValue * 1.01 : firstValue));
+            evaluator.evaluate();
+        }
+        times.emplace_back(ms(t), form);
+        std::printf("%-28s %16.1f\n", qPrintable(form), times.back().first);
+    }
+    std::vector<double> all;
+    for (const auto &[time, form] : times)
+        all.push_back(time);
+    const auto slowest = *std::max_element(times.begin(), times.end());
+    std::printf("\n1,000 evaluations: median %.1f ms, slowest %.1f ms (%s), over %zu windows\n", median(all),
+                slowest.first, qPrintable(slowest.second), times.size());
+    return 0;
+}
+
 int main(int argc, char **argv)
 {
     if (qgetenv("QT_QPA_PLATFORM").isEmpty() && qgetenv("DISPLAY").isEmpty() && qgetenv("WAYLAND_DISPLAY").isEmpty())
@@ -124,6 +173,8 @@ int main(int argc, char **argv)
     zf::setMessagePresenter([](QWidget *, const zf::Message &) {});
     zf::setRegionalFromSystem();
     std::printf("ZEFIRANTE benchmark, platform %s\n\n", qPrintable(QGuiApplication::platformName()));
+    if (app.arguments().contains(QStringLiteral("--evaluations")))
+        return measureEvaluations();
 
     // The program against a bare Qt program that shows one label, alternated
     // so that both meet the same machine.

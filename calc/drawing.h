@@ -28,6 +28,12 @@ public:
     // inside it run the handler (windows set it through onClick, guarded).
     void setClickHandler(std::function<void()> handler);
     bool isClickable() const { return bool(m_clicked); }
+    // Chooses it as a click does (a calculation run without the window).
+    void choose() const
+    {
+        if (m_clicked)
+            m_clicked();
+    }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -2,6 +2,7 @@
 
 #include "calc/calculatorwindow.h"
 #include "calc/declarations.h"
+#include "calc/drawing.h"
 #include "calc/numberfield.h"
 #include "calc/numbers.h"
 #include "calc/windowregistry.h"
@@ -20,7 +21,7 @@
 namespace zf {
 
 struct Evaluator::Assignment {
-    enum class Order { Option, List, Field };
+    enum class Order { Option, Picture, List, Field };
     Order order;
     QWidget *control;
     QString value;  // a field's text, as the field takes it
@@ -120,6 +121,12 @@ std::vector<InputDescription> Evaluator::inputs() const
             d.choices << list->itemText(i);
         described.push_back(d);
     }
+    // (Drawing has no meta-object of its own: it is told from other widgets by its type.)
+    for (QWidget *w : m_window->findChildren<QWidget *>()) {
+        if (const auto *picture = dynamic_cast<const Drawing *>(w); picture && picture->isClickable())
+            described.push_back({picture->objectName(), InputDescription::Kind::Picture, picture->accessibleName(),
+                                 {}, {}, false, {QStringLiteral("1")}, 0});
+    }
     for (QLineEdit *field : m_window->findChildren<QLineEdit *>()) {
         if (!isField(field) || field->objectName().isEmpty())
             continue;
@@ -148,7 +155,7 @@ QString Evaluator::set(const QString &input, const QString &value)
     };
     if (auto *field = m_window->findChild<QLineEdit *>(input); field && isField(field)) {
         const QString text = holdsNumbers(field) ? asFieldText(value) : value;
-        if (holdsNumbers(field) && (text.isEmpty() || !readsWhole(text)))
+        if (holdsNumbers(field) && !text.isEmpty() && !readsWhole(text))
             return said(QT_TRANSLATE_NOOP("evaluation", "%1=%2: non è un numero")).arg(input, value);
         replace({Assignment::Order::Field, field, text});
         return {};
@@ -175,6 +182,12 @@ QString Evaluator::set(const QString &input, const QString &value)
         m_assignments.push_back({Assignment::Order::Option, option->second, input});
         return {};
     }
+    if (auto *picture = dynamic_cast<Drawing *>(m_window->findChild<QWidget *>(input)); picture && picture->isClickable()) {
+        if (value.trimmed() != QLatin1String("1"))
+            return said(QT_TRANSLATE_NOOP("evaluation", "%1=%2: un disegno si sceglie con 1")).arg(input, value);
+        replace({Assignment::Order::Picture, picture, {}});
+        return {};
+    }
     return said(QT_TRANSLATE_NOOP("evaluation", "%1 non ha l'ingresso %2")).arg(m_window->formName(), input);
 }
 
@@ -188,11 +201,14 @@ Evaluation Evaluator::evaluate()
 
     std::stable_sort(m_assignments.begin(), m_assignments.end(),
                      [](const Assignment &a, const Assignment &b) { return a.order < b.order; });
-    QLineEdit *lastField = nullptr;
+    std::vector<QLineEdit *> typed;
     for (const Assignment &a : m_assignments) {
         switch (a.order) {
         case Assignment::Order::Option:
             static_cast<QRadioButton *>(a.control)->setChecked(true);
+            break;
+        case Assignment::Order::Picture:
+            static_cast<Drawing *>(a.control)->choose();
             break;
         case Assignment::Order::List: {
             auto *list = static_cast<QComboBox *>(a.control);
@@ -204,22 +220,29 @@ Evaluation Evaluator::evaluate()
             break;
         }
         case Assignment::Order::Field:
-            lastField = static_cast<QLineEdit *>(a.control);
-            lastField->setText(a.value);
+            typed.push_back(static_cast<QLineEdit *>(a.control));
+            typed.back()->setText(a.value);
             break;
         }
     }
     if (m_window->kind() != CalculatorWindow::Kind::Live) {
-        QAbstractButton *press = lastField ? m_window->calculateButton(lastField) : nullptr;
-        if (!press) {
+        // The command that Enter in each field typed presses, each once, in the
+        // window's order: a window calculated in steps (a first result, then
+        // the next from it) takes its steps as a user does.
+        // (A later step's command may be usable only once the first has run.)
+        bool pressed = false;
+        for (QAbstractButton *b : m_window->calculateButtons())
+            if (std::any_of(typed.begin(), typed.end(),
+                            [&](const QLineEdit *field) { return m_window->calculateButton(field) == b; })) {
+                b->click();
+                pressed = true;
+            }
+        if (!pressed)
             for (QAbstractButton *b : m_window->calculateButtons())
                 if (b->isVisibleTo(m_window.get()) && b->isEnabled()) {
-                    press = b;
+                    b->click();
                     break;
                 }
-        }
-        if (press)
-            press->click();
     }
 
     const Quantities &quantities = m_window->quantities();

@@ -39,7 +39,7 @@ struct Evaluation {
 
 // What a calculator can be given.
 struct InputDescription {
-    enum class Kind { Field, Options, List };
+    enum class Kind { Field, Options, List, Picture };  // a picture the user clicks to choose
     QString name;     // a field's or a list's object name, an option group's base name
     Kind kind;
     QString prompt;   // as it reads at opening
@@ -65,7 +65,8 @@ public:
 
     // Gives an input its value: a field a number (the point, or the regional
     // decimal comma), an option group the index of its option, a list the
-    // text of an entry. Returns what is wrong, or an empty text.
+    // text of an entry, a picture the user clicks to choose 1. Returns what
+    // is wrong, or an empty text.
     QString set(const QString &input, const QString &value);
 
     // Applies the values given, presses the calculate command and reads the results.

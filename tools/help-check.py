@@ -4,8 +4,9 @@
 # page's visible text, and, with --driver, the example run through its window
 # by the scenario driver in the page's language and regional settings.
 #
-#   tools/help-check.py [--driver build/zefirante-scenario] help/it/*.md
+#   tools/help-check.py [--driver build/zefirante-scenario] [--calc build/zefirante] help/it/*.md
 import argparse
+import json
 import os
 import re
 import shlex
@@ -140,9 +141,75 @@ def run_examples(driver, pages, workdir):
     return result.returncode, result.stdout + result.stderr
 
 
+# The regional settings of each language's examples, for the command line.
+REGIONAL = {"it": "it_IT.UTF-8", "en": "en_US.UTF-8"}
+OPTION = re.compile(r"^(.+)\((\d+)\)$")
+
+
+def run_calc(program, form, language, assignments):
+    env = dict(os.environ)
+    env["LC_ALL"] = REGIONAL[language]
+    arguments = [program, "calc", form, "--json", "--language", language]
+    arguments += ["%s=%s" % (name, value) for name, value in assignments.items()]
+    result = subprocess.run(arguments, env=env, capture_output=True, text=True)
+    try:
+        results = json.loads(result.stdout) if result.stdout.strip() else {}
+    except ValueError:
+        results = {}
+    return result.returncode, results, result.stderr
+
+
+def check_through_calc(program, form, language, steps):
+    """The example run by the command line: the values typed, chosen and
+    selected so far give, at each expected result, the same text. Steps that
+    only look at the window (focus, captions, visibility) are the window's."""
+    faults = []
+    assignments, run = {}, None
+    for s in steps:
+        verb = s[0]
+        if verb in ("type", "set"):
+            assignments[s[1]] = s[2] if len(s) > 2 else ""
+            run = None
+        elif verb == "clear":
+            assignments[s[1]] = ""
+            run = None
+        elif verb == "select":
+            assignments[s[1]] = s[2]
+            run = None
+        elif verb == "click":
+            m = OPTION.match(s[1])
+            if m:
+                assignments[m.group(1)] = m.group(2)
+            elif s[1].startswith("Image"):
+                assignments[s[1]] = "1"
+            elif s[1].startswith("Option"):  # an option that is a group of its own
+                assignments[s[1]] = "0"
+            run = None
+        elif verb in ("expect", "expect-message"):
+            if run is None:
+                run = run_calc(program, form, language, assignments)
+            code, results, stderr = run
+            if verb == "expect-message":
+                if s[1] not in stderr:
+                    faults.append("calc %s: the message '%s' is not on standard error (%s)"
+                                  % (" ".join("%s=%s" % a for a in assignments.items()), s[1], stderr.strip()))
+                continue
+            name, wanted = s[1], (s[2] if len(s) > 2 else "")
+            if name in results:
+                if results[name]["text"] != wanted:
+                    faults.append("calc %s: %s is '%s', the window shows '%s'"
+                                  % (" ".join("%s=%s" % a for a in assignments.items()), name,
+                                     results[name]["text"], wanted))
+            elif code not in (0, 2):
+                faults.append("calc %s: exit status %d: %s"
+                              % (" ".join("%s=%s" % a for a in assignments.items()), code, stderr.strip()))
+    return faults
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--driver", help="zefirante-scenario, to run the examples")
+    parser.add_argument("--calc", help="zefirante, to run the examples through its command line too")
     parser.add_argument("pages", nargs="+")
     args = parser.parse_args()
     failed, runnable = False, []
@@ -163,6 +230,11 @@ def main():
                     continue
                 print(line)
             failed |= code != 0
+    if args.calc:
+        for form, language, steps in runnable:
+            for fault in check_through_calc(args.calc, form, language, steps):
+                print("%s (%s): %s" % (form, language, fault))
+                failed = True
     print("%d pages, %s" % (len(args.pages), "faults found" if failed else "all fine"))
     return 1 if failed else 0
 

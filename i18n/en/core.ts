@@ -11,28 +11,28 @@
 <context>
     <name>calccommand</name>
     <message>
-        <source>Uso: zefirante calc FORM [INGRESSO=VALORE]... [--json] [--language it|en]
-     zefirante calc --list [--language it|en]
-Esegue il calcolo della finestra FORM senza aprirla e scrive i risultati, uno per riga, come la finestra li mostra.
-  INGRESSO=VALORE  un campo per nome (txtros=1.5, il punto o la virgola decimale delle impostazioni regionali), un gruppo di opzioni con l&apos;indice dell&apos;opzione (Option1=2), un elenco con il testo di una voce (cmbvalvole=&quot;EL 84&quot;)
-  --json           un oggetto: per ogni risultato, per nome, {&quot;value&quot;: numero, &quot;unit&quot;: &quot;…&quot;, &quot;text&quot;: &quot;…&quot;}
-  --list           ogni finestra con il suo titolo e i suoi ingressi (nome, unità, intervallo)
-Stato di uscita: 0 calcolato, 1 finestra, ingresso o valore sconosciuto, 2 calcolo rifiutato (il messaggio della finestra su standard error).</source>
-        <translation>Usage: zefirante calc FORM [INPUT=VALUE]... [--json] [--language it|en]
-       zefirante calc --list [--language it|en]
-Runs the calculation of the window FORM without opening it and prints its results, one a line, as the window shows them.
-  INPUT=VALUE  a field by name (txtros=1.5, with the point or the regional decimal comma), an option group with the index of an option (Option1=2), a list with the text of an entry (cmbvalvole=&quot;EL 84&quot;)
-  --json       one object: for each result, by name, {&quot;value&quot;: number, &quot;unit&quot;: &quot;…&quot;, &quot;text&quot;: &quot;…&quot;}
-  --list       every window with its title and its inputs (name, unit, range)
-Exit status: 0 calculated, 1 unknown window, input or value, 2 calculation refused (the window&apos;s message on standard error).</translation>
-    </message>
-    <message>
         <source>zefirante calc: opzione sconosciuta: %1</source>
         <translation>zefirante calc: unknown option: %1</translation>
     </message>
     <message>
         <source>zefirante calc: %1 non è INGRESSO=VALORE</source>
         <translation>zefirante calc: %1 is not INPUT=VALUE</translation>
+    </message>
+    <message>
+        <source>Uso: zefirante calc FORM [INGRESSO=VALORE]... [--json] [--language it|en]
+     zefirante calc --list [--language it|en]
+Esegue il calcolo della finestra FORM senza aprirla e scrive i risultati, uno per riga, come la finestra li mostra.
+  INGRESSO=VALORE  un campo per nome (txtros=1.5, il punto o la virgola decimale delle impostazioni regionali), un gruppo di opzioni con l&apos;indice dell&apos;opzione (Option1=2), un elenco con il testo di una voce (cmbvalvole=&quot;EL 84&quot;), un disegno che si sceglie con un clic con 1 (Image2=1)
+  --json           un oggetto: per ogni risultato, per nome, {&quot;value&quot;: numero, &quot;unit&quot;: &quot;…&quot;, &quot;text&quot;: &quot;…&quot;}
+  --list           ogni finestra con il suo titolo e i suoi ingressi (nome, unità, intervallo)
+Stato di uscita: 0 calcolato, 1 finestra, ingresso o valore sconosciuto, 2 calcolo rifiutato (il messaggio della finestra su standard error).</source>
+        <translation>Usage: zefirante calc FORM [INPUT=VALUE]... [--json] [--language it|en]
+       zefirante calc --list [--language it|en]
+Runs the calculation of the window FORM without opening it and prints its results, one a line, as the window shows them.
+  INPUT=VALUE  a field by name (txtros=1.5, with the point or the regional decimal comma), an option group with the index of an option (Option1=2), a list with the text of an entry (cmbvalvole=&quot;EL 84&quot;), a picture chosen by a click with 1 (Image2=1)
+  --json       one object: for each result, by name, {&quot;value&quot;: number, &quot;unit&quot;: &quot;…&quot;, &quot;text&quot;: &quot;…&quot;}
+  --list       every window with its title and its inputs (name, unit, range)
+Exit status: 0 calculated, 1 unknown window, input or value, 2 calculation refused (the window&apos;s message on standard error).</translation>
     </message>
 </context>
 <context>
@@ -90,6 +90,10 @@ Exit status: 0 calculated, 1 unknown window, input or value, 2 calculation refus
     <message>
         <source>%1 non ha l&apos;ingresso %2</source>
         <translation>%1 has no input %2</translation>
+    </message>
+    <message>
+        <source>%1=%2: un disegno si sceglie con 1</source>
+        <translation>%1=%2: a picture is chosen with 1</translation>
     </message>
 </context>
 <context>
