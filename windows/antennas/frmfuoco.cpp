@@ -12,6 +12,8 @@
 #include <QPainterPath>
 #include <QPushButton>
 
+#include <cmath>
+
 namespace zf {
 
 namespace {
@@ -76,22 +78,24 @@ frmfuoco::frmfuoco()
 {
     QLabel *Label1 = label("Label1", tr("DIAMETRO in cm."));
     txtdiametro = field("txtdiametro");
+    input(txtdiametro, Label1, Unit("cm"), {0, HUGE_VAL});
     QLabel *Label2 = label("Label2", tr("PROFONDITA' in cm."));
     txtprofondita = field("txtprofondita");
+    input(txtprofondita, Label2, Unit("cm"), {0, HUGE_VAL});
 
     Drawing *Picture1 = drawing("Picture1", kPicture, paintDish);
     constexpr int legend = 280;
     QLabel *Label3 = label("Label3", tr("FUOCO"), {}, Picture1);
     Picture1->place(Label3, QRect(int(kFocusX) + 120, int(kAxisY) + 70, 1300, legend), Qt::AlignLeft | Qt::AlignVCenter);
     // The focal distance above its dimension, between the dish and the upper arm.
-    lblf = result("lblf", {}, {}, Picture1);
+    lblf = result("lblf", Unit("cm"), {}, {}, Picture1);
     Picture1->place(lblf, QRect(int(kVertexX) + 200, int(kFocalY) - legend - 40, 1550, legend));
     QLabel *Label4 = label("Label4", tr("D"), {}, Picture1);
     Picture1->place(Label4, QRect(0, int(kAxisY) - 300, int(kDiameterX) - 60, legend), Qt::AlignRight | Qt::AlignVCenter);
     QLabel *Label5 = label("Label5", tr("p"), {}, Picture1);
     Picture1->place(Label5, QRect(int(kVertexX) + 100, int(kAxisY + kHalfDiameter) + 210, int(kRimX - kVertexX) - 200, legend));
 
-    lblfuoco = result("lblfuoco");
+    lblfuoco = result("lblfuoco", Unit("cm"));
     reserve(lblfuoco, {tr("IL PUNTO FOCALE E' A CIRCA 999999999,9 cm.")});
     cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdesci = button("cmdesci", tr("E S C I"));
@@ -117,9 +121,10 @@ void frmfuoco::calculate()
         message(invalidDataMessage(), txtdiametro);
         return;
     }
-    const double focus = roundedFixed(diameter * diameter / (16 * depth), 1);
-    put(lblf, formatGeneral(focus) + tr(" cm."));
-    put(lblfuoco, tr("IL PUNTO FOCALE E' A CIRCA ") + formatGeneral(focus) + tr(" cm."));
+    const double focalDistance = diameter * diameter / (16 * depth);
+    const double focus = roundedFixed(focalDistance, 1);
+    put(lblf, focalDistance, formatGeneral(focus) + tr(" cm."));
+    put(lblfuoco, focalDistance, tr("IL PUNTO FOCALE E' A CIRCA ") + formatGeneral(focus) + tr(" cm."));
     show({lblf, lblfuoco});
 }
 

@@ -15,6 +15,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <cmath>
+
 namespace zf {
 
 namespace {
@@ -69,6 +71,8 @@ frmgammamatch::frmgammamatch()
 {
     QLabel *Label1 = label("Label1", tr("FREQUENZA in MHz"));
     txtfrequenza = field("txtfrequenza");
+    // Below about 66 kHz the capacitor no longer fits its 16 bits.
+    input(txtfrequenza, Label1, Unit("MHz"), {0.066, HUGE_VAL});
 
     Drawing *drwgamma = drawing("drwgamma", {8600, 2850}, paintGamma);
     const Legends caption(this, drwgamma, &frmgammamatch::label);
@@ -77,21 +81,21 @@ frmgammamatch::frmgammamatch()
     caption("Label3", tr("ponticello regolabile"), QRect(int(kStrapX) - 1400, 280, 2800, kLegend));
     caption("Label4", tr("isolatore"), QRect(int(kInsulatorX) - 100, int(kRodY) + 90, 1500, kLegend), left);
     caption("Label5", tr("discesa coax"), QRect(int(kCentreX) + 180, 2450, 2000, kLegend), left);
-    lbllunghezza = result("lbllunghezza", tr("STUB"), {}, drwgamma);
+    lbllunghezza = result("lbllunghezza", Unit("cm"), tr("STUB"), {}, drwgamma);
     drwgamma->place(lbllunghezza, QRect(int(kRodStart), int(kLengthY) - kLegend - 40, int(kStrapX - kRodStart), kLegend));
-    lbldistanza = result("lbldistanza", {}, {}, drwgamma);
+    lbldistanza = result("lbldistanza", Unit("cm"), {}, {}, drwgamma);
     // Under the spacing's dimension, where the longest spacing (about 66 kHz) has room.
     drwgamma->place(lbldistanza, QRect(int(kSpacingX) - 1800, int(kRodY) + 140, 3600, kLegend));
-    lblc = result("lblc", {}, {}, drwgamma);
+    lblc = result("lblc", Unit("pF"), {}, {}, drwgamma);
     drwgamma->place(lblc, QRect(int(kCentreX) + 180, int(kCoaxTop) + 230, 2000, kLegend), left);
 
-    lbllambda = result("lbllambda");
+    lbllambda = result("lbllambda", Unit("m"));
     reserve(lbllambda, {tr("VALORE DI LAMBDA = mt. 99.999,9")});
-    lblpf = result("lblpf");
+    lblpf = result("lblpf", Unit("pF"));
     reserve(lblpf, {tr("CONDENSATORE = pF  32767")});
-    lblcavo = result("lblcavo");
+    lblcavo = result("lblcavo", Unit("cm"));
     reserve(lblcavo, {tr("USANDO L'RG 8/213 COME CONDENSATORE LA LUNGHEZZA E' cm. 32767")});
-    lbldiametri = result("lbldiametri");
+    lbldiametri = result("lbldiametri", Unit::text());
     reserve(lbldiametri, {tr("IL DIAMETRO DELLO STUB E' 1/2 - 1/4 IL DIAMETRO DEL RADIATORE")});
     cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdesci = button("cmdesci", tr("E S C I"));
@@ -124,14 +128,14 @@ void frmgammamatch::calculate()
     }
     const double lambda = 299.793 / f;
     const QString decimal = QStringLiteral("##0.#");
-    put(lbllunghezza, tr("cm. ") + formatPattern(6.25 * lambda, decimal));
-    put(lbldistanza, tr("spaziatura cm ") + formatPattern(0.7 * lambda, decimal));
-    put(lbllambda, tr("VALORE DI LAMBDA = mt. ") + formatPattern(lambda, decimal));
-    put(lblpf, tr("CONDENSATORE = pF  ") + formatGeneral(int(picofarads.value())));
-    put(lblcavo, tr("USANDO L'RG 8/213 COME CONDENSATORE LA LUNGHEZZA E' cm. ")
+    put(lbllunghezza, 6.25 * lambda, tr("cm. ") + formatPattern(6.25 * lambda, decimal));
+    put(lbldistanza, 0.7 * lambda, tr("spaziatura cm ") + formatPattern(0.7 * lambda, decimal));
+    put(lbllambda, lambda, tr("VALORE DI LAMBDA = mt. ") + formatPattern(lambda, decimal));
+    put(lblpf, picofarads.value(), tr("CONDENSATORE = pF  ") + formatGeneral(int(picofarads.value())));
+    put(lblcavo, cable.value(), tr("USANDO L'RG 8/213 COME CONDENSATORE LA LUNGHEZZA E' cm. ")
                      + formatGeneral(int(cable.value())));
     put(lbldiametri, tr("IL DIAMETRO DELLO STUB E' 1/2 - 1/4 IL DIAMETRO DEL RADIATORE"));
-    put(lblc, formatGeneral(int(picofarads.value())) + tr(" pF"));
+    put(lblc, picofarads.value(), formatGeneral(int(picofarads.value())) + tr(" pF"));
 }
 
 } // namespace zf

@@ -55,6 +55,7 @@ frmgpgamma::frmgpgamma()
 {
     QLabel *lblfrequenza = label("lblfrequenza", tr("FREQUENZA in MHz :"));
     txtf = field("txtf");
+    input(txtf, lblfrequenza, Unit("MHz"), {1, 1000});
 
     Drawing *drwantenna = drawing("drwantenna", kGroundPlane, paintGroundPlane);
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter, right = Qt::AlignRight | Qt::AlignVCenter;
@@ -67,15 +68,15 @@ frmgpgamma::frmgpgamma()
            left);
     legend("Label6", tr("massa"), QRect(int(kAxis) + 300, int(kEarth) + 60, 1500, 300), left);
 
-    lblstilo = result("lblstilo");
+    lblstilo = result("lblstilo", Unit("cm"));
     reserve(lblstilo, {tr(kStilo) + QStringLiteral("7209")});
-    lblradiali = result("lblradiali");
+    lblradiali = result("lblradiali", Unit("cm"));
     reserve(lblradiali, {tr(kRadiali) + QStringLiteral("7299")});
-    lblgamma = result("lblgamma");
+    lblgamma = result("lblgamma", Unit("cm"));
     reserve(lblgamma, {tr(kGamma) + QStringLiteral("3449")});
-    lbldistanza = result("lbldistanza");
+    lbldistanza = result("lbldistanza", Unit("cm"));
     reserve(lbldistanza, {tr(kDistanza) + QStringLiteral("15")});
-    lblvariabile = result("lblvariabile");
+    lblvariabile = result("lblvariabile", Unit("pF"));
     reserve(lblvariabile, {tr(kVariabile) + QStringLiteral("100")});
     lbletichetta = note("lbletichetta",
                         tr("IL GAMMA E' COSTITUITO DA UN TUBO DI 12 mm   IL VARIABILE PUO' ESSERE REALIZZATO "
@@ -105,7 +106,8 @@ void frmgpgamma::recompute()
         return;
     }
     // Within 1 to 1000 MHz the lengths stay below 7300 cm.
-    const double radiator = intPart(7210 / f), rod = intPart(3450 / f), radial = intPart(7300 / f);
+    const double radiatorLength = 7210 / f, rodLength = 3450 / f, radialLength = 7300 / f;
+    const double radiator = intPart(radiatorLength), rod = intPart(rodLength), radial = intPart(radialLength);
     int spacing = 15, capacitance = 100;
     if (f > 140) {
         spacing = 5;
@@ -117,11 +119,11 @@ void frmgpgamma::recompute()
         spacing = 10;
         capacitance = 50;
     }
-    put(lblstilo, tr(kStilo) + formatGeneral(radiator));
-    put(lblradiali, tr(kRadiali) + formatGeneral(radial));
-    put(lblgamma, tr(kGamma) + formatGeneral(rod));
-    put(lbldistanza, tr(kDistanza) + formatGeneral(spacing));
-    put(lblvariabile, tr(kVariabile) + formatGeneral(capacitance));
+    put(lblstilo, radiatorLength, tr(kStilo) + formatGeneral(radiator));
+    put(lblradiali, radialLength, tr(kRadiali) + formatGeneral(radial));
+    put(lblgamma, rodLength, tr(kGamma) + formatGeneral(rod));
+    put(lbldistanza, spacing, tr(kDistanza) + formatGeneral(spacing));
+    put(lblvariabile, capacitance, tr(kVariabile) + formatGeneral(capacitance));
     show({lbletichetta});
 }
 

@@ -13,6 +13,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <cmath>
+
 namespace zf {
 
 namespace {
@@ -70,18 +72,19 @@ frmhb9cv::frmhb9cv() : CalculatorWindow(Kind::Live, tr("ANTENNA TIPO HB9CV"), {8
 {
     QLabel *Label1 = label("Label1", tr("FREQUENZA IN MHz"));
     txtfrequenza = field("txtfrequenza");
+    input(txtfrequenza, Label1, Unit("MHz"), {0, HUGE_VAL});
 
     Drawing *drwhb9cv = drawing("drwhb9cv", {7400, 4500}, paintHb9cv);
-    lblriflettore = result("lblriflettore", tr("RIFLETTORE"), {}, drwhb9cv);
+    lblriflettore = result("lblriflettore", Unit("m"), tr("RIFLETTORE"), {}, drwhb9cv);
     drwhb9cv->place(lblriflettore, QRect(int(kReflectorX) - 1000, 40, 2000, kLegend));
-    lblradiatore = result("lblradiatore", tr("RADIATORE"), {}, drwhb9cv);
+    lblradiatore = result("lblradiatore", Unit("m"), tr("RADIATORE"), {}, drwhb9cv);
     drwhb9cv->place(lblradiatore, QRect(int(kRadiatorX) - 1000, int(kBoomY - kRadiator / 2) - 300, 2000, kLegend));
-    lbldistanza = result("lbldistanza", tr("DISTANZA"), {}, drwhb9cv);
+    lbldistanza = result("lbldistanza", Unit("m"), tr("DISTANZA"), {}, drwhb9cv);
     drwhb9cv->place(lbldistanza, QRect(int(kReflectorX), int(kDistanceY) + 60, int(kRadiatorX - kReflectorX), kLegend));
-    lblphasingpoint = result("lblphasingpoint", tr("PhasingPoint"), {}, drwhb9cv);
+    lblphasingpoint = result("lblphasingpoint", Unit("m"), tr("PhasingPoint"), {}, drwhb9cv);
     drwhb9cv->place(lblphasingpoint, QRect(0, int(kBoomY - kPhasingTap / 2) - kLegend / 2, int(kReflectorX) - 400, kLegend),
                     Qt::AlignRight | Qt::AlignVCenter);
-    lblfeedpoint = result("lblfeedpoint", tr("FeedPoint"), {}, drwhb9cv);
+    lblfeedpoint = result("lblfeedpoint", Unit("m"), tr("FeedPoint"), {}, drwhb9cv);
     drwhb9cv->place(lblfeedpoint, QRect(int(kRadiatorX) + 400, int(kBoomY - kFeedTap / 2) - kLegend / 2 - 60, 2000, kLegend),
                     Qt::AlignLeft | Qt::AlignVCenter);
     QLabel *Label4 = label("Label4", tr("FEED"), {}, drwhb9cv);
@@ -91,7 +94,7 @@ frmhb9cv::frmhb9cv() : CalculatorWindow(Kind::Live, tr("ANTENNA TIPO HB9CV"), {8
         "L'ALIMENTAZIONE AVVIENE TRAMITE UN CONDENSATORE LA CUI ESATTA CAPACITA' DIPENDE DA VARI FATTORI PROVARE "
         "INIZIALMENTE CON UN VARIABILE PER  IL MIGLIOR ADATTAMENTO. IL VALORE TEORICO E' DI CIRCA:"));
     Label3->setWordWrap(true);
-    lblc = result("lblc");
+    lblc = result("lblc", Unit("pF"));
     QLabel *lblnota = note("lblnota", tr(
         "LA LINEA DI FASE E' STATA REALIZZATA IN MOLTI MODI DIVERSI E LA SUA DISTANZA DAGLI ELEMENTI NON E' "
         "CRITICA. IL CONDENSATORE PUO' ESSERE REALIZZATO CON UN PEZZO DI CAVO COASSIALE."));
@@ -118,11 +121,11 @@ void frmhb9cv::recompute()
     }
     const double lambda = 300 / f;
     const QString m = tr(" m");
-    put(lblriflettore, formatFixed(150 / f, 2) + m);
-    put(lblradiatore, formatFixed(139 / f, 2) + m);
-    put(lbldistanza, formatFixed(37.5 / f, 2) + m);
-    put(lblfeedpoint, formatFixed(0.072 * lambda, 2) + m);
-    put(lblphasingpoint, formatGeneral(roundedFixed(0.076 * lambda, 2)) + m);
+    put(lblriflettore, 150 / f, formatFixed(150 / f, 2) + m);
+    put(lblradiatore, 139 / f, formatFixed(139 / f, 2) + m);
+    put(lbldistanza, 37.5 / f, formatFixed(37.5 / f, 2) + m);
+    put(lblfeedpoint, 0.072 * lambda, formatFixed(0.072 * lambda, 2) + m);
+    put(lblphasingpoint, 0.076 * lambda, formatGeneral(roundedFixed(0.076 * lambda, 2)) + m);
 
     // A whole number of picofarads held in 16 bits: below about 49 kHz it
     // does not fit and the capacitor stays hidden.
@@ -132,7 +135,7 @@ void frmhb9cv::recompute()
     } catch (const ArithmeticFault &) {
         return;
     }
-    put(lblc, formatGeneral(int(picofarads)) + tr(" pF"));
+    put(lblc, picofarads, formatGeneral(int(picofarads)) + tr(" pF"));
     show({lblc});
 }
 

@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <cmath>
+
 namespace zf {
 
 namespace {
@@ -50,15 +52,16 @@ frmhentenna::frmhentenna() : CalculatorWindow(Kind::Live, tr("LOOP GIAPPONESE   
 {
     QLabel *Label1 = label("Label1", tr("FREQUENZA IN MHz"));
     txtfrequenza = field("txtfrequenza");
+    input(txtfrequenza, Label1, Unit("MHz"), {0, HUGE_VAL});
 
     Drawing *drwhen = drawing("drwhen", kPicture, paintHen);
     constexpr int legend = 280;
-    lbllarghezza = result("lbllarghezza", tr("larghezza"), {}, drwhen);
+    lbllarghezza = result("lbllarghezza", Unit("cm"), tr("larghezza"), {}, drwhen);
     drwhen->place(lbllarghezza, QRect(int(kMidX) - 1000, int(kTop) - 220 - legend - 20, 2000, legend));
-    lblaltezza = result("lblaltezza", tr("altezza"), {}, drwhen);
+    lblaltezza = result("lblaltezza", Unit("cm"), tr("altezza"), {}, drwhen);
     drwhen->place(lblaltezza, QRect(0, int(kTop + kBottom) / 2 - legend / 2, int(kLeft) - 350, legend),
                   Qt::AlignRight | Qt::AlignVCenter);
-    lblaccordo = result("lblaccordo", tr("accordo"), {}, drwhen);
+    lblaccordo = result("lblaccordo", Unit("cm"), tr("accordo"), {}, drwhen);
     drwhen->place(lblaccordo, QRect(int(kRight) + 350, int(kBarY + kBottom) / 2 - legend / 2, 1650, legend),
                   Qt::AlignLeft | Qt::AlignVCenter);
 
@@ -87,9 +90,9 @@ void frmhentenna::recompute()
     }
     const double lambda = 30000 / f;
     const QString cm = tr(" cm");
-    put(lbllarghezza, formatFixed(lambda / 6, 1) + cm);
-    put(lblaltezza, formatFixed(lambda / 2, 1) + cm);
-    put(lblaccordo, formatGeneral(roundedFixed(lambda / 9, 1)) + cm);
+    put(lbllarghezza, lambda / 6, formatFixed(lambda / 6, 1) + cm);
+    put(lblaltezza, lambda / 2, formatFixed(lambda / 2, 1) + cm);
+    put(lblaccordo, lambda / 9, formatGeneral(roundedFixed(lambda / 9, 1)) + cm);
     show({lbllarghezza, lblaltezza, lblaccordo});
 }
 

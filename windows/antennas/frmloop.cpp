@@ -56,12 +56,17 @@ frmloop::frmloop()
     lbldiametro = label("lbldiametro", tr("diametro o lato in cm."), {}, fraInserimento);
     reserve(lbldiametro, {tr("diametro in cm."), tr("lato in cm.")});
     txtdiametro = field("txtdiametro", {}, {}, fraInserimento);
+    // A circle's circumference must fit 16 bits (about 104 m of diameter); a side has no such bound.
+    input(txtdiametro, lbldiametro, Unit("cm"), {0, HUGE_VAL});
     QLabel *lblsezione = label("lblsezione", tr("sezione in mm"), {}, fraInserimento);
     txtsezione = field("txtsezione", {}, Tip(tr("sezione del tubo del loop")), fraInserimento);
+    input(txtsezione, lblsezione, Unit("mm"), {0, HUGE_VAL});
     QLabel *lblmhz = label("lblmhz", tr("MHz"), {}, fraInserimento);
     txtmhz = field("txtmhz", {}, Tip(tr("frequenza di lavoro prevista")), fraInserimento);
+    input(txtmhz, lblmhz, Unit("MHz"), {0, HUGE_VAL});
     QLabel *lblwatt = label("lblwatt", tr("potenza in Watt"), {}, fraInserimento);
     txtwatt = field("txtwatt", {}, Tip(tr("massima potenza prevista")), fraInserimento);
+    input(txtwatt, lblwatt, Unit("W"), {0, HUGE_VAL});
 
     drwloop = drawing("drwloop", kPicture, [this](QPainter &p) { paintLoop(p); });
     QLabel *size = label({}, tr("d"), {}, drwloop);
@@ -76,33 +81,34 @@ frmloop::frmloop()
     reserve(lblfantasma, titles);
     lblfantasma->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setBold(lblfantasma);
-    lblarea = result("lblarea");
+    lblarea = result("lblarea", Unit("m²"));
 
     struct Row {
         QLabel *&result;
         const char *name;
         QString prompt;
+        Unit unit;
     };
     const Row rows[] = {
-        {lbllunghezza, "lbllunghezza", tr("Lunghezza del loop in cm.")},
-        {lblRR, "lblRR", tr("Resistenza di radiazione in Ohm")},
-        {lblRL, "lblRL", tr("Perdita del conduttore ( rame ) in Ohm")},
-        {lblE, "lblE", tr("Percentuale di efficienza")},
-        {lblL, "lblL", tr("Induttanza del loop in microHenry")},
-        {lblXL, "lblXL", tr("Reattanza in ohm     Xl=Xc")},
-        {lblCT, "lblCT", tr("Condensatore di sintonia in pF")},
-        {lblCC, "lblCC", tr("Condensatore d'accoppiamento pF")},
-        {lblQ, "lblQ", tr("fattore di merito Q")},
-        {lblDF, "lblDF", tr("Banda passante in Khz")},
-        {lblVC, "lblVC", tr("d.d.p.  al condensatore in Volt.")},
-        {lblDB, "lblDB", tr("Efficienza in dB")},
-        {lblCD, "lblCD", tr("Capacità distribuita del Loop in pF")},
+        {lbllunghezza, "lbllunghezza", tr("Lunghezza del loop in cm."), Unit("cm")},
+        {lblRR, "lblRR", tr("Resistenza di radiazione in Ohm"), Unit("Ω")},
+        {lblRL, "lblRL", tr("Perdita del conduttore ( rame ) in Ohm"), Unit("Ω")},
+        {lblE, "lblE", tr("Percentuale di efficienza"), Unit("%")},
+        {lblL, "lblL", tr("Induttanza del loop in microHenry"), Unit("µH")},
+        {lblXL, "lblXL", tr("Reattanza in ohm     Xl=Xc"), Unit("Ω")},
+        {lblCT, "lblCT", tr("Condensatore di sintonia in pF"), Unit("pF")},
+        {lblCC, "lblCC", tr("Condensatore d'accoppiamento pF"), Unit("pF")},
+        {lblQ, "lblQ", tr("fattore di merito Q"), Unit()},
+        {lblDF, "lblDF", tr("Banda passante in Khz"), Unit("kHz")},
+        {lblVC, "lblVC", tr("d.d.p.  al condensatore in Volt."), Unit("V")},
+        {lblDB, "lblDB", tr("Efficienza in dB"), Unit("dB")},
+        {lblCD, "lblCD", tr("Capacità distribuita del Loop in pF"), Unit("pF")},
     };
     auto *table = new QGridLayout;
     constexpr int kLeftRows = 7;
     for (int i = 0; i < int(std::size(rows)); ++i) {
         QLabel *prompt = label({}, rows[i].prompt);
-        rows[i].result = result(Id(QString::fromLatin1(rows[i].name)));
+        rows[i].result = result(Id(QString::fromLatin1(rows[i].name)), rows[i].unit);
         const int r = i % kLeftRows, c = i < kLeftRows ? 0 : 3;
         table->addWidget(prompt, r, c);
         table->addWidget(rows[i].result, r, c + 1);
@@ -110,9 +116,9 @@ frmloop::frmloop()
     table->setColumnMinimumWidth(2, 24);
     // The sizes in inches and feet close the second column.
     lblpiedi = label("lblpiedi", tr("lung. in piedi : "));
-    Label3 = result("Label3");
+    Label3 = result("Label3", Unit("ft"));
     lblpollici = label("lblpollici", tr("Sez.in pollici :"));
-    Label5 = result("Label5");
+    Label5 = result("Label5", Unit("in"));
     table->addWidget(lblpiedi, kLeftRows - 1, 3);
     table->addWidget(Label3, kLeftRows - 1, 4);
     table->addWidget(lblpollici, kLeftRows, 3);
@@ -203,13 +209,13 @@ void frmloop::calculate()
         area = (d / 100) * (d / 100);
         break;
     }
-    put(lblarea, formatFixed(area, 3));
-    put(lbllunghezza, formatGeneral(perimeter));
+    put(lblarea, area, formatFixed(area, 3));
+    put(lbllunghezza, perimeter, formatGeneral(perimeter));
 
     const double S = 0.0328083 * perimeter;  // feet
     const double c = s * 0.03937;            // inches
-    put(Label3, formatGeneral(S));
-    put(Label5, formatGeneral(c));
+    put(Label3, S, formatGeneral(S));
+    put(Label5, c, formatGeneral(c));
     const Single lambda = 300 / f;
     const double Rr = 31200 * area * area / std::pow(double(lambda), 4);
     const double RL = 9.96e-4 * std::sqrt(f) * S / c;
@@ -225,18 +231,18 @@ void frmloop::calculate()
     const double dB = 10 * std::log10(efficiency / 100);
     const double distributed = 0.82 * S;
 
-    put(lblRR, formatPattern(Rr, QStringLiteral("#0.###")));
-    put(lblRL, formatPattern(RL, QStringLiteral("#0.###")));
-    put(lblE, formatPattern(efficiency, QStringLiteral("#,##0.##")) + tr("  %"));
-    put(lblL, formatPattern(L, QStringLiteral("##0.###")));
-    put(lblXL, formatPattern(X, QStringLiteral("#,##0.##")));
-    put(lblCT, formatPattern(CT, QStringLiteral("#,##0.##")));
-    put(lblCC, formatPattern(CC, QStringLiteral("#,##0.##")));
-    put(lblQ, formatPattern(Q, QStringLiteral("##,##0.##")));
-    put(lblDF, formatPattern(bandwidth, QStringLiteral("##,##0.###")));
-    put(lblVC, formatPattern(V, QStringLiteral("##,##0.##")));
-    put(lblDB, formatPattern(dB, QStringLiteral("#,##0.##")) + tr("  dB"));
-    put(lblCD, formatPattern(distributed, QStringLiteral("#,##0.##")));
+    put(lblRR, Rr, formatPattern(Rr, QStringLiteral("#0.###")));
+    put(lblRL, RL, formatPattern(RL, QStringLiteral("#0.###")));
+    put(lblE, efficiency, formatPattern(efficiency, QStringLiteral("#,##0.##")) + tr("  %"));
+    put(lblL, L, formatPattern(L, QStringLiteral("##0.###")));
+    put(lblXL, X, formatPattern(X, QStringLiteral("#,##0.##")));
+    put(lblCT, CT, formatPattern(CT, QStringLiteral("#,##0.##")));
+    put(lblCC, CC, formatPattern(CC, QStringLiteral("#,##0.##")));
+    put(lblQ, Q, formatPattern(Q, QStringLiteral("##,##0.##")));
+    put(lblDF, bandwidth, formatPattern(bandwidth, QStringLiteral("##,##0.###")));
+    put(lblVC, V, formatPattern(V, QStringLiteral("##,##0.##")));
+    put(lblDB, dB, formatPattern(dB, QStringLiteral("#,##0.##")) + tr("  dB"));
+    put(lblCD, distributed, formatPattern(distributed, QStringLiteral("#,##0.##")));
 }
 
 void frmloop::print()

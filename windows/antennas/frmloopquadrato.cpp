@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <cmath>
+
 namespace zf {
 
 namespace {
@@ -42,9 +44,10 @@ frmloopquadrato::frmloopquadrato()
 {
     QLabel *Label1 = label("Label1", tr("FREQUENZA IN MHz"));
     txtfrequenza = field("txtfrequenza");
+    input(txtfrequenza, Label1, Unit("MHz"), {0, HUGE_VAL});
 
     Drawing *drwquad = drawing("drwquad", kPicture, paintQuad);
-    lbllato = result("lbllato", {}, {}, drwquad);
+    lbllato = result("lbllato", Unit("m"), {}, {}, drwquad);
     drwquad->place(lbllato, QRect(int(kCentreX) - 1000, int(kDimY) - 330, 2000, 280));
     const int feedY = int(kCentreY + kSide / 2);
     QLabel *lblbalun = label("lblbalun", tr("consigliato balun 1:1"), {}, drwquad);
@@ -53,15 +56,15 @@ frmloopquadrato::frmloopquadrato()
     QLabel *lblcoax = label("lblcoax", tr("adattatore coax"), {}, drwquad);
     drwquad->place(lblcoax, QRect(int(kCentreX) + 250, feedY + 500, 2300, 280), Qt::AlignLeft | Qt::AlignVCenter);
 
-    lblperimetro = result("lblperimetro");
+    lblperimetro = result("lblperimetro", Unit("m"));
     reserve(lblperimetro, {tr("IL PERIMETRO E' DI 99.999.999,999 mt")});
     Label2 = note("Label2", tr(
         "OCCORRE ADATTARE L'IMPEDENZA DI 50 OHM DEL CAVO CON QUELLA DEL PUNTO DI ALIMENTAZIONE CHE E'  CIRCA 110 - 140 OHM, "
         "UTILIZZANDO UNO SPEZZONE DI CAVO A UN QUARTO D'ONDA A 75 OHM, SE IL FATTORE DI VELOCITA' E' 0.66 LA SUA "
         "LUNGHEZZA E' PARI A METRI:"));
-    lblout066 = result("lblout066");
+    lblout066 = result("lblout066", Unit("m"));
     Label4 = note("Label4", tr("SE IL FATTORE DI VELOCITA'  E'  0.8 LA LUNGHEZZA E'  PARI A METRI :"));
-    lblout08 = result("lblout08");
+    lblout08 = result("lblout08", Unit("m"));
     Label3 = note("Label3", tr("PUO' ESSERE UTILIZZATO ANCHE UN ADATTATORE A GAMMA MATCH"));
     cmdadattatori = button("cmdadattatori", tr("ADATTATORI"));
     cmdesci = button("cmdesci", tr("E S C I"));
@@ -91,10 +94,10 @@ void frmloopquadrato::recompute()
     const QString side = formatFixed(76.58 / f, 3);
     const double s = readBack(side);
     // The side is shown as the number read back, not as the rounded text.
-    put(lbllato, formatGeneral(s) + tr(" mt"));
-    put(lblperimetro, tr("IL PERIMETRO E' DI ") + formatGeneral(4 * s) + tr(" mt"));
-    put(lblout066, formatFixed(0.66 * s, 2));
-    put(lblout08, formatFixed(0.8 * s, 2));
+    put(lbllato, s, formatGeneral(s) + tr(" mt"));
+    put(lblperimetro, 4 * s, tr("IL PERIMETRO E' DI ") + formatGeneral(4 * s) + tr(" mt"));
+    put(lblout066, 0.66 * s, formatFixed(0.66 * s, 2));
+    put(lblout08, 0.8 * s, formatFixed(0.8 * s, 2));
     show({lbllato, lblperimetro, lblout066, lblout08, Label2, Label3, Label4});
 }
 

@@ -15,6 +15,8 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <cmath>
+
 namespace zf {
 
 namespace {
@@ -60,17 +62,18 @@ frmlooprettangolare::frmlooprettangolare()
     Frame1->setLayout(column({(*Option1)[0], (*Option1)[1]}));
     QLabel *Label1 = label("Label1", tr("FREQUENZA DI LAVORO IN MHz:"));
     txtfrequenza = field("txtfrequenza");
-    lblper = result("lblper");
+    input(txtfrequenza, Label1, Unit("MHz"), {0, HUGE_VAL});
+    lblper = result("lblper", Unit("m"));
     reserve(lblper, {tr("IL PERIMETRO MISURA 99.999.999,99 mt.")});
 
     Drawing *drwloop = drawing("drwloop", kPicture, paintRectangle);
     constexpr int legend = 280;
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
-    lblh = result("lblh", {}, {}, drwloop);
+    lblh = result("lblh", Unit("m"), {}, {}, drwloop);
     drwloop->place(lblh, QRect(int(kMidX) - 1000, int(kTop) - 250 - legend - 30, 2000, legend));
-    lbll = result("lbll", {}, {}, drwloop);
+    lbll = result("lbll", Unit("m"), {}, {}, drwloop);
     drwloop->place(lbll, QRect(int(kRight) + 330, int(kTop + kBottom) / 2 - legend / 2, 1750, legend), left);
-    lbladatt = result("lbladatt", tr("ADATTAMENTO"), {}, drwloop);
+    lbladatt = result("lbladatt", Unit("m"), tr("ADATTAMENTO"), {}, drwloop);
     drwloop->place(lbladatt, QRect(int(kMidX) - 2100, int(kBottom + kJointY) / 2 + 40, 1950, legend),
                    Qt::AlignRight | Qt::AlignVCenter);
     const Legends caption(this, drwloop, &frmlooprettangolare::label);
@@ -118,10 +121,11 @@ void frmlooprettangolare::recompute()
     // One wavelength round: short sides an eighth, long sides three eighths.
     const double perimeter = 300 / f;
     const QString mt = tr(" mt.");
-    put(lblper, tr("IL PERIMETRO MISURA ") + formatFixed(perimeter, 2) + mt);
-    put(lbll, formatFixed(perimeter / 8, 2) + mt);
-    put(lblh, formatFixed(3 * perimeter / 8, 2) + mt);
-    put(lbladatt, formatFixed(m_velocity * (300 / f) / 4, 2) + mt);
+    put(lblper, perimeter, tr("IL PERIMETRO MISURA ") + formatFixed(perimeter, 2) + mt);
+    put(lbll, perimeter / 8, formatFixed(perimeter / 8, 2) + mt);
+    put(lblh, 3 * perimeter / 8, formatFixed(3 * perimeter / 8, 2) + mt);
+    const double matchingLength = m_velocity * (300 / f) / 4;
+    put(lbladatt, matchingLength, formatFixed(matchingLength, 2) + mt);
     show({lblper, lbll, lblh, lbladatt, lblimp});
 }
 

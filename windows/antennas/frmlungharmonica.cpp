@@ -86,13 +86,15 @@ frmlungharmonica::frmlungharmonica()
 {
     QLabel *lblf = label("lblf", tr("FREQUENZA IN MHz"));
     txtf = field("txtf");
+    input(txtf, lblf, Unit("MHz"), {0, HUGE_VAL});
     QLabel *lblnumero = label("lblnumero", tr("NUMERO DI MEZZE ONDE"));
     txtn = field("txtn");
+    input(txtn, lblnumero, Unit(), {0.05, HUGE_VAL});
 
     // The wire follows the number of half waves typed.
     Drawing *drwantenna = drawing("drwantenna", {6800, 2250},
                                   [this](QPainter &p) { paintHarmonic(p, shownHalfWaves(txtn->text())); });
-    lbllunghezza = result("lbllunghezza", {}, {}, drwantenna);
+    lbllunghezza = result("lbllunghezza", Unit("m"), {}, {}, drwantenna);
     drwantenna->place(lbllunghezza, QRect(int(kLeft) + 150, int(kWire - kLoop) - 620, int(kRight - kLeft) - 300, 300));
 
     QLabel *Label2 = note("Label2", tr("UN' ANTENNA IN ARMONICA E'  SEMPRE UN PO'  PIU' LUNGA DEL "
@@ -122,7 +124,7 @@ void frmlungharmonica::calculate()
         message(missingDataMessage(), txtf);
         return;
     }
-    put(lbllunghezza, tr("L'ANTENNA E' LUNGA  ") + formatFixed(L, 2) + tr(" METRI"));
+    put(lbllunghezza, L, tr("L'ANTENNA E' LUNGA  ") + formatFixed(L, 2) + tr(" METRI"));
 }
 
 } // namespace zf

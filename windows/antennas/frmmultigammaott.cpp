@@ -27,9 +27,9 @@ frmmultigammaott::frmmultigammaott()
     QLabel *Label1 = oneArmNote("Label1");
     declareResults(tr("PER UN RENDIMENTO OTTIMALE DELLA TRAPPOLA LE REATTANZE CAPACITIVE E INDUTTIVE "
                       "DEVONO AVERE VALORI COMPRESI TRA 200 e 300 Ohm"));
-    lblcapacita = result("lblcapacita");
+    lblcapacita = result("lblcapacita", Unit("pF"));
     reserve(lblcapacita, {tr("LA CAPACITA'  E'  pF  99.999,9")});
-    lblinduttanza = result("lblinduttanza");
+    lblinduttanza = result("lblinduttanza", Unit("µH"));
     reserve(lblinduttanza, {tr("L' INDUTTANZA  E'  µH 99.999,9")});
     declareButtons();
 
@@ -60,15 +60,17 @@ void frmmultigammaott::calculate()
     // Two negative frequencies pass the checks, but give no length.
     for (double x : {f1, f2})
         positive(x);
-    const QString A = formatFixed(71.3 / f1, 2), B = formatFixed(0.87 * 71.15 / f2, 2);
+    const double toTrap = 71.3 / f1, wholeArm = 0.87 * 71.15 / f2;
+    const QString A = formatFixed(toTrap, 2), B = formatFixed(wholeArm, 2);
     // A trap of 250 Ohm at the higher frequency.
-    const QString C = formatFixed(159000 / (f1 * 250), 1), L = formatFixed(250 / (f1 * 6.28), 1);
+    const double capacitance = 159000 / (f1 * 250), inductance = 250 / (f1 * 6.28);
+    const QString C = formatFixed(capacitance, 1), L = formatFixed(inductance, 1);
     const Reactances x = reactances(readBack(L), readBack(C), f1);
 
-    showLengths(A, B);
+    showLengths(toTrap, A, wholeArm, B);
     show({lblreattanze});
-    put(lblcapacita, tr("LA CAPACITA'  E'  pF  ") + C);
-    put(lblinduttanza, tr("L' INDUTTANZA  E'  µH ") + L);
+    put(lblcapacita, capacitance, tr("LA CAPACITA'  E'  pF  ") + C);
+    put(lblinduttanza, inductance, tr("L' INDUTTANZA  E'  µH ") + L);
     showReactances(x);
     showNote(tr("La lunghezza reale dipende dal tipo di costruzione (filo o tubo) e dal tipo di trappola "
                 "usata (classica, toroidale, in cavo ) in quanto differenti sono le reattanze induttive "

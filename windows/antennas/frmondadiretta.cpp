@@ -24,7 +24,8 @@ frmondadiretta::frmondadiretta()
                                        "DISTANZA TEORICA DI COLLEGAMENTO PER ONDA DIRETTA IN VHF E UHF"));
     QLabel *Label2 = label("Label2", tr("ALTEZZA IN MT. SUL LIVELLO DEL MARE"));
     txtaltezza = field("txtaltezza");
-    lbldistanza = result("lbldistanza");
+    input(txtaltezza, Label2, Unit("m"), {0, 5000});
+    lbldistanza = result("lbldistanza", Unit("km"));
     reserve(lbldistanza, {tr(kRangePrefix) + QStringLiteral("292")});
     cmdesci = button("cmdesci", tr("C H I U D I"));
 
@@ -51,7 +52,8 @@ void frmondadiretta::recompute()
         message({tr("ALTEZZA ECCESSIVA"), error}, txtaltezza);
         return;
     }
-    put(lbldistanza, tr(kRangePrefix) + formatGeneral(int(toInt16(4.124 * std::sqrt(h)))));
+    const double range = 4.124 * std::sqrt(h);
+    put(lbldistanza, range, tr(kRangePrefix) + formatGeneral(int(toInt16(range))));
 }
 
 } // namespace zf

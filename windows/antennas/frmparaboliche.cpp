@@ -19,11 +19,13 @@ frmparaboliche::frmparaboliche()
                                        "DIMENSIONI E ALLA FREQUENZA DI LAVORO"));
     QLabel *Label2 = label("Label2", tr("FREQUENZA in MHz :"));
     txtfrequenza = field("txtfrequenza");
+    input(txtfrequenza, Label2, Unit("MHz"), {1000, HUGE_VAL});
     QLabel *Label3 = label("Label3", tr("DIAMETRO in metri :"));
     txtdiametro = field("txtdiametro");
-    lblguadagno = result("lblguadagno");
+    input(txtdiametro, Label3, Unit("m"), {0, HUGE_VAL});
+    lblguadagno = result("lblguadagno", Unit("dB"));
     reserve(lblguadagno, {tr("IL GUADAGNO DELLA PARABOLA E'  999,99 dB")});
-    lblgradi = result("lblgradi");
+    lblgradi = result("lblgradi", Unit("°"));
     reserve(lblgradi, {tr("L'ANGOLO D'IRRADIAZIONE E'  99.999,9 GRADI")});
     cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdesci = button("cmdesci", tr("C H I U D I"));
@@ -47,10 +49,9 @@ void frmparaboliche::calculate()
     }
     const double lambda = 300 / f;  // m
     const double ratio = diameter / lambda;
-    put(lblguadagno, tr("IL GUADAGNO DELLA PARABOLA E'  ") + formatFixed(10 * std::log10(5.428 * ratio * ratio), 2)
-                         + tr(" dB"));
-    put(lblgradi, tr("L'ANGOLO D'IRRADIAZIONE E'  ") + formatFixed(70.7 * lambda / diameter, 1)
-                      + tr(" GRADI"));
+    const double gain = 10 * std::log10(5.428 * ratio * ratio), beamwidth = 70.7 * lambda / diameter;
+    put(lblguadagno, gain, tr("IL GUADAGNO DELLA PARABOLA E'  ") + formatFixed(gain, 2) + tr(" dB"));
+    put(lblgradi, beamwidth, tr("L'ANGOLO D'IRRADIAZIONE E'  ") + formatFixed(beamwidth, 1) + tr(" GRADI"));
 }
 
 } // namespace zf

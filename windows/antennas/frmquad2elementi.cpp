@@ -15,6 +15,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <cmath>
+
 #include <tuple>
 
 namespace zf {
@@ -70,14 +72,16 @@ frmquad2elementi::frmquad2elementi()
 {
     QLabel *Label1 = label("Label1", tr("FREQUENZA IN MHz"));
     txtfrequenza = field("txtfrequenza");
+    // Below about 66 kHz the capacitor and the cable no longer fit their 16 bits.
+    input(txtfrequenza, Label1, Unit("MHz"), {0.066, HUGE_VAL});
 
     Drawing *drwquad = drawing("drwquad", kPicture, paintQuad2);
     constexpr int legend = 280;
-    lbllradiatore = result("lbllradiatore", tr("LATO"), {}, drwquad);
+    lbllradiatore = result("lbllradiatore", Unit("m"), tr("LATO"), {}, drwquad);
     drwquad->place(lbllradiatore, QRect(int(kRadX) - 1000, int(kSideDimY) - 330, 2000, legend));
-    lbllriflettore = result("lbllriflettore", tr("LATO"), {}, drwquad);
+    lbllriflettore = result("lbllriflettore", Unit("m"), tr("LATO"), {}, drwquad);
     drwquad->place(lbllriflettore, QRect(int(kRefX) - 1000, int(kSideDimY) - 410, 2000, legend));
-    lbls = result("lbls", tr("SPAZIATURA"), {}, drwquad);
+    lbls = result("lbls", Unit("m"), tr("SPAZIATURA"), {}, drwquad);
     drwquad->place(lbls, QRect(int(kRadX) + 200, int(kSpacingY) + 90, int(kRefX - kRadX) - 400, legend));
     const Legends caption(this, drwquad, &frmquad2elementi::label);
     // The names in the upper triangle of each loop, between the spreaders.
@@ -90,17 +94,17 @@ frmquad2elementi::frmquad2elementi()
             Qt::AlignLeft | Qt::AlignVCenter);
 
     Frame1 = frame("Frame1", tr(" COSTRUZIONE GAMMA  MATCH "));
-    lbllunghezza = result("lbllunghezza", {}, {}, Frame1);
+    lbllunghezza = result("lbllunghezza", Unit("cm"), {}, {}, Frame1);
     reserve(lbllunghezza, {tr("LA LUNGHEZZA DEL GAMMA E' cm. 9.999.999,9")});
-    lbldistanza = result("lbldistanza", {}, {}, Frame1);
+    lbldistanza = result("lbldistanza", Unit("cm"), {}, {}, Frame1);
     reserve(lbldistanza, {tr("LA DISTANZA DEL GAMMA E' cm 9.999.999,9")});
-    lblpf = result("lblpf", {}, {}, Frame1);
+    lblpf = result("lblpf", Unit("pF"), {}, {}, Frame1);
     reserve(lblpf, {tr("OCCORRE UNA CAPACITA' DI CIRCA pF  32767")});
-    lblcavo = result("lblcavo", {}, {}, Frame1);
+    lblcavo = result("lblcavo", Unit("cm"), {}, {}, Frame1);
     reserve(lblcavo, {tr("USANDO IL CAVO RG 8 - 213 COME CONDENSATORE LA LUNGHEZZA E' CIRCA cm. 32767")});
-    lbldiametri = result("lbldiametri", {}, {}, Frame1);
+    lbldiametri = result("lbldiametri", Unit::text(), {}, {}, Frame1);
     reserve(lbldiametri, {tr("IL DIAMETRO DEL GAMMA E' 1/2 - 1/4 IL DIAMETRO DEL RADIATORE")});
-    lblstub = result("lblstub", {}, {}, Frame1);
+    lblstub = result("lblstub", Unit("cm"), {}, {}, Frame1);
     reserve(lblstub, {tr("OCCORRE PREVEDERE L'USO DI UNO STUB NEL RIFLETTORE DI CIRCA 32767 cm PER "
                          "OTTIMIZZARE IL RAPPORTO A/R")});
     Frame1->setLayout(column({lbllunghezza, lbldistanza, lblpf, lblcavo, lbldiametri, lblstub}));
@@ -138,17 +142,18 @@ void frmquad2elementi::recompute()
         return;
     }
     const QString mt = tr(" mt");
-    put(lbllradiatore, formatFixed(75.85 / f, 2) + mt);
-    put(lbllriflettore, formatFixed(79.1 / f, 2) + mt);
-    put(lbls, formatFixed(0.14 * 300 / f, 2) + mt);
-    put(lbllunghezza, tr("LA LUNGHEZZA DEL GAMMA E' cm. ") + formatFixed(6.25 * lambda, 1));
-    put(lbldistanza, tr("LA DISTANZA DEL GAMMA E' cm ") + formatFixed(0.7 * lambda, 1));
-    put(lblpf, tr("OCCORRE UNA CAPACITA' DI CIRCA pF  ") + formatGeneral(int(picofarads.value())));
-    put(lblcavo, tr("USANDO IL CAVO RG 8 - 213 COME CONDENSATORE LA LUNGHEZZA E' CIRCA cm. ")
+    put(lbllradiatore, 75.85 / f, formatFixed(75.85 / f, 2) + mt);
+    put(lbllriflettore, 79.1 / f, formatFixed(79.1 / f, 2) + mt);
+    put(lbls, 0.14 * 300 / f, formatFixed(0.14 * 300 / f, 2) + mt);
+    put(lbllunghezza, 6.25 * lambda, tr("LA LUNGHEZZA DEL GAMMA E' cm. ") + formatFixed(6.25 * lambda, 1));
+    put(lbldistanza, 0.7 * lambda, tr("LA DISTANZA DEL GAMMA E' cm ") + formatFixed(0.7 * lambda, 1));
+    put(lblpf, picofarads.value(), tr("OCCORRE UNA CAPACITA' DI CIRCA pF  ") + formatGeneral(int(picofarads.value())));
+    put(lblcavo, cable.value(), tr("USANDO IL CAVO RG 8 - 213 COME CONDENSATORE LA LUNGHEZZA E' CIRCA cm. ")
                      + formatGeneral(int(cable.value())));
     put(lbldiametri, tr("IL DIAMETRO DEL GAMMA E' 1/2 - 1/4 IL DIAMETRO DEL RADIATORE"));
-    put(lblstub, tr("OCCORRE PREVEDERE L'USO DI UNO STUB NEL RIFLETTORE DI CIRCA ") + formatGeneral(int(stub.value()))
-                     + tr(" cm PER OTTIMIZZARE IL RAPPORTO A/R"));
+    put(lblstub, stub.value(),
+        tr("OCCORRE PREVEDERE L'USO DI UNO STUB NEL RIFLETTORE DI CIRCA ") + formatGeneral(int(stub.value()))
+            + tr(" cm PER OTTIMIZZARE IL RAPPORTO A/R"));
     show({Frame1, lbllradiatore, lbllriflettore, lbls});
 }
 

@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <cmath>
+
 namespace zf {
 
 namespace {
@@ -30,7 +32,10 @@ frmradianti::frmradianti()
     lblinput = label("lblinput");
     reserve(lblinput, {tr(kDegrees), tr(kRadians)});
     txtinput = field("txtinput");
-    lblout = result("lblout");
+    // Degrees at opening, radians with the second option. The range stays the
+    // one for degrees: a unit can follow the option but a range cannot.
+    input(txtinput, lblinput, Unit("°"), {0, 180});
+    lblout = result("lblout", Unit("rad"));
     reserve(lblout, {tr(kToDegrees) + QStringLiteral("180,000"), tr(kToRadians) + QStringLiteral("3,1416")});
     QLabel *Label1 = note("Label1", tr("DA 0 A 180 GRADI   E  DA 0 A 3,14159 RADIANTI"));
     QLabel *Label2 = hint("Label2", tr("PER SEPARARE I DECIMALI USARE IL PUNTO"));
@@ -50,6 +55,7 @@ void frmradianti::optionClick(int index)
     hide({lblout});
     txtinput->clear();
     lblinput->setText(index == 0 ? tr(kDegrees) : tr(kRadians));
+    setUnit(txtinput, Unit(index == 0 ? "°" : "rad"));
 }
 
 void frmradianti::recompute()
@@ -63,13 +69,14 @@ void frmradianti::recompute()
     switch (Option1->selected()) {
     case 0:
         if (x >= 0 && x <= 180)
-            put(lblout, tr(kToRadians) + formatGeneral(roundedFixed(kPi * x / 180, 4)));
+            put(lblout, {kPi * x / 180, Unit("rad")}, tr(kToRadians) + formatGeneral(roundedFixed(kPi * x / 180, 4)));
         else
             message(noticeMessage(tr("GRADI DA :  0 a  180")), txtinput);
         break;
     case 1:
         if (x >= 0 && x <= kPi)
-            put(lblout, tr(kToDegrees) + formatGeneral(roundedPattern(180 * x / kPi, QStringLiteral("#0.###"))));
+            put(lblout, {180 * x / kPi, Unit("°")},
+                tr(kToDegrees) + formatGeneral(roundedPattern(180 * x / kPi, QStringLiteral("#0.###"))));
         else
             message(noticeMessage(tr("RADIANTI DA :  0 a  3,1415")), txtinput);
         break;

@@ -20,8 +20,9 @@ void frmresradiazione::calculate()
         return;
     const double degrees = 1.2 * length * f;
     const double lambda = 300 / f;
-    const double rr = roundedFixed(checkFinite(radiator::dipoleRadiationResistance(length, f)), 1);
-    showResults(rr, formatGeneral(length / 2), formatFixed(lambda / 2, 1), formatGeneral(degrees));
+    const double rr = checkFinite(radiator::dipoleRadiationResistance(length, f));
+    showResults(rr, {length / 2, formatGeneral(length / 2)}, {lambda / 2, formatFixed(lambda / 2, 1)},
+                {degrees, formatGeneral(degrees)});
 }
 
 } // namespace zf

@@ -26,9 +26,10 @@ void frmresradiazionestilo::calculate()
         message(invalidDataMessage(tr("FINO A 1/4 LAMBDA")), txtlunghezza);
         return;
     }
-    const QString degrees = formatFixed(1.2 * length * f, 2);
-    const double rr = roundedFixed(radiator::monopoleRadiationResistance(length, f), 1);
-    showResults(rr, formatGeneral(length) + tr(" mt"), formatFixed(lambda / 4, 2), degrees);
+    const double degrees = 1.2 * length * f;
+    const double rr = radiator::monopoleRadiationResistance(length, f);
+    showResults(rr, {length, formatGeneral(length) + tr(" mt")}, {lambda / 4, formatFixed(lambda / 4, 2)},
+                {degrees, formatFixed(degrees, 2)});
 }
 
 } // namespace zf

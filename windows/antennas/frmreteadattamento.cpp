@@ -48,25 +48,29 @@ frmreteadattamento::frmreteadattamento()
 {
     QLabel *Label1 = label("Label1", tr("FREQUENZA IN MHz"));
     txtfrequenza = field("txtfrequenza");
+    input(txtfrequenza, Label1, Unit("MHz"), {0, HUGE_VAL});
     QLabel *Label2 = label("Label2", tr("COMPONENTE RESISTIVA IN OHM"));
     txtresistenza = field("txtresistenza");
+    input(txtresistenza, Label2, Unit("Ω"), {0, 50});
     QLabel *Label3 = label("Label3", tr("COMPONENTE REATTIVA IN OHM (si può tralasciare il segno meno)"));
     txtreattanza = field("txtreattanza");
+    // Either sign: only its size is used.
+    input(txtreattanza, Label3, Unit("Ω"));
     QLabel *Label4 = note("Label4", tr("R < 50 OHM      X < ZERO"));
 
     Drawing *Picture1 = drawing("Picture1", kPicture, paintNetwork);
     constexpr int legend = 280;
-    lbll = result("lbll", {}, {}, Picture1);
+    lbll = result("lbll", Unit("µH"), {}, {}, Picture1);
     Picture1->place(lbll, QRect(kCoilA - 200, kTopY - 300 - legend, kCoilB - kCoilA + 400, legend));
-    lblc = result("lblc", {}, {}, Picture1);
+    lblc = result("lblc", Unit("pF"), {}, {}, Picture1);
     Picture1->place(lblc, QRect(kNodeX + 230, (kTopY + kRailY - legend) / 2, 1500, legend), Qt::AlignLeft | Qt::AlignVCenter);
     QLabel *Label5 = label("Label5", tr("al tx 50 Ohm"), {}, Picture1);
     Picture1->place(Label5, QRect(kTermX + 200, (kTopY + kRailY - legend) / 2, 1650, legend), Qt::AlignLeft | Qt::AlignVCenter);
 
-    lblserie = result("lblserie");
+    lblserie = result("lblserie", Unit("Ω"));
     reserve(lblserie, {tr("LA REATTANZA SERIE COMPLESSIVA E'+/- %1 OHM PARI A µHENRY %2")
                            .arg(QStringLiteral("99999"), QStringLiteral("9.999,99"))});
-    lblparallelo = result("lblparallelo");
+    lblparallelo = result("lblparallelo", Unit("Ω"));
     reserve(lblparallelo, {tr("LA REATTANZA PARALLELO E'+/- %1 OHM PARI A  pF %2")
                                .arg(QStringLiteral("99999"), QStringLiteral("99999,9"))});
     QLabel *lblcommento = note("lblcommento",
@@ -107,13 +111,14 @@ void frmreteadattamento::calculate()
     const double series = resistance * std::sqrt(ratio - 1);
     const double shunt = checkFinite(resistance * ratio / std::sqrt(ratio - 1));
     const double total = series + reactance;
-    const QString microhenry = formatFixed(total / (6.28 * f), 2);
-    const QString picofarad = formatGeneral(roundedFixed(159000 / (shunt * f), 1));
-    put(lbll, tr("µH  ") + microhenry);
-    put(lblc, tr("pF  ") + picofarad);
-    put(lblserie, tr("LA REATTANZA SERIE COMPLESSIVA E'+/- %1 OHM PARI A µHENRY %2")
+    const double inductance = total / (6.28 * f), capacitance = 159000 / (shunt * f);
+    const QString microhenry = formatFixed(inductance, 2);
+    const QString picofarad = formatGeneral(roundedFixed(capacitance, 1));
+    put(lbll, inductance, tr("µH  ") + microhenry);
+    put(lblc, capacitance, tr("pF  ") + picofarad);
+    put(lblserie, total, tr("LA REATTANZA SERIE COMPLESSIVA E'+/- %1 OHM PARI A µHENRY %2")
                       .arg(formatGeneral(intPartOfNearlyWhole(total)), microhenry));
-    put(lblparallelo, tr("LA REATTANZA PARALLELO E'+/- %1 OHM PARI A  pF %2")
+    put(lblparallelo, shunt, tr("LA REATTANZA PARALLELO E'+/- %1 OHM PARI A  pF %2")
                           .arg(formatGeneral(intPartOfNearlyWhole(shunt)), picofarad));
 }
 

@@ -33,16 +33,19 @@ frmridimensiona::frmridimensiona()
 
     Label2 = label("Label2", tr("LUNGHEZZA ATTUALE DEL RADIATORE in mt. :"));
     txtoldlunghezza = field("txtoldlunghezza");
+    input(txtoldlunghezza, Label2, Unit("m"), {0, HUGE_VAL});
     QLabel *Label3 = label("Label3", tr("FREQUENZA DI RISONANZA RILEVATA in MHz :"));
     txtoldf = field("txtoldf");
+    input(txtoldf, Label3, Unit("MHz"), {0, HUGE_VAL});
     QLabel *Label4 = label("Label4", tr("FREQ.  DI RISONANZA DA OTTENERE in MHz :"));
     txtnewf = field("txtnewf");
+    input(txtnewf, Label4, Unit("MHz"), {0, HUGE_VAL});
     Label1 = note("Label1", tr("QUANDO UN'ANTENNA GIA' COSTRUITA RISUONA SU UNA FREQUENZA DIVERSA DA "
                                "QUELLA VOLUTA, DALLE DUE FREQUENZE E DALLA SUA LUNGHEZZA SI CALCOLA "
                                "DI QUANTO ALLUNGARLA O ACCORCIARLA"));
-    lblnewlunghezza = result("lblnewlunghezza");
+    lblnewlunghezza = result("lblnewlunghezza", Unit("m"));
     reserve(lblnewlunghezza, {tr(" LA DIMENSIONE DEL RADIATORE DOVREBBE ESSERE DI mt. : 99999,99")});
-    lblridimensiona = result("lblridimensiona");
+    lblridimensiona = result("lblridimensiona", Unit("cm"));
     reserve(lblridimensiona, {tr(" OCCORRE ACCORCIARE di cm. : 9999999"),
                               tr(" LA DIMENSIONE E' GIA' CORRETTA ")});
     cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
@@ -91,12 +94,13 @@ void frmridimensiona::calculate()
         return;
     }
     const QString pattern = QStringLiteral("#0.##");
-    double oldLength = 0;
+    double oldLength = 0, newLength = 0;
     QString newText;
     switch (antenna) {
     case HalfWaveDipole:
         oldLength = roundedPattern(142 / fo, pattern);
-        newText = formatPattern(142 / fn, pattern);
+        newLength = 142 / fn;
+        newText = formatPattern(newLength, pattern);
         break;
     case LoadedDipole:
     case LoadedVertical: {
@@ -107,21 +111,24 @@ void frmridimensiona::calculate()
             return;
         }
         oldLength = typedLength;
-        newText = formatPattern(typedLength * fo / fn, pattern);
+        newLength = typedLength * fo / fn;
+        newText = formatPattern(newLength, pattern);
         break;
     }
     default:
         return;
     }
-    put(lblnewlunghezza, tr(" LA DIMENSIONE DEL RADIATORE DOVREBBE ESSERE DI mt. : ") + newText);
+    put(lblnewlunghezza, newLength, tr(" LA DIMENSIONE DEL RADIATORE DOVREBBE ESSERE DI mt. : ") + newText);
     const Single delta = roundedPattern(100 * (readBack(newText) - oldLength), QStringLiteral("##0.#"));
-    const QString change = formatGeneral(std::fabs(delta.value()));
+    // The text says whether to lengthen or shorten: the value is the size of the change.
+    const float changeCm = std::fabs(delta.value());
+    const QString change = formatGeneral(changeCm);
     if (delta > 0)
-        put(lblridimensiona, tr(" OCCORRE ALLUNGARE di cm. : ") + change);
+        put(lblridimensiona, changeCm, tr(" OCCORRE ALLUNGARE di cm. : ") + change);
     else if (delta == 0)
-        put(lblridimensiona, tr(" LA DIMENSIONE E' GIA' CORRETTA "));
+        put(lblridimensiona, 0, tr(" LA DIMENSIONE E' GIA' CORRETTA "));
     else
-        put(lblridimensiona, tr(" OCCORRE ACCORCIARE di cm. : ") + change);
+        put(lblridimensiona, changeCm, tr(" OCCORRE ACCORCIARE di cm. : ") + change);
     hide({Label1});
 }
 

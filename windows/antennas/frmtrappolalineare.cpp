@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <cmath>
+
 namespace zf {
 
 namespace {
@@ -53,8 +55,10 @@ frmtrappolalineare::frmtrappolalineare()
 {
     QLabel *lblf1 = label("lblf1", tr("FREQUENZA  PIU'  ALTA in MHz"));
     txtf1 = field("txtf1");
+    input(txtf1, lblf1, Unit("MHz"), {0, HUGE_VAL});
     QLabel *lblf2 = label("lblf2", tr("FREQUENZA PIU'  BASSA IN MHz"));
     txtf2 = field("txtf2");
+    input(txtf2, lblf2, Unit("MHz"), {0, HUGE_VAL});
 
     Drawing *drwbraccio = drawing("drwbraccio", kPicture, paintArm);
     // The computed lengths in the result style; the fixed spacing is a plain caption.
@@ -63,6 +67,9 @@ frmtrappolalineare::frmtrappolalineare()
     lbla = value("lbla", {}, {kFeedX, kSectionsY + 20, kBreakIn - kFeedX, 260});
     lblb = value("lblb", {}, {kBreakOut, kSectionsY + 20, kArmEnd - kBreakOut, 260});
     lblll = value("lblll", {}, {kBreakIn - kReach - 300, kTrapY - 300, kBreakOut - kBreakIn + 2 * kReach + 600, 260});
+    quantity(lbla, Unit("m"));
+    quantity(lblb, Unit("m"));
+    quantity(lblll, Unit("cm"));
     partName(lbla, tr("PRIMO TRATTO"));
     partName(lblb, tr("SECONDO TRATTO"));
     partName(lblll, tr("TRAPPOLA"));
@@ -72,13 +79,13 @@ frmtrappolalineare::frmtrappolalineare()
                                          "ELEMENTO LINEARE E' 2-3 mm-  IL CONDENSATORE  DI TIPO COASSIALE "
                                          "DOVE DEVE POTER SCORRERE PER LA TARATURA"));
 
-    lbllambda1 = result("lbllambda1");
+    lbllambda1 = result("lbllambda1", Unit("m"));
     reserve(lbllambda1, {tr("IL PRIMO TRATTO E' LUNGO CIRCA mt.  9.999,99")});
-    lbllambda2 = result("lbllambda2");
+    lbllambda2 = result("lbllambda2", Unit("m"));
     reserve(lbllambda2, {tr("IL SECONDO TRATTO E' LUNGO CIRCA mt.  9.999,99")});
-    lbll = result("lbll");
+    lbll = result("lbll", Unit("cm"));
     reserve(lbll, {tr("LA TRAPPOLA E'  LUNGA CIRCA cm.  9.999,9")});
-    lblc = result("lblc");
+    lblc = result("lblc", Unit("pF"));
     reserve(lblc, {tr("LA CAPACITA'  COASSIALE E' CIRCA pF 99999")});
     QLabel *lblavviso = note("lblavviso", tr("LE RISULTANZE SONO DA INTENDERSI INDICATIVE"));
     QLabel *Label1 = oneArmNote("Label1");
@@ -120,16 +127,17 @@ void frmtrappolalineare::calculate()
         return;
     }
     const QString firstText = formatFixed(first, 2), secondText = formatFixed(second, 2);
-    const QString trap = formatFixed(lambda / 0.28, 1);
-    const QString capacitance = formatGeneral(roundedFixed(lambda / 0.2, 0));
+    const double trapLength = lambda / 0.28, coaxialCapacitance = lambda / 0.2;
+    const QString trap = formatFixed(trapLength, 1);
+    const QString capacitance = formatGeneral(roundedFixed(coaxialCapacitance, 0));
 
-    put(lbllambda1, tr("IL PRIMO TRATTO E' LUNGO CIRCA mt.  ") + firstText);
-    put(lbllambda2, tr("IL SECONDO TRATTO E' LUNGO CIRCA mt.  ") + secondText);
-    put(lbll, tr("LA TRAPPOLA E'  LUNGA CIRCA cm.  ") + trap);
-    put(lblll, trap + tr(" cm."));
-    put(lblc, tr("LA CAPACITA'  COASSIALE E' CIRCA pF ") + capacitance);
-    put(lbla, firstText + tr(" mt."));
-    put(lblb, secondText + tr(" mt."));
+    put(lbllambda1, first, tr("IL PRIMO TRATTO E' LUNGO CIRCA mt.  ") + firstText);
+    put(lbllambda2, second, tr("IL SECONDO TRATTO E' LUNGO CIRCA mt.  ") + secondText);
+    put(lbll, trapLength, tr("LA TRAPPOLA E'  LUNGA CIRCA cm.  ") + trap);
+    put(lblll, trapLength, trap + tr(" cm."));
+    put(lblc, coaxialCapacitance, tr("LA CAPACITA'  COASSIALE E' CIRCA pF ") + capacitance);
+    put(lbla, first, firstText + tr(" mt."));
+    put(lblb, second, secondText + tr(" mt."));
     show({lbla, lblb, lbllambda1, lbllambda2, lbll, lblll, lblc, lbls, lbldistanza});
 }
 

@@ -56,12 +56,16 @@ frmtrappolata::frmtrappolata()
 {
     QLabel *lbllunghezza = label("lbllunghezza", tr("LUNGHEZZA TOTALE A DISPOSIZIONE in mt. (B)"));
     txtlunghezza = field("txtlunghezza");
+    input(txtlunghezza, lbllunghezza, Unit("m"), {0, HUGE_VAL});
     QLabel *lbldistanza = label("lbldistanza", tr("DISTANZA DELLA BOBINA DAL CENTRO in mt. (A)"));
     txtdistanza = field("txtdistanza");
+    input(txtdistanza, lbldistanza, Unit("m"), {0, HUGE_VAL});
     QLabel *lbldiametro = label("lbldiametro", tr("DIAMETRO DEL CONDUTTORE in mm. (d)"));
     txtdiametro = field("txtdiametro");
+    input(txtdiametro, lbldiametro, Unit("mm"), {0, HUGE_VAL});
     QLabel *lblfrequenza = label("lblfrequenza", tr("FREQUENZA in MHz"));
     txtfrequenza = field("txtfrequenza");
+    input(txtfrequenza, lblfrequenza, Unit("MHz"), {0, HUGE_VAL});
 
     Drawing *drwdipolo = drawing("drwdipolo", kPicture, paintDipole);
     const double coilMiddle = (kCoilIn + kCoilOut) / 2;
@@ -74,7 +78,7 @@ frmtrappolata::frmtrappolata()
     legend("Label6", tr("discesa coax"), {kCentre - 1500, kWireY + 600, 1350, 260},
            Qt::AlignRight | Qt::AlignVCenter);
 
-    lblinduttanza = result("lblinduttanza");
+    lblinduttanza = result("lblinduttanza", Unit("µH"));
     reserve(lblinduttanza, {tr("L'INDUTTANZA DELLA BOBINA E' micro HENRY : 9999,999")});
     QLabel *Label7 = hint("Label7", tr("separare i decimali con il punto del tastierino numerico"));
     cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
@@ -122,7 +126,8 @@ void frmtrappolata::calculate()
     // A conductor too thick for its length gives no coil at all.
     const Single inductance = positive(1e6 / (68 * 3.14 * 3.14 * f * f) * bracket);
     const Single shown = roundedPattern(inductance, QStringLiteral("#,##0.##"));
-    put(lblinduttanza, tr("L'INDUTTANZA DELLA BOBINA E' micro HENRY : ") + formatGeneral(shown.value()));
+    put(lblinduttanza, inductance.value(),
+        tr("L'INDUTTANZA DELLA BOBINA E' micro HENRY : ") + formatGeneral(shown.value()));
     show({lblinduttanza});
 }
 

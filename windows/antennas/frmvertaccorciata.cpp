@@ -52,12 +52,16 @@ frmvertaccorciata::frmvertaccorciata()
     setBold(Label7);
     QLabel *Label3 = label("Label3", tr("LUNGHEZZA TOTALE RADIATORE in mt."));
     txtlunghezza = field("txtlunghezza");
+    input(txtlunghezza, Label3, Unit("m"), {0, HUGE_VAL});
     QLabel *Label4 = label("Label4", tr("DISTANZA BOBINA DALLA BASE in mt."));
     txtdistanza = field("txtdistanza");
+    input(txtdistanza, Label4, Unit("m"), {0, HUGE_VAL});
     QLabel *Label5 = label("Label5", tr("DIAMETRO DEL RADIATORE in mm"));
     txtdiametro = field("txtdiametro");
+    input(txtdiametro, Label5, Unit("mm"), {0, HUGE_VAL});
     QLabel *Label6 = label("Label6", tr("FREQUENZA  in MHz"));
     txtfrequenza = field("txtfrequenza");
+    input(txtfrequenza, Label6, Unit("MHz"), {0, HUGE_VAL});
 
     Drawing *drwantenna = drawing("drwantenna", kPicture, paintVertical);
     QLabel *Label8 = label("Label8", tr("non in scala"), {}, drwantenna);
@@ -71,13 +75,17 @@ frmvertaccorciata::frmvertaccorciata()
     lbllung = value("lbllung", tr(kLung), QRectF(kLungX + 80, (kTop + kBase) / 2 - 140, kPicture.width() - kLungX - 80, 280),
                     left);
     lblradiali = value("lblradiali", {}, QRectF(kX + 200, kBase + 240 + kRadialDroop + 60, 2500, 280), left);
+    quantity(lblind, Unit("µH"));
+    quantity(lbldist, Unit("m"));
+    quantity(lbllung, Unit("m"));
+    quantity(lblradiali, Unit("m"));
     partName(lblind, tr("L"));
 
-    lblinduttanza = result("lblinduttanza");
+    lblinduttanza = result("lblinduttanza", Unit("µH"));
     reserve(lblinduttanza, {tr("INDUTTANZA in micro HENRY : 999.999,99")});
-    lblgradi = result("lblgradi");
+    lblgradi = result("lblgradi", Unit("°"));
     reserve(lblgradi, {tr("LUNGHEZZA ANTENNA IN GRADI  :  999,99")});
-    lblRR = result("lblRR");
+    lblRR = result("lblRR", Unit("Ω"));
     reserve(lblRR, {tr("RESISTENZA DI RADIAZIONE CIRCA ohm = 999,99")});
     QLabel *Label2 = hint("Label2", tr("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
     cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
@@ -148,13 +156,13 @@ void frmvertaccorciata::compute()
 
     const QString L = formatFixed(microhenry, 2);
     const QString gradi = formatFixed(degrees, 2), rr = formatFixed(Rr, 2), radials = shortvertical::radialMetres(f);
-    put(lblinduttanza, tr("INDUTTANZA in micro HENRY : ") + L);
-    put(lblind, L);
-    put(lblgradi, tr("LUNGHEZZA ANTENNA IN GRADI  :  ") + gradi);
-    put(lblRR, tr("RESISTENZA DI RADIAZIONE CIRCA ohm = ") + rr);
-    put(lbldist, formatGeneral(B.value()) + tr(" mt"));
-    put(lbllung, formatGeneral(Lt) + tr(" mt"));
-    put(lblradiali, tr("radiali mt ") + radials);
+    put(lblinduttanza, microhenry, tr("INDUTTANZA in micro HENRY : ") + L);
+    put(lblind, microhenry, L);
+    put(lblgradi, degrees, tr("LUNGHEZZA ANTENNA IN GRADI  :  ") + gradi);
+    put(lblRR, Rr, tr("RESISTENZA DI RADIAZIONE CIRCA ohm = ") + rr);
+    put(lbldist, B.value(), formatGeneral(B.value()) + tr(" mt"));
+    put(lbllung, Lt, formatGeneral(Lt) + tr(" mt"));
+    put(lblradiali, shortvertical::radialLength(f), tr("radiali mt ") + radials);
 }
 
 } // namespace zf

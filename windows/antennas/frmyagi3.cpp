@@ -6,7 +6,7 @@ namespace zf {
 
 frmyagi3::frmyagi3()
     : YagiWindow(tr("YAGI  3 ELEMENTI    DA  27 A 50 MHz         guadagno 6 - 7 dB rispetto al dipolo"),
-                 {8400, 7200},
+                 {8400, 7200}, {27, 50},
                  {{"lblriflettore", QT_TRANSLATE_NOOP("YagiWindow", "IL RIFLETTORE E' LUNGO  "),
                                     QT_TRANSLATE_NOOP("YagiWindow", "RIFLETTORE"), 14850, false},
                   {"lblradiatore", QT_TRANSLATE_NOOP("YagiWindow", "IL RADIATORE E' LUNGO  "),

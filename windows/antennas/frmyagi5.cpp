@@ -6,7 +6,7 @@ namespace zf {
 
 frmyagi5::frmyagi5()
     : YagiWindow(tr("YAGI  5 ELEMENTI    DA  30  A  145  MHz         guadagno 9  dB rispetto al dipolo"),
-                 {9600, 7800},
+                 {9600, 7800}, {30, 145},
                  {{"lblriflettore", QT_TRANSLATE_NOOP("YagiWindow", "IL RIFLETTORE E' LUNGO  "),
                                     QT_TRANSLATE_NOOP("YagiWindow", "RIFLETTORE"), 15000, false},
                   {"lblradiatore", QT_TRANSLATE_NOOP("YagiWindow", "IL RADIATORE E' LUNGO  "),

@@ -68,7 +68,7 @@ bool JAntennaWindow::frequencyGiven(double f, std::initializer_list<QLabel *> le
     advice->clear();
     if (f == 0) {
         for (QLabel *length : lengths) {
-            put(length, formatGeneral(0));
+            put(length, 0, formatGeneral(0));
             show({length});
         }
         return false;
@@ -81,7 +81,17 @@ bool JAntennaWindow::frequencyGiven(double f, std::initializer_list<QLabel *> le
     return false;
 }
 
+void JAntennaWindow::putLength(QLabel *label, double value, const std::function<QString()> &text)
+{
+    putLength(label, std::optional<double>(value), text);
+}
+
 void JAntennaWindow::putLength(QLabel *label, const std::function<QString()> &text)
+{
+    putLength(label, std::nullopt, text);
+}
+
+void JAntennaWindow::putLength(QLabel *label, std::optional<double> value, const std::function<QString()> &text)
 {
     // Far below the antenna's range a length no longer fits its whole number:
     // it is hidden, as no length is shown without a frequency.
@@ -89,7 +99,10 @@ void JAntennaWindow::putLength(QLabel *label, const std::function<QString()> &te
     try {
         const QString t = text();
         if (antennadimension::fits(label, t)) {
-            put(label, t);
+            if (value)
+                put(label, *value, t);
+            else
+                put(label, t);
             show({label});
             return;
         }
@@ -129,20 +142,27 @@ JPoleWindow::JPoleWindow(const QString &caption, Base base)
     const bool shorted = base == Base::Shorted;
     QLabel *lblfrequenza = label("lblfrequenza", tr("INSERISCI LA FREQUENZA IN MHz."));
     txtfrequenza = field("txtfrequenza");
+    // The range the advice on the diameter names.
+    input(txtfrequenza, lblfrequenza, Unit("MHz"), {30, 435});
 
     Drawing *drwantenna = drawing("drwantenna", kJ, [shorted](QPainter &p) { paintJ(p, shorted); });
     const Legends legend(this, drwantenna, &JPoleWindow::result);
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     declareLengthLegends(legend, lblaltezza, lbllinea, (kTop + kSpacingY) / 2, (kLineTop + kBase) / 2);
+    quantity(lblaltezza, Unit("cm"));
+    quantity(lbllinea, Unit("cm"));
     // Clear of the radiator on its left; the line below it leaves its right free.
     lbldist = legend("lbldist", {}, {kRadiator + 60, kSpacingY - 350, kLine - kRadiator, 300}, Qt::AlignCenter);
-    if (shorted)
+    quantity(lbldist, Unit("cm"));
+    if (shorted) {
         lbld1 = legend("lbld1", {}, {kTapHeightX + 100, kTap + 150, kLine - kTapHeightX - 150, 300}, left);
+        quantity(lbld1, Unit("cm"));
+    }
     const double coaxX = shorted ? kTapCoax : kFootCoax;
     QLabel *lblcoax = label("lblcoax", tr("coax 50 ohm"), {}, drwantenna);
     drwantenna->place(lblcoax, QRect(int(coaxX) + 180, 6150, 2000, 300), left);
 
-    lbldiametro = result("lbldiametro");
+    lbldiametro = result("lbldiametro", Unit::text());
     reserve(lbldiametro, diameterAdvices());
     QLabel *Label1 = note("Label1", tr("LE MISURE SONO OVVIAMENTE INDICATIVE (IN ECCESSO) PER IL MINIMO ROS "
                                        "SPOSTARE IL PUNTO DI ALIMENTAZIONE E AGIRE SULLA LUNGHEZZA DEGLI "
@@ -170,13 +190,13 @@ void JPoleWindow::recompute()
                                : frequencyGiven(f, {lblaltezza, lbllinea, lbldist}, lbldiametro);
     if (!given)
         return;
-    putLength(lblaltezza, [f] { return formatGeneral(int(Int16(22000 / f))) + tr(" cm."); });
-    putLength(lbllinea, [f] { return formatGeneral(int(Int16(7490 / f))) + tr("cm. "); });
+    putLength(lblaltezza, 22000 / f, [f] { return formatGeneral(int(Int16(22000 / f))) + tr(" cm."); });
+    putLength(lbllinea, 7490 / f, [f] { return formatGeneral(int(Int16(7490 / f))) + tr("cm. "); });
     if (shorted) {
-        putLength(lbldist, [f] { return formatFixed(460 / f, 1) + tr(" cm."); });
-        putLength(lbld1, [f] { return formatGeneral(roundedFixed(740 / f, 1)); });
+        putLength(lbldist, 460 / f, [f] { return formatFixed(460 / f, 1) + tr(" cm."); });
+        putLength(lbld1, 740 / f, [f] { return formatGeneral(roundedFixed(740 / f, 1)); });
     } else {
-        putLength(lbldist, [f] { return formatGeneral(roundedFixed(460 / f, 1)) + tr(" cm."); });
+        putLength(lbldist, 460 / f, [f] { return formatGeneral(roundedFixed(460 / f, 1)) + tr(" cm."); });
     }
     put(lbldiametro, diameterAdvice(f, 30));
 }

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 
 namespace zf {
 
@@ -23,8 +24,11 @@ protected:
     // leaves the advice as it is; a negative one clears lengths and advice,
     // quietly: it may be the sign of a number still being typed.
     bool frequencyGiven(double f, std::initializer_list<QLabel *> lengths, QLabel *advice);
-    // Writes a length and shows it, or hides it when its value cannot be held
-    // or is too long for its place on the drawing.
+    // Writes a length (its value in the unit the label is declared with, and
+    // the text that shows it) and shows it, or hides it when its value cannot
+    // be held or is too long for its place on the drawing.
+    void putLength(QLabel *label, double value, const std::function<QString()> &text);
+    // The same for a label that shows a text only.
     void putLength(QLabel *label, const std::function<QString()> &text);
     // Elements 25 mm thick from `lowest` MHz up, thinner higher up, and a
     // warning outside the range of the antenna.
@@ -35,6 +39,9 @@ protected:
     // (twips): the radiator's on the left, the line's on the right.
     static void declareLengthLegends(const Legends &values, QLabel *&radiator, QLabel *&line, double radiatorY,
                                      double lineY);
+
+private:
+    void putLength(QLabel *label, std::optional<double> value, const std::function<QString()> &text);
 };
 
 // The J antenna, its matching line open or shorted at the base: one layout,

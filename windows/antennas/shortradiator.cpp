@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <cmath>
+
 namespace zf {
 
 ShortRadiatorWindow::ShortRadiatorWindow(const QString &caption, const QString &lengthPrompt,
@@ -21,18 +23,21 @@ ShortRadiatorWindow::ShortRadiatorWindow(const QString &caption, const QString &
 {
     QLabel *Label1 = label("Label1", lengthPrompt);
     txtlunghezza = field("txtlunghezza");
+    input(txtlunghezza, Label1, Unit("m"), {0, HUGE_VAL});
     QLabel *Label2 = label("Label2", tr("USATO ALLA FREQUENZA DI  MHz  :"));
     txtfrequenza = field("txtfrequenza");
+    // The range the window's note states; it is advice, not enforced.
+    input(txtfrequenza, Label2, Unit("MHz"), {1, 50});
     QLabel *Label3 = note("Label3", tr(" FREQUENZE AMMISSIBILI : da 1 a 50 MHz"));
     QLabel *Label4 = note("Label4", lengthNote);
 
     Drawing *Picture1 = drawing("Picture1", {shortradiator::kWidth, shortradiator::kHeight}, std::move(paint));
-    lbllunghezza = result("lbllunghezza", {}, {}, Picture1);
+    lbllunghezza = result("lbllunghezza", Unit("m"), {}, {}, Picture1);
     Picture1->place(lbllunghezza, legendTwips);
 
-    lblrr = result("lblrr");
-    lblrisonanza = result("lblrisonanza");
-    lblgradi = result("lblgradi");
+    lblrr = result("lblrr", Unit("Ω"));
+    lblrisonanza = result("lblrisonanza", Unit("m"));
+    lblgradi = result("lblgradi", Unit("°"));
     reserve(lblrr, {tr("RESISTENZA DI RADIAZIONE = OHM 9999,9")});
     reserve(lblrisonanza, {tr("per risuonare dovrebbe essere lungo mt. 9.999,99")});
     reserve(lblgradi, {tr("corrisponde a gradi elettrici: 9999,99")});
@@ -66,13 +71,13 @@ bool ShortRadiatorWindow::readInputs(double &length, double &frequency)
     return true;
 }
 
-void ShortRadiatorWindow::showResults(double rr, const QString &legend, const QString &resonantLength,
-                                      const QString &degrees)
+void ShortRadiatorWindow::showResults(double rr, const Shown &legend, const Shown &resonantLength,
+                                      const Shown &degrees)
 {
-    put(lblrr, tr("RESISTENZA DI RADIAZIONE = OHM ") + formatGeneral(rr));
-    put(lbllunghezza, legend);
-    put(lblrisonanza, tr("per risuonare dovrebbe essere lungo mt. ") + resonantLength);
-    put(lblgradi, tr("corrisponde a gradi elettrici: ") + degrees);
+    put(lblrr, rr, tr("RESISTENZA DI RADIAZIONE = OHM ") + formatGeneral(roundedFixed(rr, 1)));
+    put(lbllunghezza, legend.value, legend.text);
+    put(lblrisonanza, resonantLength.value, tr("per risuonare dovrebbe essere lungo mt. ") + resonantLength.text);
+    put(lblgradi, degrees.value, tr("corrisponde a gradi elettrici: ") + degrees.text);
 }
 
 namespace shortradiator {

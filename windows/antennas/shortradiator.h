@@ -24,7 +24,14 @@ protected:
 
     // The missing-data check, then no negative length: true when the inputs can be used.
     bool readInputs(double &length, double &frequency);
-    void showResults(double rr, const QString &legend, const QString &resonantLength, const QString &degrees);
+    // A result's value and the text that shows it.
+    struct Shown {
+        double value;
+        QString text;
+    };
+    // The radiation resistance in Ohm, rounded here for display; the length
+    // on the drawing and the resonant length in metres; the electrical length in degrees.
+    void showResults(double rr, const Shown &legend, const Shown &resonantLength, const Shown &degrees);
 
     QLineEdit *txtlunghezza, *txtfrequenza;
     QLabel *lblrr, *lblrisonanza, *lblgradi, *lbllunghezza;

@@ -25,7 +25,9 @@ double turnsMm(double microhenry, double length, double diameter)
     return std::sqrt(1010 * microhenry * (0.45 + length / diameter) / diameter);
 }
 
-QString radialMetres(double mhz) { return formatFixed(75 / mhz, 1); }
+double radialLength(double mhz) { return 75 / mhz; }
+
+QString radialMetres(double mhz) { return formatFixed(radialLength(mhz), 1); }
 
 void paintHeight(QPainter &p, double x, double top, double bottom, double fromX)
 {

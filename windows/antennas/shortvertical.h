@@ -20,6 +20,8 @@ double reactance(double impedance, double angleDegrees);
 double inductance(double reactance, double mhz);
 // Turns of a single-layer coil of `microhenry`, its length and diameter in mm.
 double turnsMm(double microhenry, double length, double diameter);
+// The radials' length in metres.
+double radialLength(double mhz);
 // The radials' text: their length in metres, one decimal.
 QString radialMetres(double mhz);
 

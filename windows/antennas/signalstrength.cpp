@@ -28,27 +28,30 @@ ReceivedSignal receivedSignal(double watts, double km, double mhz, double txGain
 SignalWindow::SignalWindow(const QString &caption, bool withGains, const QString &exitCaption)
     : CalculatorWindow(Kind::OnDemand, caption, {8400, withGains ? 6600 : 5800})
 {
-    auto input = [this](Id name, Id prompt, const QString &text) {
+    auto promptedField = [this](Id name, Id prompt, const QString &text, Unit unit) {
         QLineEdit *f = field(name);
-        m_inputs.push_back({label(prompt, text), f});
+        QLabel *promptLabel = label(prompt, text);
+        m_inputs.push_back({promptLabel, f});
+        input(f, promptLabel, std::move(unit), {0, HUGE_VAL});
         return f;
     };
-    txtwatt = input("txtwatt", "lblwatt", tr("POTENZA DEL TRASMETTITORE IN WATT"));
-    txtdistanza = input("txtdistanza", "lbldistanza", tr("DISTANZA DAL TRASMETTITORE IN KM"));
-    txtfrequenza = input("txtfrequenza", "lblfrequenza", tr("FREQUENZA DI TRASMISSIONE IN Mhz"));
+    txtwatt = promptedField("txtwatt", "lblwatt", tr("POTENZA DEL TRASMETTITORE IN WATT"), Unit("W"));
+    txtdistanza = promptedField("txtdistanza", "lbldistanza", tr("DISTANZA DAL TRASMETTITORE IN KM"), Unit("km"));
+    txtfrequenza = promptedField("txtfrequenza", "lblfrequenza", tr("FREQUENZA DI TRASMISSIONE IN Mhz"), Unit("MHz"));
     if (withGains) {
-        txtgt = input("txtgt", "lblgt", tr("GUADAGNO DELL'ANT. TX RISPETTO AL DIPOLO ISOTROPICO"));
-        txtgr = input("txtgr", "lblgr", tr("GUADAGNO DELL'ANT. RX RISPETTO AL DIPOLO ISOTROPICO"));
+        // Power ratios over isotropic, not decibels.
+        txtgt = promptedField("txtgt", "lblgt", tr("GUADAGNO DELL'ANT. TX RISPETTO AL DIPOLO ISOTROPICO"), Unit());
+        txtgr = promptedField("txtgr", "lblgr", tr("GUADAGNO DELL'ANT. RX RISPETTO AL DIPOLO ISOTROPICO"), Unit());
     }
-    lblpr = result("lblpr");
+    lblpr = result("lblpr", Unit("µW/m²"));
     reserve(lblpr, {tr("DENSITA' DI POTENZA DELL' ONDA  :  9.999.999,99999  microWATT/mq ")});
-    lblpa = result("lblpa");
+    lblpa = result("lblpa", Unit("µW"));
     reserve(lblpa, {tr("POTENZA GENERATA NELL'ANTENNA RICEVENTE : 9.999.999,99999 microWATT ")});
-    lblcampoe = result("lblcampoe");
+    lblcampoe = result("lblcampoe", Unit("mV/m"));
     reserve(lblcampoe, {tr("INTENSITA' CAMPO ELETTRICO IN RICEZIONE : 9.999.999,999 milliVOLT/mt ")});
-    lblcampoh = result("lblcampoh");
+    lblcampoh = result("lblcampoh", Unit("µA/m"));
     reserve(lblcampoh, {tr("INTENSITA' CAMPO MAGNETICO IN RICEZIONE : 9.999.999,999 microAMP/mt ")});
-    lbltensione = result("lbltensione");
+    lbltensione = result("lbltensione", Unit("mV"));
     reserve(lbltensione, {tr("TENSIONE NELL'ANTENNA RICEVENTE : 9.999.999,999 milliVOLT ")});
     cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdesci = button("cmdesci", exitCaption);
@@ -94,14 +97,17 @@ void SignalWindow::showSignal(const ReceivedSignal &s, bool asPattern, const QSt
     auto text = [asPattern](double x, int decimals, const char *pattern) {
         return asPattern ? formatPattern(x, QString::fromLatin1(pattern)) : formatFixed(x, decimals);
     };
-    put(lblpr, tr("DENSITA' DI POTENZA DELL' ONDA  :  ") + text(s.densityMicroWPerM2, 5, "#,##0.#####") +
-                   tr("  microWATT/mq "));
-    put(lblpa, powerPrefix + text(s.powerMicroW, 5, "#,##0.####") + tr(" microWATT "));
-    put(lblcampoe, tr("INTENSITA' CAMPO ELETTRICO IN RICEZIONE : ") +
-                       text(s.fieldMilliVPerM, 3, "#,##0.###") + tr(" milliVOLT/mt "));
-    put(lblcampoh, tr("INTENSITA' CAMPO MAGNETICO IN RICEZIONE : ") +
-                       text(double(s.magneticMicroAPerM), 3, "#,##0.###") + tr(" microAMP/mt "));
-    put(lbltensione, voltagePrefix + text(s.voltageMilliV, 3, "#,##0.###") + tr(" milliVOLT "));
+    put(lblpr, s.densityMicroWPerM2,
+        tr("DENSITA' DI POTENZA DELL' ONDA  :  ") + text(s.densityMicroWPerM2, 5, "#,##0.#####")
+            + tr("  microWATT/mq "));
+    put(lblpa, s.powerMicroW, powerPrefix + text(s.powerMicroW, 5, "#,##0.####") + tr(" microWATT "));
+    put(lblcampoe, s.fieldMilliVPerM,
+        tr("INTENSITA' CAMPO ELETTRICO IN RICEZIONE : ") + text(s.fieldMilliVPerM, 3, "#,##0.###")
+            + tr(" milliVOLT/mt "));
+    put(lblcampoh, double(s.magneticMicroAPerM),
+        tr("INTENSITA' CAMPO MAGNETICO IN RICEZIONE : ") + text(double(s.magneticMicroAPerM), 3, "#,##0.###")
+            + tr(" microAMP/mt "));
+    put(lbltensione, s.voltageMilliV, voltagePrefix + text(s.voltageMilliV, 3, "#,##0.###") + tr(" milliVOLT "));
 }
 
 } // namespace zf

@@ -13,6 +13,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <cmath>
+
 namespace zf {
 
 void traparm::paint(QPainter &p, double wireY, double coaxEnd, double trapTop,
@@ -52,8 +54,10 @@ void TrapDipoleWindow::declareFrequencies()
 {
     lblf1 = label("lblf1", tr("FREQUENZA PIU' ALTA in MHz"));
     txtF1 = field("txtF1");
+    input(txtF1, lblf1, Unit("MHz"), {0, HUGE_VAL});
     lblf2 = label("lblf2", tr("FREQUENZA PIU' BASSA in MHz"));
     txtF2 = field("txtF2");
+    input(txtF2, lblf2, Unit("MHz"), {0, HUGE_VAL});
 }
 
 QGridLayout *TrapDipoleWindow::frequencyRows() { return grid({{lblf1, txtF1}, {lblf2, txtF2}}); }
@@ -75,17 +79,18 @@ Drawing *TrapDipoleWindow::declareArm()
 
 void TrapDipoleWindow::declareResults(const QString &advice)
 {
-    lblA = result("lblA");
+    lblA = result("lblA", Unit("m"));
     reserve(lblA, {tr("La lunghezza del tratto A è di mt. : 9.999,999")});
-    lblB = result("lblB");
+    lblB = result("lblB", Unit("m"));
     reserve(lblB, {tr("La lunghezza totale B è di mt. : 9.999,999")});
-    lblxl = result("lblxl");
+    lblxl = result("lblxl", Unit("Ω"));
     reserve(lblxl, {tr("LA REATTANZA INDUTTIVA E'  99999,9 Ohm")});
-    lblxc = result("lblxc");
+    lblxc = result("lblxc", Unit("Ω"));
     reserve(lblxc, {tr("LA REATTANZA CAPACITIVA E'  99.999,9 Ohm")});
     lblreattanze = note("lblreattanze", advice);
     m_noteArea = new QWidget(this);
     lblnota = note("lblnota", {}, m_noteArea);
+    quantity(lblnota, Unit::text());
     QBoxLayout *area = column({lblnota});
     area->setContentsMargins(0, 0, 0, 0);
     m_noteArea->setLayout(area);
@@ -106,24 +111,30 @@ void TrapDipoleWindow::declareButtons()
 
 TrapDipoleWindow::Reactances TrapDipoleWindow::reactances(double inductance, double capacitance, double higher)
 {
-    const double xl = roundedFixed(inductance * higher * 6.28, 1);
+    const double inductive = inductance * higher * 6.28;
+    const double xl = roundedFixed(inductive, 1);
     // A capacitance shown as 0 leaves no reactance to give.
     const double xc = 159000 / (positive(capacitance) * higher);
-    return {tr("LA REATTANZA INDUTTIVA E'  ") + formatGeneral(xl) + tr(" Ohm"),
+    return {inductive, xc, tr("LA REATTANZA INDUTTIVA E'  ") + formatGeneral(xl) + tr(" Ohm"),
             tr("LA REATTANZA CAPACITIVA E'  ") + formatFixed(xc, 1) + tr(" Ohm")};
 }
 
 void TrapDipoleWindow::showReactances(const Reactances &x)
 {
-    put(lblxl, x.inductive);
-    put(lblxc, x.capacitive);
+    put(lblxl, x.inductiveOhm, x.inductive);
+    put(lblxc, x.capacitiveOhm, x.capacitive);
     show({lblxl, lblxc});
 }
 
 void TrapDipoleWindow::showLengths(const QString &a, const QString &b)
 {
-    put(lblA, tr("La lunghezza del tratto A è di mt. : ") + a);
-    put(lblB, tr("La lunghezza totale B è di mt. : ") + b);
+    showLengths(readBack(a), a, readBack(b), b);
+}
+
+void TrapDipoleWindow::showLengths(double a, const QString &aShown, double b, const QString &bShown)
+{
+    put(lblA, a, tr("La lunghezza del tratto A è di mt. : ") + aShown);
+    put(lblB, b, tr("La lunghezza totale B è di mt. : ") + bShown);
 }
 
 void TrapDipoleWindow::showNote(const QString &text)

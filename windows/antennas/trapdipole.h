@@ -46,11 +46,16 @@ protected:
     // The reactances of the trap at the higher frequency, from the rounded L
     // (µH) and C (pF) the window shows, as their labels read.
     struct Reactances {
+        double inductiveOhm, capacitiveOhm;  // as computed, before the rounding shown
         QString inductive, capacitive;
     };
     static Reactances reactances(double inductance, double capacitance, double higher);
     void showReactances(const Reactances &x);
-    // The lengths A (feed to trap) and B (whole arm), already rounded as shown.
+    // The lengths A (feed to trap) and B (whole arm) in metres, as computed
+    // and as shown rounded.
+    void showLengths(double a, const QString &aShown, double b, const QString &bShown);
+    // The same lengths where only their rounded texts are at hand: the values
+    // are read back from them.
     void showLengths(const QString &a, const QString &b);
     // The window grows to show its note.
     void showNote(const QString &text);

@@ -40,17 +40,18 @@ std::optional<qint16> wholeOrNone(double x)
 
 } // namespace
 
-YagiWindow::YagiWindow(const QString &caption, QSize clientTwips, std::vector<Element> elements,
+YagiWindow::YagiWindow(const QString &caption, QSize clientTwips, Range bands, std::vector<Element> elements,
                        std::vector<Spacing> spacings, const QString &remarks, QPoint placeForGamma)
     : CalculatorWindow(Kind::Live, caption, clientTwips), m_elements(std::move(elements)),
       m_spacings(std::move(spacings))
 {
     QLabel *Label1 = label("Label1", tr("FREQUENZA in MHz"));
     txtfrequenza = field("txtfrequenza");
+    input(txtfrequenza, Label1, Unit("MHz"), bands);
 
     Frame1 = frame("Frame1");
     for (const Element &e : m_elements) {
-        QLabel *length = result(Id(QString::fromLatin1(e.label)));
+        QLabel *length = result(Id(QString::fromLatin1(e.label)), Unit("cm"));
         reserve(length, {tr(e.prompt) + QStringLiteral("999.999") + tr(" cm.")});
         m_lengths.push_back(length);
     }
@@ -59,7 +60,7 @@ YagiWindow::YagiWindow(const QString &caption, QSize clientTwips, std::vector<El
     const double width = elementX(m_elements.size() - 1) + kMargin;
     Drawing *drwyagi = drawing("drwyagi", QSize(int(width), int(kHeight)), [this](QPainter &p) { paintBeam(p); });
     for (std::size_t i = 0; i < m_spacings.size(); ++i) {
-        QLabel *spacing = result(Id(QString::fromLatin1(m_spacings[i].label)), {}, {}, drwyagi);
+        QLabel *spacing = result(Id(QString::fromLatin1(m_spacings[i].label)), Unit("cm"), {}, {}, drwyagi);
         const double from = elementX(i), to = elementX(i + 1);
         drwyagi->place(spacing, QRect(int(from), int(kDimensionY) - kLegendHeight - 90, int(to - from), kLegendHeight));
         m_spacingLabels.push_back(spacing);
@@ -129,7 +130,7 @@ void YagiWindow::showCentimetres(QLabel *label, const QString &before, double cm
     } else {
         value = formatFixed(cm, 0);
     }
-    put(label, before + value + tr(" cm."));
+    put(label, cm, before + value + tr(" cm."));
     show({label});
 }
 

@@ -32,8 +32,9 @@ public:
     };
 
 protected:
-    YagiWindow(const QString &caption, QSize clientTwips, std::vector<Element> elements, std::vector<Spacing> spacings,
-               const QString &remarks, QPoint placeForGamma);
+    // `bands`: the frequencies in MHz the design is meant for.
+    YagiWindow(const QString &caption, QSize clientTwips, Range bands, std::vector<Element> elements,
+               std::vector<Spacing> spacings, const QString &remarks, QPoint placeForGamma);
 
 private:
     void recompute();
