@@ -53,13 +53,13 @@ void AudioRcWindow::calculateCells(QLineEdit *txtfrequenza, std::initializer_lis
         return formatGeneral(nF) + QCoreApplication::translate("audiorcfilter", " nF");
     };
     for (QLabel *l : resistors)
-        put(l, resistance(kiloohm));
+        put(l, kiloohm, resistance(kiloohm));
     for (QLabel *l : capacitors)
-        put(l, capacitance(nanofarad));
+        put(l, nanofarad, capacitance(nanofarad));
     if (halfResistor)
-        put(halfResistor, resistance(kiloohm / 2));
+        put(halfResistor, kiloohm / 2, resistance(kiloohm / 2));
     if (doubleCapacitor)
-        put(doubleCapacitor, capacitance(2 * nanofarad));
+        put(doubleCapacitor, 2 * nanofarad, capacitance(2 * nanofarad));
 }
 
 } // namespace zf

@@ -34,6 +34,8 @@ QString CoilWindow::modePrompt(int index)
                       : QCoreApplication::translate("coilwindow", "numero di spire :");
 }
 
+Unit CoilWindow::modeUnit(int index) { return index == 0 ? Unit("µH") : Unit(); }
+
 QLabel *CoilWindow::modeLabel()
 {
     QLabel *lblinput = label("lblinput");

@@ -25,6 +25,8 @@ protected:
     OptionGroup &modeOptions(QGroupBox *frame, std::function<void(int)> click);
     // The prompt of the one input that the chosen option asks for.
     static QString modePrompt(int index);
+    // The unit of that input: the inductance in µH, or a count of turns.
+    static Unit modeUnit(int index);
     // The prompt of that input, with room for both captions.
     QLabel *modeLabel();
     // Opens the wire gauge table beside this window.

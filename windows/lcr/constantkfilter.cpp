@@ -13,6 +13,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <cmath>
+
 namespace zf {
 
 namespace {
@@ -46,10 +48,12 @@ ConstantKFilterWindow::ConstantKFilterWindow(const Design &design)
                                                "constantkfilter", "PER I CALCOLI CLICCA SUL TIPO DI FILTRO PRESCELTO"));
     lblfrequenza = label("lblfrequenza", design.promptF);
     txtfrequenza = field("txtfrequenza");
+    input(txtfrequenza, lblfrequenza, Unit("MHz"), {0, HUGE_VAL});
     lblimpedenza = label("lblimpedenza", design.promptZ);
     txtimpedenza = field("txtimpedenza", Text(QStringLiteral("50")));
-    lblinduttanza = result("lblinduttanza");
-    lblcapacita = result(Id(QStringLiteral("lblcapacità")));
+    input(txtimpedenza, lblimpedenza, Unit("Ω"), {0, HUGE_VAL});
+    lblinduttanza = result("lblinduttanza", Unit("µH"));
+    lblcapacita = result(Id(QStringLiteral("lblcapacità")), Unit("pF"));
     lblnota = note("lblnota", design.note);
     cmdcalcola = calculateCommand("cmdcalcola", QCoreApplication::translate("constantkfilter", "CALCOLA"));
     cmdbobine = button("cmdbobine", QCoreApplication::translate("constantkfilter", "DATI COSTRUZIONE BOBINE"));
@@ -121,9 +125,9 @@ void ConstantKFilterWindow::calculate()
     const bool pi = Image1->isVisibleTo(this);
     const double L = (pi ? m_design.piL : m_design.tL) * Z / f;
     const Single C = m_design.roundedCapacitance((pi ? m_design.piC : m_design.tC) / (Z * f));
-    put(lblinduttanza, QCoreApplication::translate("constantkfilter", "INDUTTANZA in microHENRY di L : ")
+    put(lblinduttanza, L, QCoreApplication::translate("constantkfilter", "INDUTTANZA in microHENRY di L : ")
                            + m_design.inductanceText(L));
-    put(lblcapacita,
+    put(lblcapacita, C.value(),
         QCoreApplication::translate("constantkfilter", "CAPACITA' in picoFARAD di C : ") + formatGeneral(C.value()));
     show({lblnota});
 }

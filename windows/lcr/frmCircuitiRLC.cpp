@@ -37,20 +37,24 @@ frmCircuitiRLC::frmCircuitiRLC()
     const Tip required(tr("campo obbligato"));
     QLabel *promptR = label({}, tr("RESISTENZA in Ohm :"));
     txtR = field("txtR");
+    input(txtR, promptR, Unit("Ω"), {0, HUGE_VAL});
     QLabel *promptL = label({}, tr("INDUTTANZA in microH :"));
     txtL = field("txtL");
+    input(txtL, promptL, Unit("µH"), {0, HUGE_VAL});
     QLabel *promptC = label({}, tr("CAPACITA' in pF :"));
     txtC = field("txtC", {}, required);
+    input(txtC, promptC, Unit("pF"), {0, HUGE_VAL});
     QLabel *promptF = label({}, tr("FREQUENZA in MHz :"));
     txtF = field("txtF", {}, required);
+    input(txtF, promptF, Unit("MHz"), {0, HUGE_VAL});
 
-    lblreattanzaInduttiva = result("lblreattanzaInduttiva");
-    lblreattanzaCapacitiva = result("lblreattanzaCapacitiva");
-    lblreattanzatotale = result("lblreattanzatotale");
-    lblImpedenzaserie = result("lblImpedenzaserie");
-    lblimpedenzaparallelo = result("lblimpedenzaparallelo");
-    lblsfasamento = result("lblsfasamento");
-    lblanticipo = result("lblanticipo");
+    lblreattanzaInduttiva = result("lblreattanzaInduttiva", Unit("Ω"));
+    lblreattanzaCapacitiva = result("lblreattanzaCapacitiva", Unit("Ω"));
+    lblreattanzatotale = result("lblreattanzatotale", Unit("Ω"));
+    lblImpedenzaserie = result("lblImpedenzaserie", Unit("Ω"));
+    lblimpedenzaparallelo = result("lblimpedenzaparallelo", Unit("Ω"));
+    lblsfasamento = result("lblsfasamento", Unit("°"));
+    lblanticipo = result("lblanticipo", Unit::text());
     // Room for twelve digits: a picofarad at a kilohertz is 159 megohm.
     reserve(lblreattanzaInduttiva, {tr("REATTANZA INDUTTIVA = 999.999.999,99 OHM")});
     reserve(lblreattanzaCapacitiva, {tr("REATTANZA CAPACITIVA = 999.999.999,99 OHM")});
@@ -100,20 +104,21 @@ void frmCircuitiRLC::calculate()
         return;
     const QString pattern = QStringLiteral("#,##0.##");
     // The net reactance comes from the two reactances as they are shown.
-    const QString xl = formatPattern(L * f.value() * 6.283184, pattern);
-    const QString xc = formatPattern(159190 / (C * f.value()), pattern);
+    const double inductive = L * f.value() * 6.283184, capacitive = 159190 / (C * f.value());
+    const QString xl = formatPattern(inductive, pattern);
+    const QString xc = formatPattern(capacitive, pattern);
     const double X = readBack(xl) - readBack(xc);
     const double Zs = std::hypot(X, R);
     const double Zp = std::fabs(roundedPattern(std::fabs(X * (R / Zs)), pattern));
     const Single fi = roundedPattern(std::atan(X / R) * 180 / 3.141592, QStringLiteral("##0.##"));
     put(lblanticipo, tr(X > 0 ? kAnticipo : X == 0 ? kRisonanza : kRitardo));
-    put(lblreattanzaInduttiva, tr("REATTANZA INDUTTIVA = ") + xl + tr(" OHM"));
-    put(lblreattanzaCapacitiva, tr("REATTANZA CAPACITIVA = ") + xc + tr(" OHM"));
-    put(lblreattanzatotale,
+    put(lblreattanzaInduttiva, inductive, tr("REATTANZA INDUTTIVA = ") + xl + tr(" OHM"));
+    put(lblreattanzaCapacitiva, capacitive, tr("REATTANZA CAPACITIVA = ") + xc + tr(" OHM"));
+    put(lblreattanzatotale, X,
         tr("REATTANZA TOTALE = ") + formatPattern(X, QStringLiteral("#,##0.#")) + tr(" OHM"));
-    put(lblImpedenzaserie, tr("IMPEDENZA TOT. SERIE = ") + formatPattern(Zs, pattern) + tr(" OHM"));
-    put(lblimpedenzaparallelo, tr("IMPEDENZA TOT. PARALLELO = ") + formatGeneral(Zp) + tr(" OHM"));
-    put(lblsfasamento, tr("LO SFASAMENTO E' DI : ") + formatGeneral(fi.value()) + tr(" gradi"));
+    put(lblImpedenzaserie, Zs, tr("IMPEDENZA TOT. SERIE = ") + formatPattern(Zs, pattern) + tr(" OHM"));
+    put(lblimpedenzaparallelo, Zp, tr("IMPEDENZA TOT. PARALLELO = ") + formatGeneral(Zp) + tr(" OHM"));
+    put(lblsfasamento, fi.value(), tr("LO SFASAMENTO E' DI : ") + formatGeneral(fi.value()) + tr(" gradi"));
 }
 
 } // namespace zf

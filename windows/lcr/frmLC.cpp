@@ -17,6 +17,16 @@ frmLC::frmLC()
                     {"txtC", tr("CAPACITA' in pF"), txtC},
                     {"txtl", tr("INDUTTANZA in uH"), txtl},
                     {{"lblrisonanza", lblrisonanza}, {"lblreattanza", lblreattanza}}, QPoint(180, 180));
+    // The shared controls name their prompts Label1 to Label3, in the order of the fields.
+    input(txtC, findChild<QLabel *>(QStringLiteral("Label1")), Unit("pF"), {0, HUGE_VAL});
+    input(txtl, findChild<QLabel *>(QStringLiteral("Label2")), Unit("µH"), {0, HUGE_VAL});
+    input(txtf, findChild<QLabel *>(QStringLiteral("Label3")), Unit("MHz"), {0, HUGE_VAL});
+    for (QLabel *impedance : {lblimpserie, lblimpparallelo})
+        quantity(impedance, Unit("Ω"));
+    for (QLabel *phase : {lblfases, lblfasep})
+        quantity(phase, Unit("°"));
+    quantity(lblrisonanza, Unit("MHz"));
+    quantity(lblreattanza, Unit("Ω"));  // Xc, the first of the two reactances shown
 }
 
 void frmLC::calculate()
@@ -34,18 +44,21 @@ void frmLC::calculate()
     // result stays empty. Reactances of opposite signs (two negative inputs)
     // would give a negative one, which cannot exist.
     QString parallel;
-    if (Xl != Xc)
-        parallel = tr("IMPEDENZA PARALLELO ") + formatFixed(nonNegative(Xl * Xc / Zs), 1)
-                   + tr(" Ohm");
-    const QString resonance = formatFixed(159.154976 / std::sqrt(L * C), 3);
+    double Zp = HUGE_VAL;
+    if (Xl != Xc) {
+        Zp = nonNegative(Xl * Xc / Zs);
+        parallel = tr("IMPEDENZA PARALLELO ") + formatFixed(Zp, 1) + tr(" Ohm");
+    }
+    const double resonant = 159.154976 / std::sqrt(L * C);
+    const QString resonance = formatFixed(resonant, 3);
 
-    put(lblimpserie, tr("IMPEDENZA SERIE ") + formatFixed(Zs, 1) + tr(" Ohm"));
-    put(lblimpparallelo, parallel);
-    put(lblfases, tr("ANGOLO DI FASE SERIE  ") + formatGeneral(phaseSeries) + tr("  GRADI"));
-    put(lblfasep, tr("ANGOLO DI FASE PARALLELO ") + formatFixed(phaseParallel, 1)
+    put(lblimpserie, Zs, tr("IMPEDENZA SERIE ") + formatFixed(Zs, 1) + tr(" Ohm"));
+    put(lblimpparallelo, Zp, parallel);
+    put(lblfases, phaseSeries, tr("ANGOLO DI FASE SERIE  ") + formatGeneral(phaseSeries) + tr("  GRADI"));
+    put(lblfasep, phaseParallel, tr("ANGOLO DI FASE PARALLELO ") + formatFixed(phaseParallel, 1)
                       + tr("  GRADI"));
-    put(lblrisonanza, tr("LA RISONANZA E' A MHz: ") + resonance);
-    put(lblreattanza, tr("Xc = ") + formatFixed(Xc, 1) + tr("   Xl = ") + formatFixed(Xl, 1)
+    put(lblrisonanza, resonant, tr("LA RISONANZA E' A MHz: ") + resonance);
+    put(lblreattanza, Xc, tr("Xc = ") + formatFixed(Xc, 1) + tr("   Xl = ") + formatFixed(Xl, 1)
                           + tr(" Ohm"));
 }
 

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <cmath>
+
 namespace zf {
 
 frmLL::frmLL()
@@ -17,13 +19,16 @@ frmLL::frmLL()
                                         QStringLiteral("L2")});
     QLabel *Label1 = label("Label1", tr("uH prima induttanza "));
     txtl1 = field("txtl1");
+    input(txtl1, Label1, Unit("µH"), {0, HUGE_VAL});
     QLabel *Label2 = label("Label2", tr("uH seconda induttanza "));
     txtl2 = field("txtl2");
+    input(txtl2, Label2, Unit("µH"), {0, HUGE_VAL});
     QLabel *Label3 = label("Label3", tr("frequenza in MHz "));
     txtf = field("txtf");
-    lblimpserie = result("lblimpserie");
-    lblimpparallelo = result("lblimpparallelo");
-    lblfase = result("lblfase");
+    input(txtf, Label3, Unit("MHz"), {0, HUGE_VAL});
+    lblimpserie = result("lblimpserie", Unit("Ω"));
+    lblimpparallelo = result("lblimpparallelo", Unit("Ω"));
+    lblfase = result("lblfase", Unit("°"));
     cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdchiamabobine = button("cmdchiamabobine", tr("Costruzione bobine"));
     cmdchiudi = exitPicture("cmdchiudi", Tip(tr("Chiudi")));
@@ -53,10 +58,10 @@ void frmLL::calculate()
     const double Lp = L1 * L2 / Ls;
     const double Xs = nonNegative(Ls * f * 6.28), Xp = nonNegative(Lp * f * 6.28);
     const QString pattern = QStringLiteral("#,##0.#");
-    put(lblimpserie, tr("IMPEDENZA SERIE ") + formatPattern(Xs, pattern) + tr(" Ohm"));
-    put(lblimpparallelo, tr("IMPEDENZA PARALLELO ") + formatGeneral(readBack(formatPattern(Xp, pattern)))
+    put(lblimpserie, Xs, tr("IMPEDENZA SERIE ") + formatPattern(Xs, pattern) + tr(" Ohm"));
+    put(lblimpparallelo, Xp, tr("IMPEDENZA PARALLELO ") + formatGeneral(readBack(formatPattern(Xp, pattern)))
                              + tr(" Ohm"));
-    put(lblfase, tr("ANGOLO DI FASE 90° "));
+    put(lblfase, 90, tr("ANGOLO DI FASE 90° "));
 }
 
 } // namespace zf

@@ -77,10 +77,13 @@ frmadattatoriLC::frmadattatoriLC()
 {
     QLabel *lblfrequenza = label("lblfrequenza", tr("FREQUENZA in MHz"));
     txtfrequenza = field("txtfrequenza");
+    input(txtfrequenza, lblfrequenza, Unit("MHz"), {0, HUGE_VAL});
     QLabel *lblinput = label("lblinput", tr("IMPEDENZA INPUT in Ohm"));
     txtinput = field("txtinput");
+    input(txtinput, lblinput, Unit("Ω"), {0, HUGE_VAL});
     QLabel *lbloutput = label("lbloutput", tr("IMPEDENZA OUTPUT in Ohm"));
     txtoutput = field("txtoutput");
+    input(txtoutput, lbloutput, Unit("Ω"), {0, HUGE_VAL});
 
     // Each place holds the step-up and the step-down form of its network, one
     // shown at a time, with the end legends over both.
@@ -105,14 +108,16 @@ frmadattatoriLC::frmadattatoriLC()
     drwpassabasso->place(lblzin1, inputEnd, left);
     lblzout1 = label("lblzout1", kZoutEdited, {}, drwpassabasso);
     drwpassabasso->place(lblzout1, outputEnd, right);
+    for (QLabel *end : {lblzin, lblzout, lblzin1, lblzout1})
+        quantity(end, Unit("Ω"));
 
     Frame1 = frame("Frame1");
     lbldescrizione = label("lbldescrizione", {}, {}, Frame1);
     reserve(lbldescrizione, {tr(kStepUp), tr(kStepDown)});
-    lblc1 = result("lblc1", {}, {}, Frame1);
-    lbll1 = result("lbll1", {}, {}, Frame1);
-    lblc2 = result("lblc2", {}, {}, Frame1);
-    lbll2 = result("lbll2", {}, {}, Frame1);
+    lblc1 = result("lblc1", Unit("pF"), {}, {}, Frame1);
+    lbll1 = result("lbll1", Unit("µH"), {}, {}, Frame1);
+    lblc2 = result("lblc2", Unit("pF"), {}, {}, Frame1);
+    lbll2 = result("lbll2", Unit("µH"), {}, {}, Frame1);
     // Each title and each value stands centred over its own picture.
     for (QLabel *value : {lblc1, lbll1, lblc2, lbll2})
         value->setAlignment(Qt::AlignCenter);
@@ -187,10 +192,10 @@ void frmadattatoriLC::calculate()
         message(invalidDataMessage(), txtfrequenza);
         return;
     }
-    put(lblzin, formatGeneral(Zin));
-    put(lblzin1, formatGeneral(Zin));
-    put(lblzout, formatGeneral(Zout));
-    put(lblzout1, formatGeneral(Zout));
+    put(lblzin, Zin, formatGeneral(Zin));
+    put(lblzin1, Zin, formatGeneral(Zin));
+    put(lblzout, Zout, formatGeneral(Zout));
+    put(lblzout1, Zout, formatGeneral(Zout));
     if (Zin == Zout) {
         message({tr("NON OCCORRE ADATTAMENTO"), tr("AVVISO")}, txtinput);
         hide({Frame1});
@@ -199,10 +204,12 @@ void frmadattatoriLC::calculate()
     // Values too large to show are a fault, found before the frame is shown.
     const double Rs = std::min(Zin, Zout), Rl = std::max(Zin, Zout);
     const double Xs = std::sqrt((Rl - Rs) * Rs);
-    const QString C1 = formatFixed(159150 / (Xs * f), 1);
-    const QString L1 = formatFixed(std::sqrt(Rs / (Rl - Rs)) * Rl / (6.28 * f), 2);
-    const QString C2 = formatFixed(std::sqrt((Rl - Rs) / Rs) * 159155 / (Rl * f), 1);
-    const QString L2 = formatFixed(Single(Xs / (6.28 * f)).value(), 2);
+    const double c1 = 159150 / (Xs * f), l1 = std::sqrt(Rs / (Rl - Rs)) * Rl / (6.28 * f);
+    const double c2 = std::sqrt((Rl - Rs) / Rs) * 159155 / (Rl * f), l2 = Single(Xs / (6.28 * f)).value();
+    const QString C1 = formatFixed(c1, 1);
+    const QString L1 = formatFixed(l1, 2);
+    const QString C2 = formatFixed(c2, 1);
+    const QString L2 = formatFixed(l2, 2);
     const bool stepUp = Zin < Zout;
     lbldescrizione->setText(tr(stepUp ? kStepUp : kStepDown));
     Image1->setVisible(stepUp);
@@ -210,10 +217,10 @@ void frmadattatoriLC::calculate()
     Image3->setVisible(!stepUp);
     Image4->setVisible(!stepUp);
     show({Frame1});
-    put(lblc1, tr("LA CAPACITA' E' ") + C1 + tr(" pF"));
-    put(lblc2, tr("LA CAPACITA' E' ") + C2 + tr(" pF"));
-    put(lbll1, tr("L'INDUTTANZA E' ") + L1 + tr("µH"));
-    put(lbll2, tr("L'INDUTTANZA E' ") + L2 + tr("µH"));
+    put(lblc1, c1, tr("LA CAPACITA' E' ") + C1 + tr(" pF"));
+    put(lblc2, c2, tr("LA CAPACITA' E' ") + C2 + tr(" pF"));
+    put(lbll1, l1, tr("L'INDUTTANZA E' ") + L1 + tr("µH"));
+    put(lbll2, l2, tr("L'INDUTTANZA E' ") + L2 + tr("µH"));
 }
 
 } // namespace zf

@@ -28,13 +28,16 @@ frmadattatoritoroidali::frmadattatoritoroidali()
                                              "RADIANTISTICO SONO CONSIGLIATE LE MISCELE : 2 - 6 - 12"));
     lblfrequenza = label("lblfrequenza", tr("FREQUENZA DI LAVORO DELL'ANTENNA in MHz"));
     txtfrequenza = field("txtfrequenza");
+    input(txtfrequenza, lblfrequenza, Unit("MHz"), {0, HUGE_VAL});
     lblimpantenna = label("lblimpantenna", tr("IMPEDENZA DELL'ANTENNA in OHM"));
     txtimpantenna = field("txtimpantenna");
+    input(txtimpantenna, lblimpantenna, Unit("Ω"), {0, HUGE_VAL});
     lblimpcavo = label("lblimpcavo", tr("IMPEDENZA DEL CAVO in OHM"));
     txtimpcavo = field("txtimpcavo", Text(QStringLiteral("50")));
-    lblspireprimario = result("lblspireprimario");
+    input(txtimpcavo, lblimpcavo, Unit("Ω"), {0, HUGE_VAL});
+    lblspireprimario = result("lblspireprimario", Unit());
     reserve(lblspireprimario, {tr("OCCORRONO 99.999,9 SPIRE VERSO L'ANTENNA")});
-    lblspiresecondario = result("lblspiresecondario");
+    lblspiresecondario = result("lblspiresecondario", Unit());
     reserve(lblspiresecondario, {tr("INTERCALATE CON 99.999,9 SPIRE VERSO IL CAVO")});
     QLabel *broadband = note("lblbanda", tr("DA NON CONFONDERE CON BALUN E UN - UN  A LARGA BANDA"));
     lblpunto = hint("lblpunto", tr("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
@@ -107,9 +110,9 @@ void frmadattatoritoroidali::calculate()
     const double antennaTurns = toroidTurns(inductance, toroidAl(core()));
     const double cableTurns = antennaTurns / std::sqrt(positive(za / zc));
     positive(roundedFixed(cableTurns, 1));
-    put(lblspireprimario,
+    put(lblspireprimario, antennaTurns,
         tr("OCCORRONO ") + formatFixed(antennaTurns, 1) + tr(" SPIRE VERSO L'ANTENNA"));
-    put(lblspiresecondario,
+    put(lblspiresecondario, cableTurns,
         tr("INTERCALATE CON ") + formatFixed(cableTurns, 1) + tr(" SPIRE VERSO IL CAVO"));
 }
 

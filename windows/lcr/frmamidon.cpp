@@ -13,6 +13,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <cmath>
+
 namespace zf {
 
 frmamidon::frmamidon()
@@ -23,7 +25,8 @@ frmamidon::frmamidon()
     const QString unit = tr("INDUTTANZA IN microHENRY");
     lblinduttanza = label("lblinduttanza", unit + QStringLiteral(" :"));
     txtinduttanza = field("txtinduttanza", {}, Tip(unit));
-    lblspire = result("lblspire");
+    input(txtinduttanza, lblinduttanza, Unit("µH"), {0, HUGE_VAL});
+    lblspire = result("lblspire", Unit());
     reserve(lblspire, {tr("INSERIRE INDUTTANZA"), tr("OCCORRONO 99.999,9 SPIRE")});
     lblhelp2 = note("lblhelp2",
                     tr("PER TROVARE IL NUMERO DELLE SPIRE INSERIRE IL VALORE DELL'INDUTTANZA IN "
@@ -76,12 +79,13 @@ void frmamidon::calculate()
 {
     const double inductance = read(txtinduttanza);
     if (inductance == 0) {
-        put(lblspire, tr("INSERIRE INDUTTANZA"));
+        // The request for the inductance stands in the result's place: no number.
+        put(lblspire, std::numeric_limits<double>::quiet_NaN(), tr("INSERIRE INDUTTANZA"));
         focusControl(txtinduttanza);
         return;
     }
     const double turns = toroidTurns(inductance, toroidAl(core()));
-    put(lblspire, tr("OCCORRONO ") + formatFixed(turns, 1) + tr(" SPIRE"));
+    put(lblspire, turns, tr("OCCORRONO ") + formatFixed(turns, 1) + tr(" SPIRE"));
 }
 
 } // namespace zf

@@ -23,20 +23,25 @@ frmautorisonanza::frmautorisonanza()
 {
     QLabel *promptN = label({}, tr("numero di spire"));
     txtnr = field("txtnr");
+    input(txtnr, promptN, Unit(), {0, HUGE_VAL});
     QLabel *promptD = label({}, tr("diametro interno bobina in millimetri"));
     txtdiametro = field("txtdiametro");
+    input(txtdiametro, promptD, Unit("mm"), {0, HUGE_VAL});
     QLabel *promptL = label({}, tr("lunghezza bobina  in millimetri"));
     txtlunghezza = field("txtlunghezza");
+    input(txtlunghezza, promptL, Unit("mm"), {0, HUGE_VAL});
 
     const CoilPicture picture = coilPicture();
     lbll = picture.lbll;
     lbld = picture.lbld;
+    quantity(lbll, Unit("mm"));
+    quantity(lbld, Unit("mm"));
 
     Frame1 = frame("Frame1");
-    lblinduttanza = result("lblinduttanza", {}, {}, Frame1);
-    lbllunghezzafilo = result("lbllunghezzafilo", {}, {}, Frame1);
-    lblcp = result("lblcp", {}, {}, Frame1);
-    lblf = result("lblf", {}, {}, Frame1);
+    lblinduttanza = result("lblinduttanza", Unit("µH"), {}, {}, Frame1);
+    lbllunghezzafilo = result("lbllunghezzafilo", Unit("cm"), {}, {}, Frame1);
+    lblcp = result("lblcp", Unit("pF"), {}, {}, Frame1);
+    lblf = result("lblf", Unit("MHz"), {}, {}, Frame1);
     reserve(lblinduttanza, {tr("l'induttanza è µHenry    9.999.999,99")});
     reserve(lblf, {tr("la frequenza di autorisonanza è MHz  99.999,999999")});
     hide({Frame1});
@@ -87,12 +92,12 @@ void frmautorisonanza::calculate()
     }
     const double fr = 159.155 / std::sqrt(L * Cp);
 
-    put(lblinduttanza, tr("l'induttanza è µHenry    ") + formatFixed(L, 2));
-    put(lbllunghezzafilo, tr("il conduttore è lungo cm.  ") + formatGeneral(wire));
-    put(lblcp, tr("la capacità parassita è pF  ") + formatGeneral(Cp));
-    put(lblf, tr("la frequenza di autorisonanza è MHz  ") + formatFixed(fr, 6));
-    put(lbll, formatGeneral(Lc) + tr(" mm"));
-    put(lbld, formatGeneral(D) + tr(" mm "));
+    put(lblinduttanza, L, tr("l'induttanza è µHenry    ") + formatFixed(L, 2));
+    put(lbllunghezzafilo, wire, tr("il conduttore è lungo cm.  ") + formatGeneral(wire));
+    put(lblcp, Cp, tr("la capacità parassita è pF  ") + formatGeneral(Cp));
+    put(lblf, fr, tr("la frequenza di autorisonanza è MHz  ") + formatFixed(fr, 6));
+    put(lbll, Lc, formatGeneral(Lc) + tr(" mm"));
+    put(lbld, D, formatGeneral(D) + tr(" mm "));
     for (QLabel *l : {lbll, lbld})
         style::applyResult(l);
     show({Frame1});

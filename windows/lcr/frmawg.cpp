@@ -25,7 +25,8 @@ frmawg::frmawg()
 {
     lblinput = label("lblinput", tr("DIAMETRO DEL FILO ESPRESSO IN  AWG"));
     txtawg = field("txtawg", {}, Tip(tr("VALORI AMMESSI DA 0 a  80")));
-    lbld = result("lbld");
+    input(txtawg, lblinput, Unit(), {-3, 80});
+    lbld = result("lbld", Unit("mm"));
     // Room for the thickest gauges in use; a far larger diameter is cut.
     reserve(lbld, {tr(kPrefix) + QStringLiteral("1.000,000") + tr(kSuffix)});
     lbl2 = note("lbl2", tr("VALORI PARTICOLARI:    AWG  OOOO = 11,684 mm     AWG  OOO = "
@@ -52,8 +53,9 @@ void frmawg::convert()
         return;
     }
     // Negative gauges are 00, 000 ...; one so large that the diameter overflows shows nothing.
-    const QString d = formatFixed(0.127 * std::pow(92.0, (36 - n) / 39), 3);
-    put(lbld, tr(kPrefix) + d + tr(kSuffix));
+    const double diameter = 0.127 * std::pow(92.0, (36 - n) / 39);
+    const QString d = formatFixed(diameter, 3);
+    put(lbld, diameter, tr(kPrefix) + d + tr(kSuffix));
     show({lbl2});
 }
 

@@ -22,23 +22,27 @@ frmbobinamulticircolare::frmbobinamulticircolare()
     Option1 = &modeOptions(Frame1, [this](int i) { optionClick(i); });
     lblinput = modeLabel();
     txtinput = field("txtinput");
+    input(txtinput, lblinput, modeUnit(0), {0, HUGE_VAL});
     QLabel *promptR = label({}, tr("raggio esterno bobina in mm (R)"));
     txtraggiobobina = field("txtraggiobobina");
+    input(txtraggiobobina, promptR, Unit("mm"), {0, HUGE_VAL});
     QLabel *promptr = label({}, tr("raggio interno bobina in mm (r)"));
     txtraggionucleo = field("txtraggionucleo");
+    input(txtraggionucleo, promptr, Unit("mm"), {0, HUGE_VAL});
     QLabel *promptb = label({}, tr("larghezza del rocchetto in mm"));
     txtlarghezza = field("txtlarghezza");
+    input(txtlarghezza, promptb, Unit("mm"), {0, HUGE_VAL});
 
     addSection();
 
     Frame2 = frame("Frame2");
     const QString placeholder = QStringLiteral("Label2");
-    lbloutput = result("lbloutput", placeholder, {}, Frame2);
-    lbllunghezzafilo = result("lbllunghezzafilo", placeholder, {}, Frame2);
-    lbldiametrofilo = result("lbldiametrofilo", placeholder, {}, Frame2);
-    lblspirestrato = result("lblspirestrato", placeholder, {}, Frame2);
-    lblstratispire = result("lblstratispire", placeholder, {}, Frame2);
-    lblresistenza = result("lblresistenza", placeholder, {}, Frame2);
+    lbloutput = result("lbloutput", Unit(), placeholder, {}, Frame2);
+    lbllunghezzafilo = result("lbllunghezzafilo", Unit("m"), placeholder, {}, Frame2);
+    lbldiametrofilo = result("lbldiametrofilo", Unit("mm"), placeholder, {}, Frame2);
+    lblspirestrato = result("lblspirestrato", Unit(), placeholder, {}, Frame2);
+    lblstratispire = result("lblstratispire", Unit(), placeholder, {}, Frame2);
+    lblresistenza = result("lblresistenza", Unit("Ω"), placeholder, {}, Frame2);
     // Room for values of twelve digits.
     reserve(lbloutput, {tr("il numero delle spire in aria è  99.999.999.999,9"),
                         tr("milli Henry :   999999,999999")});
@@ -82,6 +86,7 @@ void frmbobinamulticircolare::optionClick(int index)
     hide({Frame2});
     resetLegends();
     lblinput->setText(modePrompt(index));
+    setUnit(txtinput, modeUnit(index));
 }
 
 void frmbobinamulticircolare::calculate()
@@ -101,27 +106,30 @@ void frmbobinamulticircolare::calculate()
     // exist leaves the results hidden.
     double N = X;
     QString output;
+    Quantity shown;
     if (Option1->isSelected(0)) {
         const QString turns = formatFixed(positive(multilayer::turnsFor(a, b, c, X)), 1);
         N = readBack(turns);
         output = tr("il numero delle spire in aria è  ") + turns;
+        shown = {N, Unit()};
     } else {
         const double L = roundedFixed(positive(multilayer::inductance(a, b, c, N)), 2);
         output = L <= 1000 ? tr("µHenry :   ") + formatFixed(L, 2)
                            : tr("milli Henry :   ") + formatGeneral(L / 1000);
+        shown = L <= 1000 ? Quantity{L, Unit("µH")} : Quantity{L / 1000, Unit("mH")};
     }
     const double lengthCm = roundedFixed(positive(N * 6.28 * a), 0);
     const double d = positive(std::sqrt(c * b / N));
     const double perLayer = positive(b / d), layers = positive(N / perLayer);
     const double resistance = (lengthCm / 100 * 0.0229) / ((10 * d) * (10 * d));
 
-    put(lbloutput, output);
-    put(lbllunghezzafilo, tr("la lunghezza del filo è ") + formatGeneral(lengthCm / 100)
+    put(lbloutput, shown, output);
+    put(lbllunghezzafilo, lengthCm / 100, tr("la lunghezza del filo è ") + formatGeneral(lengthCm / 100)
                               + tr(" metri circa"));
-    put(lbldiametrofilo, tr("il diametro del filo è  ") + formatFixed(10 * d, 2) + tr(" mm"));
-    put(lblspirestrato, tr("le spire per strato sono ") + formatFixed(perLayer, 1));
-    put(lblstratispire, tr("gli strati sono ") + formatFixed(layers, 1));
-    put(lblresistenza, tr("la resistenza alla DC è Ohm ") + formatFixed(resistance, 2));
+    put(lbldiametrofilo, 10 * d, tr("il diametro del filo è  ") + formatFixed(10 * d, 2) + tr(" mm"));
+    put(lblspirestrato, perLayer, tr("le spire per strato sono ") + formatFixed(perLayer, 1));
+    put(lblstratispire, layers, tr("gli strati sono ") + formatFixed(layers, 1));
+    put(lblresistenza, resistance, tr("la resistenza alla DC è Ohm ") + formatFixed(resistance, 2));
     showLegends(formatGeneral(r), formatGeneral(R), formatGeneral(b), formatGeneral(c));
     show({Frame2});
 }

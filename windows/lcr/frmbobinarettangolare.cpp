@@ -62,14 +62,19 @@ frmbobinarettangolare::frmbobinarettangolare()
 {
     QLabel *promptN = label({}, tr("NUMERO DI SPIRE"));
     txtspire = field("txtspire");
+    input(txtspire, promptN, Unit(), {0, HUGE_VAL});
     QLabel *promptd = label({}, tr("ALTEZZA DEL NUCLEO in mm. (d)"));
     txtaltezza = field("txtaltezza");
+    input(txtaltezza, promptd, Unit("mm"), {0, HUGE_VAL});
     QLabel *prompty = label({}, tr("LARGHEZZA DEL NUCLEO in mm. (y)"));
     txtlarghezza = field("txtlarghezza");
+    input(txtlarghezza, prompty, Unit("mm"), {0, HUGE_VAL});
     QLabel *promptb = label({}, tr("SPESSORE AVV.TO in mm. (b)"));
     txtspessore = field("txtspessore");
+    input(txtspessore, promptb, Unit("mm"), {0, HUGE_VAL});
     QLabel *promptL = label({}, tr("LARGHEZZA AVV.TO in mm. (L)"));
     txtlunghezza = field("txtlunghezza");
+    input(txtlunghezza, promptL, Unit("mm"), {0, HUGE_VAL});
 
     drwnucleo = drawing("drwnucleo", {5200, 3000}, paintCore);
     const struct {
@@ -91,12 +96,12 @@ frmbobinarettangolare::frmbobinarettangolare()
     QLabel *empirical = note({}, tr("CALCOLO EMPIRICO APPROSSIMATIVO"));
 
     Frame1 = frame("Frame1");
-    lblinduttanza = result("lblinduttanza", {}, {}, Frame1);
-    lblsezionefilo = result("lblsezionefilo", {}, {}, Frame1);
-    lbllunghezzafilo = result("lbllunghezzafilo", {}, {}, Frame1);
-    lblresistenza = result("lblresistenza", {}, {}, Frame1);
-    lblspirestrato = result("lblspirestrato", {}, {}, Frame1);
-    lblnrstrati = result("lblnrstrati", {}, {}, Frame1);
+    lblinduttanza = result("lblinduttanza", Unit("mH"), {}, {}, Frame1);
+    lblsezionefilo = result("lblsezionefilo", Unit("mm"), {}, {}, Frame1);
+    lbllunghezzafilo = result("lbllunghezzafilo", Unit("m"), {}, {}, Frame1);
+    lblresistenza = result("lblresistenza", Unit("Ω"), {}, {}, Frame1);
+    lblspirestrato = result("lblspirestrato", Unit(), {}, {}, Frame1);
+    lblnrstrati = result("lblnrstrati", Unit(), {}, {}, Frame1);
     // Room for values of twelve digits.
     reserve(lblinduttanza, {tr("L'INDUTTANZA E' 99.999.999,999  milliHENRY")});
     reserve(lblsezionefilo, {tr("IL DIAMETRO DEL FILO E' mm 9.999.999.999,99")});
@@ -147,12 +152,12 @@ void frmbobinarettangolare::calculate()
     const double W = positive(N * (4 * b + 2 * y + 2 * d) / 1000);
     const double resistance = W * 0.017241 / section;
 
-    put(lblinduttanza, tr("L'INDUTTANZA E' ") + formatFixed(L, 3) + tr("  milliHENRY"));
-    put(lblsezionefilo, tr("IL DIAMETRO DEL FILO E' mm ") + formatFixed(dw, 2));
-    put(lbllunghezzafilo, tr("LA LUNGHEZZA DEL FILO E' CIRCA METRI  ") + formatFixed(W, 2));
-    put(lblresistenza, tr("LA RESISTENZA DEL FILO E' CIRCA OHMS ") + formatFixed(resistance, 2));
-    put(lblspirestrato, tr("SPIRE PER STRATO nr ") + formatFixed(perLayer, 1));
-    put(lblnrstrati, tr("GLI STRATI SONO ") + formatFixed(layers, 1));
+    put(lblinduttanza, L, tr("L'INDUTTANZA E' ") + formatFixed(L, 3) + tr("  milliHENRY"));
+    put(lblsezionefilo, dw, tr("IL DIAMETRO DEL FILO E' mm ") + formatFixed(dw, 2));
+    put(lbllunghezzafilo, W, tr("LA LUNGHEZZA DEL FILO E' CIRCA METRI  ") + formatFixed(W, 2));
+    put(lblresistenza, resistance, tr("LA RESISTENZA DEL FILO E' CIRCA OHMS ") + formatFixed(resistance, 2));
+    put(lblspirestrato, perLayer, tr("SPIRE PER STRATO nr ") + formatFixed(perLayer, 1));
+    put(lblnrstrati, layers, tr("GLI STRATI SONO ") + formatFixed(layers, 1));
     show({Frame1});
 }
 

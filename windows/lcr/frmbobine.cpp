@@ -23,22 +23,27 @@ frmbobine::frmbobine()
     Option1 = &modeOptions(Frame1, [this](int i) { optionClick(i); });
     lblinput = modeLabel();
     txtinput = field("txtinput");
+    input(txtinput, lblinput, modeUnit(0), {0, HUGE_VAL});
     lbldiametro = label("lbldiametro", tr("diametro interno bobina in millimetri"),
                         Tip(tr("calcolato al centro spira")));
     txtdiametro = field("txtdiametro", {}, Tip(tr("diametro del supporto")));
+    input(txtdiametro, lbldiametro, Unit("mm"), {0, HUGE_VAL});
     lbllunghezza = label("lbllunghezza", tr("lunghezza bobina  in millimetri"));
     txtlunghezza = field("txtlunghezza", {}, Tip(tr("digitare un dato compatibile con la sezione del filo")));
+    input(txtlunghezza, lbllunghezza, Unit("mm"), {0, HUGE_VAL});
     cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdesci = button("cmdesci", tr("E X I T"));
     cmdchiamaawg = button("cmdchiamaawg", tr("CONVERSIONI AWG"));
     cmdaprevhf = button("cmdaprevhf", tr("per bobine VHF clicca qui   \"Costr.Bobine VHF \""));
-    lbloutput = result("lbloutput");
-    lbllunghezzafilo = result("lbllunghezzafilo");
+    lbloutput = result("lbloutput", Unit());
+    lbllunghezzafilo = result("lbllunghezzafilo", Unit("cm"));
     hide({lbloutput, lbllunghezzafilo});
 
     const CoilPicture picture = coilPicture();
     lbll = picture.lbll;
     lbld = picture.lbld;
+    quantity(lbll, Unit("mm"));
+    quantity(lbld, Unit("mm"));
 
     QLabel *decimals = hint({}, tr("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
     QLabel *ratio = note({}, tr("ALCUNI AUTORI AFFERMANO CHE IL RAPPORTO OTTIMALE DI \"Q\" SI OTTIENE "
@@ -75,6 +80,7 @@ void frmbobine::optionClick(int index)
 {
     hide({lbloutput, lbllunghezzafilo});
     lblinput->setText(modePrompt(index));
+    setUnit(txtinput, modeUnit(index));
 }
 
 void frmbobine::calculate()
@@ -90,20 +96,21 @@ void frmbobine::calculate()
         const double N = positive(roundedFixed(std::sqrt((0.45 + Lc / D) * 1000 * X / D), 1));
         const double P = roundedFixed(Lc / N);
         const double W = intPart(N * 3.14 * D / 10);
-        put(lbloutput, formatFixed(N, 1) + tr(" spire in aria, filo con diametro massimo di mm. ")
+        put(lbloutput, {N, Unit()}, formatFixed(N, 1) + tr(" spire in aria, filo con diametro massimo di mm. ")
                            + formatGeneral(P));
-        put(lbllunghezzafilo, tr("lunghezza del conduttore : ") + formatGeneral(W) + tr(" cm."));
+        put(lbllunghezzafilo, W, tr("lunghezza del conduttore : ") + formatGeneral(W) + tr(" cm."));
     } else {
         const double N = X;
-        const QString L = formatFixed(D * N * N / ((0.45 + Lc / D) * 1000), 2);
+        const double inductance = D * N * N / ((0.45 + Lc / D) * 1000);
+        const QString L = formatFixed(inductance, 2);
         const double P = roundedFixed(Lc / N);
         const double W = intPart(N * 3.14 * D / 10);
-        put(lbloutput, tr("µHenry :   ") + L);
-        put(lbllunghezzafilo, tr("lunghezza del conduttore ") + formatGeneral(W)
+        put(lbloutput, {inductance, Unit("µH")}, tr("µHenry :   ") + L);
+        put(lbllunghezzafilo, W, tr("lunghezza del conduttore ") + formatGeneral(W)
                                   + tr(" cm. con diametro max mm. ") + formatGeneral(P));
     }
-    lbll->setText(formatGeneral(Lc) + tr(" mm"));
-    lbld->setText(formatGeneral(D) + tr(" mm "));
+    put(lbll, Lc, formatGeneral(Lc) + tr(" mm"));
+    put(lbld, D, formatGeneral(D) + tr(" mm "));
     for (QLabel *l : {lbll, lbld})
         style::applyResult(l);
     show({lbloutput, lbllunghezzafilo});

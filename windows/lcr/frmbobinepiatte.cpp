@@ -14,6 +14,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <cmath>
+
 namespace zf {
 
 namespace {
@@ -84,10 +86,13 @@ frmbobinepiatte::frmbobinepiatte()
 {
     QLabel *promptlp = label({}, tr("LARGHEZZA PISTA in mm"));
     txtlp = field("txtlp");
+    input(txtlp, promptlp, Unit("mm"), {0, HUGE_VAL});
     QLabel *promptls = label({}, tr("DISTANZA PISTE in mm"));
     txtls = field("txtls");
+    input(txtls, promptls, Unit("mm"), {0, HUGE_VAL});
     QLabel *promptn = label({}, tr("NUMERO SPIRE"));
     txtn = field("txtn");
+    input(txtn, promptn, Unit(), {0, HUGE_VAL});
 
     Drawing *drw = drawing("drwspirale", {6200, 5800}, paintSpiral);
     Label1 = label("Label1", tr("LATO ESTERNO"), {}, drw);
@@ -99,7 +104,9 @@ frmbobinepiatte::frmbobinepiatte()
     Label4 = label("Label4", tr("DIST.PISTA"), {}, drw);
     drw->place(Label4, QRect(50, kTop + 290, kLeft - 470, 300), Qt::AlignRight | Qt::AlignVCenter);
 
-    lblinduttanza = result("lblinduttanza");
+    for (QLabel *legend : {Label1, Label2, Label3, Label4})
+        quantity(legend, Unit("mm"));
+    lblinduttanza = result("lblinduttanza", Unit("µH"));
     QLabel *about = note({}, tr("IMPOSTATA LA LARGHEZZA E LA DISTANZA DELLE PISTE NONCHE'  IL NR. DELLE SPIRE "
                                             "SI OTTENGONO LE DIMENSIONI DELLA BOBINA E L'INDUTTANZA APPROSSIMATIVA"));
     cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
@@ -131,13 +138,13 @@ void frmbobinepiatte::calculate()
     const double L = roundedFixed(coil::squareSpiralInductance(N, A, B));
 
     const QString mm = tr(" mm");
-    put(Label1, formatFixed(B, 1) + mm);
-    put(Label2, formatFixed(A, 1) + mm);
-    put(Label3, formatGeneral(W) + mm);
-    put(Label4, formatGeneral(S) + mm);
+    put(Label1, B, formatFixed(B, 1) + mm);
+    put(Label2, A, formatFixed(A, 1) + mm);
+    put(Label3, W, formatGeneral(W) + mm);
+    put(Label4, S, formatGeneral(S) + mm);
     for (QLabel *l : {Label1, Label2, Label3, Label4})
         style::applyResult(l);
-    put(lblinduttanza, tr("L'INDUTTANZA E' µHENRY ") + formatGeneral(L));
+    put(lblinduttanza, L, tr("L'INDUTTANZA E' µHENRY ") + formatGeneral(L));
 }
 
 } // namespace zf

@@ -16,6 +16,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <cmath>
+
 namespace zf {
 
 namespace {
@@ -59,10 +61,13 @@ frmbobineuhf::frmbobineuhf()
     Frame1 = frame("Frame1", tr("Inserimento dati"));
     QLabel *promptd = label({}, tr("Diametro del conduttore in mm."), {}, Frame1);
     txtdiametro = field("txtdiametro", {}, {}, Frame1);
+    input(txtdiametro, promptd, Unit("mm"), {0, HUGE_VAL});
     QLabel *promptl = label({}, tr("Lunghezza del conduttore in mm."), {}, Frame1);
     txtlunghezza = field("txtlunghezza", {}, {}, Frame1);
+    input(txtlunghezza, promptl, Unit("mm"), {0, HUGE_VAL});
     QLabel *prompth = label({}, tr("Distanza dal piano di terra in mm."), {}, Frame1);
     txtdistanza = field("txtdistanza", {}, {}, Frame1);
+    input(txtdistanza, prompth, Unit("mm"), {0, HUGE_VAL});
 
     Drawing *drw = drawing("drwconduttore", {6000, 3000}, paintConductor);
     lbllunghezza = label("lbllunghezza", tr("lung"), {}, drw);
@@ -70,7 +75,9 @@ frmbobineuhf::frmbobineuhf()
     lbldistanza = label("lbldistanza", tr("distanza"), {}, drw);
     drw->place(lbldistanza, QRect(3000, (kWire + kPlane) / 2 - 160, 1700, 320), Qt::AlignLeft | Qt::AlignVCenter);
 
-    lblinduttanza = result("lblinduttanza");
+    quantity(lbllunghezza, Unit("mm"));
+    quantity(lbldistanza, Unit("mm"));
+    lblinduttanza = result("lblinduttanza", Unit("nH"));
     QLabel *about = note({}, tr("A frequenza VHF -  UHF possono essere realizzati induttori costituiti da un "
                                             "conduttore parallelo al piano di terra al quale sono collegati tramite una  "
                                             "estremità"));
@@ -102,9 +109,9 @@ void frmbobineuhf::calculate()
     nonNegative(H - r);
     const double nH = positive(coil::wireOverGroundInductance(l, r, H));
 
-    put(lblinduttanza, tr("Induttanza in nanoHenry : = ") + formatFixed(nH, 3));
-    put(lbllunghezza, formatGeneral(l) + tr(" mm"));
-    put(lbldistanza, formatGeneral(h.value()) + tr(" mm"));
+    put(lblinduttanza, nH, tr("Induttanza in nanoHenry : = ") + formatFixed(nH, 3));
+    put(lbllunghezza, l, formatGeneral(l) + tr(" mm"));
+    put(lbldistanza, h.value(), formatGeneral(h.value()) + tr(" mm"));
     for (QLabel *l : {lbllunghezza, lbldistanza})
         style::applyResult(l);
 }

@@ -31,8 +31,9 @@ frmdimcirclc::frmdimcirclc()
     QLabel *Label5 = hint("Label5", tr("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
     QLabel *prompt = label({}, tr("FREQUENZA IN MHz."));
     txtfrequenza = field("txtfrequenza");
-    lblcapacita = result("lblcapacita");
-    lblinduttanza = result("lblinduttanza");
+    input(txtfrequenza, prompt, Unit("MHz"), {1.8, 30});
+    lblcapacita = result("lblcapacita", Unit("pF"));
+    lblinduttanza = result("lblinduttanza", Unit("µH"));
     reserve(lblcapacita, {tr(kCapacitance) + QStringLiteral("999.999.999,9")});
     reserve(lblinduttanza, {tr(kInductance) + QStringLiteral("999999999,9")});
     cmdesci = button("cmdesci", tr("E S C I"));
@@ -61,8 +62,8 @@ void frmdimcirclc::recompute()
     }
     const double C = 400 / f;
     const double L = roundedFixed(25330 / (f * f * C), 1);
-    put(lblcapacita, tr(kCapacitance) + formatFixed(C, 1));
-    put(lblinduttanza, tr(kInductance) + formatGeneral(L));
+    put(lblcapacita, C, tr(kCapacitance) + formatFixed(C, 1));
+    put(lblinduttanza, L, tr(kInductance) + formatGeneral(L));
 }
 
 } // namespace zf

@@ -6,11 +6,33 @@
 
 #include <QGroupBox>
 #include <QLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <cmath>
+
 namespace zf {
+
+namespace {
+
+// The shared inputs lay each prompt in the grid cell left of its field.
+QLabel *promptBeside(QLayout *inputs, QLineEdit *field)
+{
+    for (QGridLayout *grid : inputs->findChildren<QGridLayout *>()) {
+        const int index = grid->indexOf(field);
+        if (index < 0)
+            continue;
+        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+        if (QLayoutItem *item = column > 0 ? grid->itemAtPosition(row, column - 1) : nullptr)
+            return qobject_cast<QLabel *>(item->widget());
+    }
+    return nullptr;
+}
+
+} // namespace
 
 frmfattoreQ::frmfattoreQ()
     : RlcResonanceWindow(Kind::OnDemand,
@@ -20,15 +42,18 @@ frmfattoreQ::frmfattoreQ()
         "SI DETERMINA IL FATTORE DI MERITO E LA LARGHEZZA DI BANDA  A 3 dB  IN UN CIRCUITO  R-L-C  IN RISONANZA, "
         "SUPPONENDO CHE I COMPONENTI SIANO PRIVI DI PERDITE"));
     QLayout *inputs = declareInputs(QStringLiteral("0.2"));
+    input(txtC, promptBeside(inputs, txtC), Unit("pF"), {0, HUGE_VAL});
+    input(txtL, promptBeside(inputs, txtL), Unit("µH"), {0, HUGE_VAL});
+    input(txtR, promptBeside(inputs, txtR), Unit("Ω"), {0.05, HUGE_VAL});
     QLayout *circuits = declareCircuits();
     Frame1 = frame("Frame1");
-    lblfrequenza = result("lblfrequenza", {}, {}, Frame1);
-    lblzserie = result("lblzserie", {}, {}, Frame1);
-    lblzparallelo = result("lblzparallelo", {}, {}, Frame1);
-    lblqserie = result("lblqserie", {}, {}, Frame1);
-    lbllbserie = result("lbllbserie", {}, {}, Frame1);
-    lblqparallelo = result("lblqparallelo", {}, {}, Frame1);
-    lbllbparallelo = result("lbllbparallelo", {}, {}, Frame1);
+    lblfrequenza = result("lblfrequenza", Unit("MHz"), {}, {}, Frame1);
+    lblzserie = result("lblzserie", Unit("Ω"), {}, {}, Frame1);
+    lblzparallelo = result("lblzparallelo", Unit("Ω"), {}, {}, Frame1);
+    lblqserie = result("lblqserie", Unit(), {}, {}, Frame1);
+    lbllbserie = result("lbllbserie", Unit("kHz"), {}, {}, Frame1);
+    lblqparallelo = result("lblqparallelo", Unit(), {}, {}, Frame1);
+    lbllbparallelo = result("lbllbparallelo", Unit("kHz"), {}, {}, Frame1);
     // Room for values of up to nine digits before the point.
     reserve(lblfrequenza, {tr("FREQUENZA DI RISONANZA : 999.999.999,999 MHz")});
     reserve(lblzserie, {tr("IMPEDENZA SERIE : 999.999.999,99 Ohm")});
@@ -59,14 +84,14 @@ void frmfattoreQ::calculate()
     const auto r = readResonance();
     if (!r)
         return;
-    put(lblfrequenza, tr("FREQUENZA DI RISONANZA : ") + formatFixed(r->f, 3) + tr(" MHz"));
-    put(lblzserie, tr("IMPEDENZA SERIE : ") + formatFixed(r->Zs) + tr(" Ohm"));
-    put(lblzparallelo,
+    put(lblfrequenza, r->f, tr("FREQUENZA DI RISONANZA : ") + formatFixed(r->f, 3) + tr(" MHz"));
+    put(lblzserie, r->Zs, tr("IMPEDENZA SERIE : ") + formatFixed(r->Zs) + tr(" Ohm"));
+    put(lblzparallelo, r->Zp,
         tr("IMPEDENZA PARALLELO : ") + formatGeneral(roundedFixed(r->Zp)) + tr(" Ohm"));
-    put(lblqserie, tr("IL Q DEL CIRCUITO SERIE E' =  ") + formatFixed(r->Qs));
-    put(lbllbserie, tr("LARGHEZZA DI BANDA SERIE = ") + formatFixed(r->BWs) + tr(" KHz"));
-    put(lblqparallelo, tr("IL Q DEL CIRCUITO PARALLELO E' =  ") + formatFixed(r->Qp));
-    put(lbllbparallelo,
+    put(lblqserie, r->Qs, tr("IL Q DEL CIRCUITO SERIE E' =  ") + formatFixed(r->Qs));
+    put(lbllbserie, r->BWs, tr("LARGHEZZA DI BANDA SERIE = ") + formatFixed(r->BWs) + tr(" KHz"));
+    put(lblqparallelo, r->Qp, tr("IL Q DEL CIRCUITO PARALLELO E' =  ") + formatFixed(r->Qp));
+    put(lbllbparallelo, r->BWp,
         tr("LARGHEZZA DI BANDA PARALLELO = ") + formatFixed(r->BWp) + tr(" KHz"));
     show({Frame1});
 }

@@ -54,6 +54,7 @@ frmfiltriBF::frmfiltriBF()
 {
     QLabel *lblfrequenza = label("lblfrequenza", tr("FREQUENZA DI TAGLIO in Hz"));
     txtfrequenza = field("txtfrequenza");
+    input(txtfrequenza, lblfrequenza, Unit("Hz"), {audiorc::kLowest, audiorc::kHighest});
     QLabel *lblvalori = note("lblvalori", tr(" VALORI AMMISSIBILI : da 10 Hz A 100 kHz"));
 
     QLabel *lblpassaalto = label("lblpassaalto", tr("PASSA - ALTO"));
@@ -63,13 +64,13 @@ frmfiltriBF::frmfiltriBF()
     Drawing *drwpassabasso = drawing("drwpassabasso", kCell,
                                      [](QPainter &p) { paintCell(p, Element::Resistor, Element::Capacitor); });
     const Qt::Alignment beside = Qt::AlignLeft | Qt::AlignVCenter;
-    lblC1 = result("lblC1", QStringLiteral("C"), {}, drwpassaalto);
+    lblC1 = result("lblC1", Unit("nF"), QStringLiteral("C"), {}, drwpassaalto);
     drwpassaalto->place(lblC1, kSeriesLegend);
-    lblR1 = result("lblR1", QStringLiteral("R"), {}, drwpassaalto);
+    lblR1 = result("lblR1", Unit("kΩ"), QStringLiteral("R"), {}, drwpassaalto);
     drwpassaalto->place(lblR1, kShuntLegend, beside);
-    lblR2 = result("lblR2", QStringLiteral("R"), {}, drwpassabasso);
+    lblR2 = result("lblR2", Unit("kΩ"), QStringLiteral("R"), {}, drwpassabasso);
     drwpassabasso->place(lblR2, kSeriesLegend);
-    lblC2 = result("lblC2", QStringLiteral("C"), {}, drwpassabasso);
+    lblC2 = result("lblC2", Unit("nF"), QStringLiteral("C"), {}, drwpassabasso);
     drwpassabasso->place(lblC2, kShuntLegend, beside);
     for (Drawing *d : {drwpassaalto, drwpassabasso})
         d->place(label({}, QStringLiteral("Input"), {}, d), kInputLegend, beside);

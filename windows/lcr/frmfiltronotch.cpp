@@ -59,22 +59,23 @@ frmfiltronotch::frmfiltronotch()
 {
     QLabel *lblfrequenza = label("lblfrequenza", tr("FREQUENZA DA ELIMINARE in Hz"));
     txtfrequenza = field("txtfrequenza");
+    input(txtfrequenza, lblfrequenza, Unit("Hz"), {audiorc::kLowest, audiorc::kHighest});
     QLabel *lblvalori = note("lblvalori", tr(" FREQUENZE  AMMISSIBILI : da 10 Hz a 100 kHz"));
 
     Drawing *drwnotch = drawing("drwnotch", kTwinT, paintTwinT);
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     const double rCentre1 = (kJoinIn + kMiddle) / 2, rCentre2 = (kMiddle + kJoinOut) / 2;
-    lblr1 = result("lblr1", QStringLiteral("R"), {}, drwnotch);
+    lblr1 = result("lblr1", Unit("kΩ"), QStringLiteral("R"), {}, drwnotch);
     drwnotch->place(lblr1, above(rCentre1, kRPath));
-    lblr2 = result("lblr2", QStringLiteral("R"), {}, drwnotch);
+    lblr2 = result("lblr2", Unit("kΩ"), QStringLiteral("R"), {}, drwnotch);
     drwnotch->place(lblr2, above(rCentre2, kRPath));
-    lblc3 = result("lblc3", QStringLiteral("2C"), {}, drwnotch);
+    lblc3 = result("lblc3", Unit("nF"), QStringLiteral("2C"), {}, drwnotch);
     drwnotch->place(lblc3, beside(kMiddle, (kRPath + kC3Ground) / 2), left);
-    lblc1 = result("lblc1", QStringLiteral("C"), {}, drwnotch);
+    lblc1 = result("lblc1", Unit("nF"), QStringLiteral("C"), {}, drwnotch);
     drwnotch->place(lblc1, above(rCentre1, kCPath));
-    lblc2 = result("lblc2", QStringLiteral("C"), {}, drwnotch);
+    lblc2 = result("lblc2", Unit("nF"), QStringLiteral("C"), {}, drwnotch);
     drwnotch->place(lblc2, above(rCentre2, kCPath));
-    lblR3 = result("lblR3", QStringLiteral("R/2"), {}, drwnotch);
+    lblR3 = result("lblR3", Unit("kΩ"), QStringLiteral("R/2"), {}, drwnotch);
     drwnotch->place(lblR3, beside(kMiddle, (kCPath + kR3Ground) / 2), left);
     drwnotch->place(label({}, tr("INPUT"), {}, drwnotch), QRect(0, int(kTerminalY) + 100, 950, 300));
     drwnotch->place(label({}, tr("OUTPUT"), {}, drwnotch),

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <cmath>
+
 namespace zf {
 
 namespace {
@@ -30,9 +32,11 @@ frmimpanodica::frmimpanodica()
                        Frame1, [this](int i) { optionClick(i); });
     QLabel *lblvolt = label("lblvolt", tr("TENSIONE ANODICA in Volt"));
     txtvolt = field("txtvolt");
+    input(txtvolt, lblvolt, Unit("V"), {0, HUGE_VAL});
     QLabel *lblamp = label("lblamp", tr("CORRENTE ANODICA in milliAmp"));
     txtamp = field("txtamp");
-    lblza = result("lblza");
+    input(txtamp, lblamp, Unit("mA"), {0, HUGE_VAL});
+    lblza = result("lblza", Unit("Ω"));
     // No 16-bit limit: fifteen digits, as a double shows them.
     reserve(lblza, {tr(kPrefix) + QStringLiteral("999999999999999") + tr(" OHM")});
     QLabel *Label1 = hint("Label1", tr(
@@ -67,7 +71,7 @@ void frmimpanodica::calculate()
         return;
     // The whole ohms, however many: a valve's load is not bounded by a 16-bit integer.
     const double Za = intPart(V / (m_k * I / 1000));
-    put(lblza, tr(kPrefix) + formatGeneral(Za) + tr(" OHM"));
+    put(lblza, Za, tr(kPrefix) + formatGeneral(Za) + tr(" OHM"));
 }
 
 } // namespace zf

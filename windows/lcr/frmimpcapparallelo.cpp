@@ -22,6 +22,10 @@ frmimpcapparallelo::frmimpcapparallelo()
                          tr("Costruzione bobine"),
                          6.2831852})
 {
+    // The legends show the element currents; the first line the coil's current, the second the voltage.
+    for (QLabel *current : {lblvc, lblvl, lbltensione})
+        quantity(current, Unit("A"));
+    quantity(lblcorrente, Unit("V"));
 }
 
 void frmimpcapparallelo::calculate()
@@ -38,37 +42,38 @@ void frmimpcapparallelo::calculate()
     // negative: in parallel a larger capacitive reactance makes the circuit
     // inductive, not capacitive as in series.
     if (Xl == Xc)
-        put(lblanticipo, tr("LE REATTANZE SONO UGUALI E CONTRAPPOSTE"));
+        put(lblanticipo, kNoNumber, tr("LE REATTANZE SONO UGUALI E CONTRAPPOSTE"));
     else if (phi < 0)
-        put(lblanticipo, tr("LA CORRENTE E' IN ANTICIPO SULLA TENSIONE DI GRADI : ") + phiText);
+        put(lblanticipo, phi, tr("LA CORRENTE E' IN ANTICIPO SULLA TENSIONE DI GRADI : ") + phiText);
     else
-        put(lblanticipo, tr("LA CORRENTE E' IN RITARDO SULLA TENSIONE DI GRADI : ") + phiText);
-    put(lblrisonanza, tr("LA RISONANZA E' A MHz : ") + c.fr
+        put(lblanticipo, phi, tr("LA CORRENTE E' IN RITARDO SULLA TENSIONE DI GRADI : ") + phiText);
+    put(lblrisonanza, c.resonance, tr("LA RISONANZA E' A MHz : ") + c.fr
                           + tr(" -  PER VERIFICARE IL COMPORTAMENTO DEL CIRCUITO IN CONDIZIONI DI "
                                            "RISONANZA INTRODURRE QUESTO DATO NEL CAMPO FREQUENZA"));
 
     const double V = std::sqrt(c.W * Z);
     const double I = V / Z;
     const double IL = readBack(formatPattern(V / Xl, QStringLiteral("#0.###")));
-    const QString IC = formatPattern(V / Xc, QStringLiteral("#0.###"));
+    const double capacitorCurrent = V / Xc;
+    const QString IC = formatPattern(capacitorCurrent, QStringLiteral("#0.###"));
     const QString ILText = formatGeneral(IL);
-    put(lblimpedenza, tr("L'IMPEDENZA TOTALE E' DI ") + formatPattern(Z, QStringLiteral("##,##0.##"))
+    put(lblimpedenza, Z, tr("L'IMPEDENZA TOTALE E' DI ") + formatPattern(Z, QStringLiteral("##,##0.##"))
                           + tr(" Ohm "));
     if (c.W <= 0) {
-        put(lbltensione, tr("NON E '  STATA APPLICATA NESSUNA POTENZA"));
-        put(lblcorrente, {});
+        put(lbltensione, kNoNumber, tr("NON E '  STATA APPLICATA NESSUNA POTENZA"));
+        put(lblcorrente, kNoNumber, QString());
     } else {
-        put(lbltensione, tr("CORRENTE SULLA BOBINA : ") + ILText + tr(" Amp, IN OPPOSIZIONE AI ")
+        put(lbltensione, IL, tr("CORRENTE SULLA BOBINA : ") + ILText + tr(" Amp, IN OPPOSIZIONE AI ")
                              + IC + tr(" Amp SUL CONDENSATORE"));
         const QString pattern = QStringLiteral("##,##0.###");
-        put(lblcorrente, tr("LA TENSIONE E' ") + formatPattern(V, pattern)
+        put(lblcorrente, V, tr("LA TENSIONE E' ") + formatPattern(V, pattern)
                              + tr(" Volt,   LA CORRENTE REATTIVA E' DI ") + formatPattern(I, pattern)
                              + tr(" Ampere"));
     }
-    put(lblxc, tr("REATTANZA CAP.VA : ") + formatPattern(Xc, QStringLiteral("##0.##")));
-    put(lblxl, tr("REATTANZA IND.VA : ") + formatPattern(Xl, QStringLiteral("##0.##")));
-    put(lblvc, IC + tr(" A."));
-    put(lblvl, ILText + tr(" A."));
+    put(lblxc, Xc, tr("REATTANZA CAP.VA : ") + formatPattern(Xc, QStringLiteral("##0.##")));
+    put(lblxl, Xl, tr("REATTANZA IND.VA : ") + formatPattern(Xl, QStringLiteral("##0.##")));
+    put(lblvc, capacitorCurrent, IC + tr(" A."));
+    put(lblvl, IL, ILText + tr(" A."));
 }
 
 } // namespace zf

@@ -22,6 +22,9 @@ frmimpcapserie::frmimpcapserie()
                          tr("Costruzione Bobine"),
                          6.2832852})
 {
+    // The legends and the first line show the element voltages; the second line the total voltage.
+    for (QLabel *voltage : {lblvc, lblvl, lbltensione, lblcorrente})
+        quantity(voltage, Unit("V"));
 }
 
 void frmimpcapserie::calculate()
@@ -35,14 +38,14 @@ void frmimpcapserie::calculate()
     const QString ZText = formatPattern(Z, QStringLiteral("##,##0.##"));
     const double phi = std::atan((Xl - Xc) / c.r) * 180 / 3.1415;
     const QString phiText = formatPattern(phi, QStringLiteral("#0.##"));
-    put(lblimpedenza, tr("L'IMPEDENZA TOTALE E' DI ") + ZText + tr(" Ohm "));
+    put(lblimpedenza, Z, tr("L'IMPEDENZA TOTALE E' DI ") + ZText + tr(" Ohm "));
     if (Xc > Xl)
-        put(lblanticipo, tr("LA CORRENTE E' IN ANTICIPO SULLA TENSIONE DI GRADI : ") + phiText);
+        put(lblanticipo, phi, tr("LA CORRENTE E' IN ANTICIPO SULLA TENSIONE DI GRADI : ") + phiText);
     else if (Xc == Xl)
-        put(lblanticipo, tr("LE REATTANZE SONO UGUALI E CONTRAPPOSTE"));
+        put(lblanticipo, kNoNumber, tr("LE REATTANZE SONO UGUALI E CONTRAPPOSTE"));
     else
-        put(lblanticipo, tr("LA CORRENTE E' IN RITARDO SULLA TENSIONE DI GRADI : ") + phiText);
-    put(lblrisonanza, tr("LA RISONANZA E' A Mhz ") + c.fr
+        put(lblanticipo, phi, tr("LA CORRENTE E' IN RITARDO SULLA TENSIONE DI GRADI : ") + phiText);
+    put(lblrisonanza, c.resonance, tr("LA RISONANZA E' A Mhz ") + c.fr
                           + tr("  - INTRODURRE QUESTO DATO NEL CAMPO FREQUENZA PER VERIFICARE IL "
                                            "COMPORTAMENTO DEL CIRCUITO  IN CONDIZIONE DI RISONANZA"));
 
@@ -52,17 +55,19 @@ void frmimpcapserie::calculate()
     const double usedZ = shownZ != 0 ? shownZ : Z;
     const double V = std::sqrt(c.W * usedZ);
     const double I = V / usedZ;
-    const QString VL = formatFixed(Xl * I, 1);
-    const QString VC = formatGeneral(roundedFixed(Xc * I, 1));
-    put(lbltensione, tr("TENSIONE SULLA BOBINA : ") + VL + tr(" Volt, IN OPPOSIZIONE AI ") + VC
+    const double coilVoltage = Xl * I, capacitorVoltage = Xc * I;
+    const QString VL = formatFixed(coilVoltage, 1);
+    const QString VC = formatGeneral(roundedFixed(capacitorVoltage, 1));
+    put(lbltensione, coilVoltage, tr("TENSIONE SULLA BOBINA : ") + VL + tr(" Volt, IN OPPOSIZIONE AI ") + VC
                          + tr(" Volt SUL CONDENSATORE"));
-    put(lblcorrente, tr("A ") + formatGeneral(c.f) + tr(" Mhz LA TENSIONE TOT. E' ")
+    // Its first number repeats the frequency typed: the value is the voltage found.
+    put(lblcorrente, V, tr("A ") + formatGeneral(c.f) + tr(" Mhz LA TENSIONE TOT. E' ")
                          + formatFixed(V, 3) + tr(" Volt,    LA CORRENTE E'  ") + formatFixed(I, 3)
                          + tr(" Ampere"));
-    put(lblxc, tr("REATTANZA CAP.VA.: ") + formatFixed(Xc, 2));
-    put(lblxl, tr("REATTANZA IND.VA.: ") + formatFixed(Xl, 2));
-    put(lblvc, VC + tr(" V."));
-    put(lblvl, VL + tr(" V."));
+    put(lblxc, Xc, tr("REATTANZA CAP.VA.: ") + formatFixed(Xc, 2));
+    put(lblxl, Xl, tr("REATTANZA IND.VA.: ") + formatFixed(Xl, 2));
+    put(lblvc, capacitorVoltage, VC + tr(" V."));
+    put(lblvl, coilVoltage, VL + tr(" V."));
 }
 
 } // namespace zf

@@ -4,11 +4,33 @@
 #include "calc/numbers.h"
 #include "calc/windowregistry.h"
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <cmath>
+
 namespace zf {
+
+namespace {
+
+// The shared inputs lay each prompt in the grid cell left of its field.
+QLabel *promptBeside(QLayout *inputs, QLineEdit *field)
+{
+    for (QGridLayout *grid : inputs->findChildren<QGridLayout *>()) {
+        const int index = grid->indexOf(field);
+        if (index < 0)
+            continue;
+        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+        if (QLayoutItem *item = column > 0 ? grid->itemAtPosition(row, column - 1) : nullptr)
+            return qobject_cast<QLabel *>(item->widget());
+    }
+    return nullptr;
+}
+
+} // namespace
 
 frmimprisonanza::frmimprisonanza()
     : RlcResonanceWindow(Kind::OnDemand, tr("CALCOLO DELL'IMPEDENZA IN UN CIRCUITO IN RISONANZA"),
@@ -18,12 +40,15 @@ frmimprisonanza::frmimprisonanza()
         "NOTA LA CAPACITA',  L' INDUTTANZA E LA RESISTENZA,  SI DETERMINA IL VALORE DELL'IMPEDENZA IN UN CIRCUITO  "
         "R-L-C  IN RISONANZA, SUPPONENDO CHE I COMPONENTI SIANO PRIVI DI PERDITE"));
     QLayout *inputs = declareInputs();
+    input(txtC, promptBeside(inputs, txtC), Unit("pF"), {0, HUGE_VAL});
+    input(txtL, promptBeside(inputs, txtL), Unit("µH"), {0, HUGE_VAL});
+    input(txtR, promptBeside(inputs, txtR), Unit("Ω"), {0.05, HUGE_VAL});
     QLayout *circuits = declareCircuits();
-    lblfrequenza = result("lblfrequenza");
-    lblzserie = result("lblzserie");
-    lblzparallelo = result("lblzparallelo");
-    lblqserie = result("lblqserie");
-    lbllbserie = result("lbllbserie");
+    lblfrequenza = result("lblfrequenza", Unit("MHz"));
+    lblzserie = result("lblzserie", Unit("Ω"));
+    lblzparallelo = result("lblzparallelo", Unit("Ω"));
+    lblqserie = result("lblqserie", Unit());
+    lbllbserie = result("lbllbserie", Unit("kHz"));
     // Room for values of up to nine digits before the point.
     reserve(lblfrequenza, {tr("FREQUENZA DI RISONANZA : 999.999.999,999 MHz")});
     reserve(lblzserie, {tr("IMPEDENZA SERIE : 999999999.99 Ohm")});
@@ -48,12 +73,12 @@ void frmimprisonanza::calculate()
     const auto r = readResonance();
     if (!r)
         return;
-    put(lblfrequenza, tr("FREQUENZA DI RISONANZA : ") + formatFixed(r->f, 3) + tr(" MHz"));
-    put(lblzserie, tr("IMPEDENZA SERIE : ") + formatGeneral(r->Zs) + tr(" Ohm"));
-    put(lblzparallelo,
+    put(lblfrequenza, r->f, tr("FREQUENZA DI RISONANZA : ") + formatFixed(r->f, 3) + tr(" MHz"));
+    put(lblzserie, r->Zs, tr("IMPEDENZA SERIE : ") + formatGeneral(r->Zs) + tr(" Ohm"));
+    put(lblzparallelo, r->Zp,
         tr("IMPEDENZA PARALLELO : ") + formatGeneral(roundedFixed(r->Zp, 1)) + tr(" Ohm"));
-    put(lblqserie, tr("IL Q DEL CIRCUITO SERIE E' =  ") + formatFixed(r->Qs, 1));
-    put(lbllbserie,
+    put(lblqserie, r->Qs, tr("IL Q DEL CIRCUITO SERIE E' =  ") + formatFixed(r->Qs, 1));
+    put(lbllbserie, r->BWs,
         tr("LARGHEZZA DI BANDA SERIE = ") + formatGeneral(roundedFixed(r->BWs, 3)) + tr(" KHz"));
 }
 

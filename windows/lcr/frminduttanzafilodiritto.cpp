@@ -37,9 +37,11 @@ frminduttanzafilodiritto::frminduttanzafilodiritto()
 {
     QLabel *promptl = label({}, tr("LUNGHEZZA DEL CONDUTTORE IN METRI"));
     txtlunghezza = field("txtlunghezza");
+    input(txtlunghezza, promptl, Unit("m"), {0, HUGE_VAL});
     QLabel *promptd = label({}, tr("DIAMETRO DEL CONDUTTORE IN MILLIMETRI"));
     txtdiametro = field("txtdiametro");
-    lblinduttanza = result("lblinduttanza");
+    input(txtdiametro, promptd, Unit("mm"), {0, HUGE_VAL});
+    lblinduttanza = result("lblinduttanza", Unit("µH"));
     reserve(lblinduttanza, {tr("L'INDUTTANZA DEL FILO E' microHenry 999.999,999")});
     auto showHint = [this] {
         lblinduttanza->setText(tr(kHint));
@@ -75,9 +77,9 @@ void frminduttanzafilodiritto::calculate()
     styleAsHint(lblinduttanza, false);
     const QString prefix = tr("L'INDUTTANZA DEL FILO E' ");
     if (L >= 1)
-        put(lblinduttanza, prefix + tr("microHenry ") + formatFixed(L, 3));
+        put(lblinduttanza, {L, Unit("µH")}, prefix + tr("microHenry ") + formatFixed(L, 3));
     else
-        put(lblinduttanza, prefix + tr("nanoHenry ") + formatFixed(1000 * L, 3));
+        put(lblinduttanza, {1000 * L, Unit("nH")}, prefix + tr("nanoHenry ") + formatFixed(1000 * L, 3));
 }
 
 } // namespace zf

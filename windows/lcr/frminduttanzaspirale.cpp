@@ -78,10 +78,13 @@ frminduttanzaspirale::frminduttanzaspirale()
 {
     QLabel *promptn = label({}, tr("numero di spire"));
     txtnr = field("txtnr");
+    input(txtnr, promptn, Unit(), {0, HUGE_VAL});
     QLabel *promptr = label({}, tr("raggio interno in millimetri (r)"));
     txtr1 = field("txtr1");
+    input(txtr1, promptr, Unit("mm"), {0, HUGE_VAL});
     QLabel *promptR = label({}, tr("raggio esterno in millimetri (R)"));
     txtr2 = field("txtr2");
+    input(txtr2, promptR, Unit("mm"), {0, HUGE_VAL});
 
     Drawing *drw = drawing("drwspirale", {6200, 5200}, paintSpiral);
     lblraggioesterno = label("lblraggioesterno", tr("raggio esterno"), {}, drw);
@@ -93,7 +96,9 @@ frminduttanzaspirale::frminduttanzaspirale()
     lblspessore = label("lblspessore", tr(kSpessore), {}, drw);
     drw->place(lblspessore, QRect(int(kX - kOuterLeft - 300), int(kBelow + 370), int(kOuterLeft - kInner + 600), 320));
 
-    lblinduttanza = result("lblinduttanza");
+    for (QLabel *legend : {lblmedio, lblspessore, lblraggioesterno})
+        quantity(legend, Unit("mm"));
+    lblinduttanza = result("lblinduttanza", Unit("µH"));
     hide({lblinduttanza});
     QLabel *formula =
         note({}, tr("BOBINA A SPIRALE SENZA NUCLEO                                FORMULA  APPROSSIMATIVA"));
@@ -129,12 +134,12 @@ void frminduttanzaspirale::calculate()
     const double c = R - r;        // depth of the winding, mm
     const double L = roundedFixed((a * N) * (a * N) / (100 * (2.8 * c + 2 * a)));
 
-    put(lblinduttanza, tr("l'induttanza è µhenry    ") + formatGeneral(L));
+    put(lblinduttanza, L, tr("l'induttanza è µhenry    ") + formatGeneral(L));
     show({lblinduttanza});
     const QString mm = tr(" mm");
-    put(lblmedio, formatGeneral(a) + mm);
-    put(lblspessore, formatGeneral(c) + mm);
-    put(lblraggioesterno, formatGeneral(R) + mm);
+    put(lblmedio, a, formatGeneral(a) + mm);
+    put(lblspessore, c, formatGeneral(c) + mm);
+    put(lblraggioesterno, R, formatGeneral(R) + mm);
     for (QLabel *l : {lblmedio, lblspessore, lblraggioesterno})
         style::applyResult(l);
 }

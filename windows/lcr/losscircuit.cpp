@@ -86,14 +86,19 @@ LossCircuitWindow::LossCircuitWindow(const Design &design)
 {
     QLabel *lblf = label("lblf", design.promptF);
     txtf = field("txtf");
+    input(txtf, lblf, Unit("MHz"), {0, HUGE_VAL});
     QLabel *lbll = label("lbll", design.promptL);
     txtl = field("txtl");
+    input(txtl, lbll, Unit("µH"), {0, HUGE_VAL});
     QLabel *lblc = label("lblc", design.promptC);
     txtC = field("txtC");
+    input(txtC, lblc, Unit("pF"), {0, HUGE_VAL});
     QLabel *lblr = label("lblr", design.promptR);
     txtr = field("txtr", Text(QStringLiteral("0.2")));
+    input(txtr, lblr, Unit("Ω"), {0, HUGE_VAL});
     QLabel *lblw = label("lblw", design.promptW);
     txtw = field("txtw", {}, Tip(design.tipW));
+    input(txtw, lblw, Unit("W"), {0, HUGE_VAL});
 
     const bool parallel = design.circuit == Circuit::Parallel;
     Drawing *drwcircuito = drawing("drwcircuito", parallel ? kParallelSize : kSeriesSize,
@@ -115,12 +120,12 @@ LossCircuitWindow::LossCircuitWindow(const Design &design)
         drwcircuito->place(lblvc, QRect(int(kSeriesCapacitorX) + 250, middle, 1450, 300), beside);
     }
 
-    lblxl = result("lblxl");
-    lblxc = result("lblxc");
-    lblimpedenza = result("lblimpedenza");
-    lblanticipo = result("lblanticipo");
+    lblxl = result("lblxl", Unit("Ω"));
+    lblxc = result("lblxc", Unit("Ω"));
+    lblimpedenza = result("lblimpedenza", Unit("Ω"));
+    lblanticipo = result("lblanticipo", Unit("°"));
     // Sentences of up to twelve-digit values, with a line to spare.
-    lblrisonanza = wrapped(result("lblrisonanza"), 4);
+    lblrisonanza = wrapped(result("lblrisonanza", Unit("MHz")), 4);
     lbltensione = wrapped(result("lbltensione"), 3);
     lblcorrente = wrapped(result("lblcorrente"), 3);
     for (QLabel *line : {lblxl, lblxc, lblimpedenza, lblanticipo})
@@ -161,7 +166,8 @@ bool LossCircuitWindow::commonSteps(Common &c)
         nonNegative(quantity);
     c.Xl = checkFinite(c.L * c.f * m_twoPi);
     c.Xc = checkFinite(159154.976203 / (c.C * c.f));
-    c.fr = formatPattern(159.154976203 / std::sqrt(c.L * c.C), QStringLiteral("##,##0.#####"));
+    c.resonance = 159.154976203 / std::sqrt(c.L * c.C);
+    c.fr = formatPattern(c.resonance, QStringLiteral("##,##0.#####"));
     return true;
 }
 

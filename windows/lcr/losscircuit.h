@@ -2,6 +2,8 @@
 
 #include "calc/calculatorwindow.h"
 
+#include <limits>
+
 namespace zf {
 
 // What the two windows of a coil with a loss resistance and a capacitor share:
@@ -26,11 +28,14 @@ protected:
     struct Common {
         double f, L, C, r, W;
         double Xl, Xc;
-        QString fr;  // the resonance as shown
+        double resonance;  // MHz
+        QString fr;        // the resonance as shown
     };
     // Reads and checks the inputs and finds the reactances and the resonance;
     // false when the calculation stops. A value that cannot exist is a fault.
     bool commonSteps(Common &c);
+    // The value of a result whose text shows no number (a remark, or nothing).
+    static constexpr double kNoNumber = std::numeric_limits<double>::quiet_NaN();
 
     QLineEdit *txtf, *txtl, *txtC, *txtr, *txtw;
     QLabel *lblimpedenza, *lblanticipo, *lblrisonanza, *lbltensione, *lblcorrente, *lblxc, *lblxl;
