@@ -79,13 +79,10 @@ QLayout *RlcResonanceWindow::declareInputs(const QString &r)
 {
     QLabel *promptC = label({}, QCoreApplication::translate("rlcresonance", "CAPACITA'  IN picoFARAD"));
     txtC = field("txtC");
-    input(txtC, promptC, Unit("pF"), {0, HUGE_VAL});
     QLabel *promptL = label({}, QCoreApplication::translate("rlcresonance", "INDUTTANZA IN microHENRY"));
     txtL = field("txtL");
-    input(txtL, promptL, Unit("µH"), {0, HUGE_VAL});
     QLabel *promptR = label({}, QCoreApplication::translate("rlcresonance", "RESISTENZA IN OHM"));
     txtR = field("txtR", Text(r));
-    input(txtR, promptR, Unit("Ω"), {0.05, HUGE_VAL});
     // Settled controls do not grow: the stretch keeps them to the left.
     return row({grid({{promptC, txtC}, {promptL, txtL}, {promptR, txtR}}), nullptr});
 }
