@@ -16,6 +16,7 @@ frmRC::frmRC()
     declareControls({NetworkPart::Resistor, QStringLiteral("R"), NetworkPart::Capacitor, QStringLiteral("C")},
                     {"txtr", tr("RESISTENZA  in Ohm"), txtr},
                     {"txtC", tr("CAPACITA '   in pF"), txtC});
+    declareQuantities(Unit("Ω"), {0, HUGE_VAL}, Unit("pF"), {0, HUGE_VAL});
 }
 
 void frmRC::calculate()
@@ -31,10 +32,10 @@ void frmRC::calculate()
     // The angles are shown as they are rounded, the current leading.
     const double phaseSeries = readBack(formatPattern(degrees(std::atan(Xc / R)), pattern));
     const double phaseParallel = readBack(formatPattern(degrees(std::atan(R / Xc)), pattern));
-    put(lblimpserie, tr("IMPEDENZA SERIE ") + formatPattern(Zs, pattern) + tr(" Ohm"));
-    put(lblimpparallelo, tr("IMPEDENZA PARALLELO ") + formatPattern(Zp, pattern) + tr(" Ohm"));
-    put(lblfases, tr("ANGOLO DI FASE SERIE  ") + formatGeneral(-phaseSeries) + tr("  GRADI"));
-    put(lblfasep, tr("ANGOLO DI FASE PARALLELO ") + formatGeneral(-phaseParallel)
+    put(lblimpserie, Zs, tr("IMPEDENZA SERIE ") + formatPattern(Zs, pattern) + tr(" Ohm"));
+    put(lblimpparallelo, Zp, tr("IMPEDENZA PARALLELO ") + formatPattern(Zp, pattern) + tr(" Ohm"));
+    put(lblfases, -phaseSeries, tr("ANGOLO DI FASE SERIE  ") + formatGeneral(-phaseSeries) + tr("  GRADI"));
+    put(lblfasep, -phaseParallel, tr("ANGOLO DI FASE PARALLELO ") + formatGeneral(-phaseParallel)
                       + tr("  GRADI"));
 }
 

@@ -17,6 +17,7 @@ frmRL::frmRL()
                     {"txtr", tr("RESISTENZA  in Ohm"), txtr},
                     {"txtl", tr("INDUTTANZA in uH"), txtl},
                     {}, QPoint(400, 300));
+    declareQuantities(Unit("Ω"), {0, HUGE_VAL}, Unit("µH"), {0, HUGE_VAL});
 }
 
 void frmRL::calculate()
@@ -29,11 +30,12 @@ void frmRL::calculate()
     auto degrees = [](double radians) { return radians * 180 / 3.1415; };
     const QString pattern = QStringLiteral("#,##0.#");
     const double Zp = readBack(formatPattern(R * Xl / modulus, pattern));
-    put(lblimpserie, tr("IMPEDENZA SERIE ") + formatPattern(modulus, pattern) + tr(" Ohm"));
-    put(lblimpparallelo, tr("IMPEDENZA PARALLELO ") + formatGeneral(Zp) + tr(" Ohm"));
-    put(lblfases, tr("ANGOLO DI FASE SERIE  ") + formatPattern(degrees(std::atan(Xl / R)), pattern)
+    const double phaseSeries = degrees(std::atan(Xl / R)), phaseParallel = degrees(std::atan(R / Xl));
+    put(lblimpserie, modulus, tr("IMPEDENZA SERIE ") + formatPattern(modulus, pattern) + tr(" Ohm"));
+    put(lblimpparallelo, Zp, tr("IMPEDENZA PARALLELO ") + formatGeneral(Zp) + tr(" Ohm"));
+    put(lblfases, phaseSeries, tr("ANGOLO DI FASE SERIE  ") + formatPattern(phaseSeries, pattern)
                       + tr("  GRADI"));
-    put(lblfasep, tr("ANGOLO DI FASE PARALLELO ") + formatPattern(degrees(std::atan(R / Xl)), pattern)
+    put(lblfasep, phaseParallel, tr("ANGOLO DI FASE PARALLELO ") + formatPattern(phaseParallel, pattern)
                       + tr("  GRADI"));
 }
 

@@ -14,10 +14,10 @@ frmRLC::frmRLC() : RlcWindow(Kind::OnDemand, tr("IMPEDENZA di :  R + L + C  "), 
 {
     declareInputs();
     cmdchiamabobine = button("cmdchiamabobine", tr("Costruzione bobine"));
-    lblimp = result("lblimp");
-    lblfi = result("lblfi");
-    lblreattanza = result("lblreattanza");
-    lblq = result("lblq");
+    lblimp = result("lblimp", Unit("Ω"));
+    lblfi = result("lblfi", Unit("°"));
+    lblreattanza = result("lblreattanza", Unit("Ω"));
+    lblq = result("lblq", Unit());
     reserve(lblimp, {tr("L' IMPEDENZA E'  999.999.999,9 Ohm")});
     reserve(lblfi, {tr("ANGOLO DI FASE   -89,99  GRADI")});
     reserve(lblreattanza, {tr("XC = 9.999.999,9 Ohm   -   XL = 9.999.999,9 Ohm")});
@@ -44,11 +44,11 @@ void frmRLC::calculate()
     const double G = R / coil / coil, B = Xl / coil / coil - 1 / Xc;
     const double fi = roundedPattern(degrees(std::atan(B / G)), QStringLiteral("#,##0.##"));
     const double Q = nonNegative(Xl / R);
-    put(lblimp, tr("L' IMPEDENZA E'  ") + formatPattern(Z, QStringLiteral("#,##0.#")) + tr(" Ohm"));
-    put(lblfi, tr("ANGOLO DI FASE   ") + formatGeneral(fi) + tr("  GRADI"));
-    put(lblreattanza, QStringLiteral("XC = ") + formatFixed(Xc, 1) + tr(" Ohm   -   XL = ")
+    put(lblimp, Z, tr("L' IMPEDENZA E'  ") + formatPattern(Z, QStringLiteral("#,##0.#")) + tr(" Ohm"));
+    put(lblfi, fi, tr("ANGOLO DI FASE   ") + formatGeneral(fi) + tr("  GRADI"));
+    put(lblreattanza, Xc, QStringLiteral("XC = ") + formatFixed(Xc, 1) + tr(" Ohm   -   XL = ")
                           + formatFixed(Xl, 1) + tr(" Ohm"));
-    put(lblq, tr("IL Q DEL CIRCUITO E'  ") + formatFixed(Q, 1));
+    put(lblq, Q, tr("IL Q DEL CIRCUITO E'  ") + formatFixed(Q, 1));
 }
 
 } // namespace zf

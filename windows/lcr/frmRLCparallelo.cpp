@@ -13,9 +13,9 @@ frmRLCparallelo::frmRLCparallelo()
     : RlcWindow(Kind::OnDemand, tr("IMPEDENZA di :  R + L + C  parallelo"), {6690, 4605})
 {
     declareInputs();
-    lblimp = result("lblimp");
-    lblfi = result("lblfi");
-    lblreattanza = result("lblreattanza");
+    lblimp = result("lblimp", Unit("Ω"));
+    lblfi = result("lblfi", Unit("°"));
+    lblreattanza = result("lblreattanza", Unit("Ω"));
     reserve(lblimp, {tr("L' IMPEDENZA E'  999.999.999,9 Ohm")});
     reserve(lblfi, {tr("L' ANGOLO DI FASE E'   -89,99  GRADI")});
     reserve(lblreattanza, {tr("XL = 9999999 Ohm   -   XC = 9999999 Ohm")});
@@ -38,10 +38,10 @@ void frmRLCparallelo::calculate()
     // the circuit is inductive: a positive angle.
     const double fi = roundedPattern(degrees(std::atan(R * (Xc - Xl) / (Xl * Xc))), QStringLiteral("#,##0.##"));
     // The reactances are shown by their integer part.
-    put(lblreattanza, QStringLiteral("XL = ") + formatGeneral(intPart(Xl)) + tr(" Ohm   -   XC = ")
+    put(lblreattanza, Xl, QStringLiteral("XL = ") + formatGeneral(intPart(Xl)) + tr(" Ohm   -   XC = ")
                           + formatGeneral(intPart(Xc)) + tr(" Ohm"));
-    put(lblimp, tr("L' IMPEDENZA E'  ") + formatPattern(Z, QStringLiteral("#,##0.#")) + tr(" Ohm"));
-    put(lblfi, tr("L' ANGOLO DI FASE E'   ") + formatGeneral(fi) + tr("  GRADI"));
+    put(lblimp, Z, tr("L' IMPEDENZA E'  ") + formatPattern(Z, QStringLiteral("#,##0.#")) + tr(" Ohm"));
+    put(lblfi, fi, tr("L' ANGOLO DI FASE E'   ") + formatGeneral(fi) + tr("  GRADI"));
 }
 
 } // namespace zf

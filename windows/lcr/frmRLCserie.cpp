@@ -13,8 +13,8 @@ frmRLCserie::frmRLCserie()
     : RlcWindow(Kind::OnDemand, tr("IMPEDENZA di :  R + L + C  serie"), {6690, 4350})
 {
     declareInputs();
-    lblimp = result("lblimp");
-    lblfi = result("lblfi");
+    lblimp = result("lblimp", Unit("Ω"));
+    lblfi = result("lblfi", Unit("°"));
     reserve(lblimp, {tr("L' IMPEDENZA E'  999.999.999,9 Ohm")});
     reserve(lblfi, {tr("ANGOLO DI FASE   -89,99  GRADI")});
     layOut(networkDrawing("drwcircuito", {{NetworkPart::Resistor, NetworkPart::Coil, NetworkPart::Capacitor}}), {lblimp, lblfi},
@@ -32,8 +32,8 @@ void frmRLCserie::calculate()
     const double X = v.Xl - v.Xc;
     const double Z = std::hypot(X, v.R);
     const double fi = roundedPattern(degrees(std::atan(X / v.R)), QStringLiteral("#,##0.##"));
-    put(lblimp, tr("L' IMPEDENZA E'  ") + formatPattern(Z, QStringLiteral("#,##0.#")) + tr(" Ohm"));
-    put(lblfi, tr("ANGOLO DI FASE   ") + formatGeneral(fi) + tr("  GRADI"));
+    put(lblimp, Z, tr("L' IMPEDENZA E'  ") + formatPattern(Z, QStringLiteral("#,##0.#")) + tr(" Ohm"));
+    put(lblfi, fi, tr("ANGOLO DI FASE   ") + formatGeneral(fi) + tr("  GRADI"));
 }
 
 } // namespace zf

@@ -34,20 +34,25 @@ frmRLR::frmRLR()
     QLabel *lblr1 = label("lblr1", QStringLiteral("R1"), {}, drwcircuito);
     drwcircuito->place(lblr1, network::above(network::topCentre(kNetwork, 0, 2)));
     lbll = label("lbll", QStringLiteral("L"), {}, drwcircuito);
+    quantity(lbll, Unit("Ω"));
     drwcircuito->place(lbll, network::above(network::topCentre(kNetwork, 1, 2), kReactanceWidth));
     QLabel *lblr2 = label("lblr2", QStringLiteral("R2"), {}, drwcircuito);
     drwcircuito->place(lblr2, network::below(network::bottomCentre(kNetwork, 0, 1)));
 
     QLabel *Label1 = label("Label1", tr("RESISTENZA R1 in Ohm"));
     txtr1 = field("txtr1");
+    input(txtr1, Label1, Unit("Ω"), {0, HUGE_VAL});
     QLabel *Label2 = label("Label2", tr("INDUTTANZA in uH"));
     txtl = field("txtl");
+    input(txtl, Label2, Unit("µH"), {0, HUGE_VAL});
     QLabel *Label3 = label("Label3", tr("RESISTENZA R2 in Ohm"));
     txtR2 = field("txtR2");
+    input(txtR2, Label3, Unit("Ω"), {0, HUGE_VAL});
     QLabel *Label4 = label("Label4", tr("FREQUENZA  in MHz "));
     txtf = field("txtf");
-    lblimp = result("lblimp");
-    lblfi = result("lblfi");
+    input(txtf, Label4, Unit("MHz"), {0, HUGE_VAL});
+    lblimp = result("lblimp", Unit("Ω"));
+    lblfi = result("lblfi", Unit("°"));
     cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdchiudi = button("cmdchiudi", tr("C H I U D I"));
 
@@ -74,10 +79,10 @@ void frmRLR::calculate()
     const double Z = nonNegative(R2 * std::sqrt((Xl * Xl + R1 * R1) / (Xl * Xl + (R1 + R2) * (R1 + R2))));
     const double phase = std::atan(R2 * Xl / (R1 * R1 + R1 * R2 + Xl * Xl)) * 180 / 3.14159265358979;
     const QString tenths = QStringLiteral("#,##0.#"), hundredths = QStringLiteral("#,##0.##");
-    put(lblimp, tr("L' IMPEDENZA E'  ") + formatPattern(Z, tenths) + tr(" Ohm"));
-    put(lblfi, tr("ANGOLO DI FASE   ") + formatGeneral(readBack(formatPattern(phase, hundredths)))
+    put(lblimp, Z, tr("L' IMPEDENZA E'  ") + formatPattern(Z, tenths) + tr(" Ohm"));
+    put(lblfi, phase, tr("ANGOLO DI FASE   ") + formatGeneral(readBack(formatPattern(phase, hundredths)))
                    + tr("  GRADI"));
-    put(lbll, QStringLiteral("XL = ") + formatPattern(Xl, tenths) + tr(" Ohm"));
+    put(lbll, Xl, QStringLiteral("XL = ") + formatPattern(Xl, tenths) + tr(" Ohm"));
     // The reactance is a value on the drawing: it takes the result style, the letter did not.
     style::applyResult(lbll);
 }

@@ -36,21 +36,25 @@ frmmicrobobine::frmmicrobobine()
     Option1 = &modeOptions(Frame1, [this](int i) { optionClick(i); });
     lblinput = modeLabel();
     txtinput = field("txtinput");
+    input(txtinput, lblinput, Unit("µH"), {0, HUGE_VAL});
     lbldiametro = label("lbldiametro", tr("diametro bobina in millimetri  (D)"),
                         Tip(tr("calcolato al centro spira")));
     txtdiametrobobina = field("txtdiametrobobina", {}, Tip(tr("diametro del supporto")));
+    input(txtdiametrobobina, lbldiametro, Unit("mm"), {0, HUGE_VAL});
     lbllunghezza = label("lbllunghezza", tr("diametro filo in millimetri"));
     txtdiametrofilo =
         field("txtdiametrofilo", {}, Tip(tr("digitare un dato compatibile con la sezione del filo")));
+    input(txtdiametrofilo, lbllunghezza, Unit("mm"), {0, HUGE_VAL});
     lblspazio = label("lblspazio", tr("spazio spira/spira in millimetri  (Sp)"));
     txtspazio = field("txtspazio");
+    input(txtspazio, lblspazio, Unit("mm"), {0, HUGE_VAL});
     cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdesci = button("cmdesci", tr("E X I T"));
     cmdchiamaawg = button("cmdchiamaawg", tr("CONVERSIONI AWG"));
     cmdaprebobineHF = button("cmdaprebobineHF", tr("COSTRUZIONE  BOBINE HF"));
-    lbloutput = result("lbloutput");
-    lbllungbobina = result("lbllungbobina");
-    lbllunghezzafilo = result("lbllunghezzafilo");
+    lbloutput = result("lbloutput", Unit());
+    lbllungbobina = result("lbllungbobina", Unit("mm"));
+    lbllunghezzafilo = result("lbllunghezzafilo", Unit("cm"));
     hide({lbloutput});
 
     Drawing *drw = drawing("drwbobina", {4700, 2500}, [this](QPainter &p) {
@@ -123,6 +127,7 @@ void frmmicrobobine::optionClick(int index)
     hide({lbloutput, lbllunghezzafilo, lbllungbobina});
     resetLegends();
     lblinput->setText(modePrompt(index));
+    setUnit(txtinput, index == 0 ? Unit("µH") : Unit());
 }
 
 void frmmicrobobine::calculate()
@@ -136,20 +141,20 @@ void frmmicrobobine::calculate()
     if (Option1->isSelected(0)) {
         // An inductance so small that it rounds to no turns at all is no coil.
         N = positive(roundedFixed(coil::singleLayerTurnsFor(X, diameter, pitch, d), 2));
-        put(lbloutput, formatFixed(N, 2) + tr(" spire in aria "));
+        put(lbloutput, {N, Unit()}, formatFixed(N, 2) + tr(" spire in aria "));
     } else {
         N = X;
         const double L = positive(roundedFixed(coil::singleLayerInductance(N, diameter, pitch, d), 6));
         if (L > 1)
-            put(lbloutput, tr("µHenry :   ") + formatFixed(L, 6));
+            put(lbloutput, {L, Unit("µH")}, tr("µHenry :   ") + formatFixed(L, 6));
         else
-            put(lbloutput, tr("nano Henry :   ") + formatGeneral(L * 1000));
+            put(lbloutput, {L * 1000, Unit("nH")}, tr("nano Henry :   ") + formatGeneral(L * 1000));
     }
     // A pair of negative inputs passes the check but must not give a negative length.
     const double Lb = nonNegative(roundedFixed(N * (Sp + d) - Sp, 1));
-    put(lbllungbobina, tr("lunghezza della bobina : ") + formatGeneral(Lb) + QStringLiteral(" mm"));
+    put(lbllungbobina, Lb, tr("lunghezza della bobina : ") + formatGeneral(Lb) + QStringLiteral(" mm"));
     const double W = nonNegative(N * 3.14 * D / 10);
-    put(lbllunghezzafilo, tr("lunghezza del conduttore : ") + formatFixed(W, 2) + tr(" cm."));
+    put(lbllunghezzafilo, W, tr("lunghezza del conduttore : ") + formatFixed(W, 2) + tr(" cm."));
     m_wireShare = d / pitch;
     m_turnsDrawn = int(std::lround(std::min(N, 100.0)));
     setCoilShape(Lb, diameter);

@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <cmath>
+
 namespace zf {
 
 frmmultilayercoil::frmmultilayercoil()
@@ -20,21 +22,27 @@ frmmultilayercoil::frmmultilayercoil()
 {
     QLabel *promptd = label({}, tr("diametro filo in mm"));
     txtdiametrofilo = field("txtdiametrofilo");
+    input(txtdiametrofilo, promptd, Unit("mm"), {0, HUGE_VAL});
     QLabel *promptr = label({}, tr("raggio interno bobina in mm (r)"));
     txtraggionucleo = field("txtraggionucleo");
+    input(txtraggionucleo, promptr, Unit("mm"), {0, HUGE_VAL});
     QLabel *promptb = label({}, tr("larghezza del rocchetto in mm"));
     txtlarghezza = field("txtlarghezza");
+    input(txtlarghezza, promptb, Unit("mm"), {0, HUGE_VAL});
     QLabel *promptN = label({}, tr("numero delle spire"));
     txtspire = field("txtspire");
+    input(txtspire, promptN, Unit(), {0, HUGE_VAL});
 
     addSection();
+    quantity(lblr2, Unit("cm"));
+    quantity(lblspessore, Unit("cm"));
 
     Frame1 = frame("Frame1");
-    lblhenry = result("lblhenry", {}, {}, Frame1);
-    lbllunghezzafilo = result("lbllunghezzafilo", {}, {}, Frame1);
-    lblnspirestrato = result("lblnspirestrato", {}, {}, Frame1);
-    lblnstrati = result("lblnstrati", {}, {}, Frame1);
-    lblrdc = result("lblrdc", {}, {}, Frame1);
+    lblhenry = result("lblhenry", Unit("µH"), {}, {}, Frame1);
+    lbllunghezzafilo = result("lbllunghezzafilo", Unit("m"), {}, {}, Frame1);
+    lblnspirestrato = result("lblnspirestrato", Unit(), {}, {}, Frame1);
+    lblnstrati = result("lblnstrati", Unit(), {}, {}, Frame1);
+    lblrdc = result("lblrdc", Unit("Ω"), {}, {}, Frame1);
     // Room for values of twelve digits.
     reserve(lblhenry, {tr("L'INDUTTANZA E' µHenry :   999,99"),
                        tr("L'INDUTTANZA E' milli Henry :   999999,999999")});
@@ -85,14 +93,19 @@ void frmmultilayercoil::calculate()
     const double L = roundedFixed(positive(multilayer::inductance(a, b, c, N)), 2);
     const double resistance = 0.018 / (3.14159 * (dw / 2) * (dw / 2)) * length / 100;
 
-    put(lblhenry, L <= 1000 ? tr("L'INDUTTANZA E' µHenry :   ") + formatFixed(L, 2)
-                            : tr("L'INDUTTANZA E' milli Henry :   ") + formatGeneral(L / 1000));
-    put(lbllunghezzafilo, tr("L'AVVOLGIMENTO E' LUNGO CIRCA METRI ") + formatGeneral(length));
-    put(lblnspirestrato, tr("LE SPIRE PER STRATO SONO ") + formatFixed(perLayer, 1));
-    put(lblnstrati, tr("GLI STRATI SONO  ") + formatFixed(layers, 1));
-    put(lblrdc, tr("LA RESISTENZA ALLA CORRENTE CONTINUA E' ") + formatFixed(resistance, 2)
+    if (L <= 1000)
+        put(lblhenry, {L, Unit("µH")}, tr("L'INDUTTANZA E' µHenry :   ") + formatFixed(L, 2));
+    else
+        put(lblhenry, {L / 1000, Unit("mH")}, tr("L'INDUTTANZA E' milli Henry :   ") + formatGeneral(L / 1000));
+    put(lbllunghezzafilo, length, tr("L'AVVOLGIMENTO E' LUNGO CIRCA METRI ") + formatGeneral(length));
+    put(lblnspirestrato, perLayer, tr("LE SPIRE PER STRATO SONO ") + formatFixed(perLayer, 1));
+    put(lblnstrati, layers, tr("GLI STRATI SONO  ") + formatFixed(layers, 1));
+    put(lblrdc, resistance, tr("LA RESISTENZA ALLA CORRENTE CONTINUA E' ") + formatFixed(resistance, 2)
                     + tr(" OHMS"));
     showLegends(formatGeneral(r), formatFixed(R, 1), formatGeneral(b), formatFixed(c, 2));
+    // The outer radius and the depth are computed, not typed: their legends are results.
+    put(lblr2, R, lblr2->text());
+    put(lblspessore, c, lblspessore->text());
     show({Frame1, lbltesto});
 }
 

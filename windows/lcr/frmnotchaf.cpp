@@ -22,7 +22,7 @@ frmnotchaf::frmnotchaf()
 {
     QBoxLayout *inputs = declareInputs(tr("IMPEDENZA FILTRO IN OHM"),
                                        tr("FREQUENZA MINORE in KiloHertz"),
-                                       tr("FREQUENZA MAGGIORE in KiloHertz"));
+                                       tr("FREQUENZA MAGGIORE in KiloHertz"), Unit("kHz"));
     QLayout *sections = declareSections({"lbltitoloT", "drwT", "lbltitolopigreco", "drwpigreco", "lblpl2(0)", "lblpc2(0)"});
     QLabel *lblcampo = note("lblcampo", tr("TIPICAMENTE IL CAMPO DI UTILIZZO NON SUPERA I 500 kHz"));
     QLabel *lblpunto = hint("lblpunto", tr("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
@@ -49,10 +49,12 @@ void frmnotchaf::calculate()
     const double L2 = R / (12.56 * D);
     const double C1 = 1e6 / (R * D * 12.56);
     const double C2 = 1e6 * D / (3.14 * R * f1 * f2);
-    showValues({formatFixed(L1 / 2, 2) + kMicroHenryTwice, formatFixed(C1 * 2, 2) + kPicoFarad,
-                formatFixed(L2, 1) + kMicroHenry, formatFixed(C2, 2) + kPicoFarad},
-               {formatFixed(L1, 2) + kMicroHenry, formatFixed(C1, 2) + kPicoFarad,
-                formatFixed(L2 * 2, 2) + kMicroHenryTwice, formatFixed(C2 / 2, 2) + QStringLiteral(" pF x 2")});
+    const Unit uH("µH"), pF("pF");
+    showValues({{{L1 / 2, uH}, formatFixed(L1 / 2, 2) + kMicroHenryTwice}, {{C1 * 2, pF}, formatFixed(C1 * 2, 2) + kPicoFarad},
+                {{L2, uH}, formatFixed(L2, 1) + kMicroHenry}, {{C2, pF}, formatFixed(C2, 2) + kPicoFarad}},
+               {{{L1, uH}, formatFixed(L1, 2) + kMicroHenry}, {{C1, pF}, formatFixed(C1, 2) + kPicoFarad},
+                {{L2 * 2, uH}, formatFixed(L2 * 2, 2) + kMicroHenryTwice},
+                {{C2 / 2, pF}, formatFixed(C2 / 2, 2) + QStringLiteral(" pF x 2")}});
 }
 
 } // namespace zf

@@ -22,7 +22,7 @@ frmnotchbf::frmnotchbf()
 {
     QBoxLayout *inputs = declareInputs(tr("IMPEDENZA FILTRO IN OHMS"),
                                        tr("FREQUENZA MINORE IN HERTZ"),
-                                       tr("FREQUENZA MAGGIORE IN HERTZ"));
+                                       tr("FREQUENZA MAGGIORE IN HERTZ"), Unit("Hz"));
     QLayout *sections = declareSections({"lbltipoT", "drwT", "lbltipopi", "drwpi", "lblpl2", "lblpc2"});
     // The decimal-point hint as in the intermediate-frequency notch.
     QLabel *lblpunto = hint("lblpunto", tr("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
@@ -45,10 +45,13 @@ void frmnotchbf::calculate()
     const double C1 = positive(1e6 / (R * D * 12.56));               // µF
     const double C2 = positive(1e12 * D / (3.14 * R * f1 * f2));     // pF
 
-    showValues({formatFixed(L1 / 2, 2) + kMicroH + QStringLiteral("  x 2"), formatFixed(C1 * 2, 2) + kMicroF,
-                formatFixed(L2, 2) + QStringLiteral(" mH"), formatFixed(C2, 2) + QStringLiteral(" pF")},
-               {formatFixed(L1, 1) + kMicroH, formatFixed(C1, 2) + kMicroF,
-                formatFixed(L2 * 2, 2) + QStringLiteral(" mH x 2"), formatFixed(C2 / 2, 1) + QStringLiteral(" pF x 2")});
+    const Unit uH("µH"), mH("mH"), uF("µF"), pF("pF");
+    showValues({{{L1 / 2, uH}, formatFixed(L1 / 2, 2) + kMicroH + QStringLiteral("  x 2")},
+                {{C1 * 2, uF}, formatFixed(C1 * 2, 2) + kMicroF},
+                {{L2, mH}, formatFixed(L2, 2) + QStringLiteral(" mH")}, {{C2, pF}, formatFixed(C2, 2) + QStringLiteral(" pF")}},
+               {{{L1, uH}, formatFixed(L1, 1) + kMicroH}, {{C1, uF}, formatFixed(C1, 2) + kMicroF},
+                {{L2 * 2, mH}, formatFixed(L2 * 2, 2) + QStringLiteral(" mH x 2")},
+                {{C2 / 2, pF}, formatFixed(C2 / 2, 1) + QStringLiteral(" pF x 2")}});
 }
 
 } // namespace zf

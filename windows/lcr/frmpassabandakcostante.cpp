@@ -70,10 +70,13 @@ frmpassabandakcostante::frmpassabandakcostante()
 {
     QLabel *lblimpedenza = label("lblimpedenza", tr("IMPEDENZA INPUT = OUTPUT in OHM"));
     txtimpedenza = field("txtimpedenza");
+    input(txtimpedenza, lblimpedenza, Unit("Ω"), {0, HUGE_VAL});
     QLabel *lblf1 = label("lblf1", tr("FREQUENZA DI TAGLIO INFERIORE in MHz"));
     txtf1 = field("txtf1");
+    input(txtf1, lblf1, Unit("MHz"), {0, HUGE_VAL});
     QLabel *lblf2 = label("lblf2", tr("FREQUENZA DI TAGLIO SUPERIORE in MHz"));
     txtf2 = field("txtf2");
+    input(txtf2, lblf2, Unit("MHz"), {0, HUGE_VAL});
 
     Drawing *drwpigreco = drawing("drwpigreco", sizeOf(kPi), [](QPainter &p) { paint(p, kPi); });
     auto pi = [drwpigreco](QLabel *l, Place place, int index, Element element) {
@@ -81,12 +84,12 @@ frmpassabandakcostante::frmpassabandakcostante()
     };
     lblzin = place(drwpigreco, label("lblzin", QStringLiteral("INPUT"), {}, drwpigreco), endLegend(kPi, false));
     lblzout = place(drwpigreco, label("lblzout", QStringLiteral("OUTPUT"), {}, drwpigreco), endLegend(kPi, true));
-    lblc1 = pi(result("lblc1", {}, {}, drwpigreco), Place::Series, 0, Element::Capacitor);
-    lbll1 = pi(result("lbll1", {}, {}, drwpigreco), Place::Series, 0, Element::Coil);
-    lblc2a = pi(result("lblc2a", {}, {}, drwpigreco), Place::Shunt, 0, Element::Capacitor);
-    lblc2b = pi(result("lblc2b", {}, {}, drwpigreco), Place::Shunt, 1, Element::Capacitor);
+    lblc1 = pi(result("lblc1", Unit("pF"), {}, {}, drwpigreco), Place::Series, 0, Element::Capacitor);
+    lbll1 = pi(result("lbll1", Unit("µH"), {}, {}, drwpigreco), Place::Series, 0, Element::Coil);
+    lblc2a = pi(result("lblc2a", Unit("pF"), {}, {}, drwpigreco), Place::Shunt, 0, Element::Capacitor);
+    lblc2b = pi(result("lblc2b", Unit("pF"), {}, {}, drwpigreco), Place::Shunt, 1, Element::Capacitor);
     // One legend for the two shunt coils.
-    lbll2a = pi(result("lbll2a", {}, {}, drwpigreco), Place::Shunt, 0, Element::Coil);
+    lbll2a = pi(result("lbll2a", Unit("µH"), {}, {}, drwpigreco), Place::Shunt, 0, Element::Coil);
 
     Drawing *drwT = drawing("drwT", sizeOf(kT), [](QPainter &p) { paint(p, kT); });
     auto t = [drwT](QLabel *l, Place place, int index, Element element) {
@@ -94,21 +97,24 @@ frmpassabandakcostante::frmpassabandakcostante()
     };
     lblzin2 = place(drwT, label("lblzin2", QStringLiteral("INPUT"), {}, drwT), endLegend(false));
     lblzout2 = place(drwT, label("lblzout2", QStringLiteral("OUTPUT"), {}, drwT), endLegend(true));
-    lblc1a = t(result("lblc1a", {}, {}, drwT), Place::Series, 0, Element::Capacitor);
-    lblc1b = t(result("lblc1b", {}, {}, drwT), Place::Series, 1, Element::Capacitor);
+    // The ends' legends show the impedance once calculated.
+    for (QLabel *end : {lblzin, lblzout, lblzin2, lblzout2})
+        quantity(end, Unit("Ω"));
+    lblc1a = t(result("lblc1a", Unit("pF"), {}, {}, drwT), Place::Series, 0, Element::Capacitor);
+    lblc1b = t(result("lblc1b", Unit("pF"), {}, {}, drwT), Place::Series, 1, Element::Capacitor);
     // One legend for the two series coils.
-    lbll1a = t(result("lbll1a", {}, {}, drwT), Place::Series, 0, Element::Coil);
-    lblc2 = t(result("lblc2", {}, {}, drwT), Place::Shunt, 0, Element::Capacitor);
-    lbll2 = t(result("lbll2", {}, {}, drwT), Place::Shunt, 0, Element::Coil);
+    lbll1a = t(result("lbll1a", Unit("µH"), {}, {}, drwT), Place::Series, 0, Element::Coil);
+    lblc2 = t(result("lblc2", Unit("pF"), {}, {}, drwT), Place::Shunt, 0, Element::Capacitor);
+    lbll2 = t(result("lbll2", Unit("µH"), {}, {}, drwT), Place::Shunt, 0, Element::Coil);
 
     Frame1 = frame("Frame1");
-    lblfc = result("lblfc", QStringLiteral("."), {}, Frame1);
-    lblbw = result("lblbw", QStringLiteral("."), {}, Frame1);
-    lblq = result("lblq", QStringLiteral("."), {}, Frame1);
+    lblfc = result("lblfc", Unit("MHz"), QStringLiteral("."), {}, Frame1);
+    lblbw = result("lblbw", Unit("MHz"), QStringLiteral("."), {}, Frame1);
+    lblq = result("lblq", Unit(), QStringLiteral("."), {}, Frame1);
     reserve(lblfc, {tr("LA FREQUENZA DI CENTRO BANDA E' 9999,99999 MHz")});
     reserve(lblbw, {tr("LA BANDA PASSANTE E' 9.999,999 MHz"), tr("LA BANDA PASSANTE E' 0,0009999 MHz")});
     reserve(lblq, {tr("IL FATTORE DI MERITO TEORICO E' 9.999,999")});
-    lblfattoreq = result("lblfattoreq");
+    lblfattoreq = result("lblfattoreq", Unit::text());
     reserve(lblfattoreq, {tr(kTooHighQ)});
 
     cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
@@ -155,10 +161,12 @@ void frmpassabandakcostante::calculate()
     // centre on a logarithmic scale.
     const double fc = std::sqrt(f1 * f2), B = f2 - f1, Q = fc / B;
     // Each element as shown, rounded; the others follow from the rounded values.
-    const QString L1text = formatFixed(Z / (B * 3.14), 1);
-    const QString C1text = formatFixed(1e6 * B / (fc * fc * Z * 12.56), 1);
-    const QString L2text = formatFixed(B * Z / (fc * fc * 12.56), 3);
-    const QString C2text = formatFixed(1e6 / (B * Z * 3.14), 1);
+    const double L1exact = Z / (B * 3.14), C1exact = 1e6 * B / (fc * fc * Z * 12.56);
+    const double L2exact = B * Z / (fc * fc * 12.56), C2exact = 1e6 / (B * Z * 3.14);
+    const QString L1text = formatFixed(L1exact, 1);
+    const QString C1text = formatFixed(C1exact, 1);
+    const QString L2text = formatFixed(L2exact, 3);
+    const QString C2text = formatFixed(C2exact, 1);
     const double L1 = readBack(L1text), C1 = readBack(C1text), L2 = readBack(L2text), C2 = readBack(C2text);
     const QString ends = formatGeneral(Z) + tr(" OHM");
     const QString halfC2 = formatGeneral(C2 / 2) + QStringLiteral(" pF");
@@ -173,22 +181,22 @@ void frmpassabandakcostante::calculate()
     const QString band = tr("LA BANDA PASSANTE E' ") + formatFixed(B, decimals(B)) + QStringLiteral(" MHz");
     const QString merit = tr("IL FATTORE DI MERITO TEORICO E' ") + formatFixed(Q, 3);
 
-    put(lbll1, L1text + kMicroHenry);
-    put(lblc1, C1text + QStringLiteral(" pF"));
-    put(lblc2a, halfC2);
-    put(lblc2b, lblc2a->text());
-    put(lbll2a, twiceL2);
-    put(lbll2, L2text + kMicroHenry);
-    put(lblc2, C2text + QStringLiteral(" pF"));
-    put(lblc1a, twiceC1);
-    put(lblc1b, lblc1a->text());
-    put(lbll1a, halfL1);
-    put(lblzin, ends);
+    put(lbll1, L1exact, L1text + kMicroHenry);
+    put(lblc1, C1exact, C1text + QStringLiteral(" pF"));
+    put(lblc2a, C2 / 2, halfC2);
+    put(lblc2b, C2 / 2, lblc2a->text());
+    put(lbll2a, L2 * 2, twiceL2);
+    put(lbll2, L2exact, L2text + kMicroHenry);
+    put(lblc2, C2exact, C2text + QStringLiteral(" pF"));
+    put(lblc1a, C1 * 2, twiceC1);
+    put(lblc1b, C1 * 2, lblc1a->text());
+    put(lbll1a, L1 / 2, halfL1);
+    put(lblzin, Z, ends);
     for (QLabel *end : {lblzout, lblzin2, lblzout2})
-        put(end, lblzin->text());
-    put(lblfc, centre);
-    put(lblbw, band);
-    put(lblq, merit);
+        put(end, Z, lblzin->text());
+    put(lblfc, fc, centre);
+    put(lblbw, B, band);
+    put(lblq, Q, merit);
     put(lblfattoreq, Q > 10 ? tr(kTooHighQ) : QString());
     show({Frame1});
 }

@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <cmath>
+
 namespace zf {
 
 namespace {
@@ -24,17 +26,22 @@ frmpassabasso2::frmpassabasso2()
 {
     QLabel *lblimpedenza = label("lblimpedenza", tr("IMPEDENZA INPUT = OUTPUT in OHM"));
     txtimpedenza = field("txtimpedenza", Text(QStringLiteral("50")));
+    input(txtimpedenza, lblimpedenza, Unit("Ω"), {0, HUGE_VAL});
     QLabel *lblfrequenza = label("lblfrequenza", tr("FREQUENZA DI TAGLIO in MHz"));
     txtf = field("txtf");
+    input(txtf, lblfrequenza, Unit("MHz"), {0, HUGE_VAL});
 
     Drawing *drwfiltro = drawing("drwfiltro", kSize, [](QPainter &p) { paint(p, kSection); });
     auto at = [](Place place, int index, Element element) { return legend(kSection, place, index, element); };
     lblzin = place(drwfiltro, label("lblzin", QStringLiteral("INPUT"), {}, drwfiltro), endLegend(false));
     lblzout = place(drwfiltro, label("lblzout", QStringLiteral("OUTPUT"), {}, drwfiltro), endLegend(true));
-    lbll = place(drwfiltro, result("lbll", {}, {}, drwfiltro), at(Place::Series, 0, Element::Coil));
-    lblc1 = place(drwfiltro, result("lblc1", {}, {}, drwfiltro), at(Place::Series, 0, Element::Capacitor));
-    lblc2a = place(drwfiltro, result("lblc2a", {}, {}, drwfiltro), at(Place::Shunt, 0, Element::Capacitor));
-    lblc2b = place(drwfiltro, result("lblc2b", {}, {}, drwfiltro), at(Place::Shunt, 1, Element::Capacitor));
+    // The ends' legends show the impedance once calculated.
+    quantity(lblzin, Unit("Ω"));
+    quantity(lblzout, Unit("Ω"));
+    lbll = place(drwfiltro, result("lbll", Unit("µH"), {}, {}, drwfiltro), at(Place::Series, 0, Element::Coil));
+    lblc1 = place(drwfiltro, result("lblc1", Unit("pF"), {}, {}, drwfiltro), at(Place::Series, 0, Element::Capacitor));
+    lblc2a = place(drwfiltro, result("lblc2a", Unit("pF"), {}, {}, drwfiltro), at(Place::Shunt, 0, Element::Capacitor));
+    lblc2b = place(drwfiltro, result("lblc2b", Unit("pF"), {}, {}, drwfiltro), at(Place::Shunt, 1, Element::Capacitor));
 
     QLabel *lblnota = note("lblnota", tr("ARROTONDARE I CONDENSATORI SEMPRE PER DIFETTO"));
     cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
@@ -62,16 +69,18 @@ void frmpassabasso2::calculate()
         message(invalidDataMessage(), txtimpedenza);
         return;
     }
-    const QString L = formatFixed(0.6 * Z / (f * 6.28), 3);
-    const QString C1 = formatFixed(270000 / (f * Z * 3.14), 1);
-    const QString C2 = formatGeneral(roundedFixed(600000 / (f * Z * 6.28), 1));
+    const double coil = 0.6 * Z / (f * 6.28), seriesCapacitor = 270000 / (f * Z * 3.14);
+    const double shuntCapacitor = 600000 / (f * Z * 6.28);
+    const QString L = formatFixed(coil, 3);
+    const QString C1 = formatFixed(seriesCapacitor, 1);
+    const QString C2 = formatGeneral(roundedFixed(shuntCapacitor, 1));
     const QString ends = formatGeneral(Z) + tr(" OHM");
-    put(lbll, L + QStringLiteral(" µH"));
-    put(lblc1, C1 + QStringLiteral(" pF"));
-    put(lblc2a, C2 + QStringLiteral(" pF"));
-    put(lblc2b, lblc2a->text());
-    put(lblzin, ends);
-    put(lblzout, lblzin->text());
+    put(lbll, coil, L + QStringLiteral(" µH"));
+    put(lblc1, seriesCapacitor, C1 + QStringLiteral(" pF"));
+    put(lblc2a, shuntCapacitor, C2 + QStringLiteral(" pF"));
+    put(lblc2b, shuntCapacitor, lblc2a->text());
+    put(lblzin, Z, ends);
+    put(lblzout, Z, lblzin->text());
 }
 
 } // namespace zf

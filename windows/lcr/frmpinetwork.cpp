@@ -56,31 +56,35 @@ frmpinetwork::frmpinetwork()
 {
     QLabel *lblinput = label("lblinput", tr("IMPEDENZA IN ENTRATA in OHM"));
     txtinput = field("txtinput");
+    input(txtinput, lblinput, Unit("Ω"), {0, HUGE_VAL});
     QLabel *lblout = label("lblout", tr(" IMPEDENZA D'USCITA  in OHM"));
     txtout = field("txtout", Text(QStringLiteral("50")));
+    input(txtout, lblout, Unit("Ω"), {0, HUGE_VAL});
     QLabel *lblq = label("lblq", tr("FATTORE DI MERITO Q  da ca 8 a 15"));
     txtq = field("txtq", Text(QStringLiteral("12.3")));
+    input(txtq, lblq, Unit(), {0, HUGE_VAL});
     QLabel *lblfrequenza = label("lblfrequenza", tr("FREQUENZA DI LAVORO in MHz"));
     txtfrequenza = field("txtfrequenza");
+    input(txtfrequenza, lblfrequenza, Unit("MHz"), {0, HUGE_VAL});
 
     Drawing *drwrete = drawing("drwrete", kNetwork, paintNetwork);
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter, right = Qt::AlignRight | Qt::AlignVCenter;
-    lblzin = result("lblzin", kInput, {}, drwrete);
+    lblzin = result("lblzin", Unit("Ω"), kInput, {}, drwrete);
     drwrete->place(lblzin, QRect(int(kInputX) - 150, int(kBottom) + 150, 1800, 300), left);
-    lblzout = result("lblzout", kOutput, {}, drwrete);
+    lblzout = result("lblzout", Unit("Ω"), kOutput, {}, drwrete);
     drwrete->place(lblzout, QRect(int(kOutputX) - 1650, int(kBottom) + 150, 1800, 300), right);
-    lbll = result("lbll", tr(kInductance), {}, drwrete);
+    lbll = result("lbll", Unit("µH"), tr(kInductance), {}, drwrete);
     drwrete->place(lbll, QRect(int(kC1X) + 600, int(kTop) - 450, int(kC2X - kC1X) - 1200, 300));
-    lblc1 = result("lblc1", kC1, {}, drwrete);
+    lblc1 = result("lblc1", Unit("pF"), kC1, {}, drwrete);
     drwrete->place(lblc1, QRect(int(kC1X) + 230, int(kTop + kBottom) / 2 - 150, 1550, 300), left);
-    lblc2 = result("lblc2", kC2, {}, drwrete);
+    lblc2 = result("lblc2", Unit("pF"), kC2, {}, drwrete);
     drwrete->place(lblc2, QRect(int(kC2X) - 1780, int(kTop + kBottom) / 2 - 150, 1550, 300), right);
 
     Frame1 = frame("Frame1");
-    lblprimoc = result("lblprimoc", {}, {}, Frame1);
-    lblsecondoc = result("lblsecondoc", {}, {}, Frame1);
-    lblbobina = result("lblbobina", {}, {}, Frame1);
-    lblbw = result("lblbw", {}, {}, Frame1);
+    lblprimoc = result("lblprimoc", Unit("pF"), {}, {}, Frame1);
+    lblsecondoc = result("lblsecondoc", Unit("pF"), {}, {}, Frame1);
+    lblbobina = result("lblbobina", Unit("µH"), {}, {}, Frame1);
+    lblbw = result("lblbw", Unit("kHz"), {}, {}, Frame1);
     reserve(lblprimoc, {tr("IL PRIMO CONDENSATORE E' pF 999.999.999,99")});
     reserve(lblsecondoc, {tr("IL SECONDO CONDENSATORE E' pF 999.999.999,99")});
     reserve(lblbobina, {tr("L'INDUTTANZA E' 999.999.999,999  µHENRY")});
@@ -133,19 +137,19 @@ void frmpinetwork::calculate()
     show({Frame1});
     if (Lvalue < 1) {
         const QString nano = formatGeneral(1000 * Lvalue);
-        put(lblbobina, tr("L'INDUTTANZA E' ") + nano + tr(" nanoHENRY"));
-        put(lbll, nano + tr(" nanoH"));
+        put(lblbobina, {1000 * pi->L, Unit("nH")}, tr("L'INDUTTANZA E' ") + nano + tr(" nanoHENRY"));
+        put(lbll, {1000 * pi->L, Unit("nH")}, nano + tr(" nanoH"));
     } else {
-        put(lblbobina, tr("L'INDUTTANZA E' ") + L + tr("  µHENRY"));
-        put(lbll, L + QStringLiteral("µH"));
+        put(lblbobina, {pi->L, Unit("µH")}, tr("L'INDUTTANZA E' ") + L + tr("  µHENRY"));
+        put(lbll, {pi->L, Unit("µH")}, L + QStringLiteral("µH"));
     }
-    put(lblprimoc, tr("IL PRIMO CONDENSATORE E' pF ") + C1);
-    put(lblsecondoc, tr("IL SECONDO CONDENSATORE E' pF ") + C2);
-    put(lblc1, C1 + QStringLiteral(" pF"));
-    put(lblc2, C2 + QStringLiteral(" pF"));
-    put(lblzin, formatGeneral(pi->Rin) + tr(" OHM"));
-    put(lblzout, formatGeneral(pi->Rout) + tr(" OHM"));
-    put(lblbw, tr("LA BANDA PASSANTE E'  KHz  ") + formatGeneral(B));
+    put(lblprimoc, pi->C1, tr("IL PRIMO CONDENSATORE E' pF ") + C1);
+    put(lblsecondoc, pi->C2, tr("IL SECONDO CONDENSATORE E' pF ") + C2);
+    put(lblc1, pi->C1, C1 + QStringLiteral(" pF"));
+    put(lblc2, pi->C2, C2 + QStringLiteral(" pF"));
+    put(lblzin, pi->Rin, formatGeneral(pi->Rin) + tr(" OHM"));
+    put(lblzout, pi->Rout, formatGeneral(pi->Rout) + tr(" OHM"));
+    put(lblbw, B, tr("LA BANDA PASSANTE E'  KHz  ") + formatGeneral(B));
 }
 
 // Inputs that leave no network: no result of them stays, and the drawing

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <cmath>
+
 namespace zf {
 
 namespace {
@@ -37,10 +39,13 @@ frmreattanza::frmreattanza()
     lblinput[0] = label("lblinput(0)");
     reserve(lblinput[0], {tr("Mhz")});
     txtinput[0] = field("txtinput(0)");
+    input(txtinput[0], lblinput[0], Unit("MHz"), {0, HUGE_VAL});
     lblinput[1] = label("lblinput(1)");
     txtinput[1] = field("txtinput(1)");
+    // Until a kind is chosen the calculation takes the capacitive one.
+    input(txtinput[1], lblinput[1], Unit("pF"), {0, HUGE_VAL});
     lblinput[2] = label("lblinput(2)");
-    lblinput[3] = result("lblinput(3)");
+    lblinput[3] = result("lblinput(3)", Unit("Ω"));
     reserve(lblinput[3], {QStringLiteral("999.999.999.999,999")});
     lblfantasma = label("lblfantasma");
     QStringList formulas, components, names;
@@ -83,6 +88,7 @@ void frmreattanza::optionClick(int index)
     const Reactance &k = kKinds[index];
     lblfantasma->setText(tr(k.formula));
     lblinput[1]->setText(tr(k.component));
+    setUnit(txtinput[1], index == 0 ? Unit("µH") : Unit("pF"));
     lblinput[2]->setText(tr(k.result));
 }
 
@@ -95,7 +101,7 @@ void frmreattanza::calculate()
     // negative value.
     positive(x);
     const double X = Option1->isSelected(0) ? x * f * 6.28 : 159000 / (x * f);
-    put(lblinput[3], formatFixed(X, 3));
+    put(lblinput[3], X, formatFixed(X, 3));
 }
 
 } // namespace zf

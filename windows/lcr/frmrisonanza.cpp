@@ -26,11 +26,13 @@ frmrisonanza::frmrisonanza() : CalculatorWindow(Kind::OnDemand, tr("RISONANZA"),
 {
     QLabel *inductance = label({}, tr("Induttanza in microHenry"));
     txtinduttanza = field("txtinduttanza");
+    input(txtinduttanza, inductance, Unit("µH"), {0, HUGE_VAL});
     QLabel *capacitance = label({}, tr("capacità in picoFarad"));
     txtcapacita = field(Id(QStringLiteral("txtcapacità")));
-    lbloutputfrequenza = result("lbloutputfrequenza");
-    lbloutputmetri = result("lbloutputmetri");
-    lbloutputreattanza = result("lbloutputreattanza");
+    input(txtcapacita, capacitance, Unit("pF"), {0, HUGE_VAL});
+    lbloutputfrequenza = result("lbloutputfrequenza", Unit("kHz"));
+    lbloutputmetri = result("lbloutputmetri", Unit("m"));
+    lbloutputreattanza = result("lbloutputreattanza", Unit("Ω"));
     reserve(lbloutputfrequenza, {tr(kFrequency) + QStringLiteral("999.999.999,999")});
     reserve(lbloutputmetri, {tr(kWavelength) + QStringLiteral("999.999,999")});
     reserve(lbloutputreattanza, {tr(kReactance) + QStringLiteral("99.999.999,99") + tr(kOhm)});
@@ -67,9 +69,9 @@ void frmrisonanza::calculate()
     const double f = 1e6 / (root * 6.283184);  // kHz
     const double wavelength = root * 1.885;
     const Single X = L * f * 0.00628318;
-    put(lbloutputfrequenza, tr(kFrequency) + formatFixed(f, 3));
-    put(lbloutputmetri, tr(kWavelength) + formatFixed(wavelength, 3));
-    put(lbloutputreattanza, tr(kReactance) + formatFixed(X) + tr(kOhm));
+    put(lbloutputfrequenza, f, tr(kFrequency) + formatFixed(f, 3));
+    put(lbloutputmetri, wavelength, tr(kWavelength) + formatFixed(wavelength, 3));
+    put(lbloutputreattanza, X, tr(kReactance) + formatFixed(X) + tr(kOhm));
     // Once gone, the explanation stays away until the window opens again.
     hide({lblfantasma});
 }

@@ -21,6 +21,12 @@ namespace zf {
 
 namespace {
 
+// The units of the two known quantities and of the computed one, option by option.
+struct TuningUnits {
+    const char *first, *second, *computed;
+};
+const TuningUnits kTuningUnits[3] = {{"µH", "pF", "MHz"}, {"MHz", "µH", "pF"}, {"MHz", "pF", "µH"}};
+
 // Per option: the caption of the calculate button.
 const char *const kCalculate[3] = {QT_TRANSLATE_NOOP("frmsintoniatoro", "CALCOLA LA FREQUENZA E LE SPIRE"),
                                    QT_TRANSLATE_NOOP("frmsintoniatoro", "CALCOLA LA CAPACITA' E LE SPIRE"),
@@ -35,7 +41,11 @@ frmsintoniatoro::frmsintoniatoro()
     declareCoreDisplay();
     Frame2 = frame("Frame2", tr("dati conosciuti"), Tip(tr("EFFETTUARE UNA SCELTA")));
     declareTuningControls(Frame2, [this](int i) { optionClick(i); });
-    lblspire = result("lblspire");
+    // Until a choice is made the fields take the first option's units.
+    input(txtinput1, lblinput[0], Unit(kTuningUnits[0].first), {0, HUGE_VAL});
+    input(txtinput2, lblinput[1], Unit(kTuningUnits[0].second), {0, HUGE_VAL});
+    quantity(lblinput[3], Unit(kTuningUnits[0].computed));
+    lblspire = result("lblspire", Unit());
     reserve(lblspire, {tr("OCCORRONO 99.999,9 SPIRE")});
     lblhelp2 = note("lblhelp2",
                     tr(" IL RISULTATO E' TEORICO IN QUANTO LA PIU' O MENO OMOGENEA DISTRIBUZIONE DELLE "
@@ -88,6 +98,8 @@ void frmsintoniatoro::optionClick(int index)
     show({txtinput1, txtinput2, cmdcalcola, lblhelp2, lblpunto});
     colourChosenOption(*Option1, index, QColor(0, 0, 255));
     showTuningPrompts(index, lblinput, lblumisura);
+    setUnit(txtinput1, Unit(kTuningUnits[index].first));
+    setUnit(txtinput2, Unit(kTuningUnits[index].second));
     cmdcalcola->setText(tr(kCalculate[index]));
 }
 
@@ -117,9 +129,9 @@ void frmsintoniatoro::calculate()
     default:
         return;
     }
-    put(lblinput[3], formatFixed(result, 3));
+    put(lblinput[3], {result, Unit(kTuningUnits[Option1->selected()].computed)}, formatFixed(result, 3));
     const double turns = toroidTurns(inductance, toroidAl(core()));
-    put(lblspire, tr("OCCORRONO ") + formatFixed(turns, 1) + tr(" SPIRE"));
+    put(lblspire, turns, tr("OCCORRONO ") + formatFixed(turns, 1) + tr(" SPIRE"));
 }
 
 } // namespace zf

@@ -29,9 +29,9 @@ void frmtappedcapacitor::showElements(const Tank &t)
     const double L = roundHalfEven(t.Lt, 2);
     C1 = roundHalfEven(positive(C1) * 1e6, 1);
     C2 = roundHalfEven(positive(C2) * 1e6, 1);
-    put(tankLegend, tr("L'INDUTTANZA E' uH ") + formatGeneral(L));
-    put(upperLegend, formatGeneral(C1) + QStringLiteral(" pF"));
-    put(lowerLegend, formatGeneral(C2) + QStringLiteral(" pF"));
+    put(tankLegend, L, tr("L'INDUTTANZA E' uH ") + formatGeneral(L));
+    put(upperLegend, C1, formatGeneral(C1) + QStringLiteral(" pF"));
+    put(lowerLegend, C2, formatGeneral(C2) + QStringLiteral(" pF"));
 }
 
 } // namespace zf

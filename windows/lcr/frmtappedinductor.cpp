@@ -28,9 +28,9 @@ void frmtappedinductor::showElements(const Tank &t)
     const double C = roundHalfEven(t.Ct * 1e6, 2);
     L1 = roundHalfEven(positive(L1), 2);
     L2 = roundHalfEven(positive(L2), 2);
-    put(tankLegend, QStringLiteral("pF ") + formatGeneral(C));
-    put(upperLegend, formatGeneral(L1) + tr(" uH"));
-    put(lowerLegend, formatGeneral(L2) + tr(" uH"));
+    put(tankLegend, C, QStringLiteral("pF ") + formatGeneral(C));
+    put(upperLegend, L1, formatGeneral(L1) + tr(" uH"));
+    put(lowerLegend, L2, formatGeneral(L2) + tr(" uH"));
 }
 
 } // namespace zf

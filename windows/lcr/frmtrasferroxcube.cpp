@@ -76,13 +76,16 @@ frmtrasferroxcube::frmtrasferroxcube()
 {
     QLabel *lblf = label("lblf", tr("FREQUENZA DI LAVORO in MHz :"));
     txtf = field("txtf");
+    input(txtf, lblf, Unit("MHz"), {0.1, HUGE_VAL});
     QLabel *lblimpinput = label("lblimpinput", tr("IMPEDENZA D' ENTRATA in OHM :"));
     txtimpinput = field("txtimpinput");
+    input(txtimpinput, lblimpinput, Unit("Ω"), {0, HUGE_VAL});
     QLabel *lblimpoutput = label("lblimpoutput", tr("IMPEDENZA D' USCITA in OHM :"));
     txtimpoutput = field("txtimpoutput");
-    lblspire1 = result("lblspire1");
+    input(txtimpoutput, lblimpoutput, Unit("Ω"), {0, HUGE_VAL});
+    lblspire1 = result("lblspire1", Unit());
     reserve(lblspire1, {tr("L'ENTRATA E' FORMATA DA 99999 - 99999 SPIRE")});
-    lblspire2 = result("lblspire2");
+    lblspire2 = result("lblspire2", Unit());
     reserve(lblspire2, {tr("L'USCITA E' FORMATA DA 99999 - 99999 SPIRE")});
     lblh = note("lblh", tr("I DUE AVVOLGIMENTI  VANNO REALIZZATI SOVRAPPOSTI O INTERCALATI"));
     QLabel *permeability = note("lblpermeabilita",
@@ -123,9 +126,9 @@ void frmtrasferroxcube::calculate()
     // Whole turns; a winding left without any cannot be made.
     const double in1 = positive(intPart(n1)), in2 = positive(intPart(n2));
     const double out1 = positive(intPart(n1 / ratio)), out2 = positive(intPart(n2 / ratio));
-    put(lblspire1, tr("L'ENTRATA E' FORMATA DA ") + formatGeneral(in2) + QStringLiteral(" - ")
+    put(lblspire1, in2, tr("L'ENTRATA E' FORMATA DA ") + formatGeneral(in2) + QStringLiteral(" - ")
                        + formatGeneral(in1) + tr(" SPIRE"));
-    put(lblspire2, tr("L'USCITA E' FORMATA DA ") + formatGeneral(out2) + QStringLiteral(" - ")
+    put(lblspire2, out2, tr("L'USCITA E' FORMATA DA ") + formatGeneral(out2) + QStringLiteral(" - ")
                        + formatGeneral(out1) + tr(" SPIRE"));
     show({lblh});
 }

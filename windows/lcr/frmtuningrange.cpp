@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <cmath>
+
 namespace zf {
 
 namespace {
@@ -30,13 +32,16 @@ frmtuningrange::frmtuningrange()
         "VARIABILE PER SINTONIZZARE UN CIRCUITO L-C SULL'INTERVALLO DI FREQUENZE VOLUTO."));
     QLabel *minimum = label({}, tr("FREQUENZA MINIMA in MHz"));
     txtfmin = field("txtfmin");
+    input(txtfmin, minimum, Unit("MHz"), {0, HUGE_VAL});
     QLabel *maximum = label({}, tr("FREQUENZA MASSIMA in MHz"));
     txtfmax = field("txtfmax");
+    input(txtfmax, maximum, Unit("MHz"), {0, HUGE_VAL});
     QLabel *inductance = label({}, tr("INDUTTANZA in microHenry"));
     txtl = field("txtl");
-    lblout = result("lblout");
+    input(txtl, inductance, Unit("µH"), {0, HUGE_VAL});
+    lblout = result("lblout", Unit("pF"));
     reserve(lblout, {tr(kMinimum) + QStringLiteral("9.999.999,9") + tr(kMaximum) + QStringLiteral("9.999.999,9")});
-    lbltr = result("lbltr");
+    lbltr = result("lbltr", Unit());
     reserve(lbltr, {tr(kRange) + QStringLiteral("99.999,9")});
     cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdesci = button("cmdesci", tr("E S C I"));
@@ -55,12 +60,13 @@ void frmtuningrange::calculate()
     const double fmin = read(txtfmin), fmax = read(txtfmax), L = read(txtl);
     if (!dataPresent({L, fmax, fmin}, MissingRule::Zero, txtfmin))
         return;
-    const QString Cmax = formatFixed(tuningPartner(fmin, L), 1), Cmin = formatFixed(tuningPartner(fmax, L), 1);
+    const double largest = tuningPartner(fmin, L), smallest = tuningPartner(fmax, L);
+    const QString Cmax = formatFixed(largest, 1), Cmin = formatFixed(smallest, 1);
     // A negative inductance (two negative inputs pass the check) gives negative
     // capacitances, and a capacitance that rounds to nothing leaves no ratio.
     const double TR = roundedFixed(positive(readBack(Cmax)) / positive(readBack(Cmin)), 1);
-    put(lblout, tr(kMinimum) + Cmin + tr(kMaximum) + Cmax);
-    put(lbltr, tr(kRange) + formatGeneral(TR));
+    put(lblout, smallest, tr(kMinimum) + Cmin + tr(kMaximum) + Cmax);
+    put(lbltr, TR, tr(kRange) + formatGeneral(TR));
 }
 
 } // namespace zf

@@ -14,12 +14,26 @@
 
 namespace zf {
 
+namespace {
+
+// The units of the two known quantities and of the computed one, option by option.
+struct TuningUnits {
+    const char *first, *second, *computed;
+};
+const TuningUnits kTuningUnits[3] = {{"µH", "pF", "MHz"}, {"MHz", "µH", "pF"}, {"MHz", "pF", "µH"}};
+
+} // namespace
+
 frmvalinduttanza::frmvalinduttanza()
     : TuningWindow(Kind::OnDemand, tr("Calcolo dei parametri di un circuito con  Induttanza e Capacità"),
                    {8700, 4600})
 {
     Frame1 = frame("Frame1", tr("dati conosciuti"));
     declareTuningControls(Frame1, [this](int i) { optionClick(i); });
+    // Until a choice is made the fields take the first option's units.
+    input(txtinput1, lblinput[0], Unit(kTuningUnits[0].first), {0, HUGE_VAL});
+    input(txtinput2, lblinput[1], Unit(kTuningUnits[0].second), {0, HUGE_VAL});
+    quantity(lblinput[3], Unit(kTuningUnits[0].computed));
     QLabel *Label1 = hint("Label1", tr("USARE IL PUNTO PER SEPARARE I DECIMALI"));
     cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdchiamabobine = button("cmdchiamabobine", tr("DATI PRATICI COSTRUZIONE BOBINE IN ARIA"));
@@ -44,6 +58,8 @@ void frmvalinduttanza::optionClick(int index)
 {
     clear({lblinput[3]});
     showTuningPrompts(index, lblinput, lblumisura);
+    setUnit(txtinput1, Unit(kTuningUnits[index].first));
+    setUnit(txtinput2, Unit(kTuningUnits[index].second));
 }
 
 void frmvalinduttanza::calculate()
@@ -63,7 +79,7 @@ void frmvalinduttanza::calculate()
         result = tuningPartner(a, positive(b));
     else
         return;
-    put(lblinput[3], formatPattern(result, QStringLiteral("#,##0.###")));
+    put(lblinput[3], {result, Unit(kTuningUnits[known].computed)}, formatPattern(result, QStringLiteral("#,##0.###")));
 }
 
 } // namespace zf

@@ -68,12 +68,16 @@ TappedWindow::TappedWindow(const Design &design)
 {
     QLabel *lblinputq = label("lblinputq", design.promptQ);
     txtq = field("txtq");
+    input(txtq, lblinputq, Unit(), {10, HUGE_VAL});
     QLabel *lblfrequenza = label("lblfrequenza", QCoreApplication::translate("matchingtapped", "FREQUENZA in MHz"));
     txtfrequenza = field("txtfrequenza");
+    input(txtfrequenza, lblfrequenza, Unit("MHz"), {0, HUGE_VAL});
     QLabel *lblin = label("lblin", QCoreApplication::translate("matchingtapped", "IMPEDENZA INPUT in OHM"));
     txtin = field("txtin");
+    input(txtin, lblin, Unit("Ω"), {0, HUGE_VAL});
     QLabel *lblout = label("lblout", QCoreApplication::translate("matchingtapped", "IMPEDENZA OUTPUT in OHM"));
     txtout = field("txtout");
+    input(txtout, lblout, Unit("Ω"), {0, HUGE_VAL});
 
     const bool coilsTapped = design.divider == Divider::Coils;
     // The circuit is drawn right of a margin that holds, with the room
@@ -97,6 +101,13 @@ TappedWindow::TappedWindow(const Design &design)
     const int between = int(kDividerX - kTankX) - 450;
     upperLegend = value(design.upper, QRect(int(kTankX) + 150, int(kTop + kTap) / 2 - 150, between, 300), right);
     lowerLegend = value(design.lower, QRect(int(kTankX) + 150, int(kTap + kBottom) / 2 - 150, between, 300), right);
+    quantity(lblz1, Unit("Ω"));
+    quantity(lblz2, Unit("Ω"));
+    // The divider's halves are of one kind, the tank element of the other.
+    const Unit coil("µH"), capacitor("pF");
+    quantity(tankLegend, coilsTapped ? capacitor : coil);
+    quantity(upperLegend, coilsTapped ? coil : capacitor);
+    quantity(lowerLegend, coilsTapped ? coil : capacitor);
     // Copied after the names the drawing paints beside the parts.
     partName(lblz1, QStringLiteral("INPUT"));
     partName(lblz2, QStringLiteral("OUTPUT"));
@@ -166,8 +177,8 @@ void TappedWindow::calculate()
     t.N = std::sqrt(t.Rin / t.Rout);
     t.Qp = t.Q / t.N;
     showElements(t);
-    put(lblz1, formatGeneral(t.Rin) + QCoreApplication::translate("matchingtapped", " Ohm"));
-    put(lblz2, formatGeneral(t.Rout) + QCoreApplication::translate("matchingtapped", " Ohm"));
+    put(lblz1, t.Rin, formatGeneral(t.Rin) + QCoreApplication::translate("matchingtapped", " Ohm"));
+    put(lblz2, t.Rout, formatGeneral(t.Rout) + QCoreApplication::translate("matchingtapped", " Ohm"));
 }
 
 } // namespace zf

@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <cmath>
+
 namespace zf {
 
 using namespace ladder;
@@ -41,14 +43,18 @@ Legend piLegend(Place place, Element element)
 
 } // namespace
 
-QBoxLayout *NotchFilterWindow::declareInputs(const QString &impedance, const QString &lower, const QString &upper)
+QBoxLayout *NotchFilterWindow::declareInputs(const QString &impedance, const QString &lower, const QString &upper,
+                                             const Unit &frequencyUnit)
 {
     QLabel *lblr = label("lblr", impedance);
     txtr = field("txtr", Text(QStringLiteral("50")));
+    input(txtr, lblr, Unit("Ω"), {0, HUGE_VAL});
     QLabel *lblf1 = label("lblf1", lower);
     txtf1 = field("txtf1");
+    input(txtf1, lblf1, frequencyUnit, {0, HUGE_VAL});
     QLabel *lblf2 = label("lblf2", upper);
     txtf2 = field("txtf2");
+    input(txtf2, lblf2, frequencyUnit, {0, HUGE_VAL});
     QBoxLayout *inputs = row({grid({{lblr, txtr}, {lblf1, txtf1}, {lblf2, txtf2}}), nullptr});
     // The room left over goes beside the fields, not between prompts and fields.
     inputs->setStretch(1, 1);
@@ -59,8 +65,11 @@ QLayout *NotchFilterWindow::declareSections(SectionNames names)
 {
     QLabel *tTitle = label(std::move(names.tTitle), QCoreApplication::translate("notchfilter", "FILTRO NOTCH TIPO T"));
     Drawing *drwT = drawing(std::move(names.tDrawing), kSize, [](QPainter &p) { paint(p, kNotchT); });
+    // Each value comes with the unit its text shows.
+    auto unitOf = [](Element element) { return element == Element::Coil ? Unit("µH") : Unit("pF"); };
     auto t = [&](Id name, Place place, int index, Element element) {
-        return ladder::place(drwT, result(std::move(name), {}, {}, drwT), tLegend(place, index, element));
+        return ladder::place(drwT, result(std::move(name), unitOf(element), {}, {}, drwT),
+                             tLegend(place, index, element));
     };
     lbltl1 = t("lbltl1", Place::Series, 0, Element::Coil);
     lbltc1[0] = t("lbltc1(0)", Place::Series, 0, Element::Capacitor);
@@ -75,7 +84,7 @@ QLayout *NotchFilterWindow::declareSections(SectionNames names)
         paint(p, kNotchPi);
     });
     auto pi = [&](Id name, Place place, Element element) {
-        return ladder::place(drwpi, result(std::move(name), {}, {}, drwpi), piLegend(place, element));
+        return ladder::place(drwpi, result(std::move(name), unitOf(element), {}, {}, drwpi), piLegend(place, element));
     };
     lblpl1 = pi("lblpl1", Place::Series, Element::Coil);
     lblpc1 = pi("lblpc1", Place::Series, Element::Capacitor);
@@ -122,15 +131,16 @@ bool NotchFilterWindow::inputsValid(double R, double f1, double f2)
 
 void NotchFilterWindow::showValues(const SectionValues &t, const SectionValues &pi)
 {
-    put(lbltl1, t.seriesCoil);
-    put(lbltl2, t.shuntCoil);
+    auto showLegend = [this](QLabel *legend, const LegendValue &v) { put(legend, v.value, v.text); };
+    showLegend(lbltl1, t.seriesCoil);
+    showLegend(lbltl2, t.shuntCoil);
     for (QLabel *c : lbltc1)
-        put(c, t.seriesCapacitor);
-    put(lbltc2, t.shuntCapacitor);
-    put(lblpl1, pi.seriesCoil);
-    put(lblpl2, pi.shuntCoil);
-    put(lblpc1, pi.seriesCapacitor);
-    put(lblpc2, pi.shuntCapacitor);
+        showLegend(c, t.seriesCapacitor);
+    showLegend(lbltc2, t.shuntCapacitor);
+    showLegend(lblpl1, pi.seriesCoil);
+    showLegend(lblpl2, pi.shuntCoil);
+    showLegend(lblpc1, pi.seriesCapacitor);
+    showLegend(lblpc2, pi.shuntCapacitor);
 }
 
 } // namespace zf

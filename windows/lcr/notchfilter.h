@@ -19,8 +19,9 @@ class NotchFilterWindow : public CalculatorWindow
 protected:
     using CalculatorWindow::CalculatorWindow;
 
-    // The impedance and the two frequencies, in a row of their own.
-    QBoxLayout *declareInputs(const QString &impedance, const QString &lower, const QString &upper);
+    // The impedance and the two frequencies, in `frequencyUnit`, in a row of their own.
+    QBoxLayout *declareInputs(const QString &impedance, const QString &lower, const QString &upper,
+                              const Unit &frequencyUnit);
     // The names each window gives to the two sections' titles, drawings and
     // the pi section's shunt legends.
     struct SectionNames {
@@ -35,8 +36,13 @@ protected:
 
     // The inputs present and the frequencies in order, else the message.
     bool inputsValid(double R, double f1, double f2);
+    // A value on a drawing: the quantity, in the unit its text shows, and the text.
+    struct LegendValue {
+        Quantity value;
+        QString text;
+    };
     struct SectionValues {
-        QString seriesCoil, seriesCapacitor, shuntCoil, shuntCapacitor;
+        LegendValue seriesCoil, seriesCapacitor, shuntCoil, shuntCapacitor;
     };
     void showValues(const SectionValues &t, const SectionValues &pi);
 

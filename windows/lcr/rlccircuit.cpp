@@ -12,6 +12,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <cmath>
 
 namespace zf {
 
@@ -125,12 +126,16 @@ void RlcWindow::declareInputs()
 {
     m_prompts[0] = label({}, QCoreApplication::translate("rlccircuit", "RESISTENZA  in Ohm"));
     txtr = field("txtr");
+    input(txtr, m_prompts[0], Unit("Ω"), {0, HUGE_VAL});
     m_prompts[1] = label({}, QCoreApplication::translate("rlccircuit", "INDUTTANZA in uH"));
     txtl = field("txtl");
+    input(txtl, m_prompts[1], Unit("µH"), {0, HUGE_VAL});
     m_prompts[2] = label({}, QCoreApplication::translate("rlccircuit", "CAPACITA' in pF"));
     txtC = field("txtC");
+    input(txtC, m_prompts[2], Unit("pF"), {0, HUGE_VAL});
     m_prompts[3] = label({}, QCoreApplication::translate("rlccircuit", "FREQUENZA  in MHz "));
     txtf = field("txtf");
+    input(txtf, m_prompts[3], Unit("MHz"), {0, HUGE_VAL});
     cmdcalcola = calculateCommand("cmdcalcola", QCoreApplication::translate("rlccircuit", "CALCOLA"));
     cmdchiudi = button("cmdchiudi", QCoreApplication::translate("rlccircuit", "C H I U D I"));
     exitButton(cmdchiudi);

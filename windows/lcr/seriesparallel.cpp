@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <cmath>
+
 namespace zf {
 
 namespace network {
@@ -152,6 +154,11 @@ void ImpedancePairWindow::declareControls(const PartPair &pair, const PartField 
     second.field = field(second.name);
     QLabel *Label3 = label("Label3", QCoreApplication::translate("seriesparallel", "FREQUENZA  in MHz "));
     txtf = field("txtf");
+    m_firstField = first.field;
+    m_secondField = second.field;
+    m_prompts[0] = Label1;
+    m_prompts[1] = Label2;
+    m_prompts[2] = Label3;
     lblimpserie = result("lblimpserie");
     lblimpparallelo = result("lblimpparallelo");
     lblfases = result("lblfases");
@@ -181,6 +188,17 @@ void ImpedancePairWindow::declareControls(const PartPair &pair, const PartField 
         results({l}, {first.field, second.field, txtf});
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cmdchiudi);
+}
+
+void ImpedancePairWindow::declareQuantities(Unit firstUnit, Range firstRange, Unit secondUnit, Range secondRange)
+{
+    input(m_firstField, m_prompts[0], std::move(firstUnit), firstRange);
+    input(m_secondField, m_prompts[1], std::move(secondUnit), secondRange);
+    input(txtf, m_prompts[2], Unit("MHz"), {0, HUGE_VAL});
+    quantity(lblimpserie, Unit("Ω"));
+    quantity(lblimpparallelo, Unit("Ω"));
+    quantity(lblfases, Unit("°"));
+    quantity(lblfasep, Unit("°"));
 }
 
 } // namespace zf

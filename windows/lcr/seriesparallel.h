@@ -80,10 +80,17 @@ protected:
     void declareControls(const PartPair &pair, const PartField &first, const PartField &second,
                          std::initializer_list<ExtraResult> extra = {},
                          std::optional<QPoint> coilDesignerAt = std::nullopt);
+    // Declares the two parts' fields, the frequency and the four common
+    // results as quantities; `extra` results are the window's own to declare.
+    void declareQuantities(Unit firstUnit, Range firstRange, Unit secondUnit, Range secondRange);
     virtual void calculate() = 0;
 
     QLineEdit *txtf = nullptr;
     QLabel *lblimpserie = nullptr, *lblimpparallelo = nullptr, *lblfases = nullptr, *lblfasep = nullptr;
+
+private:
+    QLineEdit *m_firstField = nullptr, *m_secondField = nullptr;
+    QLabel *m_prompts[3] = {};
 };
 
 } // namespace zf
