@@ -18,6 +18,13 @@ QString ShownCapacitance::shownUnit() const
     return QCoreApplication::translate("capacitanceunits", unit.toUtf8().constData());
 }
 
+Unit ShownCapacitance::quantityUnit() const
+{
+    if (picofarad())
+        return Unit("pF");
+    return Unit(unit == QLatin1String("nanoF") ? "nF" : "µF");
+}
+
 ShownCapacitance showCapacitance(double picofarad, bool withMicro)
 {
     if (picofarad < 1001)

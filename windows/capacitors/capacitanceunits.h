@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calc/quantity.h"
+
 #include <QString>
 
 namespace zf {
@@ -14,6 +16,8 @@ struct ShownCapacitance {
     bool picofarad() const { return unit == QLatin1String("picoF"); }
     // The unit as the window shows it, in the program's language.
     QString shownUnit() const;
+    // The unit as a quantity: "pF", "nF" or "µF".
+    Unit quantityUnit() const;
 };
 
 ShownCapacitance showCapacitance(double picofarad, bool withMicro = true);

@@ -65,13 +65,16 @@ frmcapcondcilindrico::frmcapcondcilindrico()
 {
     QLabel *Label1 = label("Label1", tr("RAGGIO DEL CILINDRO INTERNO IN cm"));
     txtr1 = field("txtr1", {}, Tip(tr("in centimetri")));
+    input(txtr1, Label1, Unit("cm"), {0, HUGE_VAL});
     QLabel *Label2 = label("Label2", tr("RAGGIO DEL CILINDRO ESTERNO IN cm"));
     txtr2 = field("txtr2", {}, Tip(tr("in centimetri")));
+    input(txtr2, Label2, Unit("cm"), {0, HUGE_VAL});
     QLabel *Label3 = label("Label3", tr("LUNGHEZZA DEL CILINDRO IN cm "));
     txtl = field("txtl");
+    input(txtl, Label3, Unit("cm"), {0, HUGE_VAL});
     QLabel *Label4 = note("Label4", tr("SEMPRE >> DEL DIAMETRO DEL CILINDRO ESTERNO"));
     Drawing *Picture1 = drawing("Picture1", QSize(2900, 3200), paintCylinders);
-    lblcapacita = result(Id(QStringLiteral("lblcapacità")));
+    lblcapacita = result(Id(QStringLiteral("lblcapacità")), Unit("pF"));
     reserve(lblcapacita, {tr(kPrefix) + QStringLiteral("999.999.999,9  pF")});
     QPushButton *cmdcalcola = calculateCommand("cmdcalcola", tr("C A L C O L A"));
     QPushButton *cmdesci = button("cmdesci", tr("E S C I"));
@@ -110,7 +113,7 @@ void frmcapcondcilindrico::calculate()
     // 2π·ε0 = 55.63 pF/m: the capacitance per metre of a coaxial pair in air
     // whose radii are in the ratio e.
     const double C = positive(55.63 * er * l / std::log(r2 / r1));
-    put(lblcapacita, tr(kPrefix) + formatFixed(C, 1) + QStringLiteral("  pF"));
+    put(lblcapacita, C, tr(kPrefix) + formatFixed(C, 1) + QStringLiteral("  pF"));
 }
 
 } // namespace zf

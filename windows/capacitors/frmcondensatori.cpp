@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <cmath>
+
 namespace zf {
 
 namespace {
@@ -43,9 +45,8 @@ void paintCombinations(QPainter &p)
     sc::text(p, {2750, 1160}, QStringLiteral("C2"));
 }
 
-QString totalText(const QString &prefix, double picofarad)
+QString totalText(const QString &prefix, const ShownCapacitance &shown)
 {
-    const ShownCapacitance shown = showCapacitance(picofarad);
     return prefix + formatFixed(shown.value, shown.picofarad() ? 1 : 2) + QStringLiteral("  ") + shown.shownUnit();
 }
 
@@ -59,14 +60,16 @@ frmcondensatori::frmcondensatori()
 {
     QLabel *Label1 = label("Label1", tr("PRIMO CONDENSATORE in pF :"));
     txtc1 = field("txtc1");
+    input(txtc1, Label1, Unit("pF"), {0, HUGE_VAL});
     QLabel *Label2 = label("Label2", tr("SECONDO CONDENSATORE in pF :"));
     txtc2 = field("txtc2");
+    input(txtc2, Label2, Unit("pF"), {0, HUGE_VAL});
     Drawing *Picture1 = drawing("Picture1", QSize(3100, 2200), paintCombinations);
-    lblserie = result("lblserie");
-    lblparallelo = result("lblparallelo");
+    lblserie = result("lblserie", Unit("pF"));
+    lblparallelo = result("lblparallelo", Unit("pF"));
     const double widest = 999999.99e6;  // picofarad, shown as 999.999,99 microfarad
-    reserve(lblserie, {totalText(tr(kSeries), widest)});
-    reserve(lblparallelo, {totalText(tr(kParallel), widest)});
+    reserve(lblserie, {totalText(tr(kSeries), showCapacitance(widest))});
+    reserve(lblparallelo, {totalText(tr(kParallel), showCapacitance(widest))});
     QPushButton *cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"), Tip(tr("abilita il calcolo")));
     QPushButton *cmdesci = exitPicture("cmdesci", Tip(tr("chiude l'applicazione")));
 
@@ -91,8 +94,9 @@ void frmcondensatori::calculate()
         return;
     }
     const double parallel = checkFinite(c1 + c2), series = checkFinite(c1 * c2 / (c1 + c2));
-    put(lblserie, totalText(tr(kSeries), series));
-    put(lblparallelo, totalText(tr(kParallel), parallel));
+    const ShownCapacitance seriesShown = showCapacitance(series), parallelShown = showCapacitance(parallel);
+    put(lblserie, {seriesShown.value, seriesShown.quantityUnit()}, totalText(tr(kSeries), seriesShown));
+    put(lblparallelo, {parallelShown.value, parallelShown.quantityUnit()}, totalText(tr(kParallel), parallelShown));
 }
 
 } // namespace zf

@@ -22,9 +22,12 @@ frmcostantetemporc::frmcostantetemporc()
           tr("LA COSTANTE DI TEMPO RAPPRESENTA IL TEMPO IMPIEGATO DA UN CONDENSATORE A CARICARSI AL 63 %  "
              "ATTRAVERSO UNA RESISTENZA"),
           false,
-          {{{tr("RESISTENZA e CAPACITA'"), {tr(R), tr(C), tr(T)}, {tr(ohm), tr(farad), tr(s)}},
-            {tr("TEMPO e RESISTENZA"), {tr(T), tr(R), tr(C)}, {tr(s), tr(ohm), tr(farad)}},
-            {tr("TEMPO e CAPACITA'"), {tr(T), tr(C), tr(R)}, {tr(s), tr(farad), tr(ohm)}}}})
+          {{{tr("RESISTENZA e CAPACITA'"), {tr(R), tr(C), tr(T)}, {tr(ohm), tr(farad), tr(s)},
+             {Unit("MΩ"), Unit("µF"), Unit("s")}},
+            {tr("TEMPO e RESISTENZA"), {tr(T), tr(R), tr(C)}, {tr(s), tr(ohm), tr(farad)},
+             {Unit("s"), Unit("MΩ"), Unit("µF")}},
+            {tr("TEMPO e CAPACITA'"), {tr(T), tr(C), tr(R)}, {tr(s), tr(farad), tr(ohm)},
+             {Unit("s"), Unit("µF"), Unit("MΩ")}}}})
 {
 }
 
@@ -32,14 +35,19 @@ frmcostantetemporc::frmcostantetemporc()
 TimeConstantWindow::Solution frmcostantetemporc::solve(int option, double x1, double x2) const
 {
     switch (option) {
-    case 0: return {formatFixed(x1 * x2, 4), formatGeneral(x1), formatGeneral(x2)};
+    case 0: {
+        const double seconds = x1 * x2;
+        return {formatFixed(seconds, 4), formatGeneral(x1), formatGeneral(x2), seconds, x1, x2};
+    }
     case 1: {
-        const QString c = formatFixed(x1 / x2, 4);
-        return {c, formatGeneral(x2), c};
+        const double microfarad = x1 / x2;
+        const QString c = formatFixed(microfarad, 4);
+        return {c, formatGeneral(x2), c, microfarad, x2, microfarad};
     }
     default: {
-        const QString r = formatFixed(x1 / x2, 4);
-        return {r, r, formatGeneral(x2)};
+        const double megaohm = x1 / x2;
+        const QString r = formatFixed(megaohm, 4);
+        return {r, r, formatGeneral(x2), megaohm, megaohm, x2};
     }
     }
 }

@@ -22,9 +22,12 @@ frmcostantetemporl::frmcostantetemporl()
           tr("LA COSTANTE DI TEMPO RAPPRESENTA IL TEMPO IMPIEGATO DALLA CORRENTE A RAGGIUNGERE IL 63 %  "
              "DEL VALORE MASSIMO"),
           true,
-          {{{tr("RESISTENZA e INDUTTANZA"), {tr(R), tr(L), tr(T)}, {tr(ohm), tr(henry), tr(s)}},
-            {tr("TEMPO e RESISTENZA"), {tr(T), tr(R), tr(L)}, {tr(s), tr(ohm), tr(henry)}},
-            {tr("TEMPO e INDUTTANZA"), {tr(T), tr(L), tr(R)}, {tr(s), tr(henry), tr(ohm)}}}})
+          {{{tr("RESISTENZA e INDUTTANZA"), {tr(R), tr(L), tr(T)}, {tr(ohm), tr(henry), tr(s)},
+             {Unit("Ω"), Unit("µH"), Unit("µs")}},
+            {tr("TEMPO e RESISTENZA"), {tr(T), tr(R), tr(L)}, {tr(s), tr(ohm), tr(henry)},
+             {Unit("µs"), Unit("Ω"), Unit("µH")}},
+            {tr("TEMPO e INDUTTANZA"), {tr(T), tr(L), tr(R)}, {tr(s), tr(henry), tr(ohm)},
+             {Unit("µs"), Unit("µH"), Unit("Ω")}}}})
 {
 }
 
@@ -32,14 +35,19 @@ frmcostantetemporl::frmcostantetemporl()
 TimeConstantWindow::Solution frmcostantetemporl::solve(int option, double x1, double x2) const
 {
     switch (option) {
-    case 0: return {formatFixed(x2 / x1, 4), formatGeneral(x1), formatGeneral(x2)};
+    case 0: {
+        const double microseconds = x2 / x1;
+        return {formatFixed(microseconds, 4), formatGeneral(x1), formatGeneral(x2), microseconds, x1, x2};
+    }
     case 1: {
-        const QString l = formatFixed(x1 * x2, 6);
-        return {l, formatGeneral(x2), l};
+        const double microhenry = x1 * x2;
+        const QString l = formatFixed(microhenry, 6);
+        return {l, formatGeneral(x2), l, microhenry, x2, microhenry};
     }
     default: {
-        const QString r = formatFixed(x2 / x1, 4);
-        return {r, r, formatGeneral(x2)};
+        const double ohms = x2 / x1;
+        const QString r = formatFixed(ohms, 4);
+        return {r, r, formatGeneral(x2), ohms, ohms, x2};
     }
     }
 }

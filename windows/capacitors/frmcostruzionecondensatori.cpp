@@ -13,6 +13,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <cmath>
+
 namespace zf {
 
 namespace {
@@ -81,10 +83,12 @@ frmcostruzionecondensatori::frmcostruzionecondensatori()
         "CAPACITA' SI RICAVA DALLA SUPERFICIE DELLE ARMATURE E DALLA LORO DISTANZA."));
     QLabel *Label2 = label("Label2", tr("SUPERFICIE DELL'ARMATURA   in cmq (area di una singola piastra)"));
     txtsuperficie = field("txtsuperficie", {}, Tip(tr("in centimetri quadri")));
+    input(txtsuperficie, Label2, Unit("cm²"), {0, HUGE_VAL});
     QLabel *Label3 = label("Label3", tr("DISTANZA DELLE ARMATURE, OSSIA SPESSORE DEL DIELETTRICO   in mm"));
     txtdistanza = field("txtdistanza", {}, Tip(tr("in millimetri")));
+    input(txtdistanza, Label3, Unit("mm"), {0, HUGE_VAL});
     Drawing *Picture1 = drawing("Picture1", QSize(3800, 2300), paintPlates);
-    lblcapacita = result(Id(QStringLiteral("lblcapacità")));
+    lblcapacita = result(Id(QStringLiteral("lblcapacità")), Unit("pF"));
     reserve(lblcapacita, {tr(kPrefix) + QStringLiteral("9,999999E+30  pF")});
     QPushButton *cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     QPushButton *cmdesci = button("cmdesci", tr("E S C I"));
@@ -112,8 +116,9 @@ void frmcostruzionecondensatori::calculate()
     // nothing impossible is shown, so it is computed as any other.
     const double centimetres = t / 10;
     Single C = 0.0885 * er * S / centimetres;
+    const double exactC = double(C.value());
     C = roundedFixed(C, 1);  // later steps use the value as shown
-    put(lblcapacita, tr(kPrefix) + formatGeneral(C.value()) + QStringLiteral("  pF"));
+    put(lblcapacita, exactC, tr(kPrefix) + formatGeneral(C.value()) + QStringLiteral("  pF"));
 }
 
 } // namespace zf

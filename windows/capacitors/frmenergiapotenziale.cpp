@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <cmath>
+
 namespace zf {
 
 namespace {
@@ -26,11 +28,15 @@ frmenergiapotenziale::frmenergiapotenziale()
                                        "AL TERMINE DELLA CARICA E SI ESPRIME IN JOULE"));
     QLabel *Label1 = label("Label1", tr("TENSIONE DI LAVORO in Volt"));
     txttensione = field("txttensione");
+    // Either sign: the energy goes with its square.
+    input(txttensione, Label1, Unit("V"));
     QLabel *Label2 = label("Label2", tr("CAPACITA' IN microFARAD"));
     txtcapacita = field(Id(QStringLiteral("txtcapacità")));
-    lbloutput = result("lbloutput");
+    input(txtcapacita, Label2, Unit("µF"), {0, HUGE_VAL});
+    lbloutput = result("lbloutput", Unit("J"));
     reserve(lbloutput, {tr(kPrefix) + QStringLiteral("999.999.999,99") + tr(" JOULE")});
     lblavviso = label("lblavviso");
+    quantity(lblavviso, Unit::text());
     reserve(lblavviso, {tr(kDangerous), tr(kVeryDangerous)});
     setColor(lblavviso, Qt::red);
     setBold(lblavviso);
@@ -60,12 +66,12 @@ void frmenergiapotenziale::calculate()
     }
     // Dividing by a million rather than multiplying by its inverse keeps exact values exact.
     const double E = checkFinite(V * V * C / 1e6 / 2);
-    put(lbloutput, tr(kPrefix) + formatFixed(E, 2) + tr(" JOULE"));
+    put(lbloutput, E, tr(kPrefix) + formatFixed(E, 2) + tr(" JOULE"));
     if (E >= 9) {
-        lblavviso->setText(tr(kVeryDangerous));
+        put(lblavviso, tr(kVeryDangerous));
         show({lblavviso});
     } else if (E >= 3) {
-        lblavviso->setText(tr(kDangerous));
+        put(lblavviso, tr(kDangerous));
         show({lblavviso});
     }
 }

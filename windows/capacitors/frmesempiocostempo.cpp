@@ -44,25 +44,30 @@ frmesempiocostempo::frmesempiocostempo()
 {
     QLabel *Label1 = label("Label1", tr("CAPACITA' IN microF"));
     txtcapacita = field("txtcapacita");
+    input(txtcapacita, Label1, Unit("µF"), {0, HUGE_VAL});
     QLabel *Label2 = label("Label2", tr("RESISTENZA IN OHM"));
     txtohm = field("txtohm");
+    input(txtohm, Label2, Unit("Ω"), {0, HUGE_VAL});
     QLabel *Label3 = label("Label3", tr("TEMPO in microsecondi"));
     txtsecondi = field("txtsecondi");
+    input(txtsecondi, Label3, Unit("µs"), {0, HUGE_VAL});
     QLabel *Label4 = label("Label4", tr("TENS. ALIM. in Volt"));
     txttensalim = field("txttensalim");
+    // Either sign: the capacitor charges towards it.
+    input(txttensalim, Label4, Unit("V"));
 
     Drawing *Picture1 = drawing("Picture1", kCircuit, paintCircuit);
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter, right = Qt::AlignRight | Qt::AlignVCenter;
-    lblr = result("lblr", kR, {}, Picture1);
+    lblr = result("lblr", Unit("Ω"), kR, {}, Picture1);
     Picture1->place(lblr, QRect(int(kLeft) - 200, int(kTop) - 480, int(kRight - kLeft) + 400, 300));
-    lblc = result("lblc", kC, {}, Picture1);
+    lblc = result("lblc", Unit("µF"), kC, {}, Picture1);
     Picture1->place(lblc, QRect(int(kRight) + 260, 1050, kCircuit.width() - int(kRight) - 300, 300), left);
-    lblalim = result("lblalim", tr(kAlim), {}, Picture1);
+    lblalim = result("lblalim", Unit("V"), tr(kAlim), {}, Picture1);
     Picture1->place(lblalim, QRect(0, 1050, int(kLeft) - 280, 300), right);
 
     QLabel *Label5 = note("Label5", tr("SI DETERMINA LA DIFFERENZA DI POTENZIALE RAGGIUNTA DA UN CONDENSATORE "
                                        "IN FUNZIONE DELLA CAPACITA, DELLA  RESISTENZA E DEL TEMPO"));
-    lbloutput = result("lbloutput");
+    lbloutput = result("lbloutput", Unit("V"));
     cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdesci = button("cmdesci", tr("ESCI"));
 
@@ -90,11 +95,12 @@ void frmesempiocostempo::calculate()
         return;
     }
     const double x = -t / (C * R);
-    const QString V = formatFixed((1 - std::pow(2.71, x)) * E, 4);
-    put(lbloutput, tr("LA TENSIONE AI CAPI DEL CONDENSATORE E'  ") + V + tr("  VOLT"));
-    put(lblr, formatGeneral(R) + QStringLiteral(" Ω"));
-    put(lblc, formatGeneral(C) + QStringLiteral(" µF"));
-    put(lblalim, formatGeneral(E) + QStringLiteral(" V"));
+    const double volts = (1 - std::pow(2.71, x)) * E;
+    const QString V = formatFixed(volts, 4);
+    put(lbloutput, volts, tr("LA TENSIONE AI CAPI DEL CONDENSATORE E'  ") + V + tr("  VOLT"));
+    put(lblr, R, formatGeneral(R) + QStringLiteral(" Ω"));
+    put(lblc, C, formatGeneral(C) + QStringLiteral(" µF"));
+    put(lblalim, E, formatGeneral(E) + QStringLiteral(" V"));
 }
 
 } // namespace zf

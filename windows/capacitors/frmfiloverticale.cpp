@@ -59,10 +59,12 @@ frmfiloverticale::frmfiloverticale()
                                        "IN PROPORZIONE ALLA LUNGHEZZA DEL CONDUTTORE  "));
     QLabel *Label1 = label("Label1", tr("DIAMETRO DEL CONDUTTORE IN MILLIMETRI"));
     txtd = field("txtd");
+    input(txtd, Label1, Unit("mm"), {0, HUGE_VAL});
     QLabel *Label2 = label("Label2", tr("LUNGHEZZA DEL CONDUTTORE IN METRI"));
     txtl = field("txtl");
+    input(txtl, Label2, Unit("m"), {0, HUGE_VAL});
     Drawing *Picture1 = drawing("Picture1", QSize(2800, 3300), paintWire);
-    lblc = result("lblc");
+    lblc = result("lblc", Unit("pF"));
     reserve(lblc, {tr(kPrefix) + QStringLiteral("99999999999999,9 pF")});
     QPushButton *cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     QPushButton *cmdesci = button("cmdesci", tr("E S C I"));
@@ -87,9 +89,9 @@ void frmfiloverticale::calculate()
         message(invalidDataMessage(), txtd);
         return;
     }
-    const double C = roundedPattern(checkFinite(radiator::verticalCapacitance(l / 1000, 2 * l / (1.732051 * d))),
-                                    QStringLiteral("##0.##"));
-    put(lblc, tr(kPrefix) + formatGeneral(C) + QStringLiteral(" pF"));
+    const double exactC = checkFinite(radiator::verticalCapacitance(l / 1000, 2 * l / (1.732051 * d)));
+    const double C = roundedPattern(exactC, QStringLiteral("##0.##"));
+    put(lblc, exactC, tr(kPrefix) + formatGeneral(C) + QStringLiteral(" pF"));
 }
 
 } // namespace zf

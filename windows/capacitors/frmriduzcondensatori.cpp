@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <cmath>
+
 namespace zf {
 
 namespace {
@@ -45,9 +47,11 @@ frmriduzcondensatori::frmriduzcondensatori()
     Drawing *Picture1 = drawing("Picture1", QSize(3000, 800), paintReduction);
     QLabel *Label1 = label("Label1", tr("CAPACITA' in pF DEL  CONDENSATORE :"));
     txtc1 = field("txtc1");
+    input(txtc1, Label1, Unit("pF"), {0, HUGE_VAL});
     QLabel *Label2 = label("Label2", tr("CAPACITA' in pF CHE SI VUOLE OTTENERE :"));
     txtc2 = field("txtc2");
-    lblriduzione = result("lblriduzione");
+    input(txtc2, Label2, Unit("pF"), {0, HUGE_VAL});
+    lblriduzione = result("lblriduzione", Unit("pF"));
     const ShownCapacitance widest = showCapacitance(999999.9e3, false);
     reserve(lblriduzione, {tr(kPrefix) + formatFixed(widest.value, 1) + QStringLiteral("  ") + widest.shownUnit()});
     QPushButton *cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"), Tip(tr("abilita il calcolo")));
@@ -74,7 +78,8 @@ void frmriduzcondensatori::calculate()
     // Two negative values pass both checks, but the capacitance they give is
     // positive: nothing impossible is shown, so it is computed as any other.
     const ShownCapacitance shown = showCapacitance(checkFinite(c1 * c2 / (c1 - c2)), false);
-    put(lblriduzione, tr(kPrefix) + formatFixed(shown.value, 1) + QStringLiteral("  ") + shown.shownUnit());
+    put(lblriduzione, {shown.value, shown.quantityUnit()},
+        tr(kPrefix) + formatFixed(shown.value, 1) + QStringLiteral("  ") + shown.shownUnit());
 }
 
 } // namespace zf

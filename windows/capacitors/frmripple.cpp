@@ -65,17 +65,21 @@ frmripple::frmripple()
 {
     QLabel *Label3 = label("Label3", tr("PERCENTUALE DI RIPPLE PREVISTA :"));
     txtpercentuale = field("txtpercentuale", Text(QStringLiteral("2")), Tip(tr("inserisci percentuale ")));
+    input(txtpercentuale, Label3, Unit("%"), {0, HUGE_VAL});
     QLabel *Label4 = label("Label4", tr("TENSIONE CC ALL'USCITA DEL PONTE"));
     txtvolt = field("txtvolt", Text(QStringLiteral("18")), Tip(tr("inserisci Volt")));
+    // Either sign, the current with the same.
+    input(txtvolt, Label4, Unit("V"));
     QLabel *Label5 = label("Label5", tr("CORRENTE IN AMPERE :"));
     txtcorrente = field("txtcorrente", {}, Tip(tr("massima corrente prevista")));
+    input(txtcorrente, Label5, Unit("A"));
 
     Drawing *Picture1 = drawing("Picture1", kCircuit, paintCircuit);
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter, right = Qt::AlignRight | Qt::AlignVCenter;
     // The values under "C" and "CC", clear of the plates and the hop of the mains lead.
-    lblV = result("lblV", {}, {}, Picture1);
+    lblV = result("lblV", Unit("V"), {}, {}, Picture1);
     Picture1->place(lblV, QRect(int(kCapacitorX) + 400, 1300, int(kOutputX - kCapacitorX) - 300, 300), left);
-    lblC = result("lblC", {}, {}, Picture1);
+    lblC = result("lblC", Unit("µF"), {}, {}, Picture1);
     Picture1->place(lblC, QRect(2500, 1300, int(kCapacitorX) - 250 - 2500, 300), right);
     partName(lblV, tr("CC"));
     partName(lblC, QStringLiteral("C"));
@@ -91,10 +95,10 @@ frmripple::frmripple()
     QLabel *Label8 = note("Label8", tr(
         "il RIPPLE è definito come il rapporto tra il valore efficace della componente alternata e la componente "
         "continua"));
-    lblVeff = result("lblVeff");
-    lblVp = result("lblVp");
-    lblVpp = result("lblVpp");
-    lblelettrolitico = result("lblelettrolitico");
+    lblVeff = result("lblVeff", Unit("V"));
+    lblVp = result("lblVp", Unit("V"));
+    lblVpp = result("lblVpp", Unit("V"));
+    lblelettrolitico = result("lblelettrolitico", Unit("µF"));
     hide({lblVeff, lblVp, lblVpp, lblelettrolitico});
     cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdesci = button("cmdesci", tr("E S C I"));
@@ -127,9 +131,11 @@ void frmripple::calculate()
         message(invalidDataMessage(), txtpercentuale);
         return;
     }
-    const QString Veff = formatFixed(p * V / 100, 3);
+    const double exactRms = p * V / 100;
+    const QString Veff = formatFixed(exactRms, 3);
     const double rippleRms = readBack(Veff);
-    const QString Vp = formatFixed(1.4 * rippleRms, 3), Vpp = formatFixed(2.8 * rippleRms, 3);
+    const double peak = 1.4 * rippleRms, peakToPeak = 2.8 * rippleRms;
+    const QString Vp = formatFixed(peak, 3), Vpp = formatFixed(peakToPeak, 3);
     // A ripple that rounds to nothing would need an infinite capacitor.
     const double ripple = readBack(Vpp);
     if (ripple == 0) {
@@ -143,12 +149,12 @@ void frmripple::calculate()
         return;
     }
     const double C = roundedFixed(exact, 0);
-    put(lblV, formatGeneral(V) + QStringLiteral(" V"));
-    put(lblC, formatGeneral(C) + QStringLiteral(" µF"));
-    put(lblVeff, tr("VOLT EFFICACI DEL RIPPLE = ") + Veff);
-    put(lblVp, tr("VOLT DI PICCO DEL RIPPLE = ") + Vp);
-    put(lblVpp, tr("VOLT PICCO-PICCO DEL RIPPLE = ") + Vpp);
-    put(lblelettrolitico, tr("CAPACITA' IN microFarad : ") + formatGeneral(C));
+    put(lblV, V, formatGeneral(V) + QStringLiteral(" V"));
+    put(lblC, exact, formatGeneral(C) + QStringLiteral(" µF"));
+    put(lblVeff, exactRms, tr("VOLT EFFICACI DEL RIPPLE = ") + Veff);
+    put(lblVp, peak, tr("VOLT DI PICCO DEL RIPPLE = ") + Vp);
+    put(lblVpp, peakToPeak, tr("VOLT PICCO-PICCO DEL RIPPLE = ") + Vpp);
+    put(lblelettrolitico, exact, tr("CAPACITA' IN microFarad : ") + formatGeneral(C));
     show({lblVeff, lblVp, lblVpp, lblelettrolitico});
 }
 

@@ -28,7 +28,8 @@ frmtensmincond::frmtensmincond()
         "NOTA LA POTENZA EFFICACE LETTA SUL WATTMETRO, SI RICAVA LA MINIMA TENSIONE DI LAVORO DEI CONDENSATORI."));
     QLabel *Label1 = label("Label1", tr("POTENZA eff. IN WATT"));
     txtpotenza = field("txtpotenza");
-    lbltensione = result("lbltensione");
+    input(txtpotenza, Label1, Unit("W"), {0, HUGE_VAL});
+    lbltensione = result("lbltensione", Unit("V"));
     reserve(lbltensione, {tr(kPrefix) + QStringLiteral("9999999999999")});
     QLabel *Label4 = note("Label4", tr("IN SEDE DI REALIZZAZIONE DOVRANNO ESSERE SOVRADIMENSIONATI"));
     QLabel *Label5 = note("Label5", tr("LA VALIDITA' DEL CALCOLO E' LIMITATA ALLE H.F."));
@@ -58,7 +59,7 @@ void frmtensmincond::recompute()
     }
     // Peak-to-peak voltage of P across 50 ohm.
     const double V = checkFinite(std::sqrt(50 * P) * 2.828);
-    put(lbltensione, tr(kPrefix) + formatGeneral(std::floor(V)));
+    put(lbltensione, V, tr(kPrefix) + formatGeneral(std::floor(V)));
 }
 
 } // namespace zf

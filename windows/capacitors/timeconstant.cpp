@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <cmath>
+
 namespace zf {
 
 namespace {
@@ -58,12 +60,14 @@ TimeConstantWindow::TimeConstantWindow(const QString &caption, const QString &ex
         }
     lblinput[0] = label("lblinput(0)");
     txtinput1 = field("txtinput1");
+    input(txtinput1, lblinput[0], m_known[0].quantityUnits[0], {0, HUGE_VAL});
     lblumisura[0] = label("lblumisura(0)");
     lblinput[1] = label("lblinput(1)");
     txtinput2 = field("txtinput2");
+    input(txtinput2, lblinput[1], m_known[0].quantityUnits[1], {0, HUGE_VAL});
     lblumisura[1] = label("lblumisura(1)");
     lblinput[2] = label("lblinput(2)");
-    lblinput[3] = result("lblinput(3)", QStringLiteral("?"));
+    lblinput[3] = result("lblinput(3)", m_known[0].quantityUnits[2], QStringLiteral("?"));
     // A value of a dozen digits with all its decimals (the inductance has
     // six); its unit follows it at a fixed place.
     const QString widest = QStringLiteral("999.999.999.999,999999");
@@ -77,9 +81,9 @@ TimeConstantWindow::TimeConstantWindow(const QString &caption, const QString &ex
 
     Drawing *Picture1 = drawing("Picture1", kCircuit, [coil](QPainter &p) { paintCircuit(p, coil); });
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
-    lblr = result("lblr", QStringLiteral("R"), {}, Picture1);
+    lblr = result("lblr", Unit(coil ? "Ω" : "MΩ"), QStringLiteral("R"), {}, Picture1);
     Picture1->place(lblr, QRect(0, int(kTop) - 500, 2800, 300), Qt::AlignHCenter | Qt::AlignVCenter);
-    lblelement = result(coil ? Id("lbll") : Id("lblc"), m_elementName, {}, Picture1);
+    lblelement = result(coil ? Id("lbll") : Id("lblc"), Unit(coil ? "µH" : "µF"), m_elementName, {}, Picture1);
     Picture1->place(lblelement, QRect(int(kRight) + 260, 850, kCircuit.width() - int(kRight) - 300, 300), left);
 
     QLabel *Label1 = note("Label1", explanation);
@@ -116,6 +120,8 @@ void TimeConstantWindow::optionClick(int index)
         lblinput[i]->setText(k.prompts[std::size_t(i)]);
         lblumisura[i]->setText(k.units[std::size_t(i)]);
     }
+    setUnit(txtinput1, k.quantityUnits[0]);
+    setUnit(txtinput2, k.quantityUnits[1]);
 }
 
 void TimeConstantWindow::calculate()
@@ -140,9 +146,9 @@ void TimeConstantWindow::calculate()
         message(invalidDataMessage(), txtinput1);
         return;
     }
-    put(lblinput[3], s.result);
-    put(lblr, s.resistor + m_resistorUnit);
-    put(lblelement, s.element + m_elementUnit);
+    put(lblinput[3], {s.resultValue, m_known[std::size_t(option)].quantityUnits[2]}, s.result);
+    put(lblr, s.resistorValue, s.resistor + m_resistorUnit);
+    put(lblelement, s.elementValue, s.element + m_elementUnit);
 }
 
 } // namespace zf

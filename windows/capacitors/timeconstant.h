@@ -12,14 +12,18 @@ namespace zf {
 class TimeConstantWindow : public CalculatorWindow
 {
 protected:
-    // Per option: the prompts and units of the two inputs and of the result.
+    // Per option: the prompts and units of the two inputs and of the result,
+    // the units as shown and as quantities.
     struct Known {
         QString caption;
         std::array<QString, 3> prompts, units;
+        std::array<Unit, 3> quantityUnits;
     };
-    // What a calculation gives: the result and the drawing's two legends.
+    // What a calculation gives: the result and the drawing's two legends, as
+    // shown and as numbers in their units.
     struct Solution {
         QString result, resistor, element;
+        double resultValue, resistorValue, elementValue;
     };
     TimeConstantWindow(const QString &caption, const QString &explanation, bool coil,
                        const std::array<Known, 3> &known);

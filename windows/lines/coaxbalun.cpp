@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <cmath>
+
 namespace zf {
 
 namespace {
@@ -115,6 +117,7 @@ CoaxBalunWindow::CoaxBalunWindow(const QString &caption, const QString &remark, 
                        Frame1, [this](int i) { optionClick(i); });
     QLabel *Label1 = label("Label1", QCoreApplication::translate("coaxbalun", "FREQUENZA in MHz"));
     txtfrequenza = field("txtfrequenza");
+    input(txtfrequenza, Label1, Unit("MHz"), {0, HUGE_VAL});
     QLabel *Label2 = note("Label2", remark);
 
     const bool threeQuarters = sections == Sections::QuarterAndThreeQuarters;
@@ -129,12 +132,13 @@ CoaxBalunWindow::CoaxBalunWindow(const QString &caption, const QString &remark, 
     Picture1->place(legend(QCoreApplication::translate("coaxbalun", "SBILANCIATO")), QRect(downleadX, 3750, 2600, 300),
                     left);
     // The legends name the sections until a frequency gives their lengths.
-    lbllunghezza = result("lbllunghezza", QCoreApplication::translate("coaxbalun", "1/4 LAMBDA"), {},
+    lbllunghezza = result("lbllunghezza", Unit("m"), QCoreApplication::translate("coaxbalun", "1/4 LAMBDA"), {},
                           Picture1);
     const int dimensionX = threeQuarters ? 2600 : 1800, middle = int(kTop + (threeQuarters ? kSectionsBottom : kQuarterBottom)) / 2;
     Picture1->place(lbllunghezza, QRect(0, middle - 150, dimensionX - 120, 300), right);
     if (threeQuarters) {
-        lbllunghezza1 = result("lbllunghezza1", QCoreApplication::translate("coaxbalun", "3/4 LAMBDA"), {}, Picture1);
+        lbllunghezza1 = result("lbllunghezza1", Unit("m"), QCoreApplication::translate("coaxbalun", "3/4 LAMBDA"), {},
+                               Picture1);
         // Beside the loop, where the section's name and a long length have room.
         Picture1->place(lbllunghezza1, QRect(int(kThreeQuarterRight) + 200, int(kLoopTop + kLoopBottom) / 2 - 150,
                                              kDrawing.width() - int(kThreeQuarterRight) - 200, 300),
@@ -170,11 +174,12 @@ void CoaxBalunWindow::recompute()
     const double f = read(txtfrequenza);
     if (f <= 0)
         return;
-    const double quarter = roundedFixed(m_velocityFactor * 75 / f, 2);
-    put(lbllunghezza, formatGeneral(quarter) + QCoreApplication::translate("coaxbalun", " mt."));
+    const double exactQuarter = m_velocityFactor * 75 / f;
+    const double quarter = roundedFixed(exactQuarter, 2);
+    put(lbllunghezza, exactQuarter, formatGeneral(quarter) + QCoreApplication::translate("coaxbalun", " mt."));
     show({lbllunghezza});
     if (lbllunghezza1) {
-        put(lbllunghezza1, formatGeneral(3 * quarter) + QCoreApplication::translate("coaxbalun", " mt."));
+        put(lbllunghezza1, 3 * quarter, formatGeneral(3 * quarter) + QCoreApplication::translate("coaxbalun", " mt."));
         show({lbllunghezza1});
     }
 }

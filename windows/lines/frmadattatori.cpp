@@ -68,11 +68,13 @@ frmadattatori::frmadattatori()
                        [this](int) { optionClick(); });
     QLabel *lblf = label("lblf", tr("FREQUENZA DI UTILIZZO IN  MHz  : "));
     txtf = field("txtf");
+    input(txtf, lblf, Unit("MHz"), {0, HUGE_VAL});
     QLabel *lblzant = label("lblzant", tr("IMPEDENZA ANTENNA IN OHM : "));
     txtimpantenna = field("txtimpantenna");
-    lblimpadattatore = result("lblimpadattatore");
+    input(txtimpantenna, lblzant, Unit("Ω"), {0, HUGE_VAL});
+    lblimpadattatore = result("lblimpadattatore", Unit("Ω"));
     reserve(lblimpadattatore, {tr("IMPEDENZA DELL'ADATTATORE : OHM  ") + QStringLiteral("99.999,9")});
-    lbllunghezza = result("lbllunghezza");
+    lbllunghezza = result("lbllunghezza", Unit("m"));
     reserve(lbllunghezza, {tr("LUNGHEZZA DELLO SPEZZONE : mt.  ") + QStringLiteral("9999,99")});
     QLabel *lbltesto = note("lbltesto", tr(
         "UN ADATTATORE D' IMPEDENZA CONSENTE DI UTILIZZARE UNA LINEA DI ALIMENTAZIONE CON IMPEDENZA CARATTERISTICA "
@@ -91,8 +93,11 @@ frmadattatori::frmadattatori()
     lbllung = value("lbllung", tr("1/4 LAMBDA"), {0, (kWireY + kJointY) / 2 - 150, kDimensionX - 100, 300},
                     Qt::AlignRight | Qt::AlignVCenter);
     lblimpantenna = value("lblimpantenna", {}, {kFeedX + 250, kWireY + 150, 1900, 300}, left);
+    quantity(lbllung, Unit("m"));
+    quantity(lblimpantenna, Unit("Ω"));
     caption("Label1", tr("CAVO DISCESA"), {kFeedX + 250, kJointY + 500, 2100, 300}, left);
     lblimplinea = value("lblimplinea", {}, {kFeedX + 250, kJointY + 820, 2100, 300}, left);
+    quantity(lblimplinea, Unit("Ω"));
 
     cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdchiamacavi = button("cmdchiamacavi", tr("CAVI COASSIALI"));
@@ -136,13 +141,15 @@ void frmadattatori::calculate()
     // and no line is cut for a negative frequency.
     positive(zant);
     positive(f);
-    const QString zq = formatFixed(std::sqrt(zline * zant), 1);
-    const double length = roundedFixed(vf * 75 / f, 2);
-    put(lblimpadattatore, tr("IMPEDENZA DELL'ADATTATORE : OHM  ") + zq);
-    put(lbllunghezza, tr("LUNGHEZZA DELLO SPEZZONE : mt.  ") + formatGeneral(length));
-    put(lbllung, formatGeneral(length) + tr(" mt."));
-    put(lblimpantenna, formatGeneral(zant) + tr(" Ohm"));
-    put(lblimplinea, formatGeneral(zline) + tr("  Ohm"));
+    const double adapterOhms = std::sqrt(zline * zant);
+    const QString zq = formatFixed(adapterOhms, 1);
+    const double exactLength = vf * 75 / f;
+    const double length = roundedFixed(exactLength, 2);
+    put(lblimpadattatore, adapterOhms, tr("IMPEDENZA DELL'ADATTATORE : OHM  ") + zq);
+    put(lbllunghezza, exactLength, tr("LUNGHEZZA DELLO SPEZZONE : mt.  ") + formatGeneral(length));
+    put(lbllung, exactLength, formatGeneral(length) + tr(" mt."));
+    put(lblimpantenna, zant, formatGeneral(zant) + tr(" Ohm"));
+    put(lblimplinea, zline, formatGeneral(zline) + tr("  Ohm"));
 }
 
 } // namespace zf

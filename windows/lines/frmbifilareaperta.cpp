@@ -40,8 +40,8 @@ frmbifilareaperta::frmbifilareaperta()
 {
     QLabel *Label6 = note("Label6", tr("RISULTATI  VALIDI  PER  h >> d"));
     QLabel *Label2 = hint("Label2", tr("separare i decimali con il punto del tastierino numerico"));
-    build({{"Label1", tr("DIAMETRO  CONDUTTORI  in mm. (d) :"), "txtd"},
-           {"Label3", tr("DISTANZA  in mm (h)  :"), "txtdistanza"}},
+    build({{"Label1", tr("DIAMETRO  CONDUTTORI  in mm. (d) :"), "txtd", Unit("mm"), {0, HUGE_VAL}},
+           {"Label3", tr("DISTANZA  in mm (h)  :"), "txtdistanza", Unit("mm"), {0, HUGE_VAL}}},
           kDrawing, paintSection, Label6, Label2);
     txtd = input(0);
     txtdistanza = input(1);
@@ -60,7 +60,7 @@ void frmbifilareaperta::calculate()
     const double Z = 276 * std::log10(double(twoH.value()) / d);
     if (!(Z > 0))
         reject();
-    showImpedance(formatPattern(checkFinite(Z), QStringLiteral("#,##0.#")));
+    showImpedance(Z, formatPattern(checkFinite(Z), QStringLiteral("#,##0.#")));
 }
 
 } // namespace zf

@@ -43,9 +43,9 @@ frmbifilareterra::frmbifilareterra()
     : LineImpedanceWindow(tr(" IMPEDENZA DI UNA LINEA BIFILARE CON PIANO DI TERRA"), {9500, 3800})
 {
     QLabel *Label2 = hint("Label2", tr("separare i decimali con il punto del tastierino numerico"));
-    build({{"Label1", tr("DIAMETRO  DEI CONDUTTORI  in mm. :"), "txtd"},
-           {"Label3", tr("DISTANZA  TRA I CONDUTTORI in mm :"), "txts"},
-           {"Label4", tr("DISTANZA  DAL PIANO DI TERRA in mm :"), "txth"}},
+    build({{"Label1", tr("DIAMETRO  DEI CONDUTTORI  in mm. :"), "txtd", Unit("mm"), {0, HUGE_VAL}},
+           {"Label3", tr("DISTANZA  TRA I CONDUTTORI in mm :"), "txts", Unit("mm"), {0, HUGE_VAL}},
+           {"Label4", tr("DISTANZA  DAL PIANO DI TERRA in mm :"), "txth", Unit("mm"), {0, HUGE_VAL}}},
           kDrawing, paintSection, nullptr, Label2);
     txtd = input(0);
     txts = input(1);
@@ -66,7 +66,7 @@ void frmbifilareterra::calculate()
     const double ratio = S / double(twoH.value());
     // The plane mirrors the pair 2h below it: the images lower the spacing ratio.
     const double Z = 276 * std::log10(2 * S / d / std::sqrt(1 + ratio * ratio));
-    showImpedance(formatPattern(positive(Z), QStringLiteral("#,##0.##")));
+    showImpedance(Z, formatPattern(positive(Z), QStringLiteral("#,##0.##")));
 }
 
 } // namespace zf

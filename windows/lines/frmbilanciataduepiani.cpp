@@ -46,8 +46,8 @@ frmbilanciataduepiani::frmbilanciataduepiani()
     : LineImpedanceWindow(tr(" IMPEDENZA DI UNA LINEA BILANCIATA TRA DUE PIANI DI TERRA"), {9500, 4000})
 {
     QLabel *Label2 = hint("Label2", tr("separare i decimali con il punto del tastierino numerico"));
-    build({{"Label1", tr("DIAMETRO  DEI CONDUTTORI  in mm. :"), "txtd"},
-           {"Label3", tr("DISTANZA  TRA I DUE PIANI DI TERRA  :"), "txth"}},
+    build({{"Label1", tr("DIAMETRO  DEI CONDUTTORI  in mm. :"), "txtd", Unit("mm"), {0, HUGE_VAL}},
+           {"Label3", tr("DISTANZA  TRA I DUE PIANI DI TERRA  :"), "txth", Unit("mm"), {0, HUGE_VAL}}},
           kDrawing, paintSection, nullptr, Label2);
     txtd = input(0);
     txth = input(1);
@@ -63,7 +63,8 @@ void frmbilanciataduepiani::calculate()
     if (d < 0 || h < 0)
         reject();
     const Single Z = 276 * std::log10(2 * h / (3.1415 * d));
-    showImpedance(formatPattern(positive(double(Z.value())), QStringLiteral("#,##0.##")));
+    const double ohms = double(Z.value());
+    showImpedance(ohms, formatPattern(positive(ohms), QStringLiteral("#,##0.##")));
 }
 
 } // namespace zf

@@ -44,9 +44,9 @@ frmbilanciataschermata::frmbilanciataschermata()
     : LineImpedanceWindow(tr(" IMPEDENZA DI UNA LINEA BILANCIATA SCHERMATA"), {10000, 4000})
 {
     QLabel *Label2 = hint("Label2", tr("separare i decimali con il punto del tastierino numerico"));
-    build({{"Label1", tr("DIAMETRO INTERNO DELLO SCHERMO  ESTERNO in mm. :"), "txtd1"},
-           {"Label3", tr("DIAMETRO  DEI CONDUTTORI INTERNI in mm. :"), "txtd2"},
-           {"Label4", tr("DISTANZA  TRA I CONDUTTORI INTERNI in mm"), "txtdistanza"}},
+    build({{"Label1", tr("DIAMETRO INTERNO DELLO SCHERMO  ESTERNO in mm. :"), "txtd1", Unit("mm"), {0, HUGE_VAL}},
+           {"Label3", tr("DIAMETRO  DEI CONDUTTORI INTERNI in mm. :"), "txtd2", Unit("mm"), {0, HUGE_VAL}},
+           {"Label4", tr("DISTANZA  TRA I CONDUTTORI INTERNI in mm"), "txtdistanza", Unit("mm"), {0, HUGE_VAL}}},
           kDrawing, paintSection, nullptr, Label2);
     txtd1 = input(0);
     txtd2 = input(1);
@@ -67,7 +67,7 @@ void frmbilanciataschermata::calculate()
     const Single v = h / d;
     const double sigma = h / D, sigma2 = sigma * sigma;
     const double Z = 276 * std::log10(2 * double(v.value()) * (1 - sigma2) / (1 + sigma2));
-    showImpedance(formatPattern(positive(Z), QStringLiteral("#,##0.##")));
+    showImpedance(Z, formatPattern(positive(Z), QStringLiteral("#,##0.##")));
 }
 
 } // namespace zf

@@ -113,11 +113,12 @@ frmesempiadattatori::frmesempiadattatori()
                        Frame1, [this](int i) { optionClick(i); });
     QLabel *lblfrequenza = label("lblfrequenza", tr("FREQUENZA in MHz"));
     txtfrequenza = field("txtfrequenza");
+    input(txtfrequenza, lblfrequenza, Unit("MHz"), {0, HUGE_VAL});
 
     Frame2 = frame("Frame2");
-    lblzant1 = result("lblzant1", {}, {}, Frame2);
-    lblzant2 = result("lblzant2", {}, {}, Frame2);
-    lblzant3 = result("lblzant3", {}, {}, Frame2);
+    lblzant1 = result("lblzant1", Unit("Ω"), {}, {}, Frame2);
+    lblzant2 = result("lblzant2", Unit("Ω"), {}, {}, Frame2);
+    lblzant3 = result("lblzant3", Unit("Ω"), {}, {}, Frame2);
 
     // Each picture with its legends: the antenna's side, the section's length,
     // the downlead's side and the downlead itself.
@@ -136,6 +137,7 @@ frmesempiadattatori::frmesempiadattatori()
         legend(Id(QStringLiteral("lbllatoantenna%1").arg(i + 1)), antennaSide[i], {0, 150, 2300, 300}, Qt::AlignCenter);
         lengths[i] = value(Id(QStringLiteral("lbllunghezza%1").arg(i + 1)), tr("1/4 LAMBDA"),
                            QRect(int(kDimensionX) + 100, int(kSectionTop + kSectionBottom) / 2 - 150, 1500, 300), left);
+        quantity(lengths[i], Unit("m"));
         legend(Id(QStringLiteral("lbllatodiscesa%1").arg(i + 1)), tr("SBILANCIATO"),
                {kMiddleX + 250, 3200, 2150, 300}, left);
         legend(Id(QStringLiteral("lbldiscesa%1").arg(i + 1)), tr("CAVO DISCESA 52 OHM"),
@@ -186,7 +188,8 @@ void frmesempiadattatori::recompute()
     const double f = read(txtfrequenza);
     if (f <= 0)
         return;
-    const double length = roundedFixed(m_vf * 75 / f, 2);
+    const double exactLength = m_vf * 75 / f;
+    const double length = roundedFixed(exactLength, 2);
     // The feed is 52 Ohm; two sections side by side halve the cable's
     // impedance, two in series double it. The third arrangement shows the
     // first one's value.
@@ -194,13 +197,13 @@ void frmesempiadattatori::recompute()
     const int z1 = int(std::floor((zsec / 2) * (zsec / 2) / 52));
     const int z2 = int(std::floor((2 * zsec) * (2 * zsec) / 52));
     const int z3 = int(std::floor((zsec / 2) * (zsec / 2) / 52));
-    put(lbllunghezza1, formatGeneral(length) + tr(" mt."));
-    put(lbllunghezza2, lbllunghezza1->text());
-    put(lbllunghezza3, lbllunghezza1->text());
+    put(lbllunghezza1, exactLength, formatGeneral(length) + tr(" mt."));
+    put(lbllunghezza2, exactLength, lbllunghezza1->text());
+    put(lbllunghezza3, exactLength, lbllunghezza1->text());
     show({lbllunghezza1, lbllunghezza2, lbllunghezza3, Frame2});
-    put(lblzant1, formatGeneral(z1) + tr(" OHM"));
-    put(lblzant2, formatGeneral(z2) + tr(" OHM"));
-    put(lblzant3, formatGeneral(z3) + tr(" OHM"));
+    put(lblzant1, z1, formatGeneral(z1) + tr(" OHM"));
+    put(lblzant2, z2, formatGeneral(z2) + tr(" OHM"));
+    put(lblzant3, z3, formatGeneral(z3) + tr(" OHM"));
 }
 
 } // namespace zf

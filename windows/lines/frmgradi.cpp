@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <cmath>
+
 namespace zf {
 
 namespace {
@@ -29,12 +31,15 @@ frmgradi::frmgradi()
     lblinput = label("lblinput");
     reserve(lblinput, {tr(kMetres), tr(kDegrees)});
     txtinput = field("txtinput");
+    // Metres or degrees, as the option chosen; beyond 360 degrees the window takes 360.
+    input(txtinput, lblinput, Unit("m"), {0, HUGE_VAL});
     QLabel *Label1 = label("Label1", tr("FREQUENZA IN MHz"));
     txtfrequenza = field("txtfrequenza");
+    input(txtfrequenza, Label1, Unit("MHz"), {0, HUGE_VAL});
 
     Frame2 = frame("Frame2");
-    lbloutput = result("lbloutput", {}, {}, Frame2);
-    lblradianti = result("lblradianti", {}, {}, Frame2);
+    lbloutput = result("lbloutput", Unit("°"), {}, {}, Frame2);
+    lblradianti = result("lblradianti", Unit("rad"), {}, {}, Frame2);
     reserve(lbloutput, {tr("CORRISPONDE A METRI  :  ") + QStringLiteral("999.999.999,99")});
     reserve(lblradianti, {tr("CORRISPONDE A RADIANTI : ") + QStringLiteral("9999999")});
     hide({Frame2});
@@ -68,6 +73,7 @@ void frmgradi::optionClick(int index)
     hide({Frame2});
     txtinput->clear();
     lblinput->setText(tr(index == 0 ? kMetres : kDegrees));
+    setUnit(txtinput, Unit(index == 0 ? "m" : "°"));
 }
 
 void frmgradi::calculate()
@@ -90,21 +96,24 @@ void frmgradi::calculate()
             message(invalidDataMessage(tr("I METRI ECCEDONO LA LUNGHEZZA D'ONDA")), txtinput);
             return;
         }
-        const QString text = formatFixed(1.2 * x * f, 1);
-        put(lbloutput, tr("CORRISPONDE A GRADI  :  ") + text);
+        const double exactDegrees = 1.2 * x * f;
+        const QString text = formatFixed(exactDegrees, 1);
+        put(lbloutput, exactDegrees, tr("CORRISPONDE A GRADI  :  ") + text);
         degrees = readBack(text);
     } else if (Option1->isSelected(1)) {
         if (x > 360) {
             x = 360;
             txtinput->setText(QStringLiteral("360"));
         }
-        put(lbloutput, tr("CORRISPONDE A METRI  :  ") + formatFixed(x / (1.2 * f), 2));
+        const double metres = x / (1.2 * f);
+        put(lbloutput, {metres, Unit("m")}, tr("CORRISPONDE A METRI  :  ") + formatFixed(metres, 2));
         degrees = x;
     } else {
         return;
     }
-    const Single radians = roundedFixed(double(Single(3.14159 * degrees / 180).value()), 2);
-    put(lblradianti, tr("CORRISPONDE A RADIANTI : ") + formatGeneral(radians.value()));
+    const Single exactRadians = 3.14159 * degrees / 180;
+    const Single radians = roundedFixed(double(exactRadians.value()), 2);
+    put(lblradianti, double(exactRadians.value()), tr("CORRISPONDE A RADIANTI : ") + formatGeneral(radians.value()));
     show({Frame2});
 }
 

@@ -52,8 +52,8 @@ frmguidachiusa::frmguidachiusa()
     : LineImpedanceWindow(tr(" IMPEDENZA DI UNA LINEA SINGOLA IN GUIDA QUADRATA CHIUSA"), {9500, 4000})
 {
     QLabel *Label2 = hint("Label2", tr("separare i decimali con il punto del tastierino numerico"));
-    build({{"Label1", tr("DIAMETRO  DEL CONDUTTORE  in mm. :"), "txtd"},
-           {"Label3", tr("LARGHEZZA \" S \" DELLA GUIDA in mm :"), "txts"}},
+    build({{"Label1", tr("DIAMETRO  DEL CONDUTTORE  in mm. :"), "txtd", Unit("mm"), {0, HUGE_VAL}},
+           {"Label3", tr("LARGHEZZA \" S \" DELLA GUIDA in mm :"), "txts", Unit("mm"), {0, HUGE_VAL}}},
           kDrawing, paintSection, nullptr, Label2);
     txtd = input(0);
     txts = input(1);
@@ -71,7 +71,8 @@ void frmguidachiusa::calculate()
     const double rho = S / d, rho4 = std::pow(rho, 4);
     const double A = factor(0.405, rho4), B = factor(0.163, rho4 * rho4), C = factor(0.067, rho4 * rho4 * rho4);
     const Single Z = 138 * std::log10(rho) + 6.48 - 2.34 * A - 0.48 * B - 0.12 * C;
-    showImpedance(formatPattern(positive(double(Z.value())), QStringLiteral("#,##0.##")));
+    const double ohms = double(Z.value());
+    showImpedance(ohms, formatPattern(positive(ohms), QStringLiteral("#,##0.##")));
 }
 
 } // namespace zf

@@ -77,30 +77,35 @@ frmhairpin::frmhairpin()
 {
     QLabel *Label1 = label("Label1", tr("FREQUENZA DI LAVORO IN MHZ"));
     txtfrequenza = field("txtfrequenza");
+    input(txtfrequenza, Label1, Unit("MHz"), {0, HUGE_VAL});
     QLabel *Label2 = label("Label2", tr("RESISTENZA DI RADIAZIONE ANTENNA in OHM"));
     txtRA = field("txtRA", Text(QStringLiteral("30")), Tip(tr("SOLITAMENTE DA 25 A 35 OHM")));
+    input(txtRA, Label2, Unit("Ω"), {0, HUGE_VAL});
     QLabel *Label3 = label("Label3", tr("IMPEDENZA DELLA LINEA COASSIALE in OHM"));
     txtRS = field("txtRS");
+    input(txtRS, Label3, Unit("Ω"), {0, HUGE_VAL});
     QLabel *Label4 = label("Label4", tr("DISTANZA FRA I CONDUTTORI HAIRPIN in mm  (distanza centro-centro)"));
     txtdistanza = field("txtdistanza", Text(QStringLiteral("37")));
+    input(txtdistanza, Label4, Unit("mm"), {0, HUGE_VAL});
     QLabel *Label5 = label("Label5", tr("DIAMETRO CONDUTTORI DELL' HAIRPIN in mm"));
     txtdiametro = field("txtdiametro", Text(QStringLiteral("6")));
+    input(txtdiametro, Label5, Unit("mm"), {0, HUGE_VAL});
 
     Drawing *Picture1 = drawing("Picture1", kDrawing, paintHairpin);
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter, right = Qt::AlignRight | Qt::AlignVCenter;
-    lbld = result("lbld", QString::fromLatin1(kDiameter), {}, Picture1);
+    lbld = result("lbld", Unit("mm"), QString::fromLatin1(kDiameter), {}, Picture1);
     Picture1->place(lbld, QRect(0, int(kDiameterY) - 150, int(kLeftFeed) - 420, 300), right);
-    lbls = result("lbls", tr(kSpacing), {}, Picture1);
+    lbls = result("lbls", Unit("mm"), tr(kSpacing), {}, Picture1);
     // Beside the spacing's arrow, off the boom between the conductors.
     Picture1->place(lbls, QRect(0, int(kSpacingY) - 150, int(kLeftFeed) - 100, 300), right);
-    lbllung = result("lbllung", tr(kLength), {}, Picture1);
+    lbllung = result("lbllung", Unit("mm"), tr(kLength), {}, Picture1);
     Picture1->place(lbllung, QRect(int(kLengthX) + 150, int(kElement + kShort) / 2 - 150, 2400, 300), left);
 
     Frame1 = frame("Frame1");
     QLabel *Label6 = label("Label6", tr("OCCORRE UN BALUN SIMMETRIZZATORE"), {}, Frame1);
-    lblxl = result("lblxl", {}, {}, Frame1);
-    lblz = result("lblz", {}, {}, Frame1);
-    lbllunghezza = result("lbllunghezza", {}, {}, Frame1);
+    lblxl = result("lblxl", Unit("Ω"), {}, {}, Frame1);
+    lblz = result("lblz", Unit("Ω"), {}, {}, Frame1);
+    lbllunghezza = result("lbllunghezza", Unit("cm"), {}, {}, Frame1);
     reserve(lblxl, {tr("L'HAIRPIN DOVRA' AVERE UNA REATTANZA DI OHM ") + QStringLiteral("999.999,9")});
     reserve(lblz, {tr("L'HAIRPIN HA UNA IMPEDENZA DI OHM ") + QStringLiteral("999.999,9")});
     reserve(lbllunghezza, {tr("L'HAIRPIN DOVRA' AVERE UNA LUNGHEZZA DI cm ") + QStringLiteral("999.999,99")});
@@ -157,12 +162,12 @@ void frmhairpin::calculate()
     // Every text first: a value beyond what can be shown leaves none of them.
     const QString millimetres = formatFixed(1000 * Lh, 1), centimetres = formatFixed(100 * Lh, 2);
     const QString reactance = formatFixed(XL, 1), impedance = formatFixed(Z0, 1);
-    put(lblxl, tr("L'HAIRPIN DOVRA' AVERE UNA REATTANZA DI OHM ") + reactance);
-    put(lblz, tr("L'HAIRPIN HA UNA IMPEDENZA DI OHM ") + impedance);
-    put(lbllunghezza, tr("L'HAIRPIN DOVRA' AVERE UNA LUNGHEZZA DI cm ") + centimetres);
-    put(lbld, formatGeneral(d) + tr(" mm"));
-    put(lbls, formatGeneral(s));
-    put(lbllung, millimetres + tr(" mm"));
+    put(lblxl, XL, tr("L'HAIRPIN DOVRA' AVERE UNA REATTANZA DI OHM ") + reactance);
+    put(lblz, Z0, tr("L'HAIRPIN HA UNA IMPEDENZA DI OHM ") + impedance);
+    put(lbllunghezza, 100 * Lh, tr("L'HAIRPIN DOVRA' AVERE UNA LUNGHEZZA DI cm ") + centimetres);
+    put(lbld, d, formatGeneral(d) + tr(" mm"));
+    put(lbls, s, formatGeneral(s));
+    put(lbllung, 1000 * Lh, millimetres + tr(" mm"));
     show({Frame1});
 }
 

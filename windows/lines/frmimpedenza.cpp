@@ -65,13 +65,15 @@ frmimpedenza::frmimpedenza()
         captions << tr(k.caption);
     Option1 = &options("Option1", captions, Frame1, [this](int) { clear({lblc, lblimpedenza}); });
     QGridLayout *inputs =
-        promptsAndFields({{"Label1", tr("DIAMETRO INTERNO DEL CONDUTTORE ESTERNO in mm. :"), "txtd1"},
-                          {"Label3", tr("DIAMETRO  DEL CONDUTTORE CENTRALE in mm. :"), "txtd2"}});
+        promptsAndFields({{"Label1", tr("DIAMETRO INTERNO DEL CONDUTTORE ESTERNO in mm. :"), "txtd1", Unit("mm"),
+                           {0, HUGE_VAL}},
+                          {"Label3", tr("DIAMETRO  DEL CONDUTTORE CENTRALE in mm. :"), "txtd2", Unit("mm"),
+                           {0, HUGE_VAL}}});
     txtd1 = input(0);
     txtd2 = input(1);
-    lblc = result("lblc");
+    lblc = result("lblc", Unit("pF/m"));
     reserve(lblc, {tr(kCapacitance) + QStringLiteral("99.999,9") + tr(" pF METRO")});
-    lblimpedenza = result("lblimpedenza");
+    lblimpedenza = result("lblimpedenza", Unit("Ω"));
     reserve(lblimpedenza, {tr(kImpedance) + QStringLiteral("99.999.999,99") + tr("  OHM")});
     Drawing *Picture1 = drawing("Picture1", kDrawing, paintSection);
     QLabel *Label2 = hint("Label2", tr("separare i decimali con il punto del tastierino numerico"));
@@ -108,8 +110,8 @@ void frmimpedenza::calculate()
     const Single exact = 1000 * 0.0242 * er / ratio;
     const Single C = roundedFixed(double(exact.value()), 1);
     const QString impedance = formatFixed(positive(Z), 2);
-    put(lblc, tr(kCapacitance) + formatGeneral(C.value()) + tr(" pF METRO"));
-    put(lblimpedenza, tr(kImpedance) + impedance + tr("  OHM"));
+    put(lblc, double(exact.value()), tr(kCapacitance) + formatGeneral(C.value()) + tr(" pF METRO"));
+    put(lblimpedenza, Z, tr(kImpedance) + impedance + tr("  OHM"));
 }
 
 } // namespace zf

@@ -53,20 +53,20 @@ frmlineabifilare::frmlineabifilare()
     : LineGeometryWindow(tr("CAPACITA' E INDUTTANZA DI UNA LINEA AEREA BIFILARE"), {9500, 4000})
 {
     QGridLayout *inputs =
-        promptsAndFields({{"Label1", tr("DIAMETRO DEL FILO IN MILLIMETRI"), "txtd"},
-                          {"Label2", tr("DISTANZA TRA I FILI IN MILLIMETRI"), "txtdistanza"},
-                          {"Label4", tr("DISTANZA DAL SUOLO  IN METRI"), "txth"}});
+        promptsAndFields({{"Label1", tr("DIAMETRO DEL FILO IN MILLIMETRI"), "txtd", Unit("mm"), {0, HUGE_VAL}},
+                          {"Label2", tr("DISTANZA TRA I FILI IN MILLIMETRI"), "txtdistanza", Unit("mm"), {0, HUGE_VAL}},
+                          {"Label4", tr("DISTANZA DAL SUOLO  IN METRI"), "txth", Unit("m"), {0, HUGE_VAL}}});
     txtd = input(0);
     txtdistanza = input(1);
     txth = input(2);
     const QString value = QStringLiteral("99.999,9");
-    lblcd = result("lblcd");
+    lblcd = result("lblcd", Unit("pF/m"));
     reserve(lblcd, {tr(kBetween) + value + tr(kPerMetre)});
-    lblct = result("lblct");
+    lblct = result("lblct", Unit("pF/m"));
     reserve(lblct, {tr(kToEarth) + value + tr(kPerMetre)});
-    lblc = result("lblc");
+    lblc = result("lblc", Unit("pF/m"));
     reserve(lblc, {tr(kResulting) + value + QStringLiteral("5") + tr(kPerMetre)});
-    lblind = result("lblind");
+    lblind = result("lblind", Unit("µH/m"));
     reserve(lblind, {tr(kInductance) + value + QStringLiteral("9") + overhead::microhenryPerMetre()});
     QLabel *Label3 = note("Label3", tr("I DUE FILI DEVONO AVERE DIAMETRO UGUALE E LA DISTANZA DAL SUOLO SI "
                                                    "SUPPONE TALE  DA NON INFLUENZARE L'INDUTTANZA DELLA LINEA"));
@@ -92,15 +92,18 @@ void frmlineabifilare::calculate()
     if (d < 0 || D < 0 || h < 0 || 2 * D <= d || 4 * h <= d)
         reject();
     const double spacing = std::log10(2 * D / d);
-    const QString between = formatPattern(positive(1000 * 0.0121 / spacing), kOneDecimal);
-    const QString toEarth = formatPattern(positive(overhead::capacitanceToEarth(h, d)), kOneDecimal);
+    const double betweenPF = 1000 * 0.0121 / spacing, toEarthPF = overhead::capacitanceToEarth(h, d);
+    const QString between = formatPattern(positive(betweenPF), kOneDecimal);
+    const QString toEarth = formatPattern(positive(toEarthPF), kOneDecimal);
     // The line with the earth under it, not the wires' two capacitances added.
-    const double C = roundedFixed(positive(overhead::pairCapacitanceAboveEarth(D, h, d)), 2);
-    const double L = roundedPattern(overhead::loopInductance(spacing), QStringLiteral("#,##0.##"));
-    put(lblcd, tr(kBetween) + between + tr(kPerMetre));
-    put(lblct, tr(kToEarth) + toEarth + tr(kPerMetre));
-    put(lblc, tr(kResulting) + formatGeneral(C) + tr(kPerMetre));
-    put(lblind, tr(kInductance) + formatGeneral(L) + overhead::microhenryPerMetre());
+    const double exactC = positive(overhead::pairCapacitanceAboveEarth(D, h, d));
+    const double C = roundedFixed(exactC, 2);
+    const double exactL = overhead::loopInductance(spacing);
+    const double L = roundedPattern(exactL, QStringLiteral("#,##0.##"));
+    put(lblcd, betweenPF, tr(kBetween) + between + tr(kPerMetre));
+    put(lblct, toEarthPF, tr(kToEarth) + toEarth + tr(kPerMetre));
+    put(lblc, exactC, tr(kResulting) + formatGeneral(C) + tr(kPerMetre));
+    put(lblind, exactL, tr(kInductance) + formatGeneral(L) + overhead::microhenryPerMetre());
 }
 
 } // namespace zf

@@ -44,13 +44,14 @@ const char *const kCapacitance = QT_TRANSLATE_NOOP("frmlineaunifilare", "LA CAPA
 frmlineaunifilare::frmlineaunifilare()
     : LineGeometryWindow(tr("CAPACITA' E INDUTTANZA DI UNA LINEA AEREA UNIFILARE"), {9000, 3600})
 {
-    QGridLayout *inputs = promptsAndFields({{"Label1", tr("DIAMETRO DEL FILO IN MILLIMETRI"), "txtd"},
-                                            {"Label2", tr("ALTEZZA DAL SUOLO IN METRI"), "txth"}});
+    QGridLayout *inputs =
+        promptsAndFields({{"Label1", tr("DIAMETRO DEL FILO IN MILLIMETRI"), "txtd", Unit("mm"), {0, HUGE_VAL}},
+                          {"Label2", tr("ALTEZZA DAL SUOLO IN METRI"), "txth", Unit("m"), {0, HUGE_VAL}}});
     txtd = input(0);
     txth = input(1);
-    lblcap = result("lblcap");
+    lblcap = result("lblcap", Unit("pF/m"));
     reserve(lblcap, {tr(kCapacitance) + QStringLiteral("99.999,9") + tr(" pF PER METRO")});
-    lblind = result("lblind");
+    lblind = result("lblind", Unit("µH/m"));
     reserve(lblind, {tr(kInductance) + QStringLiteral("99.999,9") + overhead::microhenryPerMetre()});
     QLabel *Label3 =
         note("Label3", tr("NELL'IPOTESI CHE L'ALTRO CONDUTTORE SIA COSTITUITO DALLA TERRA"));
@@ -78,10 +79,12 @@ void frmlineaunifilare::calculate()
     // A wire thicker than four times its height gives no capacitance.
     if (4 * h <= d)
         reject(tr("DATI NON CONGRUI"));
-    const QString capacitance = formatFixed(positive(overhead::capacitanceToEarth(h, d)), 1);
-    const double L = roundedFixed(overhead::inductanceOverEarth(h, d), 1);
-    put(lblcap, tr(kCapacitance) + capacitance + tr(" pF PER METRO"));
-    put(lblind, tr(kInductance) + formatGeneral(L) + overhead::microhenryPerMetre());
+    const double capacitancePF = overhead::capacitanceToEarth(h, d);
+    const QString capacitance = formatFixed(positive(capacitancePF), 1);
+    const double exactL = overhead::inductanceOverEarth(h, d);
+    const double L = roundedFixed(exactL, 1);
+    put(lblcap, capacitancePF, tr(kCapacitance) + capacitance + tr(" pF PER METRO"));
+    put(lblind, exactL, tr(kInductance) + formatGeneral(L) + overhead::microhenryPerMetre());
 }
 
 } // namespace zf

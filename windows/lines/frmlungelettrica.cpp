@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <cmath>
+
 namespace zf {
 
 frmlungelettrica::frmlungelettrica()
@@ -20,13 +22,14 @@ frmlungelettrica::frmlungelettrica()
                        Frame1, [this](int) { optionClick(); });
     QLabel *Label1 = label("Label1", tr("MISURA  EFFETTUATA  A  MHz :"));
     txtinput = field("txtinput", {}, Tip(tr("INSERIRE FREQUENZA DI LAVORO")));
+    input(txtinput, Label1, Unit("MHz"), {0, HUGE_VAL});
 
     Frame2 = frame("Frame2");
-    lbllungmetri = result("lbllungmetri", {}, {}, Frame2);
-    lbllungelettrici = result("lbllungelettrici", {}, {}, Frame2);
-    lbltrattidilinea = result("lbltrattidilinea", {}, {}, Frame2);
-    lbltrattidilinea1 = result("lbltrattidilinea1", {}, {}, Frame2);
-    lbltrattidilinea2 = result("lbltrattidilinea2", {}, {}, Frame2);
+    lbllungmetri = result("lbllungmetri", Unit("m"), {}, {}, Frame2);
+    lbllungelettrici = result("lbllungelettrici", Unit("m"), {}, {}, Frame2);
+    lbltrattidilinea = result("lbltrattidilinea", Unit("m"), {}, {}, Frame2);
+    lbltrattidilinea1 = result("lbltrattidilinea1", Unit("m"), {}, {}, Frame2);
+    lbltrattidilinea2 = result("lbltrattidilinea2", Unit("m"), {}, {}, Frame2);
     reserve(lbllungmetri, {tr("CORRISPONDENTI A mt. : ") + QStringLiteral("999.999.999,999")});
     reserve(lbllungelettrici, {tr("PARI A ONDA ELETTRICA  : ") + QStringLiteral("999999999,999")});
     QLabel *lbltesto = note("lbltesto", tr(
@@ -67,13 +70,15 @@ void frmlungelettrica::recompute()
         return;
     }
     const double vf = Option1->isSelected(0) ? 0.66 : 0.8;
-    const QString wavelength = formatFixed(300 / f, 3);
-    const double electrical = roundedFixed(vf * readBack(wavelength), 3);
-    put(lbllungmetri, tr("CORRISPONDENTI A mt. : ") + wavelength);
-    put(lbllungelettrici, tr("PARI A ONDA ELETTRICA  : ") + formatGeneral(electrical));
-    put(lbltrattidilinea, formatGeneral(electrical / 2));
-    put(lbltrattidilinea1, formatGeneral(electrical));
-    put(lbltrattidilinea2, formatGeneral(3 * electrical / 2));
+    const double wavelengthMetres = 300 / f;
+    const QString wavelength = formatFixed(wavelengthMetres, 3);
+    const double exactElectrical = vf * readBack(wavelength);
+    const double electrical = roundedFixed(exactElectrical, 3);
+    put(lbllungmetri, wavelengthMetres, tr("CORRISPONDENTI A mt. : ") + wavelength);
+    put(lbllungelettrici, exactElectrical, tr("PARI A ONDA ELETTRICA  : ") + formatGeneral(electrical));
+    put(lbltrattidilinea, electrical / 2, formatGeneral(electrical / 2));
+    put(lbltrattidilinea1, electrical, formatGeneral(electrical));
+    put(lbltrattidilinea2, 3 * electrical / 2, formatGeneral(3 * electrical / 2));
     show({Frame2});
 }
 

@@ -42,8 +42,8 @@ frmsingoladuepiani::frmsingoladuepiani()
                           tr("DATI NON VALIDI"))
 {
     QLabel *Label2 = hint("Label2", tr("separare i decimali con il punto del tastierino numerico"));
-    build({{"Label1", tr("DIAMETRO  DEL CONDUTTORE  in mm. :"), "txtd"},
-           {"Label3", tr("DISTANZA  TRA I DUE PIANI DI TERRA  :"), "txth"}},
+    build({{"Label1", tr("DIAMETRO  DEL CONDUTTORE  in mm. :"), "txtd", Unit("mm"), {0, HUGE_VAL}},
+           {"Label3", tr("DISTANZA  TRA I DUE PIANI DI TERRA  :"), "txth", Unit("mm"), {0, HUGE_VAL}}},
           kDrawing, paintSection, nullptr, Label2);
     txtd = input(0);
     txth = input(1);
@@ -60,7 +60,8 @@ void frmsingoladuepiani::calculate()
     if (d < 0 || h < 0)
         reject();
     const Single Z = 138 * std::log10(4 * h / (3.14 * d));
-    showImpedance(formatPattern(positive(double(Z.value())), QStringLiteral("#,##0.##")));
+    const double ohms = double(Z.value());
+    showImpedance(ohms, formatPattern(positive(ohms), QStringLiteral("#,##0.##")));
 }
 
 } // namespace zf

@@ -41,8 +41,8 @@ frmstrip::frmstrip()
 {
     // The proportion the formula needs stands where the other windows have their hint.
     QLabel *Label2 = note("Label2", tr(" \" S \"  >  10 volte  \" d \""));
-    build({{"Label1", tr("DISTANZA DEGLI STRIP  in mm. :"), "txtd"},
-           {"Label3", tr("LUNGHEZZA DEGLI STRIP  in mm :"), "txts"}},
+    build({{"Label1", tr("DISTANZA DEGLI STRIP  in mm. :"), "txtd", Unit("mm"), {0, HUGE_VAL}},
+           {"Label3", tr("LUNGHEZZA DEGLI STRIP  in mm :"), "txts", Unit("mm"), {0, HUGE_VAL}}},
           kDrawing, paintSection, nullptr, Label2);
     txtd = input(0);
     txts = input(1);
@@ -58,7 +58,8 @@ void frmstrip::calculate()
     if (d < 0 || S < 0)
         reject();
     const Single Z = 377 * d / S;
-    showImpedance(formatPattern(positive(double(Z.value())), QStringLiteral("#,##0.##")));
+    const double ohms = double(Z.value());
+    showImpedance(ohms, formatPattern(positive(ohms), QStringLiteral("#,##0.##")));
 }
 
 } // namespace zf

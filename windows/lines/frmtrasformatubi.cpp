@@ -119,20 +119,24 @@ frmtrasformatubi::frmtrasformatubi()
         "PRIMA SI CALCOLA L'IMPEDENZA RICHIESTA POI PER APPROSSIMAZIONE IL DIAMETRO DEI TUBI"));
     QLabel *lblzant = label("lblzant", tr("IMPEDENZA  ANTENNA in OHM"));
     txtzant = field("txtzant");
+    input(txtzant, lblzant, Unit("Ω"), {0, HUGE_VAL});
     QLabel *lblfrequenza = label("lblfrequenza", tr("FREQUENZA in MHz"));
     txtfrequenza = field("txtfrequenza");
-    lblimprichiesta = result("lblimprichiesta");
+    input(txtfrequenza, lblfrequenza, Unit("MHz"), {0, HUGE_VAL});
+    lblimprichiesta = result("lblimprichiesta", Unit("Ω"));
     reserve(lblimprichiesta, {tr(" L'IMPEDENZA RICHIESTA DAL TRASFORMATORE E' ") + QStringLiteral("99.999,9") + tr(" OHM")});
     QLabel *Label4 = note("Label4", tr(
         "ASSEGNARE PER APPROSSIMAZIONE DEI VALORI AL DIAMETRO DEI DUE TUBI IN MODO CHE L'IMPEDENZA OTTENUTA SI "
         "AVVICINI IL PIU'  POSSIBILE  ALL'IMPEDENZA  RICHIESTA"));
     QLabel *lbldiam1 = label("lbldiam1", tr("DIAMETRO INTERNO DEL TUBO ESTERNO in mm (d1)"));
     txtd1 = field("txtd1");
+    input(txtd1, lbldiam1, Unit("mm"), {0, HUGE_VAL});
     QLabel *lbldiam2 = label("lbldiam2", tr("DIAMETRO ESTERNO DEL TUBO INTERNO in mm (d2)"));
     txtd2 = field("txtd2");
-    lblimpottenuta = result("lblimpottenuta");
+    input(txtd2, lbldiam2, Unit("mm"), {0, HUGE_VAL});
+    lblimpottenuta = result("lblimpottenuta", Unit("Ω"));
     reserve(lblimpottenuta, {tr("L'IMPEDENZA OTTENUTA E' ") + QStringLiteral("9.999,9") + tr(" OHM")});
-    lbllunghezza = result("lbllunghezza");
+    lbllunghezza = result("lbllunghezza", Unit("cm"));
     reserve(lbllunghezza, {tr("IL TRASFORMATORE E' LUNGO cm. ") + QStringLiteral("99999,9")});
 
     m_innerShare = kInnerShareAtOpening;
@@ -143,6 +147,9 @@ frmtrasformatubi::frmtrasformatubi()
                      Qt::AlignCenter);
     lbld1 = value("lbld1", QStringLiteral("d1"), {kEndX - 700, kD1Y + 80, 1400, 300}, Qt::AlignCenter);
     lbld2 = value("lbld2", QStringLiteral("d2"), {kEndX - 700, kD2Y - 380, 1400, 300}, Qt::AlignCenter);
+    quantity(lbllung, Unit("cm"));
+    quantity(lbld1, Unit("mm"));
+    quantity(lbld2, Unit("mm"));
     legend("Label1", tr("AL COASSIALE 50 OHM"), {0, kAxisY + 200, kLineEnd - 100, 300},
            Qt::AlignLeft | Qt::AlignVCenter);
 
@@ -194,8 +201,9 @@ void frmtrasformatubi::requiredImpedance()
     if (!dataPresent({m_zant, m_f}, MissingRule::NonPositive, txtzant))
         return;
     // Both negative pass the check; no antenna has a negative impedance.
-    const QString required = formatFixed(std::sqrt(50 * positive(m_zant)), 1);
-    put(lblimprichiesta, tr(" L'IMPEDENZA RICHIESTA DAL TRASFORMATORE E' ") + required + tr(" OHM"));
+    const double requiredOhms = std::sqrt(50 * positive(m_zant));
+    const QString required = formatFixed(requiredOhms, 1);
+    put(lblimprichiesta, requiredOhms, tr(" L'IMPEDENZA RICHIESTA DAL TRASFORMATORE E' ") + required + tr(" OHM"));
 }
 
 void frmtrasformatubi::obtainedImpedance()
@@ -208,14 +216,16 @@ void frmtrasformatubi::obtainedImpedance()
         message(invalidDataMessage(tr("DIAMETRI NON CORRETTI")), txtd1);
         return;
     }
-    const QString obtained = formatFixed(138 * std::log10(d1 / d2), 1);
+    const double obtainedOhms = 138 * std::log10(d1 / d2);
+    const QString obtained = formatFixed(obtainedOhms, 1);
     // A first step with two negatives left a negative frequency, which gives no length.
-    const double length = roundedFixed(7490 / positive(m_f), 1);
-    put(lblimpottenuta, tr("L'IMPEDENZA OTTENUTA E' ") + obtained + tr(" OHM"));
-    put(lbllunghezza, tr("IL TRASFORMATORE E' LUNGO cm. ") + formatGeneral(length));
-    put(lbld1, formatGeneral(d1) + tr(" mm"));
-    put(lbld2, formatGeneral(d2) + tr(" mm"));
-    put(lbllung, formatGeneral(length) + tr(" cm"));
+    const double exactLength = 7490 / positive(m_f);
+    const double length = roundedFixed(exactLength, 1);
+    put(lblimpottenuta, obtainedOhms, tr("L'IMPEDENZA OTTENUTA E' ") + obtained + tr(" OHM"));
+    put(lbllunghezza, exactLength, tr("IL TRASFORMATORE E' LUNGO cm. ") + formatGeneral(length));
+    put(lbld1, d1, formatGeneral(d1) + tr(" mm"));
+    put(lbld2, d2, formatGeneral(d2) + tr(" mm"));
+    put(lbllung, exactLength, formatGeneral(length) + tr(" cm"));
     showInnerShare(std::clamp(d2 / d1, kInnerShareMin, kInnerShareMax));
 }
 

@@ -35,6 +35,7 @@ QGridLayout *LineGeometryWindow::promptsAndFields(std::initializer_list<Prompt> 
     for (const Prompt &prompt : prompts) {
         QLabel *l = label(prompt.label, prompt.text);
         QLineEdit *f = field(prompt.field);
+        input(f, l, prompt.unit, prompt.range);
         m_fields.push_back(f);
         g->addWidget(l, row, 0);
         g->addWidget(f, row, 1);
@@ -75,7 +76,7 @@ void LineImpedanceWindow::build(std::initializer_list<Prompt> prompts, QSize dra
 {
     QGridLayout *inputs = promptsAndFields(prompts);
     Drawing *Picture1 = drawing("Picture1", drawingTwips, std::move(paint));
-    lblimpedenza = result("lblimpedenza");
+    lblimpedenza = result("lblimpedenza", Unit("Ω"));
     reserve(lblimpedenza, {impedanceText(QStringLiteral("99.999.999,99"))});
     QPushButton *cmdcalcola = calculateCommand("cmdcalcola", QCoreApplication::translate("linegeometry", "CALCOLA"));
     QPushButton *cmdesci = button("cmdesci", QCoreApplication::translate("linegeometry", "E S C I"));
@@ -92,7 +93,10 @@ void LineImpedanceWindow::build(std::initializer_list<Prompt> prompts, QSize dra
     exitButton(cmdesci);
 }
 
-void LineImpedanceWindow::showImpedance(const QString &ohms) { put(lblimpedenza, impedanceText(ohms)); }
+void LineImpedanceWindow::showImpedance(double ohms, const QString &shown)
+{
+    put(lblimpedenza, ohms, impedanceText(shown));
+}
 
 namespace overhead {
 

@@ -13,11 +13,13 @@ class QPainter;
 
 namespace zf {
 
-// A prompt and the field it asks for.
+// A prompt and the field it asks for, with the field's unit and useful range.
 struct Prompt {
     Id label;
     QString text;
     Id field;
+    Unit unit;
+    Range range;
 };
 
 // The windows that give a line's constants from its cross-section: every
@@ -31,6 +33,7 @@ protected:
 
     // The prompts with their fields, in tab order.
     QGridLayout *promptsAndFields(std::initializer_list<Prompt> prompts);
+    using CalculatorWindow::input;
     QLineEdit *input(int index) const { return m_fields.at(std::size_t(index)); }
     QLineEdit *firstInput() const { return m_fields.front(); }
 
@@ -63,7 +66,8 @@ protected:
     void build(std::initializer_list<Prompt> prompts, QSize drawingTwips, std::function<void(QPainter &)> paint,
                QLabel *note, QLabel *bottom);
     virtual void calculate() = 0;
-    void showImpedance(const QString &ohms);
+    // `ohms` as computed, `shown` as the window writes it.
+    void showImpedance(double ohms, const QString &shown);
 
     QLabel *lblimpedenza = nullptr;
 };
