@@ -161,6 +161,10 @@
         <source> dB</source>
         <translation> dB</translation>
     </message>
+    <message>
+        <source>attenuazione della cella %1</source>
+        <translation>attenuation of cell %1</translation>
+    </message>
 </context>
 <context>
     <name>frmcorresistenza</name>

@@ -45,10 +45,13 @@ frmattimpcost::frmattimpcost()
 {
     QLabel *Label1 = label("Label1", tr("IMPEDENZA in Ohm"));
     txtimpedenza = field("txtimpedenza", Text(QStringLiteral("50")), Tip(tr("inserire il valore richiesto")));
+    input(txtimpedenza, Label1, Unit("Ω"), {0, HUGE_VAL});
     std::array<QLabel *, 4> unit;
     for (int i = 0; i < 4; ++i) {
         txtdb[std::size_t(i)] = field(Id(QStringLiteral("txtdb%1").arg(i + 1)));
         unit[std::size_t(i)] = label(Id(QStringLiteral("lbldbcella%1").arg(i + 1)), QStringLiteral("dB"));
+        // The cells' fields have no prompt of their own: the label beside each shows its unit only.
+        input(txtdb[std::size_t(i)], tr("attenuazione della cella %1").arg(i + 1), Unit("dB"), {0, HUGE_VAL});
     }
 
     const QSize size(int(2 * kStart + 4 * kCell), int(kTop + pad::kHeight + 100));
@@ -85,7 +88,7 @@ frmattimpcost::frmattimpcost()
     QLabel *Label4 = note("Label4", tr(
         "LE PRESTAZIONI DELLE DUE RETI SONO IDENTICHE, TUTTAVIA UNO DEI DUE TIPI PUO' RICHIEDERE VALORI DI RESISTENZE "
         "CHE PIU' SI AVVICINANO AI VALORI COMMERCIALI STANDARD"));
-    lbldb = result("lbldb");
+    lbldb = result("lbldb", Unit("dB"));
     cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdesci = exitPicture("cmdesci");
 
@@ -134,15 +137,15 @@ void frmattimpcost::calculate()
         auto shown = [last](double value, bool isR3) {
             return last && isR3 ? formatGeneral(roundedFixed(value, 1)) : formatFixed(value, 1);
         };
-        put(m_t[n][0], shown(r[n][0], false));
-        put(m_t[n][1], shown(r[n][0], false));
-        put(m_t[n][2], shown(r[n][1], true));
-        put(m_pi[n][0], shown(r[n][2], false));
-        put(m_pi[n][1], shown(r[n][2], false));
-        put(m_pi[n][2], shown(r[n][3], true));
+        put(m_t[n][0], r[n][0], shown(r[n][0], false));
+        put(m_t[n][1], r[n][0], shown(r[n][0], false));
+        put(m_t[n][2], r[n][1], shown(r[n][1], true));
+        put(m_pi[n][0], r[n][2], shown(r[n][2], false));
+        put(m_pi[n][1], r[n][2], shown(r[n][2], false));
+        put(m_pi[n][2], r[n][3], shown(r[n][3], true));
     }
-    put(lbldb, tr("L'ATTENUAZIONE TOTALE E' ") + formatGeneral(a[0] + a[1] + a[2] + a[3])
-                   + tr(" dB"));
+    const double total = a[0] + a[1] + a[2] + a[3];
+    put(lbldb, total, tr("L'ATTENUAZIONE TOTALE E' ") + formatGeneral(total) + tr(" dB"));
 }
 
 } // namespace zf

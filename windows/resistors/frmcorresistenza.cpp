@@ -28,6 +28,7 @@ frmcorresistenza::frmcorresistenza()
                                                    "DETERMINATA DAL WATTAGGIO E DAL VALORE OHMICO"));
     QLabel *Label2 = label("Label2", tr("VALORE DELLA RESISTENZA IN OHM"));
     txtohm = field("txtohm");
+    input(txtohm, Label2, Unit("Ω"), {0, HUGE_VAL});
     Frame1 = frame("Frame1", tr("WATT"));
     Option1 = &options("Option1",
                        {tr("1/4 WATT"), tr("1/2 WATT"), tr("1 WATT"),
@@ -38,7 +39,7 @@ frmcorresistenza::frmcorresistenza()
     Option1->preselect(0);
     const OptionGroup &o = *Option1;
     Frame1->setLayout(grid({{o[0], o[4], o[8]}, {o[1], o[5], o[9]}, {o[2], o[6], o[10]}, {o[3], o[7], nullptr}}));
-    lblmaxcorr = result("lblmaxcorr");
+    lblmaxcorr = result("lblmaxcorr", Unit("A"));
     cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdesci = button("cmdesci", tr("E S C I"));
 
@@ -62,7 +63,7 @@ void frmcorresistenza::calculate()
     if (selected < 0)
         return;
     const double imax = roundedFixed(std::sqrt(kWatt[selected] / r), 3);
-    put(lblmaxcorr, tr("LA CORRRENTE MASSIMA E' DI AMPERE %1").arg(formatGeneral(imax)));
+    put(lblmaxcorr, imax, tr("LA CORRRENTE MASSIMA E' DI AMPERE %1").arg(formatGeneral(imax)));
     show({lblmaxcorr});
 }
 

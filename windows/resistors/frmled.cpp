@@ -72,8 +72,10 @@ frmled::frmled() : CalculatorWindow(Kind::Live, tr("ALIMENTAZIONE DIODI LED"), {
     Frame1->setLayout(grid({{o[0], o[3]}, {o[1], o[4]}, {o[2], o[5]}}));
     QLabel *Label1 = label("Label1", tr("TENSIONE DI ALIMENTAZIONE"));
     txttensione = field("txttensione");
-    lblled = result("lblled");
-    lblvoltled = result("lblvoltled");
+    // The least supply is the red LED's; above the most the window calculates with the most.
+    input(txttensione, Label1, Unit("V"), {1.8, 100000});
+    lblled = result("lblled", Unit("V"));
+    lblvoltled = result("lblvoltled", Unit("V"));
     QStringList voltages, minima;
     for (const Led &led : kLeds) {
         voltages << tr(led.voltage);
@@ -89,9 +91,9 @@ frmled::frmled() : CalculatorWindow(Kind::Live, tr("ALIMENTAZIONE DIODI LED"), {
                                                    " Volt  ! ! ! !"));
 
     Drawing *Picture1 = drawing("Picture1", kCircuit, paintCircuit);
-    lbltensione = result("lbltensione", {}, {}, Picture1);
+    lbltensione = result("lbltensione", Unit("V"), {}, {}, Picture1);
     Picture1->place(lbltensione, {0, 1550, int(kSupplyX) - 280, 300}, Qt::AlignRight | Qt::AlignVCenter);
-    lblohm = result("lblohm", QStringLiteral("?"), {}, Picture1);
+    lblohm = result("lblohm", Unit("Ω"), QStringLiteral("?"), {}, Picture1);
     Picture1->place(lblohm, {1450, int(kTop) + 180, 1800, 300});
     hide({lbltensione, lblohm});
     partName(lbltensione, QStringLiteral("Vcc"));
@@ -112,8 +114,9 @@ void frmled::optionClick(int index)
 {
     m_ledVolts = kLeds[index].volts;
     txttensione->clear();
-    lblled->setText(tr(kLeds[index].voltage));
-    lblvoltled->setText(tr(kLeds[index].minimum));
+    // The LED's voltage is also the least supply that lights it.
+    put(lblled, m_ledVolts, tr(kLeds[index].voltage));
+    put(lblvoltled, m_ledVolts, tr(kLeds[index].minimum));
 }
 
 void frmled::recompute()
@@ -130,10 +133,10 @@ void frmled::recompute()
         hide({lblohm, lbltensione});
         return;
     }
-    put(lbltensione, formatGeneral(v) + tr(" V."));
+    put(lbltensione, v, formatGeneral(v) + tr(" V."));
     // 10 mA through the LED.
     const Single r = roundedPattern((v - m_ledVolts) / 0.01, QStringLiteral("#0.##"));
-    put(lblohm, tr("ohm %1").arg(formatGeneral(float(r))));
+    put(lblohm, r.value(), tr("ohm %1").arg(formatGeneral(float(r))));
     show({lblohm, lbltensione});
 }
 

@@ -47,11 +47,15 @@ frmpartitori::frmpartitori() : CalculatorWindow(Kind::OnDemand, tr("PARTITORI RE
 {
     QLabel *Label1 = label("Label1", tr("TENSIONE DI ALIMENTAZIONE"));
     txtV = field("txtV", {}, Tip(tr("usa il punto per i decimali")));
+    // Any value but zero: negative ones are calculated as written.
+    input(txtV, Label1, Unit("V"));
     QLabel *Label2 = label("Label2", tr("VALORE di R 1 in OHM"));
     txtR1 = field("txtR1");
+    input(txtR1, Label2, Unit("Ω"));
     QLabel *Label3 = label("Label3", tr("VALORE di R 2 in OHM"));
     txtR2 = field("txtR2");
-    lblcorrente = result("lblcorrente");
+    input(txtR2, Label3, Unit("Ω"));
+    lblcorrente = result("lblcorrente", Unit("mA"));
     QLabel *Label4 = note("Label4", tr("FISSATI I VALORI DELLA TENSIONE DI ALIMENTAZIONE E DELLE "
                                                    "RESISTENZE, SI OTTENGONO LE RISPETTIVE TENSIONI PARZIALI"));
 
@@ -59,6 +63,7 @@ frmpartitori::frmpartitori() : CalculatorWindow(Kind::OnDemand, tr("PARTITORI RE
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter, right = Qt::AlignRight | Qt::AlignVCenter;
     const Legends legend(this, Picture1, &frmpartitori::result);
     lblV = legend("lblV", tr("Volt"), {0, 1950, int(kSupplyX) - 250, 300}, right);
+    quantity(lblV, Unit("V"));
     // The resistor names are fixed captions, not results.
     lblR1 = label("lblR1", QStringLiteral("R1"), {}, Picture1);
     Picture1->place(lblR1, {int(kDividerX) - 900, 1100, 650, 300}, right);
@@ -66,6 +71,8 @@ frmpartitori::frmpartitori() : CalculatorWindow(Kind::OnDemand, tr("PARTITORI RE
     Picture1->place(lblR2, {int(kDividerX) - 900, 2800, 650, 300}, right);
     lblV1 = legend("lblV1", {}, {int(kArrowX) + 80, 1100, 1500, 300}, left);
     lblV2 = legend("lblV2", {}, {int(kArrowX) + 80, 2800, 1500, 300}, left);
+    quantity(lblV1, Unit("V"));
+    quantity(lblV2, Unit("V"));
 
     cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdesci = button("cmdesci", tr("E S C I"));
@@ -94,16 +101,17 @@ void frmpartitori::calculate()
         return;
     }
     Single current = v / (r1 + double(r2));
-    const QString v1 = formatFixed(double(current) * r1, 2);
-    const QString v2 = formatFixed(double(current) * double(r2), 2);
-    put(lblV1, tr("Volt %1").arg(v1));
-    put(lblV2, tr("Volt %1").arg(v2));
-    put(lblV, tr("V. %1").arg(formatGeneral(v)));
+    const double v1 = double(current) * r1, v2 = double(current) * double(r2);
+    put(lblV1, v1, tr("Volt %1").arg(formatFixed(v1, 2)));
+    put(lblV2, v2, tr("Volt %1").arg(formatFixed(v2, 2)));
+    put(lblV, v, tr("V. %1").arg(formatGeneral(v)));
     current = std::fabs(roundedFixed(double(current), 4));
     if (current >= 1.0f)
-        put(lblcorrente, tr("LA CORRENTE E' :  %1  Amp.").arg(formatGeneral(float(current))));
+        put(lblcorrente, {double(current.value()), Unit("A")},
+            tr("LA CORRENTE E' :  %1  Amp.").arg(formatGeneral(float(current))));
     else
-        put(lblcorrente, tr("LA CORRENTE E' :  %1  milliAmp.").arg(formatGeneral(float(Single(1000) * current))));
+        put(lblcorrente, {double((Single(1000) * current).value()), Unit("mA")},
+            tr("LA CORRENTE E' :  %1  milliAmp.").arg(formatGeneral(float(Single(1000) * current))));
 }
 
 } // namespace zf

@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <cmath>
+
 namespace zf {
 
 namespace {
@@ -54,11 +56,14 @@ frmresgeneratore::frmresgeneratore()
                                                    "MISURARE DI NUOVO."));
     QLabel *Label4 = label("Label4", tr("PRIMA LETTURA VOLT SENZA CARICO"));
     txtv1 = field("txtv1");
+    input(txtv1, Label4, Unit("V"), {0, HUGE_VAL});
     QLabel *Label5 = label("Label5", tr("SECONDA LETTURA VOLT CON CARICO"));
     txtv2 = field("txtv2");
+    input(txtv2, Label5, Unit("V"), {0, HUGE_VAL});
     QLabel *Label6 = label("Label6", tr("RESISTENZA DI CARICO IN OHM"));
     txtrcarico = field("txtrcarico", Text(QStringLiteral("50")));
-    lblrgeneratore = result("lblrgeneratore");
+    input(txtrcarico, Label6, Unit("Ω"), {0, HUGE_VAL});
+    lblrgeneratore = result("lblrgeneratore", Unit("Ω"));
     Drawing *Picture1 = drawing("Picture1", kCircuit, paintCircuit);
     QLabel *Label7 = hint("Label7", tr("USARE IL PUNTO PER SEPARARE EVENTUALI DECIMALI"));
     const Tip closes(tr("chiude l'applicazione"));
@@ -88,7 +93,7 @@ void frmresgeneratore::calculate()
     }
     // Negative readings can pass both checks and give a resistance that cannot exist.
     const double ri = nonNegative(roundedFixed((v1 / v2 - 1) * load, 1));
-    put(lblrgeneratore, tr("LA RESISTENZA INTERNA DEL GENERATORE E' OHM %1").arg(formatGeneral(ri)));
+    put(lblrgeneratore, ri, tr("LA RESISTENZA INTERNA DEL GENERATORE E' OHM %1").arg(formatGeneral(ri)));
 }
 
 } // namespace zf

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <cmath>
+
 namespace zf {
 
 namespace {
@@ -49,8 +51,9 @@ frmresistenzadc::frmresistenzadc()
     Frame1->setLayout(grid({{o[0], o[3]}, {o[1], o[4]}, {o[2], o[5]}}));
     QLabel *Label1 = label("Label1", tr("DIAMETRO DEL FILO in mm : "));
     txtdiametro = field("txtdiametro", {}, Tip(tr("usare il punto per i decimali")));
-    lblsezione = result("lblsezione");
-    lblresistenza = result("lblresistenza");
+    input(txtdiametro, Label1, Unit("mm"), {0, HUGE_VAL});
+    lblsezione = result("lblsezione", Unit("mm²"));
+    lblresistenza = result("lblresistenza", Unit("Ω/m"));
     QLabel *Label2 = note("Label2", tr("SOLO PER CORRENTI CONTINUE O ALTERNATE A BASSA FREQUENZA"));
     Drawing *Picture1 = drawing("Picture1", kWire, paintWire);
     QLabel *Label3 = hint("Label3", tr("(usare il punto per i decimali)"));
@@ -81,8 +84,8 @@ void frmresistenzadc::calculate()
     }
     const double section = 3.14159 * (d / 2) * (d / 2);
     const double r = roundedFixed(m_resistivity / section, 4);
-    put(lblsezione, tr("LA SEZIONE E' mmq %1").arg(formatFixed(section, 2)));
-    put(lblresistenza, tr("LA RESISTENZA ELETTRICA E'  %1 Ohm per metro").arg(formatGeneral(r)));
+    put(lblsezione, section, tr("LA SEZIONE E' mmq %1").arg(formatFixed(section, 2)));
+    put(lblresistenza, r, tr("LA RESISTENZA ELETTRICA E'  %1 Ohm per metro").arg(formatGeneral(r)));
 }
 
 } // namespace zf

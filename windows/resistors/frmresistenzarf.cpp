@@ -24,12 +24,15 @@ frmresistenzarf::frmresistenzarf()
     Frame1->setLayout(column({(*Option1)[0], (*Option1)[1]}));
     QLabel *Label1 = label("Label1", tr("Diametro del conduttore in mm."));
     txtdiametro = field("txtdiametro");
+    input(txtdiametro, Label1, Unit("mm"), {0, HUGE_VAL});
     QLabel *Label2 = label("Label2", tr("Lunghezza del conduttore in metri"));
     txtlunghezza = field("txtlunghezza");
+    input(txtlunghezza, Label2, Unit("m"), {0, HUGE_VAL});
     QLabel *Label3 = label("Label3", tr("Frequenza in MHz"));
     txtfrequenza = field("txtfrequenza");
-    lblohm = result("lblohm");
-    lbldelta = result("lbldelta");
+    input(txtfrequenza, Label3, Unit("MHz"), {0, HUGE_VAL});
+    lblohm = result("lblohm", Unit("Ω"));
+    lbldelta = result("lbldelta", Unit("mm"));
     QLabel *Label4 = note("Label4", tr("SE IL CONDUTTORE E' STESO E NON ARROTOLATO LA RESISTENZA AUMENTA "
                                                    "PROPORZIONALMENTE ALLA RADICE QUADRATA DELLA FREQUENZA"));
     cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
@@ -58,8 +61,9 @@ void frmresistenzarf::calculate()
     const double delta = std::sqrt(nonNegative(rho / (1.2566 * f * 3.14)));
     // Two negative values among d, l and f pass the check but make no conductor.
     const double r = nonNegative(1000 * l * rho / (3.14 * d * delta));
-    put(lblohm, tr("LA RESISTENZA OHMICA E' ") + formatFixed(r, 4) + tr("  OHM"));
-    put(lbldelta, tr("L'EFFETTO PELLE E' DI mm %1").arg(formatFixed(1000 * delta, 4)));
+    put(lblohm, r, tr("LA RESISTENZA OHMICA E' ") + formatFixed(r, 4) + tr("  OHM"));
+    const double depthMillimetres = 1000 * delta;
+    put(lbldelta, depthMillimetres, tr("L'EFFETTO PELLE E' DI mm %1").arg(formatFixed(depthMillimetres, 4)));
 }
 
 } // namespace zf

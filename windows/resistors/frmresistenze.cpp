@@ -12,18 +12,31 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <cmath>
+
 namespace zf {
 
 namespace {
 
-// A value in Ohm with its unit; the limits are 1001 and 1000001, not the round thousands.
-QString withUnit(double ohm)
+// The scale a value in Ohm is shown in; the limits are 1001 and 1000001, not the round thousands.
+Quantity scaled(double ohm)
 {
     if (ohm < 1001)
-        return formatFixed(ohm, 1) + QCoreApplication::translate("frmresistenze", "  Ohm");
+        return {ohm, Unit("Ω")};
     if (ohm < 1000001)
-        return formatFixed(ohm / 1000, 1) + QCoreApplication::translate("frmresistenze", "  KiloOhm");
-    return formatFixed(ohm / 1000000, 2) + QCoreApplication::translate("frmresistenze", "  MegaOhm");
+        return {ohm / 1000, Unit("kΩ")};
+    return {ohm / 1000000, Unit("MΩ")};
+}
+
+// A value in Ohm with its unit, in the scale `scaled` chooses.
+QString withUnit(double ohm)
+{
+    const Quantity shown = scaled(ohm);
+    if (shown.unit == Unit("Ω"))
+        return formatFixed(shown.value, 1) + QCoreApplication::translate("frmresistenze", "  Ohm");
+    if (shown.unit == Unit("kΩ"))
+        return formatFixed(shown.value, 1) + QCoreApplication::translate("frmresistenze", "  KiloOhm");
+    return formatFixed(shown.value, 2) + QCoreApplication::translate("frmresistenze", "  MegaOhm");
 }
 
 // Three carbon resistors with their colour bands.
@@ -45,10 +58,12 @@ frmresistenze::frmresistenze()
 {
     QLabel *Label1 = label("Label1", tr("Ohm prima resistenza :"));
     txtR1 = field("txtR1");
+    input(txtR1, Label1, Unit("Ω"), {0, HUGE_VAL});
     QLabel *Label2 = label("Label2", tr("Ohm seconda resistenza :"));
     txtR2 = field("txtR2");
-    lblserie = result("lblserie");
-    lblparallelo = result("lblparallelo");
+    input(txtR2, Label2, Unit("Ω"), {0, HUGE_VAL});
+    lblserie = result("lblserie", Unit("Ω"));
+    lblparallelo = result("lblparallelo", Unit("Ω"));
     QLabel *Label3 = label("Label3", tr("RESISTORI TUBOLARI A CARBONE"));
     Drawing *Picture1 = drawing("Picture1", {3200, 1600}, paintResistors);
 
@@ -61,6 +76,7 @@ frmresistenze::frmresistenze()
                           Frame1);
     QLabel *Label5 = label("Label5", tr("VALORE IN OHM DELLA RESISTENZA A DISPOSIZIONE"), {}, Frame1);
     txtra = field("txtra", {}, {}, Frame1);
+    input(txtra, Label5, Unit("Ω"), {0, HUGE_VAL});
     // A prompt like the one above it, only long enough to need two lines.
     QLabel *Label6 = label("Label6",
                            tr("OHM DELLA RESISTENZA CHE SI VUOLE OTTENERE    che ovviamente sarà "
@@ -68,10 +84,11 @@ frmresistenze::frmresistenze()
                            {}, Frame1);
     Label6->setWordWrap(true);
     txtrt = field("txtrt", {}, {}, Frame1);
+    input(txtrt, Label6, Unit("Ω"), {0, HUGE_VAL});
     // Each calculation has its own button beside its inputs: two buttons
     // both captioned CALCOLA could not be told apart in one bar.
     cmdesegui = calculateCommand("cmdesegui", tr("CALCOLA"), {}, Frame1);
-    lblresrichiesta = result("lblresrichiesta", {}, {}, Frame1);
+    lblresrichiesta = result("lblresrichiesta", Unit("Ω"), {}, {}, Frame1);
     hide({lblresrichiesta});
     Frame1->setLayout(column({Label4, grid({{Label5, txtra}, {Label6, txtrt}}), row({cmdesegui, nullptr}),
                               lblresrichiesta}));
@@ -110,8 +127,8 @@ void frmresistenze::calculate()
     // Two negative values pass the check but make no resistor.
     const double series = nonNegative(r1 + r2);
     const double parallel = nonNegative(r1 * r2 / (r1 + r2));
-    put(lblserie, tr("OHM SERIE =  ") + withUnit(series));
-    put(lblparallelo, tr("OHM PARALLELO =  ") + withUnit(parallel));
+    put(lblserie, scaled(series), tr("OHM SERIE =  ") + withUnit(series));
+    put(lblparallelo, scaled(parallel), tr("OHM PARALLELO =  ") + withUnit(parallel));
 }
 
 void frmresistenze::inverse()
@@ -124,7 +141,7 @@ void frmresistenze::inverse()
         return;
     }
     const double rx = nonNegative(roundedFixed(1 / (1 / wanted - 1 / available), 0));
-    put(lblresrichiesta, tr("LA RESISTENZA DA PORRE IN PARALLELO E' DI Ohm %1").arg(formatGeneral(rx)));
+    put(lblresrichiesta, rx, tr("LA RESISTENZA DA PORRE IN PARALLELO E' DI Ohm %1").arg(formatGeneral(rx)));
     show({lblresrichiesta});
 }
 

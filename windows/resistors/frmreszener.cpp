@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <cmath>
+
 namespace zf {
 
 namespace {
@@ -57,18 +59,25 @@ frmreszener::frmreszener()
     Frame1->setLayout(column({(*Option1)[0], (*Option1)[1], (*Option1)[2]}));
     QLabel *Label1 = label("Label1", tr("Tensione di alimentazione"));
     txtvcc = field("txtvcc", {}, Tip(tr("input tensione non stabilizzata")));
+    // Zeners are made from 2.4 V to 200 V; the supply a little above.
+    input(txtvcc, Label1, Unit("V"), {2.4, 250});
     QLabel *Label2 = label("Label2", tr("Tensione diodo zener"));
     txtvz = field("txtvz", {}, Tip(tr("Tens. stabilizzata")));
+    input(txtvz, Label2, Unit("V"), {2.4, 200});
     QLabel *Label3 = label("Label3", tr("Assorbimento in milliAmpere"));
     txtma = field("txtma", {}, Tip(tr("corrente assorbita dal circuito")));
-    lblohmlunga = result("lblohmlunga");
-    lblwatt = result("lblwatt");
+    input(txtma, Label3, Unit("mA"), {0, HUGE_VAL});
+    lblohmlunga = result("lblohmlunga", Unit("Ω"));
+    lblwatt = result("lblwatt", Unit("W"));
 
     Drawing *Picture1 = drawing("Picture1", kRegulator, paintRegulator);
     const Legends legend(this, Picture1, &frmreszener::result);
     lblvcc = legend("lblvcc", {}, QRect(0, int(kTop) + 120, 1400, 300));
     lblohm = legend("lblohm", {}, QRect(1100, int(kTop) - 450, 1900, 300));
     lblvz = legend("lblvz", {}, QRect(3500, int(kTop) + 120, 1300, 300));
+    quantity(lblvcc, Unit("V"));
+    quantity(lblohm, Unit("Ω"));
+    quantity(lblvz, Unit("V"));
     partName(lblvcc, QStringLiteral("Vcc"));
     partName(lblohm, QStringLiteral("R"));
     partName(lblvz, QStringLiteral("Vz"));
@@ -101,11 +110,11 @@ void frmreszener::calculate()
     const Int16 r = nonNegative(1000 * (vcc - vz) / total);
     const Single watt = total * (vcc - vz) / 1000;
     const QString ohm = formatGeneral(int(r.value()));
-    put(lblvcc, formatGeneral(vcc) + tr(" V"));
-    put(lblohm, ohm + tr(" ohm"));
-    put(lblvz, formatGeneral(vz) + tr(" V"));
-    put(lblohmlunga, tr("Valore della resistenza = Ohm %1").arg(ohm));
-    put(lblwatt, tr("Dissipazione in Watt = ") + formatGeneral(float(watt)));
+    put(lblvcc, vcc, formatGeneral(vcc) + tr(" V"));
+    put(lblohm, r.value(), ohm + tr(" ohm"));
+    put(lblvz, vz, formatGeneral(vz) + tr(" V"));
+    put(lblohmlunga, r.value(), tr("Valore della resistenza = Ohm %1").arg(ohm));
+    put(lblwatt, watt.value(), tr("Dissipazione in Watt = ") + formatGeneral(float(watt)));
 }
 
 } // namespace zf

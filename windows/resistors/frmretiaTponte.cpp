@@ -23,8 +23,10 @@ frmretiaTponte::frmretiaTponte()
     const Tip tip(tr("inserire i dati"));
     QLabel *Label1 = label("Label1", tr("IMPEDENZA D' INGRESSO E USCITA"));
     txtR0 = field("txtR0", {}, tip);
+    input(txtR0, Label1, Unit("Ω"), {0, HUGE_VAL});
     QLabel *Label2 = label("Label2", tr("ATTENUAZIONE IN dB"));
     txtattenuazione = field("txtattenuazione", {}, tip);
+    input(txtattenuazione, Label2, Unit("dB"), {0, HUGE_VAL});
 
     const PadNetwork network = pad::bridgedT({300, 500});
     Drawing *Picture1 = drawing("Picture1", QSize(4800, int(pad::kHeight) + 500),
@@ -66,10 +68,10 @@ void frmretiaTponte::calculate()
         return;
     }
     const QString series = formatFixed(R1, 1);
-    put(lblR1, series);
-    put(lblR1a, series);
-    put(lblR2, formatFixed(R2, 1));
-    put(lblR3, formatFixed(R3, 1));
+    put(lblR1, R1, series);
+    put(lblR1a, R1, series);
+    put(lblR2, R2, formatFixed(R2, 1));
+    put(lblR3, R3, formatFixed(R3, 1));
 }
 
 } // namespace zf

@@ -20,8 +20,10 @@ LPadWindow::LPadWindow(const QString &caption, bool balanced)
     const Tip tip(tr("inserire i dati"));
     QLabel *Label1 = label("Label1", tr("IMPEDENZA D' INGRESSO in OHM"));
     txtRH = field("txtRH", {}, tip);
+    input(txtRH, Label1, Unit("Ω"), {0, HUGE_VAL});
     QLabel *Label2 = label("Label2", tr("IMPEDENZA D' USCITA in OHM"));
     txtRL = field("txtRL", {}, tip);
+    input(txtRL, Label2, Unit("Ω"), {0, HUGE_VAL});
 
     const PadNetwork network = pad::lSection({700, 100}, balanced);
     Drawing *Picture1 = drawing("Picture1", QSize(5200, int(pad::kHeight) + 600),
@@ -32,7 +34,7 @@ LPadWindow::LPadWindow(const QString &caption, bool balanced)
 
     QLabel *Label3 = note("Label3", tr("La rete a L è la più semplice rete idonea ad adattare due impedenze diverse "));
     QLabel *Label4 = note("Label4", tr("L'IMPEDENZA D' INGRESSO DEVE ESSERE MAGGIORE DELL'IMPEDENZA D' USCITA"));
-    lblperdita = result("lblperdita");
+    lblperdita = result("lblperdita", Unit("dB"));
     cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdesci = button("cmdesci", tr("E S C I"));
 
@@ -65,12 +67,13 @@ void LPadWindow::calculate()
         return;
     }
     const Single A = readBack(formatFixed(double(Single(loss)), 2));
-    const QString series = formatFixed(m_balanced ? R1 / 2 : R1, 1);
-    put(m_legends[0], series);
-    put(m_legends[1], formatFixed(R2, 1));
+    const double seriesArm = m_balanced ? R1 / 2 : R1;
+    const QString series = formatFixed(seriesArm, 1);
+    put(m_legends[0], seriesArm, series);
+    put(m_legends[1], R2, formatFixed(R2, 1));
     if (m_balanced)
-        put(m_legends[2], series);
-    put(lblperdita, tr("L'ATTENUAZIONE E' ") + formatGeneral(A.value()) + tr(" dB"));
+        put(m_legends[2], seriesArm, series);
+    put(lblperdita, loss, tr("L'ATTENUAZIONE E' ") + formatGeneral(A.value()) + tr(" dB"));
 }
 
 } // namespace zf

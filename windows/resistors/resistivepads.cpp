@@ -192,7 +192,7 @@ std::vector<QLabel *> PadWindow::legends(Drawing *picture, const PadNetwork &net
     for (const auto &[name, caption] : names) {
         const PadNetwork::Resistor &r = network.resistors.at(i++);
         // A value on the drawing, in the result style like every other.
-        QLabel *legend = result(name, caption, {}, picture);
+        QLabel *legend = result(name, Unit("Ω"), caption, {}, picture);
         picture->place(legend, r.legend, r.alignment);
         made.push_back(legend);
     }

@@ -31,10 +31,14 @@ TPiPadWindow::TPiPadWindow(const QString &caption, const QString &warning, bool 
     const Tip tip(tr("inserire i dati"));
     QLabel *Label1 = label("Label1", tr("IMPEDENZA D' INGRESSO in OHM"));
     txtZI = field("txtZI", {}, tip);
+    input(txtZI, Label1, Unit("Ω"), {0, HUGE_VAL});
     QLabel *Label2 = label("Label2", tr("IMPEDENZA D' USCITA in OHM"));
     txtZO = field("txtZO", {}, tip);
+    input(txtZO, Label2, Unit("Ω"), {0, HUGE_VAL});
     QLabel *Label3 = label("Label3", tr("ATTENUAZIONE DESIDERATA in DB"));
     txtLD = field("txtLD", {}, tip);
+    // At least the least loss between the two impedances, which the calculation checks.
+    input(txtLD, Label3, Unit("dB"), {0, HUGE_VAL});
 
     const QSize size(5200, int(pad::kHeight) + 400);
     const PadNetwork t = pad::tSection({400, 400}, 4400, balanced);
@@ -60,7 +64,7 @@ TPiPadWindow::TPiPadWindow(const QString &caption, const QString &warning, bool 
     QLabel *Label4 = note("Label4", tr("L'IMPEDENZA D' INGRESSO DEVE ESSERE MAGGIORE O UGUALE ALL'IMPEDENZA "
                                                    "D' USCITA  QUANDO E' UGUALE NON SI HANNO PERDITE D' INSERZIONE"));
     QLabel *Label5 = note("Label5", warning);
-    lblperdita = result("lblperdita");
+    lblperdita = result("lblperdita", Unit("dB"));
     cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdesci = button("cmdesci", tr("E S C I"));
 
@@ -125,18 +129,18 @@ void TPiPadWindow::calculate()
         t2 /= 2;
         p3 = p3 / Single(2);
     }
-    put(m_t[0], formatGeneral(t1));
-    put(m_t[1], formatGeneral(t2));
-    put(m_t[2], formatGeneral(hundredths(tR3)));
-    put(m_pi[0], formatGeneral(hundredths(pR1)));
-    put(m_pi[1], formatGeneral(hundredths(pR2)));
-    put(m_pi[2], formatGeneral(p3.value()));
+    put(m_t[0], t1, formatGeneral(t1));
+    put(m_t[1], t2, formatGeneral(t2));
+    put(m_t[2], tR3, formatGeneral(hundredths(tR3)));
+    put(m_pi[0], pR1, formatGeneral(hundredths(pR1)));
+    put(m_pi[1], pR2, formatGeneral(hundredths(pR2)));
+    put(m_pi[2], p3.value(), formatGeneral(p3.value()));
     if (m_balanced) {
-        put(m_t[3], formatGeneral(t1));
-        put(m_t[4], formatGeneral(t2));
-        put(m_pi[3], formatGeneral(p3.value()));
+        put(m_t[3], t1, formatGeneral(t1));
+        put(m_t[4], t2, formatGeneral(t2));
+        put(m_pi[3], p3.value(), formatGeneral(p3.value()));
     }
-    put(lblperdita, tr("PERDITA D'INSERZIONE ") + formatGeneral(hundredths(Lmin)) + tr(" dB"));
+    put(lblperdita, Lmin, tr("PERDITA D'INSERZIONE ") + formatGeneral(hundredths(Lmin)) + tr(" dB"));
 }
 
 } // namespace zf

@@ -145,17 +145,17 @@ Drawing *CouplingStageWindow::stageDrawing(StageSide source, StageSide load, con
             text(p, at, note, kLegend);
     });
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
-    legends.coil = result("lblbobina", captions.coil, {}, picture);
+    legends.coil = result("lblbobina", Unit("µH"), captions.coil, {}, picture);
     picture->place(legends.coil, QRect(int(kA), 720, int(kB - kA), 320));
-    legends.c1 = result("lblc1", captions.c1, {}, picture);
+    legends.c1 = result("lblc1", Unit("pF"), captions.c1, {}, picture);
     picture->place(legends.c1, QRect(int(kA) + 300, 2200, 1700, 320), left);
-    legends.c2 = result("lblc2", captions.c2, {}, picture);
+    legends.c2 = result("lblc2", Unit("pF"), captions.c2, {}, picture);
     // A coaxial load leaves the room right of C2 free; a transistor's
     // emitter lead stands there otherwise.
     const int c2Width = load == StageSide::Coax ? 2600 : 1600;
     picture->place(legends.c2, QRect(int(kB) + 300, 2200, c2Width, 320), left);
     if (captions.jaf) {
-        legends.jaf = result("lbljaf", *captions.jaf, {}, picture);
+        legends.jaf = result("lbljaf", Unit::text(), *captions.jaf, {}, picture);
         picture->place(legends.jaf, QRect(2350, 740, 1150, 320), left);
     }
     // Legends empty until calculated name their parts when copied.

@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <cmath>
+
 namespace zf {
 
 frmfinale_antenna::frmfinale_antenna()
@@ -19,12 +21,18 @@ frmfinale_antenna::frmfinale_antenna()
 {
     QLabel *power = label({}, tr("POTENZA MAX DEL TRANSISTOR in WATT"));
     txtwatt = field("txtwatt");
+    input(txtwatt, power, Unit("W"), {3, 100});
     QLabel *frequency = label({}, tr("FREQUENZA IN MHz"));
     txtfrequenza = field("txtfrequenza");
+    // A lower frequency is calculated as 1.6 MHz.
+    input(txtfrequenza, frequency, Unit("MHz"), {1.6, HUGE_VAL});
     QLabel *vceo = label({}, tr("VCEO TENS.MAX COLLETTORE-EMETTITORE"));
     txtvceo = field("txtvceo");
+    input(txtvceo, vceo, Unit("V"), {0, HUGE_VAL});
     QLabel *current = label({}, tr("MAX CORRENTE CONTINUA DI COLLETTORE"));
     txtcorrente = field("txtcorrente");
+    // Any current but zero.
+    input(txtcorrente, current, Unit("A"));
     Legends legends;
     Drawing *circuit = stageDrawing(
         StageSide::TransistorOutput, StageSide::Coax, {QStringLiteral("+ Vcc")}, {tr("coax 50 ohm")},
@@ -78,9 +86,9 @@ void frmfinale_antenna::calculate()
     }
     addCoil(net, 10, F);
     addCapacitors(net, 60 * net.Rs, 52, 60 * net.Rs, F);
-    put(lblbobina, formatFixed(net.L, 3) + tr(" uH"));
-    put(lblc1, picofarad(net.C1));
-    put(lblc2, picofarad(net.C2));
+    put(lblbobina, net.L, formatFixed(net.L, 3) + tr(" uH"));
+    put(lblc1, net.C1, picofarad(net.C1));
+    put(lblc2, net.C2, picofarad(net.C2));
     put(lbljaf, QStringLiteral("VK 200"));
 }
 

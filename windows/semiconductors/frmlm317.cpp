@@ -20,14 +20,15 @@ frmlm317::frmlm317()
 {
     QLabel *Label1 = label("Label1", tr("TENSIONE DESIDERATA IN USCITA :"));
     txtvu = field("txtvu");
+    input(txtvu, Label1, Unit("V"), {1.25, 100});
     Drawing *circuit = drawing("Picture1", regulatorDrawingTwips(),
                                [](QPainter &p) { paintRegulatorCircuit(p, RegulatorCircuit::Adjustable); });
-    lblr1 = result("lblr1", QStringLiteral("R1"), {}, circuit);
-    lblr2 = result("lblr2", QStringLiteral("R2"), {}, circuit);
-    lblvin = result("lblvin", QStringLiteral("V. In"), {}, circuit);
-    lblvout = result("lblvout", QStringLiteral("V. Out"), {}, circuit);
+    lblr1 = result("lblr1", Unit("Ω"), QStringLiteral("R1"), {}, circuit);
+    lblr2 = result("lblr2", Unit("Ω"), QStringLiteral("R2"), {}, circuit);
+    lblvin = result("lblvin", Unit("V"), QStringLiteral("V. In"), {}, circuit);
+    lblvout = result("lblvout", Unit("V"), QStringLiteral("V. Out"), {}, circuit);
     placeRegulatorLegends(circuit, RegulatorCircuit::Adjustable, {nullptr, lblr1, lblr2, nullptr, lblvin, lblvout});
-    lblvmax = result("lblvmax");
+    lblvmax = result("lblvmax", Unit("V"));
     reserve(lblvmax, {tr("LA TENSIONE OTTIMALE IN ENTRATA E' 999,999 VOLT   -  LA MASSIMA APPLICABILE E' 999,999 VOLT")});
     hide({lblvmax});
     QLabel *Label2 = note("Label2", lm317Ratings());
@@ -54,11 +55,11 @@ void frmlm317::calculate()
     }
     // R1 fixed at 220 ohm: 1.25 V across it sets the divider current.
     const double R2 = shownIntPart((Vu / 1.25 - 1) * 220);
-    put(lblr1, QStringLiteral("220") + tr(" Ohm"));
-    put(lblr2, formatGeneral(R2) + tr(" Ohm"));
-    put(lblvout, formatGeneral(Vu) + tr(" Volt Out"));
-    put(lblvin, formatGeneral(Vu * 1.3) + tr(" Volt Input"));
-    put(lblvmax, tr("LA TENSIONE OTTIMALE IN ENTRATA E' ") + formatGeneral(Vu * 1.3)
+    put(lblr1, 220, QStringLiteral("220") + tr(" Ohm"));
+    put(lblr2, R2, formatGeneral(R2) + tr(" Ohm"));
+    put(lblvout, Vu, formatGeneral(Vu) + tr(" Volt Out"));
+    put(lblvin, Vu * 1.3, formatGeneral(Vu * 1.3) + tr(" Volt Input"));
+    put(lblvmax, Vu * 1.3, tr("LA TENSIONE OTTIMALE IN ENTRATA E' ") + formatGeneral(Vu * 1.3)
                      + tr(" VOLT   -  LA MASSIMA APPLICABILE E' ") + formatGeneral(Vu + 30)
                      + tr(" VOLT"));
     show({lblvmax});

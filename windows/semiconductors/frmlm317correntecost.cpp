@@ -18,9 +18,10 @@ frmlm317correntecost::frmlm317correntecost()
 {
     QLabel *Label1 = label("Label1", tr("CORRENTE STABILIZZATA CHE SI DESIDERA PRELEVARE       in  mA :"));
     txtcorrente = field("txtcorrente");
+    input(txtcorrente, Label1, Unit("mA"), {0, 1000});
     Drawing *circuit = drawing("Picture1", regulatorDrawingTwips(),
                                [](QPainter &p) { paintRegulatorCircuit(p, RegulatorCircuit::CurrentSource); });
-    lblr1 = result("lblr1", QStringLiteral("R1"), {}, circuit);
+    lblr1 = result("lblr1", Unit("Ω"), QStringLiteral("R1"), {}, circuit);
     QLabel *Label11 = label("Label11", QStringLiteral("LM 317"), {}, circuit);
     QLabel *Label10 = label("Label10", tr("carico"), {}, circuit);
     RegulatorLegends legends;
@@ -28,7 +29,8 @@ frmlm317correntecost::frmlm317correntecost()
     legends.r1 = lblr1;
     legends.load = Label10;
     placeRegulatorLegends(circuit, RegulatorCircuit::CurrentSource, legends);
-    lblrisultato = result("lblrisultato");
+    // It names the current asked for before the resistance that gives it.
+    lblrisultato = result("lblrisultato", Unit("mA"));
     reserve(lblrisultato, {tr("PER OTTENERE 0,00000000000001 mA LA RESISTENZA DEVE ESSERE  99.999.999.999,9 OHM")});
     cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdesci = exitPicture("cmdesci", Tip(tr("Esci")));
@@ -49,9 +51,10 @@ void frmlm317correntecost::calculate()
         return;
     }
     // 1.25 V reference across R1; the current in mA gives ohm from 1250.
-    const QString R1 = formatFixed(1250 / I, 1);
-    put(lblr1, R1 + tr(" Ohm"));
-    put(lblrisultato, tr("PER OTTENERE ") + formatGeneral(I) + tr(" mA LA RESISTENZA DEVE ESSERE  ")
+    const double ohm = 1250 / I;
+    const QString R1 = formatFixed(ohm, 1);
+    put(lblr1, ohm, R1 + tr(" Ohm"));
+    put(lblrisultato, I, tr("PER OTTENERE ") + formatGeneral(I) + tr(" mA LA RESISTENZA DEVE ESSERE  ")
                           + R1 + tr(" OHM"));
 }
 

@@ -19,18 +19,20 @@ frmlm317variab::frmlm317variab()
 {
     QLabel *Label1 = label("Label1", tr("MASSIMA TENSIONE IN USCITA :"));
     txtvumax = field("txtvumax");
+    input(txtvumax, Label1, Unit("V"), {1.25, 100});
     QLabel *Label13 = label("Label13", tr("MINIMA TENSIONE IN USCITA"));
     txtvumin = field("txtvumin");
+    input(txtvumin, Label13, Unit("V"), {1.25, 100});
     Drawing *circuit = drawing("Picture1", regulatorDrawingTwips(),
                                [](QPainter &p) { paintRegulatorCircuit(p, RegulatorCircuit::AdjustableRange); });
-    lblr1 = result("lblr1", QStringLiteral("R1"), {}, circuit);
-    lblr2 = result("lblr2", QStringLiteral("R2"), {}, circuit);
-    lbltrimmer = result("lbltrimmer", tr("TRIMMER"), {}, circuit);
-    lblvin = result("lblvin", QStringLiteral("V. In"), {}, circuit);
-    lblvout = result("lblvout", QStringLiteral("V. Out"), {}, circuit);
+    lblr1 = result("lblr1", Unit("Ω"), QStringLiteral("R1"), {}, circuit);
+    lblr2 = result("lblr2", Unit("Ω"), QStringLiteral("R2"), {}, circuit);
+    lbltrimmer = result("lbltrimmer", Unit("Ω"), tr("TRIMMER"), {}, circuit);
+    lblvin = result("lblvin", Unit("V"), QStringLiteral("V. In"), {}, circuit);
+    lblvout = result("lblvout", Unit("V"), QStringLiteral("V. Out"), {}, circuit);
     placeRegulatorLegends(circuit, RegulatorCircuit::AdjustableRange,
                           {nullptr, lblr1, lblr2, lbltrimmer, lblvin, lblvout});
-    lblvmax = result("lblvmax");
+    lblvmax = result("lblvmax", Unit("V"));
     reserve(lblvmax, {tr("LA TENSIONE OTTIMALE IN ENTRATA E' 999,999 VOLT   -  LA MASSIMA APPLICABILE E' 999,999 VOLT")});
     hide({lblvmax});
     QLabel *Label14 = note("Label14", tr("E' POSSIBILE OTTENERE UNA TENSIONE STABILIZZATA IN UN INTERVALLO DI VALORI"));
@@ -59,12 +61,12 @@ void frmlm317variab::calculate()
     const double Rmax = shownIntPart(220 * (Vmax / 1.25 - 1));
     const double Rmin = shownIntPart(220 * (Vmin / 1.25 - 1));
     const double T = shownIntPart(Rmax - Rmin);
-    put(lblr1, QStringLiteral("220") + tr(" Ohm"));
-    put(lblr2, formatGeneral(Rmin) + tr(" Ohm"));
-    put(lbltrimmer, formatGeneral(T) + tr(" Ohm"));
-    put(lblvout, formatGeneral(Vmin) + QStringLiteral("/") + formatGeneral(Vmax) + tr(" Volt Out"));
-    put(lblvin, formatGeneral(1.2 * Vmax) + tr(" Volt Input"));
-    put(lblvmax, tr("LA TENSIONE OTTIMALE IN ENTRATA E' ") + formatGeneral(1.2 * Vmax)
+    put(lblr1, 220, QStringLiteral("220") + tr(" Ohm"));
+    put(lblr2, Rmin, formatGeneral(Rmin) + tr(" Ohm"));
+    put(lbltrimmer, T, formatGeneral(T) + tr(" Ohm"));
+    put(lblvout, Vmin, formatGeneral(Vmin) + QStringLiteral("/") + formatGeneral(Vmax) + tr(" Volt Out"));
+    put(lblvin, 1.2 * Vmax, formatGeneral(1.2 * Vmax) + tr(" Volt Input"));
+    put(lblvmax, 1.2 * Vmax, tr("LA TENSIONE OTTIMALE IN ENTRATA E' ") + formatGeneral(1.2 * Vmax)
                      + tr(" VOLT   -  LA MASSIMA APPLICABILE E' ") + formatGeneral(Vmin + 30)
                      + tr(" VOLT"));
     show({lblvmax});

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <cmath>
+
 namespace zf {
 
 frmminifinale_antenna::frmminifinale_antenna()
@@ -18,6 +20,7 @@ frmminifinale_antenna::frmminifinale_antenna()
 {
     QLabel *frequency = label({}, tr("FREQUENZA IN MHz :"));
     txtfrequenza = field("txtfrequenza");
+    input(txtfrequenza, frequency, Unit("MHz"), {0, HUGE_VAL});
     Legends legends;
     Drawing *circuit = stageDrawing(
         StageSide::TappedTank, StageSide::Coax,
@@ -57,9 +60,9 @@ void frmminifinale_antenna::recompute()
         C2 = 2 * C1;
         L = 80 / (F * 6.28);
     }
-    put(lblbobina, formatFixed(L, 3) + tr(" uH"));
-    put(lblc1, picofarad(C1));
-    put(lblc2, picofarad(C2));
+    put(lblbobina, L, formatFixed(L, 3) + tr(" uH"));
+    put(lblc1, C1, picofarad(C1));
+    put(lblc2, C2, picofarad(C2));
 }
 
 } // namespace zf

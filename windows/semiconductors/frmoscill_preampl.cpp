@@ -19,9 +19,11 @@ frmoscill_preampl::frmoscill_preampl()
 {
     QLabel *power = label({}, tr("POTENZA MAX DEL TRANSISTOR in WATT"));
     txtwatt = field("txtwatt");
+    input(txtwatt, power, Unit("W"), {0.4, 3});
     QLabel *powerRange = label({}, tr("da 0.4 a 3 Watt"));
     QLabel *frequency = label({}, tr("FREQUENZA IN MHz"));
     txtfrequenza = field("txtfrequenza");
+    input(txtfrequenza, frequency, Unit("MHz"), {1.6, 500});
     QLabel *frequencyRange = label({}, tr("da 1.6 a 500 MHz"));
     Legends legends;
     Drawing *circuit = stageDrawing(StageSide::OscillatorCoil, StageSide::TransistorInput,
@@ -80,9 +82,9 @@ void frmoscill_preampl::calculate()
     addCoil(net, 3, F);
     // Matched from the series reactance, not the resistance.
     addCapacitors(net, 26 * net.Xs, 35, 910, F);
-    put(lblbobina, formatFixed(net.L, 4) + tr(" µH"));
-    put(lblc1, picofarad(net.C1));
-    put(lblc2, picofarad(net.C2));
+    put(lblbobina, net.L, formatFixed(net.L, 4) + tr(" µH"));
+    put(lblc1, net.C1, picofarad(net.C1));
+    put(lblc2, net.C2, picofarad(net.C2));
 }
 
 } // namespace zf

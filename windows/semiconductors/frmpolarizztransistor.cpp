@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <cmath>
+
 namespace zf {
 
 namespace {
@@ -57,40 +59,44 @@ frmpolarizztransistor::frmpolarizztransistor()
 {
     QLabel *vcc = label({}, tr("TENSIONE DI ALIMENTAZIONE Volt"));
     txtVcc = field("txtVcc", Text(QStringLiteral("12")));
+    input(txtVcc, vcc, Unit("V"), {0, HUGE_VAL});
     QLabel *load = label({}, tr("RESISTENZA DI CARICO in Ohm"));
     txtZC = field("txtZC", Text(QStringLiteral("47000")));
+    input(txtZC, load, Unit("Ω"), {0, HUGE_VAL});
     QLabel *gain = label({}, tr("GUADAGNO PREVISTO"));
     txtguadagno = field("txtguadagno", Text(QStringLiteral("10")));
+    input(txtguadagno, gain, Unit(), {0, HUGE_VAL});
     QLabel *beta = label({}, tr("BETA MEDIO DEL TRANSISTOR"));
     txtbeta = field("txtbeta");
+    input(txtbeta, beta, Unit(), {0, HUGE_VAL});
 
     Drawing *circuit = drawing("Picture1", kCircuit, paintStage);
-    Label6 = result("Label6", QStringLiteral("C1"), {}, circuit);
-    Label7 = result("Label7", QStringLiteral("C2"), {}, circuit);
-    Label8 = result("Label8", QStringLiteral("Vcc"), {}, circuit);
+    Label6 = result("Label6", Unit("µF"), QStringLiteral("C1"), {}, circuit);
+    Label7 = result("Label7", Unit("µF"), QStringLiteral("C2"), {}, circuit);
+    Label8 = result("Label8", Unit("V"), QStringLiteral("Vcc"), {}, circuit);
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     circuit->place(Label6, QRect(500, int(kBase) - 600, 1200, 320));
     circuit->place(Label7, QRect(int(kStage) + 300, int(kCollector) - 600, 1300, 320));
     circuit->place(Label8, QRect(0, int(kVcc) - 160, 1000, 320), right);
 
-    auto value = [this](Id name, const QString &widest) {
-        QLabel *l = result(std::move(name));
+    auto value = [this](Id name, Unit unit, const QString &widest) {
+        QLabel *l = result(std::move(name), std::move(unit));
         reserve(l, {widest});
         return l;
     };
-    lblR1 = value("lblR1", tr("IL VALORE DI R1 E' 99.999.999  OHM"));
-    lblR2 = value("lblR2", tr("IL VALORE DI R2 E' 99.999.999 OHM"));
-    lblR3 = value("lblR3", tr("IL VALORE DI R3 E' 99.999.999 OHM"));
-    lblR4 = value("lblR4", tr("IL VALORE DI R4 E' -32768 OHM"));
-    lblIc = value("lblIc", tr("Corrente di collettore 9999,999 mA"));
-    lblVc = value("lblVc", tr("Tensione collettore 99999,99 Volt"));
-    lblVe = value("lblVe", tr("Tensione emettitore 99999,99 Volt"));
-    lblVb = value("lblVb", tr("Tensione di base 99999,99 Volt"));
-    lblIb = value("lblIb", tr("Corrente di base 9999,9999 mA"));
-    lblIp = value("lblIp", tr("Corrente di polarizzazione 9999,99 mA"));
-    lblVbase = value("lblVbase", tr("max segnale applicabile 99999,99 Volt"));
-    lblZI = value("lblZI", tr("Impedenza di ingresso 99.999.999 Ohm"));
-    lblstabilita = value("lblstabilita", tr("GUADAGNO ECCESSIVO"));
+    lblR1 = value("lblR1", Unit("Ω"), tr("IL VALORE DI R1 E' 99.999.999  OHM"));
+    lblR2 = value("lblR2", Unit("Ω"), tr("IL VALORE DI R2 E' 99.999.999 OHM"));
+    lblR3 = value("lblR3", Unit("Ω"), tr("IL VALORE DI R3 E' 99.999.999 OHM"));
+    lblR4 = value("lblR4", Unit("Ω"), tr("IL VALORE DI R4 E' -32768 OHM"));
+    lblIc = value("lblIc", Unit("mA"), tr("Corrente di collettore 9999,999 mA"));
+    lblVc = value("lblVc", Unit("V"), tr("Tensione collettore 99999,99 Volt"));
+    lblVe = value("lblVe", Unit("V"), tr("Tensione emettitore 99999,99 Volt"));
+    lblVb = value("lblVb", Unit("V"), tr("Tensione di base 99999,99 Volt"));
+    lblIb = value("lblIb", Unit("mA"), tr("Corrente di base 9999,9999 mA"));
+    lblIp = value("lblIp", Unit("mA"), tr("Corrente di polarizzazione 9999,99 mA"));
+    lblVbase = value("lblVbase", Unit("V"), tr("max segnale applicabile 99999,99 Volt"));
+    lblZI = value("lblZI", Unit("Ω"), tr("Impedenza di ingresso 99.999.999 Ohm"));
+    lblstabilita = value("lblstabilita", Unit::text(), tr("GUADAGNO ECCESSIVO"));
     QLabel *Label1 = note("Label1", tr("CALCOLO DELLE RESISTENZE DI POLARIZZAZIONE DI UNO STADIO PREAMPLIFICATORE CON EMETTITORE COMUNE E SENZA CONDENSATORE IN PARALLELO A R4.  Appllicando in parallelo alla resistenza di emettitore un condensatore elettrolitico, il guadagno cresce di circa 10 volte."));
     cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     CMDESCI = button("CMDESCI", tr("E S C I"));
@@ -118,7 +124,8 @@ void frmpolarizztransistor::calculate()
     // that rounds to nothing (a load of a few ohm, a gain too high for the
     // load, a beta below 5) would short the emitter, the base or the supply.
     auto impossible = [this] { message(invalidDataMessage(), txtVcc); };
-    const QString R3text = formatPattern(RL / 5, kPattern);
+    const double R3computed = RL / 5;
+    const QString R3text = formatPattern(R3computed, kPattern);
     const double R3 = readBack(R3text);
     const double R4 = Int16(R3 / G).value();
     if (R3 <= 0 || R4 <= 0)
@@ -128,36 +135,38 @@ void frmpolarizztransistor::calculate()
     const double Vc = Vcc - Ic * R3, Ve = Ic * R4, Vb = Ve + 0.7;
     const double Ib = Ic * 1000 / beta;
     const double Ip = Single(10 * Ib).value();
-    const QString R2text = formatPattern(R4 * beta / 10, kPattern);
+    const double R2computed = R4 * beta / 10;
+    const QString R2text = formatPattern(R2computed, kPattern);
     const double R2 = readBack(R2text);
     // R1 carries what R2 takes from the base, Vdivider / R2, and the base current.
     const double Vdivider = Ve + 0.65;
-    const QString R1text =
-        formatPattern(checkFinite((Vcc - Vdivider) / (Vdivider / R2 + Ib / 1000)), QStringLiteral("####,### "));
+    const double R1computed = checkFinite((Vcc - Vdivider) / (Vdivider / R2 + Ib / 1000));
+    const QString R1text = formatPattern(R1computed, QStringLiteral("####,### "));
     if (R2 <= 0 || readBack(R1text) <= 0)
         return impossible();
     put(lblstabilita, G > 20 ? tr("GUADAGNO ECCESSIVO") : QString());
     const double Vs = 0.8 * Vcc / G;
-    const QString Zin = formatPattern(0.7 * R2, QStringLiteral("###,###"));
+    const double inputOhm = 0.7 * R2;
+    const QString Zin = formatPattern(inputOhm, QStringLiteral("###,###"));
 
-    put(lblR1, tr("IL VALORE DI R1 E' ") + R1text + tr(" OHM"));
-    put(lblR2, tr("IL VALORE DI R2 E' ") + R2text + tr(" OHM"));
-    put(lblR3, tr("IL VALORE DI R3 E' ") + R3text + tr(" OHM"));
-    put(lblR4, tr("IL VALORE DI R4 E' ") + formatGeneral(int(R4)) + tr(" OHM"));
-    put(Label8, formatGeneral(Vcc) + QStringLiteral(" V"));
-    put(lblIc, tr("Corrente di collettore ") + formatPattern(Ic * 1000, QStringLiteral("#0.###"))
+    put(lblR1, R1computed, tr("IL VALORE DI R1 E' ") + R1text + tr(" OHM"));
+    put(lblR2, R2computed, tr("IL VALORE DI R2 E' ") + R2text + tr(" OHM"));
+    put(lblR3, R3computed, tr("IL VALORE DI R3 E' ") + R3text + tr(" OHM"));
+    put(lblR4, R4, tr("IL VALORE DI R4 E' ") + formatGeneral(int(R4)) + tr(" OHM"));
+    put(Label8, Vcc, formatGeneral(Vcc) + QStringLiteral(" V"));
+    put(lblIc, Ic * 1000, tr("Corrente di collettore ") + formatPattern(Ic * 1000, QStringLiteral("#0.###"))
                    + tr(" mA"));
-    put(lblVc, tr("Tensione collettore ") + formatPattern(Vc, QStringLiteral("#0.##")) + tr(" Volt"));
-    put(lblVe, tr("Tensione emettitore ") + formatPattern(Ve, QStringLiteral("#0.##")) + tr(" Volt"));
-    put(lblVb, tr("Tensione di base ") + formatPattern(Vb, QStringLiteral("#0.##")) + tr(" Volt"));
-    put(lblIb, tr("Corrente di base ") + formatPattern(Ib, QStringLiteral("#0.####")) + tr(" mA"));
-    put(lblIp, tr("Corrente di polarizzazione ") + formatPattern(Ip, QStringLiteral("#0.##"))
+    put(lblVc, Vc, tr("Tensione collettore ") + formatPattern(Vc, QStringLiteral("#0.##")) + tr(" Volt"));
+    put(lblVe, Ve, tr("Tensione emettitore ") + formatPattern(Ve, QStringLiteral("#0.##")) + tr(" Volt"));
+    put(lblVb, Vb, tr("Tensione di base ") + formatPattern(Vb, QStringLiteral("#0.##")) + tr(" Volt"));
+    put(lblIb, Ib, tr("Corrente di base ") + formatPattern(Ib, QStringLiteral("#0.####")) + tr(" mA"));
+    put(lblIp, Ip, tr("Corrente di polarizzazione ") + formatPattern(Ip, QStringLiteral("#0.##"))
                    + tr(" mA"));
-    put(lblVbase, tr("max segnale applicabile ") + formatPattern(Vs, QStringLiteral("#0.##"))
+    put(lblVbase, Vs, tr("max segnale applicabile ") + formatPattern(Vs, QStringLiteral("#0.##"))
                       + tr(" Volt"));
-    put(lblZI, tr("Impedenza di ingresso ") + Zin + tr(" Ohm"));
-    put(Label6, tr("1 uF"));
-    put(Label7, tr("1 uF"));
+    put(lblZI, inputOhm, tr("Impedenza di ingresso ") + Zin + tr(" Ohm"));
+    put(Label6, 1, tr("1 uF"));
+    put(Label7, 1, tr("1 uF"));
 }
 
 } // namespace zf

@@ -18,9 +18,11 @@ frmtrasm_lineare::frmtrasm_lineare()
 {
     QLabel *power = label({}, tr("POTENZA MAX DEL TRANSISTOR in WATT"));
     txtwatt = field("txtwatt");
+    input(txtwatt, power, Unit("W"), {2.5, 65});
     QLabel *powerRange = label({}, tr("max 65 Watt"));
     QLabel *frequency = label({}, tr("FREQUENZA IN MHz"));
     txtfrequenza = field("txtfrequenza");
+    input(txtfrequenza, frequency, Unit("MHz"), {1.6, 80});
     QLabel *frequencyRange = label({}, tr("max 80MHz"));
     Legends legends;
     Drawing *circuit = stageDrawing(
@@ -78,9 +80,9 @@ void frmtrasm_lineare::calculate()
     CouplingNetwork net = seriesEquivalent(R, Cx, F);
     addCoil(net, 5, F);
     addCapacitors(net, 60 * net.Rs, 52, 1352, F);
-    put(lblbobina, formatFixed(net.L, 3) + tr(" uH"));
-    put(lblc1, picofarad(net.C1));
-    put(lblc2, picofarad(net.C2));
+    put(lblbobina, net.L, formatFixed(net.L, 3) + tr(" uH"));
+    put(lblc1, net.C1, picofarad(net.C1));
+    put(lblc2, net.C2, picofarad(net.C2));
 }
 
 } // namespace zf

@@ -33,14 +33,16 @@ Regulator78xxWindow::Regulator78xxWindow(QSize clientTwips, double dividerCurren
     Option1 = &options("Option1", parts, Frame1, [this](int i) { optionClick(i); });
     QLabel *Label1 = label("Label1", tr("TENSIONE DESIDERATA IN USCITA :"));
     txtvu = field("txtvu");
+    // Above the nominal voltage of the part chosen, the least of which is 5 V.
+    input(txtvu, Label1, Unit("V"), {5, 35});
 
     Drawing *circuit = drawing("Picture1", regulatorDrawingTwips(),
                                [](QPainter &p) { paintRegulatorCircuit(p, RegulatorCircuit::Fixed78xx); });
     lbl78xx = label("lbl78xx", QStringLiteral("78xx"), {}, circuit);
-    lblr1 = result("lblr1", QStringLiteral("R1"), {}, circuit);
-    lblr2 = result("lblr2", QStringLiteral("R2"), {}, circuit);
-    lblvin = result("lblvin", QStringLiteral("V. In"), {}, circuit);
-    lblvout = result("lblvout", QStringLiteral("V. Out"), {}, circuit);
+    lblr1 = result("lblr1", Unit("Ω"), QStringLiteral("R1"), {}, circuit);
+    lblr2 = result("lblr2", Unit("Ω"), QStringLiteral("R2"), {}, circuit);
+    lblvin = result("lblvin", Unit("V"), QStringLiteral("V. In"), {}, circuit);
+    lblvout = result("lblvout", Unit("V"), QStringLiteral("V. Out"), {}, circuit);
     Label7 = label("Label7", tr("10 microF"), {}, circuit);
     hide({Label7});
     placeRegulatorLegends(circuit, RegulatorCircuit::Fixed78xx,
@@ -91,10 +93,10 @@ void Regulator78xxWindow::calculate()
     const double R1 = readBack(R1text);
     // R2 carries what R1 carries and the quiescent current: Vu = Vn + (Vn / R1 + IQ) R2.
     const double R2 = (Vu - Vn) * R1 / (Vn + kQuiescent * R1);
-    put(lblr1, R1text + tr(" Ohm"));
-    put(lblr2, formatGeneral(roundedFixed(R2, 0)) + tr(" Ohm"));
-    put(lblvout, formatGeneral(Vu) + tr(" Volt Out"));
-    put(lblvin, formatGeneral(1.4 * Vu) + tr(" Volt Input"));
+    put(lblr1, R1, R1text + tr(" Ohm"));
+    put(lblr2, R2, formatGeneral(roundedFixed(R2, 0)) + tr(" Ohm"));
+    put(lblvout, Vu, formatGeneral(Vu) + tr(" Volt Out"));
+    put(lblvin, 1.4 * Vu, formatGeneral(1.4 * Vu) + tr(" Volt Input"));
     show({Label7});
 }
 
