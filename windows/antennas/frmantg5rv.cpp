@@ -94,6 +94,10 @@ frmantg5rv::frmantg5rv() : CalculatorWindow(Kind::Reference, tr("ANTENNA TIPO G5
     const int lineMiddle = int(kWire + kLineEnd) / 2;
     drwg5rv->place(lbladattamento, QRect(int(kLineX) + 120, lineMiddle - 150, 1700, 300),
                    Qt::AlignLeft | Qt::AlignVCenter);
+    // The window opens on the first version's lengths, as its design writes them.
+    put(lblbraccio, kVersions[0].armLength, lblbraccio->text());
+    put(lblbraccio2, kVersions[0].armLength, lblbraccio2->text());
+    put(lbladattamento, kVersions[0].lineLength, lbladattamento->text());
     QLabel *Label6 = label("Label6", tr("SCALETTA  10 -12 cm"), {}, drwg5rv);
     drwg5rv->place(Label6, QRect(int(kLeft), lineMiddle - 150, int(kFeed - kLeft) - 250, 300),
                    Qt::AlignRight | Qt::AlignVCenter);
