@@ -45,14 +45,19 @@ frmAntAcc::frmAntAcc()
     QGroupBox *frainserimento = frame("frainserimento", tr("Inserimento dati per calcolo numero spire"));
     QLabel *lbllunghezza = label("lbllunghezza", tr("Lunghezza del radiatore in mt."), {}, frainserimento);
     txtlunghezzarad = field("txtlunghezzarad", {}, {}, frainserimento);
+    input(txtlunghezzarad, lbllunghezza, Unit("m"), {0, HUGE_VAL});
     QLabel *lbldiametro = label("lbldiametro", tr("Diametro medio radiatore in cm."), {}, frainserimento);
     txtdiametrorad = field("txtdiametrorad", {}, {}, frainserimento);
+    input(txtdiametrorad, lbldiametro, Unit("cm"), {0, HUGE_VAL});
     QLabel *lblfrequenza = label("lblfrequenza", tr("Frequenza in MHz."), {}, frainserimento);
     txtfrequenza = field("txtfrequenza", {}, {}, frainserimento);
+    input(txtfrequenza, lblfrequenza, Unit("MHz"), {0, HUGE_VAL});
     QLabel *Label1 = label("Label1", tr("Lunghezza bobina in cm."), {}, frainserimento);
     txtlunghezzabob = field("txtlunghezzabob", {}, {}, frainserimento);
+    input(txtlunghezzabob, Label1, Unit("cm"), {0, HUGE_VAL});
     QLabel *Label2 = label("Label2", tr("Diametro bobina in cm."), {}, frainserimento);
     txtdiametrobob = field("txtdiametrobob", {}, {}, frainserimento);
+    input(txtdiametrobob, Label2, Unit("cm"), {0, HUGE_VAL});
     frainserimento->setLayout(grid({{lbllunghezza, txtlunghezzarad},
                                     {lbldiametro, txtdiametrorad},
                                     {lblfrequenza, txtfrequenza},
@@ -61,21 +66,21 @@ frmAntAcc::frmAntAcc()
 
     Drawing *drwantenna = drawing("drwantenna", kPicture, paintBaseLoaded);
 
-    lblgradi = result("lblgradi");
+    lblgradi = result("lblgradi", Unit("°"));
     reserve(lblgradi, {tr("Gradi elettrici : 999,9")});
-    lblRR = result("lblRR");
+    lblRR = result("lblRR", Unit("Ω"));
     reserve(lblRR, {tr("Resistenza di radiazione Ohm : 999,99")});
-    lblimpedenza = result("lblimpedenza");
+    lblimpedenza = result("lblimpedenza", Unit("Ω"));
     reserve(lblimpedenza, {tr("Impedenza del radiatore Ohm : 9.999,9")});
-    lblreattanza = result("lblreattanza");
+    lblreattanza = result("lblreattanza", Unit("Ω"));
     reserve(lblreattanza, {tr("Reattanza induttiva bobina Ohm : 99.999,9")});
-    lblinduttanza = result("lblinduttanza");
+    lblinduttanza = result("lblinduttanza", Unit("µH"));
     reserve(lblinduttanza, {tr("Induttanza bobina microH : 99.999,9")});
-    lblspire = result("lblspire");
+    lblspire = result("lblspire", Unit());
     reserve(lblspire, {tr("numero spire occorrenti : 9.999,9")});
-    lblfilo = result("lblfilo");
+    lblfilo = result("lblfilo", Unit("m"));
     reserve(lblfilo, {tr("occorrono 999,99 mt di filo per la bobina")});
-    lblradiali = result("lblradiali");
+    lblradiali = result("lblradiali", Unit("m"));
     reserve(lblradiali, {tr("lunghezza radiali mt 9.999,9")});
     cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdavviso = button("cmdavviso", tr("AVVISO"));
@@ -121,15 +126,17 @@ void frmAntAcc::calculate()
     const double Rr = radiator::monopoleRadiationResistance(L, f);
     const Single wire = roundedFixed(N, 1) * 3.14 * D / 100;
 
-    put(lblgradi, tr("Gradi elettrici : ") + formatFixed(theta, 1));
-    put(lblRR, tr("Resistenza di radiazione Ohm : ") + formatFixed(Rr, 2));
-    put(lblimpedenza, tr("Impedenza del radiatore Ohm : ") + formatFixed(Z0, 1));
-    put(lblreattanza, tr("Reattanza induttiva bobina Ohm : ") + formatFixed(X, 1));
-    put(lblinduttanza, tr("Induttanza bobina microH : ") + formatFixed(microhenry, 1));
-    put(lblspire, tr("numero spire occorrenti : ") + formatFixed(N, 1));
-    put(lblfilo, tr("occorrono ") + formatGeneral(roundedFixed(double(wire), 2))
+    put(lblgradi, theta, tr("Gradi elettrici : ") + formatFixed(theta, 1));
+    put(lblRR, Rr, tr("Resistenza di radiazione Ohm : ") + formatFixed(Rr, 2));
+    put(lblimpedenza, Z0, tr("Impedenza del radiatore Ohm : ") + formatFixed(Z0, 1));
+    put(lblreattanza, X, tr("Reattanza induttiva bobina Ohm : ") + formatFixed(X, 1));
+    put(lblinduttanza, microhenry, tr("Induttanza bobina microH : ") + formatFixed(microhenry, 1));
+    put(lblspire, N, tr("numero spire occorrenti : ") + formatFixed(N, 1));
+    const double wireMetres = double(wire);
+    put(lblfilo, wireMetres, tr("occorrono ") + formatGeneral(roundedFixed(wireMetres, 2))
                      + tr(" mt di filo per la bobina"));
-    put(lblradiali, tr("lunghezza radiali mt ") + v::radialMetres(f));
+    // A quarter wave, 75 / f m, as radialMetres writes it.
+    put(lblradiali, 75 / f, tr("lunghezza radiali mt ") + v::radialMetres(f));
 }
 
 } // namespace zf

@@ -19,15 +19,16 @@ struct Core {
     const char *caption;
     const char *windings;
     double outerInches, innerInches;  // so the cores are drawn to scale with each other
+    double turns;                     // as its windings state them
 };
 const Core kCores[] = {
-    {"T 80 - 2", QT_TRANSLATE_NOOP("frmBalunUnUn", "25 SPIRE BIFILARI   POTENZA 60 WATTS"), 0.795, 0.495},
-    {"T106 - 2", QT_TRANSLATE_NOOP("frmBalunUnUn", "16 SPIRE BIFILARI   POTENZA 100 WATTS"), 1.06, 0.57},
-    {"T130 - 2", QT_TRANSLATE_NOOP("frmBalunUnUn", "18 SPIRE BIFILARI   POTENZA 150 WATTS"), 1.30, 0.78},
-    {"T157 - 2", QT_TRANSLATE_NOOP("frmBalunUnUn", "16 SPIRE BIFILARI   POTENZA 250 WATTS"), 1.57, 0.95},
-    {"T200 - 2", QT_TRANSLATE_NOOP("frmBalunUnUn", "17 SPIRE BIFILARI   POTENZA 400 WATTS"), 2.0, 1.25},
-    {"T200A - 2", QT_TRANSLATE_NOOP("frmBalunUnUn", "13 SPIRE BIFILARI   POTENZA 400 WATTS"), 2.0, 1.25},
-    {"T400 - 2", QT_TRANSLATE_NOOP("frmBalunUnUn", "14 SPIRE BIFILARI   POTENZA 1000 WATTS"), 4.0, 2.25},
+    {"T 80 - 2", QT_TRANSLATE_NOOP("frmBalunUnUn", "25 SPIRE BIFILARI   POTENZA 60 WATTS"), 0.795, 0.495, 25},
+    {"T106 - 2", QT_TRANSLATE_NOOP("frmBalunUnUn", "16 SPIRE BIFILARI   POTENZA 100 WATTS"), 1.06, 0.57, 16},
+    {"T130 - 2", QT_TRANSLATE_NOOP("frmBalunUnUn", "18 SPIRE BIFILARI   POTENZA 150 WATTS"), 1.30, 0.78, 18},
+    {"T157 - 2", QT_TRANSLATE_NOOP("frmBalunUnUn", "16 SPIRE BIFILARI   POTENZA 250 WATTS"), 1.57, 0.95, 16},
+    {"T200 - 2", QT_TRANSLATE_NOOP("frmBalunUnUn", "17 SPIRE BIFILARI   POTENZA 400 WATTS"), 2.0, 1.25, 17},
+    {"T200A - 2", QT_TRANSLATE_NOOP("frmBalunUnUn", "13 SPIRE BIFILARI   POTENZA 400 WATTS"), 2.0, 1.25, 13},
+    {"T400 - 2", QT_TRANSLATE_NOOP("frmBalunUnUn", "14 SPIRE BIFILARI   POTENZA 1000 WATTS"), 4.0, 2.25, 14},
 };
 
 // One core of the choice, in twips: the ring to scale (the largest fills the
@@ -104,10 +105,10 @@ frmBalunUnUn::frmBalunUnUn()
         captions << QString::fromLatin1(core.caption);
         windings << tr(core.windings);
     }
-    lblspire = result("lblspire");
+    lblspire = result("lblspire", Unit());
     reserve(lblspire, windings);
     const auto showCore = [this](int i) {
-        lblspire->setText(tr(kCores[i].windings));
+        put(lblspire, kCores[i].turns, tr(kCores[i].windings));
         for (Drawing *core : m_cores)
             core->update();
     };

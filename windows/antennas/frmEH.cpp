@@ -61,13 +61,18 @@ frmEH::frmEH()
 {
     QLabel *lblf = label({}, tr("FREQUENZA in MHz"));
     txtfrequenza = field("txtfrequenza");
+    input(txtfrequenza, lblf, Unit("MHz"), {0, HUGE_VAL});
     QLabel *lbltubo = label({}, tr("DIAMETRO TUBO in cm"));
     txtdiametro = field("txtdiametro");
+    input(txtdiametro, lbltubo, Unit("cm"), {0, HUGE_VAL});
     QLabel *lblcoil = label({}, tr("LUNGHEZZA BOBINA in cm"));
     txtlbobina = field("txtlbobina");
+    input(txtlbobina, lblcoil, Unit("cm"), {0, HUGE_VAL});
 
     Drawing *drweh = drawing("drweh", kPicture, paintStandard);
     ehantenna::declareLegends(Legends(this, drweh, &frmEH::result), kCylinders, lbll, lbll2, lbld, lbldd);
+    for (QLabel *size : {lbll, lbll2, lbld, lbldd})
+        quantity(size, Unit("cm"));
     const Legends caption(this, drweh, &frmEH::label);
     caption({}, tr("cilindro superiore"),
             QRectF(kCylinders.upper.right() + 100, kCylinders.upper.top() + 100, 2000, 300));
@@ -78,9 +83,9 @@ frmEH::frmEH()
     caption({}, tr("coax"), QRect(int(kLineX) - 1250, int(kLineBottom) - 450, 1000, 300),
             Qt::AlignRight | Qt::AlignVCenter);
 
-    lbldiametro = result("lbldiametro");
-    lbllunghezza = result("lbllunghezza");
-    lbldistanza = result("lbldistanza");
+    lbldiametro = result("lbldiametro", Unit("cm"));
+    lbllunghezza = result("lbllunghezza", Unit("cm"));
+    lbldistanza = result("lbldistanza", Unit("cm"));
     reserve(lbldiametro, {tr("IL DIAMETRO DEL TUBO E' 9999,999 cm.")});
     reserve(lbllunghezza, {tr("LA LUNGHEZZA DI OGNI CILINDRO E' 9999,999 cm.")});
     reserve(lbldistanza, {tr("LA DISTANZA DEI DUE CILINDRI E' 9999,999 cm.")});
@@ -93,27 +98,28 @@ frmEH::frmEH()
         QLabel *&result;
         const char *name;
         QString sample;  // the widest text it shows in use
+        const char *unit;
     };
     const Output outputs[] = {
-        {lblanticipo, "lblanticipo", tr("LA CORRENTE E' IN RITARDO SULLA TENSIONE DI GRADI : -88,44")},
-        {lblimpedenza1, "lblimpedenza1", tr("IMPEDENZA TOTALE DELLA RETE  L1/C1:  7,35 Ohm ")},
+        {lblanticipo, "lblanticipo", tr("LA CORRENTE E' IN RITARDO SULLA TENSIONE DI GRADI : -88,44"), "°"},
+        {lblimpedenza1, "lblimpedenza1", tr("IMPEDENZA TOTALE DELLA RETE  L1/C1:  7,35 Ohm "), "Ω"},
         {lbltensione1, "lbltensione1", tr("APPLICANDO 100 WATT LA TENSIONE SULLE BOBINE E'  1.256,1 Volt, "
-                                          "IN OPPOSIZIONE AI 1.283,2 Volt SUI COND.")},
-        {lblcorrente, "lblcorrente", tr("APPLICANDO 100 WATT LA CORRENTE E' = 3,69 Amp.")},
-        {lblxl1, "lblxl1", tr("REATTANZA INDUTTIVA. di L1: 340,44")},
-        {lblxc1, "lblxc1", tr("REATTANZA CAPACITIVA. di C1: 347,78")},
-        {lblhl1, "lblhl1", tr("LA BOBINA  L 1  HA UN' INDUTTANZA DI 99.999,9 uH")},
-        {lblc1, "lblc1", tr("IL CONDENSATORE  C 1 HA UNA CAPACITA' DI 99.999,9 pF")},
-        {lblhl2, "lblhl2", tr("LA BOBINA  L 2  HA UN' INDUTTANZA DI 99.999,9 uH")},
-        {lblc2, "lblc2", tr("IL CONDENSATORE  C 2 HA UNA CAPACITA' DI 99.999,9 pF")},
+                                          "IN OPPOSIZIONE AI 1.283,2 Volt SUI COND."), "V"},
+        {lblcorrente, "lblcorrente", tr("APPLICANDO 100 WATT LA CORRENTE E' = 3,69 Amp."), "A"},
+        {lblxl1, "lblxl1", tr("REATTANZA INDUTTIVA. di L1: 340,44"), "Ω"},
+        {lblxc1, "lblxc1", tr("REATTANZA CAPACITIVA. di C1: 347,78"), "Ω"},
+        {lblhl1, "lblhl1", tr("LA BOBINA  L 1  HA UN' INDUTTANZA DI 99.999,9 uH"), "µH"},
+        {lblc1, "lblc1", tr("IL CONDENSATORE  C 1 HA UNA CAPACITA' DI 99.999,9 pF"), "pF"},
+        {lblhl2, "lblhl2", tr("LA BOBINA  L 2  HA UN' INDUTTANZA DI 99.999,9 uH"), "µH"},
+        {lblc2, "lblc2", tr("IL CONDENSATORE  C 2 HA UNA CAPACITA' DI 99.999,9 pF"), "pF"},
         {lblspireL1, "lblspireL1", tr("LA BOBINA L 1 E' COMPOSTA DA 999,9 SPIRE SU UNA LUNGHEZZA DI mm. "
-                                      "9999,99 E UN DIAMETRO DI mm 9999,99")},
+                                      "9999,99 E UN DIAMETRO DI mm 9999,99"), ""},
         {lblspireL2, "lblspireL2", tr("LA BOBINA L 2 E' COMPOSTA DA 999,9 SPIRE SU UNA LUNGHEZZA DI mm. "
-                                      "9999,99 E UN DIAMETRO DI mm 9999,99")},
+                                      "9999,99 E UN DIAMETRO DI mm 9999,99"), ""},
     };
     auto *table = new QVBoxLayout;
     for (const Output &o : outputs) {
-        o.result = result(Id(QString::fromLatin1(o.name)));
+        o.result = result(Id(QString::fromLatin1(o.name)), Unit(o.unit));
         reserve(o.result, {o.sample});
         table->addWidget(o.result);
     }
@@ -162,27 +168,27 @@ void frmEH::calculate()
     const double Z = std::sqrt((XL1 - XC1) * (XL1 - XC1) + kLoss * kLoss);
     const double V = std::sqrt(kPower * Z), I = V / Z;
 
-    put(lblanticipo, tr("LA CORRENTE E' IN RITARDO SULLA TENSIONE DI GRADI : ") + formatFixed(phase, 2));
-    put(lbltensione1, tr("APPLICANDO 100 WATT LA TENSIONE SULLE BOBINE E'  ") + formatFixed(XL1 * I, 1)
+    put(lblanticipo, phase, tr("LA CORRENTE E' IN RITARDO SULLA TENSIONE DI GRADI : ") + formatFixed(phase, 2));
+    put(lbltensione1, XL1 * I, tr("APPLICANDO 100 WATT LA TENSIONE SULLE BOBINE E'  ") + formatFixed(XL1 * I, 1)
                           + tr(" Volt, IN OPPOSIZIONE AI ") + formatFixed(XC1 * I, 1)
                           + tr(" Volt SUI COND."));
-    put(lblimpedenza1, tr("IMPEDENZA TOTALE DELLA RETE  L1/C1:  ") + formatFixed(Z, 2) + tr(" Ohm "));
-    put(lblcorrente, tr("APPLICANDO 100 WATT LA CORRENTE E' = ") + formatFixed(I, 2) + tr(" Amp."));
-    put(lblc1, tr("IL CONDENSATORE  C 1 HA UNA CAPACITA' DI ") + formatFixed(C1, 1) + tr(" pF"));
-    put(lblc2, tr("IL CONDENSATORE  C 2 HA UNA CAPACITA' DI ") + formatFixed(C2, 1) + tr(" pF"));
-    put(lblhl1, tr("LA BOBINA  L 1  HA UN' INDUTTANZA DI ") + formatFixed(L1, 1) + tr(" uH"));
-    put(lblhl2, tr("LA BOBINA  L 2  HA UN' INDUTTANZA DI ") + formatFixed(L2, 1) + tr(" uH"));
+    put(lblimpedenza1, Z, tr("IMPEDENZA TOTALE DELLA RETE  L1/C1:  ") + formatFixed(Z, 2) + tr(" Ohm "));
+    put(lblcorrente, I, tr("APPLICANDO 100 WATT LA CORRENTE E' = ") + formatFixed(I, 2) + tr(" Amp."));
+    put(lblc1, C1, tr("IL CONDENSATORE  C 1 HA UNA CAPACITA' DI ") + formatFixed(C1, 1) + tr(" pF"));
+    put(lblc2, C2, tr("IL CONDENSATORE  C 2 HA UNA CAPACITA' DI ") + formatFixed(C2, 1) + tr(" pF"));
+    put(lblhl1, L1, tr("LA BOBINA  L 1  HA UN' INDUTTANZA DI ") + formatFixed(L1, 1) + tr(" uH"));
+    put(lblhl2, L2, tr("LA BOBINA  L 2  HA UN' INDUTTANZA DI ") + formatFixed(L2, 1) + tr(" uH"));
 
     const double length = 3.14 * D;  // cm; the cylinders stand a diameter apart
-    put(lbldiametro, tr("IL DIAMETRO DEL TUBO E' ") + formatGeneral(D) + tr(" cm."));
-    put(lbllunghezza, tr("LA LUNGHEZZA DI OGNI CILINDRO E' ") + formatGeneral(length) + tr(" cm."));
-    put(lbldistanza, tr("LA DISTANZA DEI DUE CILINDRI E' ") + formatGeneral(D) + tr(" cm."));
-    put(lbll, formatGeneral(length));
-    put(lbll2, formatGeneral(length));
-    put(lbld, formatGeneral(D));
-    put(lbldd, formatGeneral(D));
-    put(lblxc1, tr("REATTANZA CAPACITIVA. di C1: ") + formatFixed(XC1, 2));
-    put(lblxl1, tr("REATTANZA INDUTTIVA. di L1: ") + formatFixed(XL1, 2));
+    put(lbldiametro, D, tr("IL DIAMETRO DEL TUBO E' ") + formatGeneral(D) + tr(" cm."));
+    put(lbllunghezza, length, tr("LA LUNGHEZZA DI OGNI CILINDRO E' ") + formatGeneral(length) + tr(" cm."));
+    put(lbldistanza, D, tr("LA DISTANZA DEI DUE CILINDRI E' ") + formatGeneral(D) + tr(" cm."));
+    put(lbll, length, formatGeneral(length));
+    put(lbll2, length, formatGeneral(length));
+    put(lbld, D, formatGeneral(D));
+    put(lbldd, D, formatGeneral(D));
+    put(lblxc1, XC1, tr("REATTANZA CAPACITIVA. di C1: ") + formatFixed(XC1, 2));
+    put(lblxl1, XL1, tr("REATTANZA INDUTTIVA. di L1: ") + formatFixed(XL1, 2));
 
     // The coils are wound on a former as wide as the tube.
     const double d = 10 * D;  // mm
@@ -190,8 +196,8 @@ void frmEH::calculate()
     const Single N2 = std::sqrt(1010 * L2 * (0.45 + l / d) / d);
     const QString coil = tr(" SPIRE SU UNA LUNGHEZZA DI mm. ") + formatGeneral(l)
                          + tr(" E UN DIAMETRO DI mm ") + formatGeneral(d);
-    put(lblspireL1, tr("LA BOBINA L 1 E' COMPOSTA DA ") + formatPattern(N1, QStringLiteral("#0.#")) + coil);
-    put(lblspireL2, tr("LA BOBINA L 2 E' COMPOSTA DA ")
+    put(lblspireL1, N1, tr("LA BOBINA L 1 E' COMPOSTA DA ") + formatPattern(N1, QStringLiteral("#0.#")) + coil);
+    put(lblspireL2, double(N2), tr("LA BOBINA L 2 E' COMPOSTA DA ")
                         + formatGeneral(roundedPattern(double(N2), QStringLiteral("#0.#"))) + coil);
     show({Label8, Label10});
 }

@@ -83,19 +83,23 @@ frmEHstar::frmEHstar()
         QLineEdit *&field;
         const char *name;
         QString prompt;
+        const char *unit;
     };
     const Input inputs[] = {
-        {txtfrequenza, "txtfrequenza", tr("frequenza in MHz")},
-        {txtdiametro, "txtdiametro", tr("diametro dei cilindri in mm")},
-        {txtratio, "txtratio", tr("rapporto lunghezza diametro")},
-        {txtsezfilo, "txtsezfilo", tr("diametro filo tuning in mm")},
-        {txtspaziatura, "txtspaziatura", tr("passo delle spire tuning coil in mm.")},
-        {txtdiametrobobina, "txtdiametrobobina", tr("diametro della tuning c. in mm")},
+        {txtfrequenza, "txtfrequenza", tr("frequenza in MHz"), "MHz"},
+        {txtdiametro, "txtdiametro", tr("diametro dei cilindri in mm"), "mm"},
+        {txtratio, "txtratio", tr("rapporto lunghezza diametro"), ""},
+        {txtsezfilo, "txtsezfilo", tr("diametro filo tuning in mm"), "mm"},
+        {txtspaziatura, "txtspaziatura", tr("passo delle spire tuning coil in mm."), "mm"},
+        {txtdiametrobobina, "txtdiametrobobina", tr("diametro della tuning c. in mm"), "mm"},
     };
     auto *fields = new QGridLayout;
     for (int i = 0; i < int(std::size(inputs)); ++i) {
-        fields->addWidget(label({}, inputs[i].prompt), i, 0);
+        QLabel *prompt = label({}, inputs[i].prompt);
+        fields->addWidget(prompt, i, 0);
         inputs[i].field = field(Id(QString::fromLatin1(inputs[i].name)));
+        // The wire's and the pitch's limits follow the other sizes: every size is only positive.
+        input(inputs[i].field, prompt, Unit(inputs[i].unit), {0, HUGE_VAL});
         fields->addWidget(inputs[i].field, i, 1);
     }
     QLabel *Label8 = note("Label8", tr("IL PASSO DELLE SPIRE NON PUO' ESSERE INFERIORE  AL  DIAMETRO  DEL  "
@@ -106,6 +110,8 @@ frmEHstar::frmEHstar()
 
     Drawing *drweh = drawing("drweh", kPicture, paintStar);
     ehantenna::declareLegends(Legends(this, drweh, &frmEHstar::result), kCylinders, lbll, lbll2, lbld, lbldd);
+    for (QLabel *size : {lbll, lbll2, lbld, lbldd})
+        quantity(size, Unit("cm"));
     const Legends caption(this, drweh, &frmEHstar::label);
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     const QRectF &upper = kCylinders.upper;
@@ -120,11 +126,11 @@ frmEHstar::frmEHstar()
 
     // Each result with the widest text it shows in use.
     auto frameOf = [&](const char *name, const QString &title,
-                       std::initializer_list<std::tuple<QLabel **, const char *, QString>> outputs) {
+                       std::initializer_list<std::tuple<QLabel **, const char *, QString, Unit>> outputs) {
         QGroupBox *box = frame(Id(QString::fromLatin1(name)), title);
         auto *content = new QVBoxLayout;
-        for (const auto &[l, id, sample] : outputs) {
-            *l = result(Id(QString::fromLatin1(id)), {}, {}, box);
+        for (const auto &[l, id, sample, unit] : outputs) {
+            *l = result(Id(QString::fromLatin1(id)), unit, {}, {}, box);
             reserve(*l, {sample});
             content->addWidget(*l);
         }
@@ -133,23 +139,23 @@ frmEHstar::frmEHstar()
         return box;
     };
     Frame1 = frameOf("Frame1", tr("PARAMETRI CILINDRI"),
-                     {{&lbllunghezza, "lbllunghezza", tr("LA LUNGHEZZA DI OGNI CILINDRO E' 99.999,9 cm.")},
-                      {&lbldistanza, "lbldistanza", tr("LA DISTANZA TRA I CILINDRI E' UGUALE AL DIAMETRO")},
-                      {&lblxc, "lblxc", tr("LA REATTANZA CAPACITIVA DEI CILINDRI E'  999.999,9 Ohms")},
-                      {&lblc, "lblc", tr("LA CAPACITA' TRA I CILINDRI E'  99.999,9 pF")},
-                      {&lblctot, "lblctot", tr("LA CAPACITA' TOTALE E'  99.999,9 pF")}});
+                     {{&lbllunghezza, "lbllunghezza", tr("LA LUNGHEZZA DI OGNI CILINDRO E' 99.999,9 cm."), Unit("cm")},
+                      {&lbldistanza, "lbldistanza", tr("LA DISTANZA TRA I CILINDRI E' UGUALE AL DIAMETRO"), Unit::text()},
+                      {&lblxc, "lblxc", tr("LA REATTANZA CAPACITIVA DEI CILINDRI E'  999.999,9 Ohms"), Unit("Ω")},
+                      {&lblc, "lblc", tr("LA CAPACITA' TRA I CILINDRI E'  99.999,9 pF"), Unit("pF")},
+                      {&lblctot, "lblctot", tr("LA CAPACITA' TOTALE E'  99.999,9 pF"), Unit("pF")}});
     Frame2 = frameOf("Frame2", tr("PARAMETRI TUNING COIL  -  SINTONIA "),
-                     {{&lbluHtuning, "lbluHtuning", tr("L'INDUTTANZA DELLA TUNING COIL E'  99.999,9 µH")},
-                      {&lblspiretuning, "lblspiretuning", tr("LA TUNING COIL E' FORMATA DA  99.999,9 SPIRE")},
-                      {&lbllungbobina, "lbllungbobina", tr("LA TUNING COIL E' LUNGA 99.999,9 mm")},
-                      {&lbllungfilo, "lbllungfilo", tr("OCCORRONO 99.999,99 mt DI FILO")},
-                      {&lblresperdita, "lblresperdita", tr("LA RESISTENZA DI PERDITA E' 99.999,99  Ohms")}});
+                     {{&lbluHtuning, "lbluHtuning", tr("L'INDUTTANZA DELLA TUNING COIL E'  99.999,9 µH"), Unit("µH")},
+                      {&lblspiretuning, "lblspiretuning", tr("LA TUNING COIL E' FORMATA DA  99.999,9 SPIRE"), Unit()},
+                      {&lbllungbobina, "lbllungbobina", tr("LA TUNING COIL E' LUNGA 99.999,9 mm"), Unit("mm")},
+                      {&lbllungfilo, "lbllungfilo", tr("OCCORRONO 99.999,99 mt DI FILO"), Unit("m")},
+                      {&lblresperdita, "lblresperdita", tr("LA RESISTENZA DI PERDITA E' 99.999,99  Ohms"), Unit("Ω")}});
     Frame3 = frameOf("Frame3", tr("PARAMETRI PHASING COIL  -  DISACCOPPIAMENTO "),
                      {{&lblphasingcoil, "lblphasingcoil",
-                       tr("OCCORRONO 9.999,9 cm DI FILO PER 999,9 SPIRE SERRATE")}});
+                       tr("OCCORRONO 9.999,9 cm DI FILO PER 999,9 SPIRE SERRATE"), Unit("cm")}});
     Frame4 = frameOf("Frame4", tr("PARAMETRI GENERALI"),
-                     {{&lblefficienza, "lblefficienza", tr("IL RENDIMENTO E' CIRCA DEL 99,99  % PARI A -99,999 dB")},
-                      {&lbllarghbanda, "lbllarghbanda", tr("BANDWIDTH  +/- 3 dB 99.999,9 KHz con un Q = 99.999,9")}});
+                     {{&lblefficienza, "lblefficienza", tr("IL RENDIMENTO E' CIRCA DEL 99,99  % PARI A -99,999 dB"), Unit("%")},
+                      {&lbllarghbanda, "lbllarghbanda", tr("BANDWIDTH  +/- 3 dB 99.999,9 KHz con un Q = 99.999,9"), Unit("kHz")}});
     Frame5 = frame("Frame5", tr("PARAMETRI SOURCE COIL  -  ALIMENTAZIONE "));
     Label5 = note("Label5", tr("L'INDUTTANZA DELLA SOURCE COIL DIPENDE SOPRATTUTTO DALLE CAPACITA' PARASSITE: PARTIRE DA CIRCA 5 SPIRE "
                                "A MEZZO DIAMETRO DALLA TUNING COIL E TROVARE IL NUMERO ESATTO PER TENTATIVI"), Frame5);
@@ -228,26 +234,27 @@ void frmEHstar::calculate()
     const double Wp = 500.38 / f;  // cm
     const double turns = roundedFixed(Wp / (0.314 * Dm), 1);
 
-    const QString cylinder = formatFixed(2.54 * length, 1);
-    put(lbll, cylinder);
-    put(lbll2, cylinder);
-    put(lbld, formatGeneral(roundedFixed(Dm, 1) / 10));
-    put(lbldd, lbld->text() + tr(" cm"));
-    put(lbllunghezza, tr("LA LUNGHEZZA DI OGNI CILINDRO E' ") + cylinder + tr(" cm."));
+    const double cylinderLength = 2.54 * length;  // cm
+    const QString cylinder = formatFixed(cylinderLength, 1);
+    put(lbll, cylinderLength, cylinder);
+    put(lbll2, cylinderLength, cylinder);
+    put(lbld, Dm / 10, formatGeneral(roundedFixed(Dm, 1) / 10));
+    put(lbldd, Dm / 10, lbld->text() + tr(" cm"));
+    put(lbllunghezza, cylinderLength, tr("LA LUNGHEZZA DI OGNI CILINDRO E' ") + cylinder + tr(" cm."));
     put(lbldistanza, tr("LA DISTANZA TRA I CILINDRI E' UGUALE AL DIAMETRO"));
-    put(lblxc, tr("LA REATTANZA CAPACITIVA DEI CILINDRI E'  ") + formatFixed(Xc, 1) + tr(" Ohms"));
-    put(lblc, tr("LA CAPACITA' TRA I CILINDRI E'  ") + formatFixed(C, 1) + tr(" pF"));
-    put(lblctot, tr("LA CAPACITA' TOTALE E'  ") + formatFixed(Ct, 1) + tr(" pF"));
-    put(lbllarghbanda, tr("BANDWIDTH  +/- 3 dB ") + formatFixed(B, 1) + tr(" KHz")
+    put(lblxc, Xc, tr("LA REATTANZA CAPACITIVA DEI CILINDRI E'  ") + formatFixed(Xc, 1) + tr(" Ohms"));
+    put(lblc, C, tr("LA CAPACITA' TRA I CILINDRI E'  ") + formatFixed(C, 1) + tr(" pF"));
+    put(lblctot, Ct, tr("LA CAPACITA' TOTALE E'  ") + formatFixed(Ct, 1) + tr(" pF"));
+    put(lbllarghbanda, B, tr("BANDWIDTH  +/- 3 dB ") + formatFixed(B, 1) + tr(" KHz")
                            + tr(" con un Q = ") + formatFixed(Q, 1));
-    put(lbluHtuning, tr("L'INDUTTANZA DELLA TUNING COIL E'  ") + formatFixed(L, 1) + tr(kMicroHenry));
-    put(lblspiretuning, tr("LA TUNING COIL E' FORMATA DA  ") + formatFixed(N, 1) + tr(" SPIRE"));
-    put(lbllungbobina, tr("LA TUNING COIL E' LUNGA ") + formatFixed(coilLength, 1) + tr(" mm"));
-    put(lbllungfilo, tr("OCCORRONO ") + formatFixed(W, -1) + tr(" mt DI FILO"));
-    put(lblresperdita, tr("LA RESISTENZA DI PERDITA E' ") + formatFixed(Rl, 2) + tr("  Ohms"));
-    put(lblphasingcoil, tr("OCCORRONO ") + formatFixed(Wp, 1) + tr(" cm DI FILO PER ")
+    put(lbluHtuning, L, tr("L'INDUTTANZA DELLA TUNING COIL E'  ") + formatFixed(L, 1) + tr(kMicroHenry));
+    put(lblspiretuning, N, tr("LA TUNING COIL E' FORMATA DA  ") + formatFixed(N, 1) + tr(" SPIRE"));
+    put(lbllungbobina, coilLength, tr("LA TUNING COIL E' LUNGA ") + formatFixed(coilLength, 1) + tr(" mm"));
+    put(lbllungfilo, W, tr("OCCORRONO ") + formatFixed(W, -1) + tr(" mt DI FILO"));
+    put(lblresperdita, Rl, tr("LA RESISTENZA DI PERDITA E' ") + formatFixed(Rl, 2) + tr("  Ohms"));
+    put(lblphasingcoil, Wp, tr("OCCORRONO ") + formatFixed(Wp, 1) + tr(" cm DI FILO PER ")
                             + formatGeneral(turns) + tr(" SPIRE SERRATE"));
-    put(lblefficienza, tr("IL RENDIMENTO E' CIRCA DEL ") + formatFixed(efficiency, 2) + tr("  % PARI A ")
+    put(lblefficienza, exactEfficiency, tr("IL RENDIMENTO E' CIRCA DEL ") + formatFixed(efficiency, 2) + tr("  % PARI A ")
                            + formatFixed(decibels, 3) + tr(" dB"));
     show({Label5, Label11});
 }

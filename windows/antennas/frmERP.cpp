@@ -64,22 +64,27 @@ frmERP::frmERP()
 
     QLabel *lblfrequenza = label("lblfrequenza", tr("FREQUENZA in MHz"));
     txtfrequenza = field("txtfrequenza");
+    input(txtfrequenza, lblfrequenza, Unit("MHz"), {0, kHighestMHz});
     QLabel *lblW = label("lblW", tr("POTENZA D' USCITA TX in Watt"));
     txtW = field("txtW");
+    input(txtW, lblW, Unit("W"), {0, HUGE_VAL});
     QLabel *lbllunghezza = label("lbllunghezza", tr("LUNGHEZZA DEL COAX in mt"));
     txtlunghezza = field("txtlunghezza");
+    input(txtlunghezza, lbllunghezza, Unit("m"), {0, HUGE_VAL});
     QLabel *lblnr = label("lblnr", tr("NR. DEI CONNETTORI USATI"));
     txtnr = field("txtnr");
+    input(txtnr, lblnr, Unit(), {0, HUGE_VAL});
     QLabel *lblguadagno =
         label("lblguadagno", tr("GUADAGNO ISO DELL'ANTENNA in dB (dipolo 1/2 onda =  + 2.14 dB dipolo ISO)"));
     lblguadagno->setWordWrap(true);
     txtguadagno = field("txtguadagno");
+    input(txtguadagno, lblguadagno, Unit("dBi"), {});
 
-    lblerp = result("lblerp");
+    lblerp = result("lblerp", Unit("W"));
     reserve(lblerp, {tr("POTENZA IRRADIATA  9999999 Watt")});
-    lbleirp = result("lbleirp");
+    lbleirp = result("lbleirp", Unit("W"));
     reserve(lbleirp, {tr(kEirp) + tr("9999999 Watt")});
-    lblpt = result("lblpt");
+    lblpt = result("lblpt", Unit("dB"));
     reserve(lblpt, {tr("PERDITA TOT. DELLA LINEA  9999999,99 dB")});
     QLabel *Label1 = note("Label1", tr("LA POTENZA EFFETTIVA IRRADIATA DIPENDE DALLA POTENZA DEL TRASMETTITORE, "
                                        "DALLA FREQUENZA, DALLA LUNGHEZZA E DALLA QUALITA' DELLA LINEA, "
@@ -122,13 +127,14 @@ void frmERP::calculate()
     const int cable = Option1->selected() < 0 ? 0 : Option1->selected();
     const double total = length * band.dbPer100m[std::size_t(cable)] / 100 + double(band.dbPerConnector) * connectors;
     const double atAntenna = w / std::pow(10.0, total / 10);
-    auto watts = [atAntenna](double dB) {
-        return formatGeneral(toSingle(roundedPattern(std::pow(10.0, dB / 10) * atAntenna, QStringLiteral("##0.##"))))
-               + tr(" Watt");
+    auto radiated = [atAntenna](double dB) { return std::pow(10.0, dB / 10) * atAntenna; };
+    auto watts = [](double power) {
+        return formatGeneral(toSingle(roundedPattern(power, QStringLiteral("##0.##")))) + tr(" Watt");
     };
-    put(lblerp, tr("POTENZA IRRADIATA  ") + watts(gainDb - kDipoleDbi));
-    put(lbleirp, tr(kEirp) + watts(gainDb));
-    put(lblpt, tr("PERDITA TOT. DELLA LINEA  ") + formatPattern(total, QStringLiteral("#0.##")) +
+    const double erp = radiated(gainDb - kDipoleDbi), eirp = radiated(gainDb);
+    put(lblerp, erp, tr("POTENZA IRRADIATA  ") + watts(erp));
+    put(lbleirp, eirp, tr(kEirp) + watts(eirp));
+    put(lblpt, total, tr("PERDITA TOT. DELLA LINEA  ") + formatPattern(total, QStringLiteral("#0.##")) +
                    tr(" dB"));
 }
 

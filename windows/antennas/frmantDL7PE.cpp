@@ -50,18 +50,22 @@ frmantDL7PE::frmantDL7PE()
 {
     QLabel *Label1 = label("Label1", tr("FREQUENZA IN MHz"));
     txtfrequenza = field("txtfrequenza");
+    input(txtfrequenza, Label1, Unit("MHz"), {0, HUGE_VAL});
     QLabel *lbldiametro = label("lbldiametro", tr("DIAMETRO DEL RADIATORE IN mm"));
     txtd = field("txtd");
+    input(txtd, lbldiametro, Unit("mm"), {0, HUGE_VAL});
     QLabel *Label2 = label("Label2", tr("DIAMETRO DELLA BOBINA IN mm"));
     txtdiambobina = field("txtdiambobina");
+    input(txtdiambobina, Label2, Unit("mm"), {0, HUGE_VAL});
     QLabel *Label3 = label("Label3", tr("LUNGHEZZA DELLA BOBINA IN mm"));
     txtlungbobina = field("txtlungbobina");
+    input(txtlungbobina, Label3, Unit("mm"), {0, HUGE_VAL});
 
     Drawing *drwantenna = drawing("drwantenna", kPicture, paintMicroVert);
-    lbllung1 = result("lbllung1", tr("radiatore"), {}, drwantenna);
+    lbllung1 = result("lbllung1", Unit("cm"), tr("radiatore"), {}, drwantenna);
     drwantenna->place(lbllung1, QRect(0, int(kTop + kCoilTop) / 2 - 140, int(kRadiatorX) - 80, 280),
                       Qt::AlignRight | Qt::AlignVCenter);
-    lbldd = result("lbldd", tr("bobina"), {}, drwantenna);
+    lbldd = result("lbldd", Unit("mm"), tr("bobina"), {}, drwantenna);
     drwantenna->place(lbldd, QRect(int(kCoilX) + 80, int(kCoilTop + kCoilBottom) / 2 - 140, 1500, 280),
                       Qt::AlignLeft | Qt::AlignVCenter);
     const Legends legend(this, drwantenna, &frmantDL7PE::label);
@@ -70,18 +74,18 @@ frmantDL7PE::frmantDL7PE()
     legend("Label6", tr("al  RXTX"), QRect(int(kRig) - 700, int(kLineY) + 230, 1400, 280));
 
     Frame1 = frame("Frame1");
-    lbllung = result("lbllung", {}, {}, Frame1);
+    lbllung = result("lbllung", Unit("cm"), {}, {}, Frame1);
     reserve(lbllung, {tr("LA LUNGHEZZA DEL RADIATORE E' 99.999,9 cm")});
-    lblc = result("lblc", {}, {}, Frame1);
+    lblc = result("lblc", Unit("pF"), {}, {}, Frame1);
     reserve(lblc, {tr("LA CAPACITA' DEL RADIATORE E'  99.999,99 pF")});
-    lbll = result("lbll", {}, {}, Frame1);
+    lbll = result("lbll", Unit("µH"), {}, {}, Frame1);
     reserve(lbll, {tr("L'INDUTTANZA RICHIESTA E' 99.999,99 microHenry")});
-    lbllungcontrapp = result("lbllungcontrapp", {}, {}, Frame1);
+    lbllungcontrapp = result("lbllungcontrapp", Unit("m"), {}, {}, Frame1);
     reserve(lbllungcontrapp, {tr("LA LUNGHEZZA DEL COAX USATO COME CONTRAPPESO E' mt  999,99 E DEVE "
                                  "ESSERE TERMINATO CON UN BALUN CHOKE")});
-    lblspire = result("lblspire", {}, {}, Frame1);
+    lblspire = result("lblspire", Unit(), {}, {}, Frame1);
     reserve(lblspire, {tr("LA BOBINA E' DI n. 9.999,9 SPIRE - MASSIMA SEZIONE FILO mm. 999,99")});
-    lbllunghezzafilo = result("lbllunghezzafilo", {}, {}, Frame1);
+    lbllunghezzafilo = result("lbllunghezzafilo", Unit("cm"), {}, {}, Frame1);
     reserve(lbllunghezzafilo, {tr("PER LA BOBINA OCCORRONO 9999999 cm. DI FILO")});
     Frame1->setLayout(column({lbllung, lblc, lbll, lbllungcontrapp, lblspire, lbllunghezzafilo}));
     hide({Frame1});
@@ -118,24 +122,28 @@ void frmantDL7PE::calculate()
     const double bracket = std::log(2 * h / dm) - 1;
     if (bracket <= 0)
         throw ArithmeticFault{};
-    const QString Ctext = formatFixed(55.63 * h / bracket, 2);
-    const QString Ltext = formatFixed(checkFinite(25330 / (readBack(Ctext) * f * f)), 2);
-    const QString coax = formatFixed(58 / f, 2), cm = formatFixed(100 * h, 1);
-    const QString Ntext = formatFixed(shortvertical::turnsMm(readBack(Ltext), l, D), 1);
+    const double capacitance = 55.63 * h / bracket;
+    const QString Ctext = formatFixed(capacitance, 2);
+    const double inductance = checkFinite(25330 / (readBack(Ctext) * f * f));
+    const QString Ltext = formatFixed(inductance, 2);
+    const double counterpoise = 58 / f, radiator = 100 * h;
+    const QString coax = formatFixed(counterpoise, 2), cm = formatFixed(radiator, 1);
+    const double turns = shortvertical::turnsMm(readBack(Ltext), l, D);
+    const QString Ntext = formatFixed(turns, 1);
     const double N = readBack(Ntext);
     const QString wireSize = formatFixed(checkFinite(l / N), -1);
     const double wire = std::floor(N * 3.14 * D / 10);
 
-    put(lbllung, tr("LA LUNGHEZZA DEL RADIATORE E' ") + cm + tr(" cm"));
-    put(lblc, tr("LA CAPACITA' DEL RADIATORE E'  ") + Ctext + tr(" pF"));
-    put(lbll, tr("L'INDUTTANZA RICHIESTA E' ") + Ltext + tr(" microHenry"));
-    put(lbllungcontrapp, tr("LA LUNGHEZZA DEL COAX USATO COME CONTRAPPESO E' mt  ") + coax
+    put(lbllung, radiator, tr("LA LUNGHEZZA DEL RADIATORE E' ") + cm + tr(" cm"));
+    put(lblc, capacitance, tr("LA CAPACITA' DEL RADIATORE E'  ") + Ctext + tr(" pF"));
+    put(lbll, inductance, tr("L'INDUTTANZA RICHIESTA E' ") + Ltext + tr(" microHenry"));
+    put(lbllungcontrapp, counterpoise, tr("LA LUNGHEZZA DEL COAX USATO COME CONTRAPPESO E' mt  ") + coax
                              + tr(" E DEVE ESSERE TERMINATO CON UN BALUN CHOKE"));
-    put(lblspire, tr("LA BOBINA E' DI n. ") + Ntext + tr(" SPIRE - MASSIMA SEZIONE FILO mm. ")
+    put(lblspire, turns, tr("LA BOBINA E' DI n. ") + Ntext + tr(" SPIRE - MASSIMA SEZIONE FILO mm. ")
                       + wireSize);
-    put(lbllunghezzafilo, tr("PER LA BOBINA OCCORRONO ") + formatGeneral(wire) + tr(" cm. DI FILO"));
-    put(lbllung1, cm + tr(" cm"));
-    put(lbldd, formatGeneral(l) + tr(" mm"));
+    put(lbllunghezzafilo, wire, tr("PER LA BOBINA OCCORRONO ") + formatGeneral(wire) + tr(" cm. DI FILO"));
+    put(lbllung1, radiator, cm + tr(" cm"));
+    put(lbldd, l, formatGeneral(l) + tr(" mm"));
     show({Frame1});
 }
 

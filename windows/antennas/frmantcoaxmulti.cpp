@@ -59,12 +59,16 @@ frmantcoaxmulti::frmantcoaxmulti()
                        [this](int i) { optionClick(i); });
     QLabel *lblf1 = label("lblf1", tr("FREQUENZA PIU' ALTA IN MHz"));
     txtf1 = field("txtf1");
+    input(txtf1, lblf1, Unit("MHz"), {0, HUGE_VAL});
     QLabel *lblf2 = label("lblf2", tr("FREQUENZA PIU' BASSA IN MHz"));
     txtf2 = field("txtf2");
+    input(txtf2, lblf2, Unit("MHz"), {0, HUGE_VAL});
     QLabel *lbldiametro = label("lbldiametro", tr("DIAMETRO DEL SUPPORTO BOBINA in cm."));
     txtdiametro = field("txtdiametro");
+    input(txtdiametro, lbldiametro, Unit("cm"), {0, HUGE_VAL});
     QLabel *lbln = label("lbln", tr("NUMERO SPIRE DELLA BOBINA IN CAVO COAX"));
     txtn = field("txtn");
+    input(txtn, lbln, Unit(), {0, HUGE_VAL});
     QLabel *Label1 = note(
         "Label1",
         tr("Si impostano le frequenze di lavoro, il diametro del supporto bobina, e, per approssimazione, il "
@@ -85,19 +89,19 @@ frmantcoaxmulti::frmantcoaxmulti()
            Qt::AlignLeft | Qt::AlignVCenter);
     Drawing *Picture1 = drawing("Picture1", kTrapPicture, paintCoaxTrap);
 
-    lblcap = result("lblcap");
+    lblcap = result("lblcap", Unit("pF"));
     reserve(lblcap, {tr("la capacità è pF: 99.999,99")});
-    lblimpedenza = result("lblimpedenza");
+    lblimpedenza = result("lblimpedenza", Unit("µH"));
     reserve(lblimpedenza, {tr("L'impedenza è uH : 99.999,99")});
-    lblfrequenza = result("lblfrequenza");
+    lblfrequenza = result("lblfrequenza", Unit("MHz"));
     reserve(lblfrequenza, {tr(" LA BOBINA RISUONA A MHz: 9.999,999")});
-    lblrapporto = result("lblrapporto");
+    lblrapporto = result("lblrapporto", Unit());
     reserve(lblrapporto, {tr(" IL RAPPORTO DIAMETRO/LUNGHEZZA E' = 999,99")});
-    lbllunghezzaa = result("lbllunghezzaa");
+    lbllunghezzaa = result("lbllunghezzaa", Unit("m"));
     reserve(lbllunghezzaa, {tr(" LA LUNGHEZZA DEL BRACCIO 'A' E' MT: 9.999,99")});
-    lbllunghezzab = result("lbllunghezzab");
+    lbllunghezzab = result("lbllunghezzab", Unit("m"));
     reserve(lbllunghezzab, {tr(" LA LUNGHEZZA DEL BRACCIO 'B' E' MT: 9.999,99")});
-    lbllunghezzacavo = result("lbllunghezzacavo");
+    lbllunghezzacavo = result("lbllunghezzacavo", Unit("cm"));
     reserve(lbllunghezzacavo, {tr(" OCCORRONO cm. 32767 DI CAVO COASSIALE")});
     lblcalza = label("lblcalza", tr("LA CALZA DEL CAVO COAX DEVE ESSERE COLLEGATA AL BRACCIO \"A\" DEL DIPOLO"));
     cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
@@ -144,19 +148,21 @@ void frmantcoaxmulti::calculate()
     const double C = m_cableCapacitance * cable.value();
     // A single-layer coil of radius R + r and length 2 n r, in cm.
     const double L = n * n * (R + r) * (R + r) / (9 * (R + r) + 20 * n * r) / 2.54;
-    const QString resonance = formatFixed(159.155 / std::sqrt(L * C), 3);
-    const QString ratio = formatPattern((D + 2 * r) / (2 * n * r), QStringLiteral("#0.##"));
-    const QString armA = formatFixed(72 / f1, 2), armB = formatFixed(0.9 * 72 / f2, 2);
+    const double resonanceMHz = 159.155 / std::sqrt(L * C), diameterToLength = (D + 2 * r) / (2 * n * r);
+    const double armAMetres = 72 / f1, armBMetres = 0.9 * 72 / f2;
+    const QString resonance = formatFixed(resonanceMHz, 3);
+    const QString ratio = formatPattern(diameterToLength, QStringLiteral("#0.##"));
+    const QString armA = formatFixed(armAMetres, 2), armB = formatFixed(armBMetres, 2);
     // A whole number is a 16-bit one: a longer cable is out of its range.
     const QString cableLength = formatGeneral(int(Int16(cable.value())));
 
-    put(lblcap, tr("la capacità è pF: ") + formatFixed(C, 2));
-    put(lblimpedenza, tr("L'impedenza è uH : ") + formatFixed(L, 2));
-    put(lblfrequenza, tr(" LA BOBINA RISUONA A MHz: ") + resonance);
-    put(lblrapporto, tr(" IL RAPPORTO DIAMETRO/LUNGHEZZA E' = ") + ratio);
-    put(lbllunghezzaa, tr(" LA LUNGHEZZA DEL BRACCIO 'A' E' MT: ") + armA);
-    put(lbllunghezzab, tr(" LA LUNGHEZZA DEL BRACCIO 'B' E' MT: ") + armB);
-    put(lbllunghezzacavo, tr(" OCCORRONO cm. ") + cableLength + tr(" DI CAVO COASSIALE"));
+    put(lblcap, C, tr("la capacità è pF: ") + formatFixed(C, 2));
+    put(lblimpedenza, L, tr("L'impedenza è uH : ") + formatFixed(L, 2));
+    put(lblfrequenza, resonanceMHz, tr(" LA BOBINA RISUONA A MHz: ") + resonance);
+    put(lblrapporto, diameterToLength, tr(" IL RAPPORTO DIAMETRO/LUNGHEZZA E' = ") + ratio);
+    put(lbllunghezzaa, armAMetres, tr(" LA LUNGHEZZA DEL BRACCIO 'A' E' MT: ") + armA);
+    put(lbllunghezzab, armBMetres, tr(" LA LUNGHEZZA DEL BRACCIO 'B' E' MT: ") + armB);
+    put(lbllunghezzacavo, double(cable.value()), tr(" OCCORRONO cm. ") + cableLength + tr(" DI CAVO COASSIALE"));
     show({lblfrequenza, lblrapporto, lbllunghezzaa, lbllunghezzab, lbllunghezzacavo, lblcalza});
 }
 

@@ -14,6 +14,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <cmath>
+
 namespace zf {
 
 namespace {
@@ -77,6 +79,7 @@ frmantcollineare::frmantcollineare()
                        Frame1, [this](int i) { optionClick(i); });
     QLabel *lblfrequenza = label("lblfrequenza", tr("FREQUENZA IN MHz :"));
     txtfrequenza = field("txtfrequenza", {}, Tip(tr("SEPARARE I DECIMALI CON IL PUNTO")));
+    input(txtfrequenza, lblfrequenza, Unit("MHz"), {0, HUGE_VAL});
 
     Drawing *drwantenna = drawing("drwantenna", kCollinear, paintCollinear);
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter, right = Qt::AlignRight | Qt::AlignVCenter;
@@ -87,9 +90,12 @@ frmantcollineare::frmantcollineare()
     lblc = value("lblc", {}, legendBeside(kC), right);
     lbld = value("lbld", {}, legendBeside(kD), right);
     lble = value("lble", {}, legendBeside(kE), right);
+    for (QLabel *length : {lbla, lblb, lblc, lbld, lble})
+        quantity(length, Unit("cm"));
     caption("Label2", tr("BALUN"), QRectF(kBalun.right() + 120, kBalun.center().y() - 150, 1200, 300), left);
     caption("Label3", tr("DISCESA"), QRect(int(kDownLead) + 180, 5950, 1500, 300), left);
-    lbldiscesa = result("lbldiscesa", {}, {}, drwantenna);
+    // The cable's impedance, named by the option chosen.
+    lbldiscesa = result("lbldiscesa", Unit::text(), {}, {}, drwantenna);
     drwantenna->place(lbldiscesa, QRect(int(kDownLead) + 180, 6250, 1500, 300), left);
 
     lblhelp = note("lblhelp", tr("I TERMINALI DELLE CONNESSIONI DEVONO ESSERE TENUTI  ESTREMAMENTE CORTI"));
@@ -133,7 +139,7 @@ void frmantcollineare::recompute()
         const QString text = formatFixed(length, 1) + cm;
         // Far below any use a length no longer fits its place: hidden, not cut.
         if (antennadimension::fits(legend, text)) {
-            put(legend, text);
+            put(legend, length, text);
             show({legend});
         }
     }

@@ -57,16 +57,17 @@ frmantdiscone::frmantdiscone()
 {
     QLabel *Label1 = label("Label1", tr("FREQUENZA IN MHz"));
     txtfrequenza = field("txtfrequenza");
+    input(txtfrequenza, Label1, Unit("MHz"), {0, HUGE_VAL});
 
     Drawing *Picture1 = drawing("Picture1", kPicture, paintDiscone);
     constexpr int legend = 280;
-    lbldisco = result("lbldisco", tr("DISCO"), {}, Picture1);
+    lbldisco = result("lbldisco", Unit("cm"), tr("DISCO"), {}, Picture1);
     Picture1->place(lbldisco, QRect(kX - kDiscHalf, kDiscY - 300 - legend - 30, 2 * kDiscHalf, legend));
-    lblspaziatura = result("lblspaziatura", tr("isolante"), {}, Picture1);
+    lblspaziatura = result("lblspaziatura", Unit("cm"), tr("isolante"), {}, Picture1);
     Picture1->place(lblspaziatura, QRect(kX + 160, kDiscY + 130, 1500, legend - 40), Qt::AlignLeft | Qt::AlignVCenter);
-    lbllato = result("lbllato", tr("LATO CONO"), {}, Picture1);
+    lbllato = result("lbllato", Unit("cm"), tr("LATO CONO"), {}, Picture1);
     Picture1->place(lbllato, QRect(kX + 900, (kApexY + kBaseY) / 2 - legend, 2550, legend), Qt::AlignLeft | Qt::AlignVCenter);
-    lblbase = result("lblbase", tr("BASE"), {}, Picture1);
+    lblbase = result("lblbase", Unit("cm"), tr("BASE"), {}, Picture1);
     Picture1->place(lblbase, QRect(kX - kBaseHalf, kBaseY + 330, kBaseHalf - 150, legend));  // clear of the feed line
     QLabel *Label2 = label("Label2", tr("coax"), {}, Picture1);
     Picture1->place(Label2, QRect(kX + 200, kCoaxEnd - legend - 20, 1000, legend), Qt::AlignLeft | Qt::AlignVCenter);
@@ -88,16 +89,16 @@ frmantdiscone::frmantdiscone()
 void frmantdiscone::recompute()
 {
     const double f = read(txtfrequenza);
-    QString base, side, disc, gap;
+    double base = 0, side = 0, disc = 0, gap = 0;  // cm
     bool usable = f > 0;
     if (usable) {
         // A frequency so low that the sizes are no longer numbers counts as none.
         try {
             const double q = checkFinite(7500 / f);  // cm
-            base = formatGeneral(intPartOfNearlyWhole(0.84 * q) + 1);
-            side = formatGeneral(intPartOfNearlyWhole(q) + 1);
-            disc = formatGeneral(intPartOfNearlyWhole(0.7 * q) + 1);
-            gap = formatGeneral(roundedFixed(0.084 * q, 1));
+            base = intPartOfNearlyWhole(0.84 * q) + 1;
+            side = intPartOfNearlyWhole(q) + 1;
+            disc = intPartOfNearlyWhole(0.7 * q) + 1;
+            gap = roundedFixed(0.084 * q, 1);
         } catch (const ArithmeticFault &) {
             usable = false;
         }
@@ -106,10 +107,10 @@ void frmantdiscone::recompute()
         hide({lblbase, lbllato, lbldisco, lblspaziatura});
         return;
     }
-    put(lblbase, base + tr(" cm"));
-    put(lbllato, side + tr(" cm di lato"));
-    put(lbldisco, disc + tr(" cm"));
-    put(lblspaziatura, gap + tr(" cm"));
+    put(lblbase, base, formatGeneral(base) + tr(" cm"));
+    put(lbllato, side, formatGeneral(side) + tr(" cm di lato"));
+    put(lbldisco, disc, formatGeneral(disc) + tr(" cm"));
+    put(lblspaziatura, gap, formatGeneral(gap) + tr(" cm"));
     show({lblbase, lbllato, lbldisco, lblspaziatura});
 }
 

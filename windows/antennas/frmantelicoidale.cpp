@@ -55,24 +55,26 @@ frmantelicoidale::frmantelicoidale()
 {
     QLabel *Label1 = label("Label1", tr("FREQUENZA IN MHz"));
     txtfrequenza = field("txtfrequenza");
+    input(txtfrequenza, Label1, Unit("MHz"), {430, 1500});
     QLabel *Label2 = label("Label2", tr("NUMERO SPIRE"));
     txtspire = field("txtspire");
+    input(txtspire, Label2, Unit(), {6, 22});
 
     Drawing *Picture1 = drawing("Picture1", kPicture, paintHelix);
     constexpr int legend = 280;
-    lbldd1 = result("lbldd1", tr("diametro"), {}, Picture1);
+    lbldd1 = result("lbldd1", Unit("cm"), tr("diametro"), {}, Picture1);
     Picture1->place(lbldd1, QRect(20, kAxisY - legend / 2, kDiscX - 1150 - 200, legend), Qt::AlignRight | Qt::AlignVCenter);
-    lblds1 = result("lblds1", tr("diam.interno spira"), {}, Picture1);
+    lblds1 = result("lblds1", Unit("cm"), tr("diam.interno spira"), {}, Picture1);
     Picture1->place(lblds1, QRect(kCoilRight + 800, kAxisY - legend / 2, 2100, legend), Qt::AlignLeft | Qt::AlignVCenter);
-    lblsp1 = result("lblsp1", tr("spaz."), {}, Picture1);
+    lblsp1 = result("lblsp1", Unit("cm"), tr("spaz."), {}, Picture1);
     Picture1->place(lblsp1, QRect(int(turnTop(2)) - 600, kSpacingY - legend - 40, int(kPitch) + 1200, legend));
 
-    lbllambda = result("lbllambda");
-    lbldd = result("lbldd");
-    lblds = result("lblds");
-    lblsp = result("lblsp");
-    lbllobo = result("lbllobo");
-    lblguadagno = result("lblguadagno");
+    lbllambda = result("lbllambda", Unit("cm"));
+    lbldd = result("lbldd", Unit("cm"));
+    lblds = result("lblds", Unit("cm"));
+    lblsp = result("lblsp", Unit("cm"));
+    lbllobo = result("lbllobo", Unit("°"));
+    lblguadagno = result("lblguadagno", Unit("dBi"));
     reserve(lbllambda, {tr("LAMBDA = 99,9 cm.")});
     reserve(lbldd, {tr("DIAMETRO DISCO 99 cm.")});
     reserve(lblds, {tr("DIAMETRO INTERNO SPIRA = 99,9 cm.")});
@@ -110,23 +112,24 @@ void frmantelicoidale::calculate()
         return;
     }
     const double lambda = 30000 / f;  // cm
-    const QString disc = formatFixed(lambda, 0), coil = formatFixed(0.319 * lambda, 1),
-                  spacing = formatFixed(0.2 * lambda, 1);
+    const double coilDiameter = 0.319 * lambda, turnSpacing = 0.2 * lambda;
+    const QString disc = formatFixed(lambda, 0), coil = formatFixed(coilDiameter, 1),
+                  spacing = formatFixed(turnSpacing, 1);
     const QString cm = tr(" cm.");
     // The axial-mode helix by Kraus, with this window's geometry in wavelengths:
     // circumference π · 0.319, spacing 0.2.
     const double C = 3.14159265358979 * 0.319, S = 0.2;
     const double gainDbi = 10 * std::log10(15 * turns * C * C * S);
     const double beamwidth = 52 / (C * std::sqrt(turns * S));
-    put(lbllambda, tr("LAMBDA = ") + formatFixed(lambda, 1) + cm);
-    put(lbldd, tr("DIAMETRO DISCO ") + disc + cm);
-    put(lblds, tr("DIAMETRO INTERNO SPIRA = ") + coil + cm);
-    put(lblsp, tr("SPAZIATURA SPIRE = ") + spacing + cm);
-    put(lbllobo, tr("LOBO D'IRRADIAZIONE ") + formatFixed(beamwidth, 1) + tr(" GRADI"));
-    put(lblguadagno, tr("IL GUADAGNO E' CIRCA ") + formatFixed(gainDbi, 1) + tr(" dBi"));
-    put(lbldd1, disc + cm);
-    put(lblds1, coil + cm);
-    put(lblsp1, spacing + cm);
+    put(lbllambda, lambda, tr("LAMBDA = ") + formatFixed(lambda, 1) + cm);
+    put(lbldd, lambda, tr("DIAMETRO DISCO ") + disc + cm);
+    put(lblds, coilDiameter, tr("DIAMETRO INTERNO SPIRA = ") + coil + cm);
+    put(lblsp, turnSpacing, tr("SPAZIATURA SPIRE = ") + spacing + cm);
+    put(lbllobo, beamwidth, tr("LOBO D'IRRADIAZIONE ") + formatFixed(beamwidth, 1) + tr(" GRADI"));
+    put(lblguadagno, gainDbi, tr("IL GUADAGNO E' CIRCA ") + formatFixed(gainDbi, 1) + tr(" dBi"));
+    put(lbldd1, lambda, disc + cm);
+    put(lblds1, coilDiameter, coil + cm);
+    put(lblsp1, turnSpacing, spacing + cm);
     show({lbl1});
 }
 

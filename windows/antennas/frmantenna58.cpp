@@ -16,9 +16,11 @@ namespace zf {
 
 namespace {
 
-// Per band: the option's caption and the six texts it shows.
+// Per band: the option's caption, the six texts it shows and the lengths (cm)
+// and turns they state.
 struct Band {
     const char *caption, *radiator, *radial, *radiatorText, *radialsText, *coilText, *coil;
+    double radiatorLength, radialLength, turns;
 };
 const Band kBands[3] = {
     {QT_TRANSLATE_NOOP("frmantenna58", "50 Mcs"),
@@ -27,21 +29,21 @@ const Band kBands[3] = {
      QT_TRANSLATE_NOOP("frmantenna58", "RADIATORE cm. 340     DIAMETRO 20 mm."),
      QT_TRANSLATE_NOOP("frmantenna58", "N. 4 RADIALI cm. 143     DIAMETRO 5 mm."),
      QT_TRANSLATE_NOOP("frmantenna58", "BOBINA n.9 spire 2 mm. su diametro 3 cm. lunga 3 cm."),
-     QT_TRANSLATE_NOOP("frmantenna58", "9 sp.")},
+     QT_TRANSLATE_NOOP("frmantenna58", "9 sp."), 340, 143, 9},
     {QT_TRANSLATE_NOOP("frmantenna58", "145 Mcs"),
      QT_TRANSLATE_NOOP("frmantenna58", "120 cm."),
      QT_TRANSLATE_NOOP("frmantenna58", "50 cm."),
      QT_TRANSLATE_NOOP("frmantenna58", "RADIATORE cm. 120     DIAMETRO 10 mm."),
      QT_TRANSLATE_NOOP("frmantenna58", "N. 4 RADIALI cm. 50     DIAMETRO 5 mm."),
      QT_TRANSLATE_NOOP("frmantenna58", "BOBINA n.5 spire 2 mm. su diametro 2 cm. lunga 2 cm."),
-     QT_TRANSLATE_NOOP("frmantenna58", "5 sp.")},
+     QT_TRANSLATE_NOOP("frmantenna58", "5 sp."), 120, 50, 5},
     {QT_TRANSLATE_NOOP("frmantenna58", "433 Mcs"),
      QT_TRANSLATE_NOOP("frmantenna58", "42 cm."),
      QT_TRANSLATE_NOOP("frmantenna58", "17 cm."),
      QT_TRANSLATE_NOOP("frmantenna58", "RADIATORE cm. 42     DIAMETRO 6 mm."),
      QT_TRANSLATE_NOOP("frmantenna58", "N. 4 RADIALI cm. 17     DIAMETRO 5 mm."),
      QT_TRANSLATE_NOOP("frmantenna58", "BOBINA n.2 spire 2 mm. su diametro 1.5 cm. lunga 2 cm."),
-     QT_TRANSLATE_NOOP("frmantenna58", "2 sp.")},
+     QT_TRANSLATE_NOOP("frmantenna58", "2 sp."), 42, 17, 2},
 };
 
 // The vertical, in twips: the radiator over its base coil, the radials
@@ -93,15 +95,18 @@ frmantenna58::frmantenna58()
                       left);
     lblradiale = value("lblradiale", tr("radiali"),
                        QRectF(kAxis + kReach / 2 - 200, kHub + kDroop / 2 + 250, 1800, 300), left);
+    quantity(lblaltezza, Unit("cm"));
+    quantity(lblcarico, Unit());
+    quantity(lblradiale, Unit("cm"));
     reserve(lblaltezza, radiators);
     reserve(lblradiale, radials);
     reserve(lblcarico, coils);
 
-    lblradiatore = result("lblradiatore");
+    lblradiatore = result("lblradiatore", Unit("cm"));
     reserve(lblradiatore, radiatorTexts);
-    lblradiali = result("lblradiali");
+    lblradiali = result("lblradiali", Unit("cm"));
     reserve(lblradiali, radialsTexts);
-    lblbobina = result("lblbobina");
+    lblbobina = result("lblbobina", Unit());
     reserve(lblbobina, coilTexts);
     QLabel *Label1 = note("Label1", tr("IN  FASE  DI  REALIZZAZIONE  AGIRE SULLA LUNGHEZZA DEL RADIATORE PER "
                                        " IL  MIGLIOR  ADATTAMENTO"));
@@ -117,12 +122,13 @@ frmantenna58::frmantenna58()
 void frmantenna58::optionClick(int index)
 {
     const Band &b = kBands[index];
-    lblaltezza->setText(tr(b.radiator));
-    lblradiale->setText(tr(b.radial));
-    lblcarico->setText(tr(b.coil));
-    lblradiatore->setText(tr(b.radiatorText));
-    lblradiali->setText(tr(b.radialsText));
-    lblbobina->setText(tr(b.coilText));
+    put(lblaltezza, b.radiatorLength, tr(b.radiator));
+    put(lblradiale, b.radialLength, tr(b.radial));
+    put(lblcarico, b.turns, tr(b.coil));
+    put(lblradiatore, b.radiatorLength, tr(b.radiatorText));
+    // The length of each radial, as on the drawing, not their number.
+    put(lblradiali, b.radialLength, tr(b.radialsText));
+    put(lblbobina, b.turns, tr(b.coilText));
 }
 
 } // namespace zf

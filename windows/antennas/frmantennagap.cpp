@@ -14,6 +14,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <cmath>
+
 namespace zf {
 
 namespace {
@@ -57,6 +59,7 @@ frmantennagap::frmantennagap()
 {
     QLabel *lblfrequenza = label("lblfrequenza", tr("FREQUENZA IN MHz."));
     txtfrequenza = field("txtfrequenza");
+    input(txtfrequenza, lblfrequenza, Unit("MHz"), {0, HUGE_VAL});
 
     Drawing *drwantenna = drawing("drwantenna", kSlimJim, paintSlimJim);
     const Legends legend(this, drwantenna, &frmantennagap::result);

@@ -68,21 +68,24 @@ frmantennamoxon::frmantennamoxon() : CalculatorWindow(Kind::OnDemand, tr("ANTENN
 {
     QLabel *Label1 = label("Label1", tr("FREQUENZA IN MHz"));
     txtfrequenza = field("txtfrequenza");
+    input(txtfrequenza, Label1, Unit("MHz"), {0, HUGE_VAL});
     QLabel *Label2 = label("Label2", tr("DIAMETRO DEL CONDUTTORE in mm"));
     txtdiametro = field("txtdiametro");
+    // Its useful range is set in wavelengths, so it follows the frequency.
+    input(txtdiametro, Label2, Unit("mm"), {0, HUGE_VAL});
 
     Drawing *drwmoxon = drawing("drwmoxon", {8500, 3700}, paintMoxon);
-    lbla = result("lbla", tr("radiatore"), {}, drwmoxon);
+    lbla = result("lbla", Unit("m"), tr("radiatore"), {}, drwmoxon);
     drwmoxon->place(lbla, QRect(int(kLeft), int(kWidthDimension) + 60, int(kWidth), kLegend));
     const QRect leftOfSide(0, 0, int(kSideDimension) - 120, kLegend);
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    lblb = result("lblb", {}, {}, drwmoxon);
+    lblb = result("lblb", Unit("m"), {}, {}, drwmoxon);
     drwmoxon->place(lblb, leftOfSide.translated(0, int(kTop + kRadiatorTail / 2) - kLegend / 2), right);
-    lblc = result("lblc", tr("separazione"), {}, drwmoxon);
+    lblc = result("lblc", Unit("m"), tr("separazione"), {}, drwmoxon);
     drwmoxon->place(lblc, leftOfSide.translated(0, int(kGapTop + kGap / 2) - kLegend / 2), right);
-    lbld = result("lbld", {}, {}, drwmoxon);
+    lbld = result("lbld", Unit("m"), {}, {}, drwmoxon);
     drwmoxon->place(lbld, leftOfSide.translated(0, int(kGapBottom + kReflectorTail / 2) - kLegend / 2), right);
-    lble = result("lble", {}, {}, drwmoxon);
+    lble = result("lble", Unit("m"), {}, {}, drwmoxon);
     drwmoxon->place(lble, QRect(int(kDepthDimension) + 120, int(kTop + kBottom) / 2 - kLegend / 2, 1500, kLegend),
                     Qt::AlignLeft | Qt::AlignVCenter);
     QLabel *Label3 = label("Label3", tr("RIFLETTORE"), {}, drwmoxon);
@@ -140,11 +143,12 @@ void frmantennamoxon::calculate()
     const double E = B + C + D;
     const double lambda = 299.7925 / f;
     const QString mt = tr(" mt");
-    put(lbla, formatFixed(A * lambda, 4) + mt);
-    put(lblb, formatFixed(B * lambda, 4) + mt);
-    put(lblc, formatFixed(C * lambda, 4) + mt);
-    put(lbld, formatFixed(D * lambda, 4) + mt);
-    put(lble, formatGeneral(roundedFixed(E * lambda, 4)) + tr("mt"));
+    put(lbla, A * lambda, formatFixed(A * lambda, 4) + mt);
+    put(lblb, B * lambda, formatFixed(B * lambda, 4) + mt);
+    put(lblc, C * lambda, formatFixed(C * lambda, 4) + mt);
+    put(lbld, D * lambda, formatFixed(D * lambda, 4) + mt);
+    const double depth = roundedFixed(E * lambda, 4);
+    put(lble, depth, formatGeneral(depth) + tr("mt"));
     show({lblb, lbld, lble});
 }
 

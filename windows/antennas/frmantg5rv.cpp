@@ -19,22 +19,24 @@ namespace zf {
 
 namespace {
 
+// Per version: its caption, the texts it shows, and the lengths (m) they state.
 struct Version {
     const char *caption, *arm, *line, *note;
+    double armLength, lineLength;
 };
 const Version kVersions[3] = {
     {QT_TRANSLATE_NOOP("frmantg5rv", "VERSIONE ORIGINALE   3.6 - 28 MHz"),
      QT_TRANSLATE_NOOP("frmantg5rv", "15.55 m"), QT_TRANSLATE_NOOP("frmantg5rv", " 10.35 m"),
      QT_TRANSLATE_NOOP("frmantg5rv", "LA LUNGHEZZA DELLA LINEA DI ADATTAMENTO DIPENDE ANCHE DALLA TIPOLOGIA DI COSTRUZIONE E DALLA "
-                                     "DISTANZA DEI CONDUTTORI. SE REALIZZATA IN PIATTINA TV (300 ohm) RIDURLA A CIRCA 9.2 m")},
+                                     "DISTANZA DEI CONDUTTORI. SE REALIZZATA IN PIATTINA TV (300 ohm) RIDURLA A CIRCA 9.2 m"), 15.55, 10.35},
     {QT_TRANSLATE_NOOP("frmantg5rv", "VERSIONE TIPO ZS6BKW   3.6 - 28 MHz"),
      QT_TRANSLATE_NOOP("frmantg5rv", "13.75 m"), QT_TRANSLATE_NOOP("frmantg5rv", " 12.2 m"),
      QT_TRANSLATE_NOOP("frmantg5rv", "LA LUNGHEZZA DELLA LINEA DI ADATTAMENTO DIPENDE DALLA TIPOLOGIA DI COSTRUZIONE E DALLA DISTANZA "
-                                     "DEI CONDUTTORI. SE REALIZZATA IN PIATTINA TV RIDURLA SPERIMENTALMENTE (10 % ca)")},
+                                     "DEI CONDUTTORI. SE REALIZZATA IN PIATTINA TV RIDURLA SPERIMENTALMENTE (10 % ca)"), 13.75, 12.2},
     {QT_TRANSLATE_NOOP("frmantg5rv", "VERSIONE ACCORCIATA   7 - 28  MHz"),
      QT_TRANSLATE_NOOP("frmantg5rv", "7.77 m"), QT_TRANSLATE_NOOP("frmantg5rv", " 5.15 m"),
      QT_TRANSLATE_NOOP("frmantg5rv", "LA LUNGHEZZA DELLA LINEA DI ADATTAMENTO DIPENDE ANCHE DALLA TIPOLOGIA DI COSTRUZIONE E DALLA "
-                                     "DISTANZA DEI CONDUTTORI. SE REALIZZATA IN PIATTINA TV RIDURLA A CIRCA 4.58 m)")},
+                                     "DISTANZA DEI CONDUTTORI. SE REALIZZATA IN PIATTINA TV RIDURLA A CIRCA 4.58 m)"), 7.77, 5.15},
 };
 
 // The texts the window opens with, as designed: the first version's, the line
@@ -84,14 +86,18 @@ frmantg5rv::frmantg5rv() : CalculatorWindow(Kind::Reference, tr("ANTENNA TIPO G5
 
     Drawing *drwg5rv = drawing("drwg5rv", kPicture, paintG5rv);
     // Each arm carries the length, the same on both.
-    lblbraccio = result("lblbraccio", tr(kVersions[0].arm), {}, drwg5rv);
+    lblbraccio = result("lblbraccio", Unit("m"), tr(kVersions[0].arm), {}, drwg5rv);
     drwg5rv->place(lblbraccio, QRect(int(kLeft), int(kWire) - 780, int(kFeed - kLeft) - 110, 300));
-    lblbraccio2 = result({}, tr(kVersions[0].arm), {}, drwg5rv);
+    lblbraccio2 = result({}, Unit("m"), tr(kVersions[0].arm), {}, drwg5rv);
     drwg5rv->place(lblbraccio2, QRect(int(kFeed) + 110, int(kWire) - 780, int(kRight - kFeed) - 110, 300));
-    lbladattamento = result("lbladattamento", tr(kDesignLine), {}, drwg5rv);
+    lbladattamento = result("lbladattamento", Unit("m"), tr(kDesignLine), {}, drwg5rv);
     const int lineMiddle = int(kWire + kLineEnd) / 2;
     drwg5rv->place(lbladattamento, QRect(int(kLineX) + 120, lineMiddle - 150, 1700, 300),
                    Qt::AlignLeft | Qt::AlignVCenter);
+    // The window opens on the first version's lengths, as its design writes them.
+    put(lblbraccio, kVersions[0].armLength, lblbraccio->text());
+    put(lblbraccio2, kVersions[0].armLength, lblbraccio2->text());
+    put(lbladattamento, kVersions[0].lineLength, lbladattamento->text());
     QLabel *Label6 = label("Label6", tr("SCALETTA  10 -12 cm"), {}, drwg5rv);
     drwg5rv->place(Label6, QRect(int(kLeft), lineMiddle - 150, int(kFeed - kLeft) - 250, 300),
                    Qt::AlignRight | Qt::AlignVCenter);
@@ -126,9 +132,9 @@ frmantg5rv::frmantg5rv() : CalculatorWindow(Kind::Reference, tr("ANTENNA TIPO G5
 void frmantg5rv::versionClick(int index)
 {
     const Version &v = kVersions[index - 1];
-    lblbraccio->setText(tr(v.arm));
-    lblbraccio2->setText(tr(v.arm));
-    lbladattamento->setText(tr(v.line));
+    put(lblbraccio, v.armLength, tr(v.arm));
+    put(lblbraccio2, v.armLength, tr(v.arm));
+    put(lbladattamento, v.lineLength, tr(v.line));
     Label1->setText(tr(v.note));
 }
 

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <cmath>
+
 namespace zf {
 
 namespace {
@@ -31,6 +33,8 @@ frmantmultigamma::frmantmultigamma()
     lbldato = label("lbldato");
     reserve(lbldato, {tr(kKnownPrompt[0]), tr(kKnownPrompt[1])});
     txtdato = field("txtdato");
+    // Its unit follows the option chosen.
+    input(txtdato, lbldato, Unit("pF"), {0, HUGE_VAL});
     QLabel *Label6 = note("Label6", tr("OLTRE ALLE DUE FREQUENZE DI LAVORO OCCORRE CONOSCERE IL VALORE "
                                        "DELL' INDUTTANZA DELLA BOBINA OPPURE QUELLO DELLA CAPACITA' IN "
                                        "PARALLELO: ENTRAMBI DIPENDONO DALLA FREQUENZA PIU' ALTA"));
@@ -61,6 +65,7 @@ frmantmultigamma::frmantmultigamma()
 void frmantmultigamma::optionClick(int index)
 {
     lbldato->setText(tr(kKnownPrompt[index]));
+    setUnit(txtdato, Unit(index == 0 ? "pF" : "µH"));
     txtdato->clear();
     hide({lblA, lblB, lblreattanze, lbloutput, lblxc, lblxl});
 }
@@ -85,7 +90,7 @@ void frmantmultigamma::calculate()
 
     show({lblA, lblB, lbloutput, lblreattanze});
     showLengths(A, B);
-    put(lbloutput, capacitanceKnown ? tr("L'induttanza della bobina è microH : ") + w
+    put(lbloutput, {other, Unit(capacitanceKnown ? "µH" : "pF")}, capacitanceKnown ? tr("L'induttanza della bobina è microH : ") + w
                                     : tr("La capacità del condensatore è pF : ") + w);
     showReactances(x);
     showNote(tr("La lunghezza reale dipende dalla costruzione (filo o tubo) e dal tipo di trappola usata "

@@ -13,6 +13,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <cmath>
+
 namespace zf {
 
 namespace {
@@ -46,11 +48,12 @@ frmantpresacalcolata::frmantpresacalcolata()
                        [this](int i) { optionClick(i); });
     QLabel *prompt = label({}, tr("FREQUENZA IN MHz :"));
     txtfrequenza = field("txtfrequenza");
+    input(txtfrequenza, prompt, Unit("MHz"), {0, HUGE_VAL});
 
     Drawing *drwwindom = drawing("drwwindom", {7600, 2750}, paintWindom);
-    lblm = result("lblm", {}, {}, drwwindom);
+    lblm = result("lblm", Unit("m"), {}, {}, drwwindom);
     drwwindom->place(lblm, QRect(int(kLeft), int(kWire) - 780, int(kRight - kLeft), 300));
-    lblpresa = result("lblpresa", {}, {}, drwwindom);
+    lblpresa = result("lblpresa", Unit("m"), {}, {}, drwwindom);
     drwwindom->place(lblpresa, QRect(int(kLeft), int(kWire) + 400, int(kFeed - kLeft), 300));
     QLabel *Label3 = label("Label3", tr("BALUN"), {}, drwwindom);
     drwwindom->place(Label3, QRect(int(kBalun.right()) + 150, int(kBalun.center().y()) - 150, 1500, 300),
@@ -92,8 +95,8 @@ void frmantpresacalcolata::recompute()
     }
     const double L = m_k / f;
     const double P = roundedFixed(0.33 * L, 2);
-    put(lblm, formatFixed(L, 2) + tr(" mt."));
-    put(lblpresa, formatGeneral(P) + tr(" mt."));
+    put(lblm, L, formatFixed(L, 2) + tr(" mt."));
+    put(lblpresa, P, formatGeneral(P) + tr(" mt."));
     show({lblm, lblpresa});
 }
 

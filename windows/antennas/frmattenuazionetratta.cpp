@@ -18,9 +18,11 @@ frmattenuazionetratta::frmattenuazionetratta()
 {
     QLabel *lblfrequenza = label("lblfrequenza", tr("FREQUENZA DI LAVORO IN MHz"));
     txtfrequenza = field("txtfrequenza");
+    input(txtfrequenza, lblfrequenza, Unit("MHz"), {0, HUGE_VAL});
     QLabel *lbldistanza = label("lbldistanza", tr("DISTANZA IN KM"));
     txtdistanza = field("txtdistanza");
-    lblattenuazione = result("lblattenuazione");
+    input(txtdistanza, lbldistanza, Unit("km"), {0, HUGE_VAL});
+    lblattenuazione = result("lblattenuazione", Unit("dB"));
     reserve(lblattenuazione, {tr("L'ATTENUAZIONE ALLA DISTANZA DI 9999999,99999 KM é 9999,99 dB")});
     cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdesci = button("cmdesci", tr("C H I U D I"));
@@ -53,7 +55,8 @@ void frmattenuazionetratta::calculate()
         return;
     const double lambda = 300 / f, metres = 1000 * d;
     const double attenuation = roundedFixed(20 * (std::log10(metres) + 1.099 - std::log10(lambda)), 2);
-    put(lblattenuazione, tr("L'ATTENUAZIONE ALLA DISTANZA DI ") + formatGeneral(metres / 1000) +
+    // The distance is the one typed; the attenuation is the result.
+    put(lblattenuazione, attenuation, tr("L'ATTENUAZIONE ALLA DISTANZA DI ") + formatGeneral(metres / 1000) +
                              tr(" KM é ") + formatGeneral(attenuation) + tr(" dB"));
 }
 

@@ -59,18 +59,19 @@ frmbarattolo::frmbarattolo()
 {
     QLabel *Label1 = label("Label1", tr("FREQUENZA IN MHz"));
     txtfrequenza = field("txtfrequenza");
+    input(txtfrequenza, Label1, Unit("MHz"), {1000, HUGE_VAL});
     QLabel *Label2 = label("Label2", tr("(superiore a 1.000 MHz)"));
 
     Drawing *Picture1 = drawing("Picture1", kPicture, paintCan);
     constexpr int legend = 280;
-    lblprofondita = result("lblprofondita", {}, {}, Picture1);
+    lblprofondita = result("lblprofondita", Unit("cm"), {}, {}, Picture1);
     Picture1->place(lblprofondita, QRect(kLeft, kTop - 300 - legend - 30, kRight - kLeft, legend));
-    lbldiametro = result("lbldiametro", {}, {}, Picture1);
+    lbldiametro = result("lbldiametro", Unit("cm"), {}, {}, Picture1);
     Picture1->place(lbldiametro, QRect(kRight + 400, (kTop + kBottom - legend) / 2, 1850, legend),
                     Qt::AlignLeft | Qt::AlignVCenter);
-    lbls = result("lbls", {}, {}, Picture1);
+    lbls = result("lbls", Unit("cm"), {}, {}, Picture1);
     Picture1->place(lbls, QRect(kLeft + 60, 1500 - legend - 30, kProbeX - kLeft + 400, legend));
-    lblh = result("lblh", {}, {}, Picture1);
+    lblh = result("lblh", Unit("cm"), {}, {}, Picture1);
     Picture1->place(lblh, QRect(kProbeX + 330, (kProbeTop + kBottom - legend) / 2, 1500, legend),
                     Qt::AlignLeft | Qt::AlignVCenter);
     QLabel *Label3 = label("Label3", tr("cavo coax"), {}, Picture1);
@@ -106,10 +107,11 @@ void frmbarattolo::calculate()
     const double belowCutOff = lambda / (1.706 * diameter);
     const double guide = checkFinite(lambda / std::sqrt(1 - belowCutOff * belowCutOff));
     const QString cm = tr(" cm.circa ");
-    put(lblprofondita, formatFixed(0.75 * guide, 1) + cm);
-    put(lbldiametro, formatFixed(diameter, 1) + cm);
-    put(lbls, formatFixed(guide / 4, 2) + tr(" cm."));
-    put(lblh, formatGeneral(roundedFixed(0.22 * w, 2)) + tr(" cm."));
+    const double probeHeight = roundedFixed(0.22 * w, 2);
+    put(lblprofondita, 0.75 * guide, formatFixed(0.75 * guide, 1) + cm);
+    put(lbldiametro, diameter, formatFixed(diameter, 1) + cm);
+    put(lbls, guide / 4, formatFixed(guide / 4, 2) + tr(" cm."));
+    put(lblh, probeHeight, formatGeneral(probeHeight) + tr(" cm."));
     show({lbldiametro, lblprofondita});
 }
 

@@ -64,14 +64,17 @@ frmcapantvert::frmcapantvert()
     Frame1->setLayout(column({(*Option1)[0], (*Option1)[1]}));
     QLabel *Label1 = label("Label1", tr("LUNGHEZZA DELL'ANTENNA in mt."));
     txtlunghezza = field("txtlunghezza");
+    input(txtlunghezza, Label1, Unit("m"), {0, HUGE_VAL});
     QLabel *Label2 = label("Label2", tr("DIAMETRO MEDIO DELL'ANTENNA in mm."));
     txtdiametro = field("txtdiametro");
+    input(txtdiametro, Label2, Unit("mm"), {0, HUGE_VAL});
     lbldistanza = label("lbldistanza", tr("DISTANZA DALLA TERRA in mt."));
     txtdistanza = field("txtdistanza");
+    input(txtdistanza, lbldistanza, Unit("m"), {0, HUGE_VAL});
     hide({lbldistanza, txtdistanza});
 
     drwantenna = drawing("drwantenna", kPicture, [this](QPainter &p) { paintAntenna(p, Option1->isSelected(1)); });
-    lblcapacita = result("lblcapacita");
+    lblcapacita = result("lblcapacita", Unit("pF"));
     reserve(lblcapacita, {tr("LA CAPACITA'  DELL'ANTENNA E'  99.999,9 pF")});
     cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdesci = button("cmdesci", tr("E S C I"));
@@ -116,7 +119,7 @@ void frmcapantvert::calculate()
     // An antenna no longer than its diameter allows has no capacitance by this rule.
     positive(std::log10(ratio));
     const double C = roundedFixed(radiator::verticalCapacitance(L, ratio), 1);
-    put(lblcapacita, tr("LA CAPACITA'  DELL'ANTENNA E'  ") + formatGeneral(C) + tr(" pF"));
+    put(lblcapacita, C, tr("LA CAPACITA'  DELL'ANTENNA E'  ") + formatGeneral(C) + tr(" pF"));
 }
 
 } // namespace zf

@@ -44,28 +44,31 @@ frmcappello::frmcappello()
     QGroupBox *Frame1 = frame("Frame1", tr("Inserimento dati"));
     QLabel *Label2 = label("Label2", tr("FREQUENZA DI LAVORO in Mhz"), {}, Frame1);
     txtfrequenza = field("txtfrequenza", {}, {}, Frame1);
+    input(txtfrequenza, Label2, Unit("MHz"), {0, HUGE_VAL});
     QLabel *Label3 = label("Label3", tr("DIAMETRO MEDIO DEL RADIATORE in cm."), {}, Frame1);
     txtdiametro = field("txtdiametro", {}, {}, Frame1);
+    input(txtdiametro, Label3, Unit("cm"), {0, HUGE_VAL});
     QLabel *Label4 = label("Label4", tr("LUNGHEZZA DEL RADIATORE VERT.in mt."), {}, Frame1);
     txtlunghezza = field("txtlunghezza", {}, {}, Frame1);
+    input(txtlunghezza, Label4, Unit("m"), {0, HUGE_VAL});
     Frame1->setLayout(grid({{Label2, txtfrequenza}, {Label3, txtdiametro}, {Label4, txtlunghezza}}));
 
     Drawing *drwcappello = drawing("drwcappello", kPicture, paintHat);
-    lblc = result("lblc", {}, {}, drwcappello);
+    lblc = result("lblc", Unit("pF"), {}, {}, drwcappello);
     drwcappello->place(lblc, QRect(int(kX) - 1000, 170, 2000, 280));
     partName(lblc, tr("cappello"));
 
-    lblgradi = result("lblgradi");
+    lblgradi = result("lblgradi", Unit("°"));
     reserve(lblgradi, {tr("CORRISPONDE A GRADI ELETTRICI : -99999")});
-    lblresradiazione = result("lblresradiazione");
+    lblresradiazione = result("lblresradiazione", Unit("Ω"));
     reserve(lblresradiazione, {tr("RESISTENZA DI RADIAZIONE Ohm : -99999")});
-    lblimpedenza = result("lblimpedenza");
+    lblimpedenza = result("lblimpedenza", Unit("Ω"));
     reserve(lblimpedenza, {tr("IMPEDENZA DEL RADIATORE Ohm : -99999")});
-    lblreattanza = result("lblreattanza");
+    lblreattanza = result("lblreattanza", Unit("Ω"));
     reserve(lblreattanza, {tr("REATTANZA CAPACITIVA Ohm : -99999")});
-    lblcapacita = result("lblcapacita");
+    lblcapacita = result("lblcapacita", Unit("pF"));
     reserve(lblcapacita, {tr("CAPACITA' RICHIESTA in pF : -99999")});
-    lbldiamcappello = result("lbldiamcappello");
+    lbldiamcappello = result("lbldiamcappello", Unit("cm"));
     reserve(lbldiamcappello, {tr("DIAMETRO DEL CAPPELLO in cm. : -99999")});
     QLabel *Label1 = note("Label1", tr("le antenne dotate di carico capacitivo sono generalmente più efficienti rispetto a quelle con carico "
                                        "induttivo ed inoltre risentono meno della diminuzione dell'impedenza di alimentazione"));
@@ -116,13 +119,13 @@ void frmcappello::calculate()
 
     // Whole numbers as they are stored; one beyond 16 bits is no result.
     const Int16 gradi = theta, rr = double(Rr), z0 = Z0, xc = Xc, pF = C, cm = diameter;
-    put(lblgradi, tr("CORRISPONDE A GRADI ELETTRICI : ") + formatGeneral(int(gradi)));
-    put(lblresradiazione, tr("RESISTENZA DI RADIAZIONE Ohm : ") + formatGeneral(int(rr)));
-    put(lblimpedenza, tr("IMPEDENZA DEL RADIATORE Ohm : ") + formatGeneral(int(z0)));
-    put(lblreattanza, tr("REATTANZA CAPACITIVA Ohm : ") + formatGeneral(int(xc)));
-    put(lblcapacita, tr("CAPACITA' RICHIESTA in pF : ") + formatGeneral(int(pF)));
-    put(lbldiamcappello, tr("DIAMETRO DEL CAPPELLO in cm. : ") + formatGeneral(int(cm)));
-    put(lblc, formatGeneral(int(pF)) + tr(" pF"));
+    put(lblgradi, theta, tr("CORRISPONDE A GRADI ELETTRICI : ") + formatGeneral(int(gradi)));
+    put(lblresradiazione, double(Rr), tr("RESISTENZA DI RADIAZIONE Ohm : ") + formatGeneral(int(rr)));
+    put(lblimpedenza, Z0, tr("IMPEDENZA DEL RADIATORE Ohm : ") + formatGeneral(int(z0)));
+    put(lblreattanza, Xc, tr("REATTANZA CAPACITIVA Ohm : ") + formatGeneral(int(xc)));
+    put(lblcapacita, C, tr("CAPACITA' RICHIESTA in pF : ") + formatGeneral(int(pF)));
+    put(lbldiamcappello, diameter, tr("DIAMETRO DEL CAPPELLO in cm. : ") + formatGeneral(int(cm)));
+    put(lblc, C, formatGeneral(int(pF)) + tr(" pF"));
 }
 
 } // namespace zf

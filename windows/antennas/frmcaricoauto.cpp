@@ -13,6 +13,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <cmath>
+
 namespace zf {
 
 namespace {
@@ -49,16 +51,22 @@ frmcaricoauto::frmcaricoauto()
 {
     QLabel *lblf = label("lblf", tr("FREQUENZA IN MHz :"));
     txtf = field("txtf");
+    input(txtf, lblf, Unit("MHz"), {0, HUGE_VAL});
     QLabel *lbll = label("lbll", tr("LUNGHEZZA ANTENNA in mt. :"));
     txtlungantenna = field("txtlungantenna");
+    input(txtlungantenna, lbll, Unit("m"), {0, HUGE_VAL});
     QLabel *lbldiamant = label("lbldiamant", tr("DIAMETRO MEDIO ANTENNA in mm. :"));
     txtdiamant = field("txtdiamant");
+    input(txtdiamant, lbldiamant, Unit("mm"), {0, HUGE_VAL});
     QLabel *lbldiambobina = label("lbldiambobina", tr("DIAMETRO INTERNO BOBINA in mm."));
     txtdiambobina = field("txtdiambobina");
+    input(txtdiambobina, lbldiambobina, Unit("mm"), {0, HUGE_VAL});
     QLabel *lbllungL1 = label("lbllungL1", tr("LUNGHEZZA TRATTO L1 in mm."));
     txtlungL1 = field("txtlungL1");
+    input(txtlungL1, lbllungL1, Unit("mm"), {0, HUGE_VAL});
     QLabel *lbllungL2 = label("lbllungL2", tr("LUNGHEZZA TRATTO L2 in mm."));
     txtlungL2 = field("txtlungL2");
+    input(txtlungL2, lbllungL2, Unit("mm"), {0, HUGE_VAL});
 
     Drawing *drwbobina = drawing("drwbobina", kPicture, paintMatchedCoil);
     const int l2Middle = int(kL2Top + kTap) / 2, l1Middle = int(kTap + kL1Bottom) / 2;
@@ -75,9 +83,9 @@ frmcaricoauto::frmcaricoauto()
                                        "SOLO TRATTO L1, FUNZIONANDO DA AUTOTRASFORMATORE, ABBASSA L' IMPEDENZA AL VALORE DI QUELLA DEL CAVO "
                                        "COASSIALE. CONVIENE AVVOLGERE L2 CON QUALCHE SPIRA IN PIU' E TROVARE PER TENTATIVI IL PUNTO DI "
                                        "ALIMENTAZIONE"));
-    lblspireL1 = result("lblspireL1");
+    lblspireL1 = result("lblspireL1", Unit());
     reserve(lblspireL1, {tr("LA BOBINA L 1 E' FORMATA DA :   9.999,9 SPIRE IN ARIA")});
-    lblspire2 = result("lblspire2");
+    lblspire2 = result("lblspire2", Unit());
     reserve(lblspire2, {tr("LA BOBINA L2  E' FORMATA DA : 9.999,9 SPIRE IN ARIA")});
     lblnotaspire = note("lblnotaspire", tr("IL NUMERO DELLE SPIRE E' SOGGETTO A VARIAZIONI IN RELAZIONE "
                                            "ALLA NATURA DEL SUPPORTO DELLA BOBINA ED ALLA COSTRUZIONE "
@@ -124,13 +132,14 @@ void frmcaricoauto::calculate()
     }
     const QString pattern = QStringLiteral("#,##0.#");
     const double N1 = roundedPattern(v::turnsMm(L1, l1, D), pattern);
-    put(lblspireL1, tr("LA BOBINA L 1 E' FORMATA DA :   ") + formatGeneral(N1)
+    put(lblspireL1, N1, tr("LA BOBINA L 1 E' FORMATA DA :   ") + formatGeneral(N1)
                         + tr(" SPIRE IN ARIA"));
     const double theta = v::degrees(La, f);
     // A radiator too thick for its length has no impedance.
     const double Z0 = positive(v::impedance(La, r));
     const double total = v::inductance(v::reactance(Z0, theta), f);
-    put(lblspire2, tr("LA BOBINA L2  E' FORMATA DA : ") + formatPattern(v::turnsMm(total, l2, D), pattern)
+    const double N2 = v::turnsMm(total, l2, D);
+    put(lblspire2, N2, tr("LA BOBINA L2  E' FORMATA DA : ") + formatPattern(N2, pattern)
                        + tr(" SPIRE IN ARIA"));
     show({lblnotaspire});
 }

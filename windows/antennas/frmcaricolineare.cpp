@@ -49,8 +49,10 @@ frmcaricolineare::frmcaricolineare()
 {
     QLabel *lbllunghezza = label("lbllunghezza", tr("LUNGHEZZA DEL BRACCIO A DISPOSIZIONE in mt."));
     txtlunghezzabraccio = field("txtlunghezzabraccio");
+    input(txtlunghezzabraccio, lbllunghezza, Unit("m"), {0, HUGE_VAL});
     QLabel *lblfrequenza = label("lblfrequenza", tr("FREQUENZA IN MHz"));
     txtfrequenza = field("txtfrequenza");
+    input(txtfrequenza, lblfrequenza, Unit("MHz"), {0, HUGE_VAL});
 
     Drawing *drwbraccio = drawing("drwbraccio", kPicture, paintArm);
     // The lengths on the drawing, in the result style.
@@ -59,14 +61,17 @@ frmcaricolineare::frmcaricolineare()
     lbllc = value("lbllc", tr("carico"), QRectF(kArmEnd - kLoad, kWireY + kSpacing + 100, kLoad, 260));
     lbld = value("lbld", {}, QRectF(kSpacingX + 80, kWireY + kSpacing / 2 - 130, 820, 260),
                  Qt::AlignLeft | Qt::AlignVCenter);
+    quantity(lbll, Unit("m"));
+    quantity(lbllc, Unit("m"));
+    quantity(lbld, Unit("cm"));
 
-    lblplung = result("lblplung");
+    lblplung = result("lblplung", Unit("m"));
     // The arm as typed, to the millimetre, and the quarter wave of the lowest bands.
     reserve(lblplung, {tr("IL BRACCO RISULTA RIDOTTO DA 9.999,99 mt A 9.999,999 mt PARI AL 99,9 % - "
                           "CORRISPONDE A 99,9 GRADI")});
-    lblaccorciamento = result("lblaccorciamento");
+    lblaccorciamento = result("lblaccorciamento", Unit("m"));
     reserve(lblaccorciamento, {tr("L'ACCORCIAMENTO E'  DI 99,99 mt. PARI AL 99,9 %")});
-    lblcarico = result("lblcarico");
+    lblcarico = result("lblcarico", Unit("m"));
     reserve(lblcarico, {tr("IL CARICO LINEARE E' LUNGO mt. 99,99 CIRCA - LA DISTANZA DAL RADIATORE NON "
                            "E' CRITICA")});
     QLabel *lblavviso = note("lblavviso", tr("LE RISULTANZE SONO DA INTENDERSI INDICATIVE"));
@@ -111,21 +116,22 @@ void frmcaricolineare::calculate()
     }
     const QString shortPercent = formatFixed(100 * shortening / quarter, 1);
     const QString armPercent = formatFixed(100 * L / quarter, 1);
-    const QString load = formatFixed(1.2 * shortening, 2);
+    const double loadLength = 1.2 * shortening;
+    const QString load = formatFixed(loadLength, 2);
     const QString s = formatFixed(shortening, 2), q = formatFixed(quarter, 2);
     const QString arm = formatGeneral(L), angle = formatGeneral(degrees);
 
-    put(lblplung, tr("IL BRACCO RISULTA RIDOTTO DA ") + q + tr(" mt A ") + arm
+    put(lblplung, quarter, tr("IL BRACCO RISULTA RIDOTTO DA ") + q + tr(" mt A ") + arm
                       + tr(" mt PARI AL ") + armPercent + tr(" % - CORRISPONDE A ") + angle
                       + tr(" GRADI"));
-    put(lblaccorciamento, tr("L'ACCORCIAMENTO E'  DI ") + s + tr(" mt. PARI AL ") + shortPercent
+    put(lblaccorciamento, shortening, tr("L'ACCORCIAMENTO E'  DI ") + s + tr(" mt. PARI AL ") + shortPercent
                               + tr(" %"));
-    put(lblcarico, tr("IL CARICO LINEARE E' LUNGO mt. ") + load
+    put(lblcarico, loadLength, tr("IL CARICO LINEARE E' LUNGO mt. ") + load
                        + tr(" CIRCA - LA DISTANZA DAL RADIATORE NON E' CRITICA"));
-    put(lbll, arm + tr(" mt"));
-    put(lbllc, load + tr(" mt"));
+    put(lbll, L, arm + tr(" mt"));
+    put(lbllc, loadLength, load + tr(" mt"));
     // The spacing of the load wire, in whole centimetres.
-    put(lbld, formatGeneral(intPart(600 / degrees)) + tr(" cm."));
+    put(lbld, 600 / degrees, formatGeneral(intPart(600 / degrees)) + tr(" cm."));
     show({lbll, lbllc, lbld, lblplung, lblaccorciamento, lblcarico});
 }
 

@@ -7,8 +7,30 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
+
+#include <cmath>
 
 namespace zf {
+
+namespace {
+
+// The units of the sheet's eight values, in the order of its value labels.
+const char *const kSheetUnits[8] = {"Ω", "pF/m", "mm", "dB", "dB", "kV", "W", ""};
+
+// The number a printed figure of the sheet states: the first of two sizes
+// ("16x24"), a velocity factor without its doubt ("0,66 ?"); none for an
+// unknown value.
+double sheetValue(const char *printed)
+{
+    static const QRegularExpression leadingNumber(QStringLiteral("^\\d+(,\\d+)?"));
+    const QRegularExpressionMatch m = leadingNumber.match(QString::fromLatin1(printed));
+    if (!m.hasMatch())
+        return std::nan("");
+    return m.captured(0).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+}
+
+} // namespace
 
 frmcaviRG::frmcaviRG()
     : CalculatorWindow(Kind::Selection,
@@ -33,7 +55,7 @@ frmcaviRG::frmcaviRG()
         label("Label8", tr("FATTORE DI VELOCITA'")),
     };
     for (int i = 0; i < 8; ++i)
-        lbl[i] = result(Id(QStringLiteral("lbl%1").arg(i + 1)));
+        lbl[i] = result(Id(QStringLiteral("lbl%1").arg(i + 1)), Unit(kSheetUnits[i]));
     cmdesci = button("cmdesci", tr("C H I U D I"));
 
     QGridLayout *values = grid({{captions[0], lbl[0]}, {captions[1], lbl[1]}, {captions[2], lbl[2]},
@@ -54,7 +76,7 @@ void frmcaviRG::cableChosen(int position)
     // The data sheet's figures keep their printed form; only its word for an unknown value is translated.
     for (int i = 0; i < 8; ++i) {
         const char *value = cable->values[std::size_t(i)];
-        lbl[i]->setText(qstrcmp(value, "ignota") == 0 ? tr("ignota") : QString::fromLatin1(value));
+        put(lbl[i], sheetValue(value), qstrcmp(value, "ignota") == 0 ? tr("ignota") : QString::fromLatin1(value));
     }
 }
 

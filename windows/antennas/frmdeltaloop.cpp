@@ -67,18 +67,19 @@ frmdeltaloop::frmdeltaloop() : CalculatorWindow(Kind::Live, tr("ANTENNA  DELTA -
 {
     QLabel *Label1 = label("Label1", tr("FREQUENZA DI LAVORO IN MHz:"));
     txtfrequenza = field("txtfrequenza");
-    lblper = result("lblper");
+    input(txtfrequenza, Label1, Unit("MHz"), {0, HUGE_VAL});
+    lblper = result("lblper", Unit("m"));
     reserve(lblper, {tr("IL PERIMETRO MISURA 99.999.999,99 mt.")});
 
     Drawing *drwdelta = drawing("drwdelta", kPicture, paintDelta);
     constexpr int legend = 280;
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter, right = Qt::AlignRight | Qt::AlignVCenter;
     const QPointF sideMiddle = (kApex + kRight) / 2, feedMiddle = (kApex + kFeed) / 2;
-    lbll = result("lbll", {}, {}, drwdelta);
+    lbll = result("lbll", Unit("m"), {}, {}, drwdelta);
     drwdelta->place(lbll, QRect(int(sideMiddle.x()) + 250, int(sideMiddle.y()) - legend, 1700, legend), left);
-    lblalim = result("lblalim", {}, {}, drwdelta);
+    lblalim = result("lblalim", Unit("m"), {}, {}, drwdelta);
     drwdelta->place(lblalim, QRect(int(feedMiddle.x()) - 1950, int(feedMiddle.y()) - legend, 1700, legend), right);
-    lbladatt = result("lbladatt", tr("adattamento"), {}, drwdelta);
+    lbladatt = result("lbladatt", Unit("m"), tr("adattamento"), {}, drwdelta);
     // The section's name above it, its length below, between the line coming down and the triangle.
     const QRect sectionRoom(int(kJointX) + 150, 0, int(kFeed.x() - kJointX) - 500, legend);
     drwdelta->place(lbladatt, sectionRoom.translated(0, int(kFeed.y()) + 120));
@@ -109,11 +110,12 @@ void frmdeltaloop::recompute()
         return;
     const double perimeter = 0.97 * 306 / f;
     const QString mt = tr(" mt.");
-    put(lblper, tr("IL PERIMETRO MISURA ") + formatFixed(perimeter, 2) + mt);
-    put(lbll, formatFixed(perimeter / 3, 2) + mt);
-    put(lblalim, formatFixed(perimeter / 4, 2) + mt);
+    put(lblper, perimeter, tr("IL PERIMETRO MISURA ") + formatFixed(perimeter, 2) + mt);
+    put(lbll, perimeter / 3, formatFixed(perimeter / 3, 2) + mt);
+    put(lblalim, perimeter / 4, formatFixed(perimeter / 4, 2) + mt);
     // A quarter wave of 75 Ohm cable with velocity factor 0.66.
-    put(lbladatt, formatFixed(0.66 * (306 / f) / 4, 2) + mt);
+    const double matchingSection = 0.66 * (306 / f) / 4;
+    put(lbladatt, matchingSection, formatFixed(matchingSection, 2) + mt);
     show({lblper, lbll, lblalim, lbladatt});
 }
 

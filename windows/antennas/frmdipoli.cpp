@@ -58,17 +58,18 @@ frmdipoli::frmdipoli()
 {
     QLabel *Label1 = label("Label1", wiredipole::kFrequencyPrompt);
     txtfrequenza = field("txtfrequenza");
+    input(txtfrequenza, Label1, Unit("MHz"), {0.1, 500});
     QLabel *Label6 = note("Label6", wiredipole::kFrequencyRange);
 
     Drawing *drwdipolo = drawing("drwdipolo", {7600, 2300}, paintDipole);
     QLabel *Label5 = label("Label5", tr("1/4 lambda"), {}, drwdipolo);
     drwdipolo->place(Label5, QRect(int(kLeft), int(kWire) - 780, int(kArmEnd - kLeft), 300));
-    lbllunghezza = result("lbllunghezza", {}, {}, drwdipolo);
+    lbllunghezza = result("lbllunghezza", Unit("m"), {}, {}, drwdipolo);
     drwdipolo->place(lbllunghezza, QRect(int(kLeft), int(kWire) + 110, int(kArmEnd - kLeft), 300));
     QLabel *Label2 = label("Label2", tr("discesa coax"), {}, drwdipolo);
     drwdipolo->place(Label2, QRect(int(kFeed) + 200, 1500, 2000, 300), Qt::AlignLeft | Qt::AlignVCenter);
 
-    lblbraccio = result("lblbraccio");
+    lblbraccio = result("lblbraccio", Unit("m"));
     reserve(lblbraccio, {tr("LUNGHEZZA DEL BRACCIO in mt.: 99.999,99")});
 
     const QString quote = tr("\"");
@@ -77,7 +78,7 @@ frmdipoli::frmdipoli()
                                          + tr(" LA LUNGHEZZA DEL BRACCIO A UN QUARTO D' ONDA SARA' DI METRI :"));
     Label3->setWordWrap(true);
     Drawing *drwvinvertita = drawing("drwvinvertita", {3800, 2300}, paintInvertedV);
-    lbllunghezzavert = result("lbllunghezzavert", {}, {}, drwvinvertita);
+    lbllunghezzavert = result("lbllunghezzavert", Unit("m"), {}, {}, drwvinvertita);
     // Beside the middle of the left arm, above it.
     drwvinvertita->place(lbllunghezzavert, QRect(0, int(kApex + kArmFoot) / 2 - 330, int(kMast - kSpread / 2) - 120, 300),
                          Qt::AlignRight | Qt::AlignVCenter);
@@ -101,11 +102,12 @@ void frmdipoli::recompute()
         hide({lbllunghezza, lblbraccio, lbllunghezzavert});
         return;
     }
-    const QString arm = formatFixed(71.3 / double(f.value()), 2);
-    put(lbllunghezza, arm + tr(" mt."));
-    put(lblbraccio, tr("LUNGHEZZA DEL BRACCIO in mt.: ") + arm);
+    const double armLength = 71.3 / double(f.value());
+    const QString arm = formatFixed(armLength, 2);
+    put(lbllunghezza, armLength, arm + tr(" mt."));
+    put(lblbraccio, armLength, tr("LUNGHEZZA DEL BRACCIO in mt.: ") + arm);
     const Single invertedV = Single(71) / f;
-    put(lbllunghezzavert, formatFixed(invertedV.value(), 2));
+    put(lbllunghezzavert, double(invertedV.value()), formatFixed(invertedV.value(), 2));
     show({lbllunghezza, lblbraccio, lbllunghezzavert});
 }
 

@@ -116,14 +116,15 @@ frmdipoloripiegato::frmdipoloripiegato()
     setBold(Label5);
     QLabel *Label1 = label("Label1", wiredipole::kFrequencyPrompt);
     txtfrequenza = field("txtfrequenza");
+    input(txtfrequenza, Label1, Unit("MHz"), {0.1, 500});
     QLabel *Label6 = note("Label6", wiredipole::kFrequencyRange);
 
     Drawing *drwripiegato = drawing("drwripiegato", {7600, 2400}, paintFolded);
-    lbllung = result("lbllung", {}, {}, drwripiegato);
+    lbllung = result("lbllung", Unit("m"), {}, {}, drwripiegato);
     drwripiegato->place(lbllung, QRect(int(kLeft), int(kUpper) - 780, int(kRight - kLeft), 300));
-    lblimpedenza = result("lblimpedenza", {}, {}, drwripiegato);
+    lblimpedenza = result("lblimpedenza", Unit("Ω"), {}, {}, drwripiegato);
     drwripiegato->place(lblimpedenza, QRect(int(kFeed) + 250, 1550, 2600, 300), Qt::AlignLeft | Qt::AlignVCenter);
-    lbllunghezza = result("lbllunghezza");
+    lbllunghezza = result("lbllunghezza", Unit("m"));
     reserve(lbllunghezza, {tr("LUNGHEZZA DEL DIPOLO mt : 9999999")});
 
     QLabel *Label2 = note("Label2", tr("IL DIPOLO RIPIEGATO HA UNA BANDA PASSANTE PIU' AMPIA DI QUELLA DEL DIPOLO SEMPLICE E NE ELEVA L'IMPEDENZA "
@@ -131,30 +132,33 @@ frmdipoloripiegato::frmdipoloripiegato()
                                        "DICE DI QUANTE."));
     QLabel *promptd1 = label({}, tr("DIAMETRO BRACCIO SUPERIORE in mm"));
     txtd1 = field("txtd1");
+    input(txtd1, promptd1, Unit("mm"), {0, HUGE_VAL});
     QLabel *promptd2 = label({}, tr("DIAMETRO BRACCIO INFERIORE in mm"));
     txtd2 = field("txtd2");
+    input(txtd2, promptd2, Unit("mm"), {0, HUGE_VAL});
     QLabel *prompts = label({}, tr("DISTANZA TRA I BRACCI in mm  misurata dal centro dei tubi"));
     txts = field("txts");
+    input(txts, prompts, Unit("mm"), {0, HUGE_VAL});
 
     Drawing *drwsezione = drawing("drwsezione", {3200, 2300}, [this](QPainter &p) {
         const auto [r1, r2] = sectionRadii(txtd1->text(), txtd2->text());
         paintSection(p, r1, r2);
     });
-    lbld1 = result("lbld1", QStringLiteral("d1"), {}, drwsezione);
+    lbld1 = result("lbld1", Unit("mm"), QStringLiteral("d1"), {}, drwsezione);
     drwsezione->place(lbld1, QRect(int(kTubeX + kLargest) + 150, int(kUpperTube - kLargest) - 300, 1600, 300),
                       Qt::AlignLeft | Qt::AlignVCenter);
-    lbld2 = result("lbld2", QStringLiteral("d2"), {}, drwsezione);
+    lbld2 = result("lbld2", Unit("mm"), QStringLiteral("d2"), {}, drwsezione);
     drwsezione->place(lbld2, QRect(int(kTubeX + kLargest) + 150, int(kLowerTube + kLargest), 1500, 300),
                       Qt::AlignLeft | Qt::AlignVCenter);
-    lbls = result("lbls", QStringLiteral("S"), {}, drwsezione);
+    lbls = result("lbls", Unit("mm"), QStringLiteral("S"), {}, drwsezione);
     drwsezione->place(lbls, QRect(int(kSpacingX) + 100, int(kUpperTube + kLowerTube) / 2 - 150, 1100, 300),
                       Qt::AlignLeft | Qt::AlignVCenter);
 
     QLabel *Label3 = note("Label3", tr("SE I TUBI HANNO IL MEDESIMO DIAMETRO L'IMPEDENZA E' SEMPRE 300 OHM "
                                        "INDIPENDENTEMENTE DALLA DISTANZA"));
-    lblrapporto = result("lblrapporto");
+    lblrapporto = result("lblrapporto", Unit());
     reserve(lblrapporto, {tr(kRatio) + QStringLiteral("9.999,9")});
-    lbloutputimpedenza = result("lbloutputimpedenza");
+    lbloutputimpedenza = result("lbloutputimpedenza", Unit("Ω"));
     reserve(lbloutputimpedenza, {tr(kImpedance) + QStringLiteral("999999,9")});
     QLabel *Label4 = hint("Label4", wiredipole::kDecimalsHint);
     cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
@@ -183,8 +187,8 @@ void frmdipoloripiegato::recomputeLength()
         return;
     const Single length = roundedFixed(142.5 / f, 2);
     const QString value = formatGeneral(length.value());
-    put(lbllung, value + tr(" mt."));
-    put(lbllunghezza, tr("LUNGHEZZA DEL DIPOLO mt : ") + value);
+    put(lbllung, double(length.value()), value + tr(" mt."));
+    put(lbllunghezza, double(length.value()), tr("LUNGHEZZA DEL DIPOLO mt : ") + value);
     show({lbllung, lbllunghezza});
 }
 
@@ -192,9 +196,9 @@ void frmdipoloripiegato::calculate()
 {
     const double d1 = read(txtd1), d2 = read(txtd2), S = read(txts);
     // The marks show what was typed even when the calculation stops.
-    lbld1->setText(formatGeneral(d1));
-    lbld2->setText(formatGeneral(d2));
-    lbls->setText(formatGeneral(S));
+    put(lbld1, d1, formatGeneral(d1));
+    put(lbld2, d2, formatGeneral(d2));
+    put(lbls, S, formatGeneral(S));
     if (!dataPresent({S, d2, d1}, MissingRule::Zero, txtd2,
                      {tr("mancano dati"), tr("messaggio di errore")}))
         return;
@@ -205,9 +209,9 @@ void frmdipoloripiegato::calculate()
     }
     const double R = roundedFixed(checkFinite(std::pow(1 + std::log(2 * S / d1) / std::log(2 * S / d2), 2)), 1);
     const double Z = R * 75;
-    put(lblrapporto, tr(kRatio) + formatFixed(R, 1));
-    put(lbloutputimpedenza, tr(kImpedance) + formatGeneral(Z));
-    put(lblimpedenza, tr("Ohm ") + formatGeneral(Z));
+    put(lblrapporto, R, tr(kRatio) + formatFixed(R, 1));
+    put(lbloutputimpedenza, Z, tr(kImpedance) + formatGeneral(Z));
+    put(lblimpedenza, Z, tr("Ohm ") + formatGeneral(Z));
 }
 
 } // namespace zf
