@@ -70,7 +70,9 @@ frmantennagap::frmantennagap()
                      left);
     lblgap = legend("lblgap", tr("fessura"), {kRight + 150, kGap - 420, 2200, 300}, left);
 
-    lbldiametro = result("lbldiametro");
+    lbldiametro = result("lbldiametro", Unit::text());
+    for (QLabel *length : {lblaltezza, lbllinea, lbldist, lblalim, lblgap})
+        quantity(length, Unit("cm"));
     reserve(lbldiametro, diameterAdvices());
     QLabel *Label5 = note("Label5", tr("ANTENNA PER VHF SIMILE ALLA J, CON UN BASSO ANGOLO DI RADIAZIONE; "
                                        "NON RICHIEDE RADIALI NE' COLLEGAMENTO A TERRA."));
@@ -97,11 +99,11 @@ void frmantennagap::recompute()
     const double f = read(txtfrequenza);
     if (!frequencyGiven(f, {lblaltezza, lbllinea, lbldist, lblalim, lblgap}, lbldiametro))
         return;
-    putLength(lblaltezza, [f] { return formatGeneral(int(Int16(21800 / f))) + tr(" cm."); });
-    putLength(lbllinea, [f] { return formatGeneral(int(Int16(7200 / f))) + tr("cm. "); });
-    putLength(lbldist, [f] { return formatFixed(650 / f, 1) + tr(" cm."); });
-    putLength(lblalim, [f] { return formatFixed(1500 / f, 1); });
-    putLength(lblgap, [f] { return formatGeneral(roundedFixed(300 / f, 1)) + tr(" cm."); });
+    putLength(lblaltezza, 21800 / f, [f] { return formatGeneral(int(Int16(21800 / f))) + tr(" cm."); });
+    putLength(lbllinea, 7200 / f, [f] { return formatGeneral(int(Int16(7200 / f))) + tr("cm. "); });
+    putLength(lbldist, 650 / f, [f] { return formatFixed(650 / f, 1) + tr(" cm."); });
+    putLength(lblalim, 1500 / f, [f] { return formatFixed(1500 / f, 1); });
+    putLength(lblgap, 300 / f, [f] { return formatGeneral(roundedFixed(300 / f, 1)) + tr(" cm."); });
     put(lbldiametro, diameterAdvice(f, 27));
 }
 

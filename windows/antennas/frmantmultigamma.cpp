@@ -42,7 +42,7 @@ frmantmultigamma::frmantmultigamma()
     QLabel *Label1 = oneArmNote("Label1");
     declareResults(tr("PER UN RENDIMENTO OTTIMALE DELLA BOBINA LE REATTANZE DEVONO AVERE VALORI "
                       "COMPRESI TRA 200 e 300 Ohm"));
-    lbloutput = result("lbloutput");
+    lbloutput = result("lbloutput", Unit("pF"));
     reserve(lbloutput, {tr("La capacità del condensatore è pF : 9.999.999,99")});
     declareButtons();
 
