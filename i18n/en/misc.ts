@@ -894,5 +894,29 @@ at 15 °C
         <source>il WORLD WIDE LOCATOR è :  </source>
         <translation>the WORLD WIDE LOCATOR is :  </translation>
     </message>
+    <message>
+        <source>LONGITUDINE GRADI</source>
+        <translation>LONGITUDE DEGREES</translation>
+    </message>
+    <message>
+        <source>LONGITUDINE PRIMI</source>
+        <translation>LONGITUDE MINUTES</translation>
+    </message>
+    <message>
+        <source>LONGITUDINE SECONDI</source>
+        <translation>LONGITUDE SECONDS</translation>
+    </message>
+    <message>
+        <source>LATITUDINE GRADI</source>
+        <translation>LATITUDE DEGREES</translation>
+    </message>
+    <message>
+        <source>LATITUDINE PRIMI</source>
+        <translation>LATITUDE MINUTES</translation>
+    </message>
+    <message>
+        <source>LATITUDINE SECONDI</source>
+        <translation>LATITUDE SECONDS</translation>
+    </message>
 </context>
 </TS>

@@ -18,19 +18,20 @@ struct Conversion {
     const char *caption;
     double factor;
     const char *result;
+    const char *from, *to;  // the units of the value typed and of the one found
 };
 // 100 feet are 30.48 m, so ohms per 100 feet times 1000 / 30.48 are ohms per km.
 const Conversion kQuantities[5] = {
     {QT_TRANSLATE_NOOP("frmaltreconversioni", "Pollici quadrati "), 6.45,
-     QT_TRANSLATE_NOOP("frmaltreconversioni", "CORRISPONDE A cm quadri ")},
+     QT_TRANSLATE_NOOP("frmaltreconversioni", "CORRISPONDE A cm quadri "), "in²", "cm²"},
     {QT_TRANSLATE_NOOP("frmaltreconversioni", "Spire per pollice "), 0.396,
-     QT_TRANSLATE_NOOP("frmaltreconversioni", "CORRISPONDE A SPIRE PER cm ")},
+     QT_TRANSLATE_NOOP("frmaltreconversioni", "CORRISPONDE A SPIRE PER cm "), "1/in", "1/cm"},
     {QT_TRANSLATE_NOOP("frmaltreconversioni", "Spire per pollice quadrato "), 0.155,
-     QT_TRANSLATE_NOOP("frmaltreconversioni", "CORRISPONDE A SPIRE PER cm quadro ")},
+     QT_TRANSLATE_NOOP("frmaltreconversioni", "CORRISPONDE A SPIRE PER cm quadro "), "1/in²", "1/cm²"},
     {QT_TRANSLATE_NOOP("frmaltreconversioni", "Piedi per libbra "), 0.671,
-     QT_TRANSLATE_NOOP("frmaltreconversioni", "CORRISPONDE A METRI PER Kg ")},
+     QT_TRANSLATE_NOOP("frmaltreconversioni", "CORRISPONDE A METRI PER Kg "), "ft/lb", "m/kg"},
     {QT_TRANSLATE_NOOP("frmaltreconversioni", "Ohm per 100 piedi "), 32.808,
-     QT_TRANSLATE_NOOP("frmaltreconversioni", "CORRISPONDE A OHM PER Km ")},
+     QT_TRANSLATE_NOOP("frmaltreconversioni", "CORRISPONDE A OHM PER Km "), "Ω/100 ft", "Ω/km"},
 };
 
 } // namespace
@@ -48,9 +49,13 @@ frmaltreconversioni::frmaltreconversioni()
     lblinput = label("lblinput");
     reserve(lblinput, captions);
     txtinput = field("txtinput", {}, Tip(tr("inserire il dato da trasformare")));
+    // Its unit follows the option chosen.
+    input(txtinput, lblinput, Unit(kQuantities[0].from));
     lbloutput = label("lbloutput");
+    // The name of the value found, written with it.
+    quantity(lbloutput, Unit::text());
     reserve(lbloutput, texts);
-    lblrisultato = result("lblrisultato");
+    lblrisultato = result("lblrisultato", Unit(kQuantities[0].to));
     // A dozen digits before the three decimals, and a sign.
     reserve(lblrisultato, {QStringLiteral("-999999999999,999")});
     cmdesci = button("cmdesci", tr("E S C I"));
@@ -73,6 +78,7 @@ void frmaltreconversioni::optionClick()
     txtinput->clear();
     clear({lbloutput, lblrisultato});
     lblinput->setText(tr(kQuantities[Option1->selected()].caption));
+    setUnit(txtinput, Unit(kQuantities[Option1->selected()].from));
 }
 
 void frmaltreconversioni::recompute()
@@ -83,7 +89,7 @@ void frmaltreconversioni::recompute()
         return;
     m_factor = kQuantities[chosen].factor;
     put(lbloutput, tr(kQuantities[chosen].result));
-    put(lblrisultato, formatGeneral(roundedFixed(m_factor * x, 3)));
+    put(lblrisultato, {m_factor * x, Unit(kQuantities[chosen].to)}, formatGeneral(roundedFixed(m_factor * x, 3)));
 }
 
 } // namespace zf

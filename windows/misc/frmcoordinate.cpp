@@ -22,8 +22,8 @@ frmcoordinate::frmcoordinate() : LocatorWindow(tr("  da  W W LOCATOR  a  COORDIN
     // The locator is letters and digits, not a number.
     if (auto *locator = qobject_cast<NumberField *>(txtwwl))
         locator->holdFreeText();
-    lbllong = result("lbllong");
-    lbllat = result("lbllat");
+    lbllong = result("lbllong", Unit("°"));
+    lbllat = result("lbllat", Unit("°"));
     reserve(lbllong, {tr("LONGITUDINE = -888°  88'  88\"")});
     reserve(lbllat, {tr("LATITUDINE    = -888°  88'  88\"")});
     cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
@@ -61,8 +61,8 @@ void frmcoordinate::calculate()
     const Int16 latitudeDegrees = Int16(10) * (c[1] - Int16(65)) - Int16(90) + (c[3] - Int16(48));
     const Single latitude = Single(double(latitudeDegrees.value()) + (double(c[5].value()) - 64.5) / 24);
 
-    put(lbllong, tr("LONGITUDINE = ") + sexagesimalText(longitude));
-    put(lbllat, tr("LATITUDINE    = ") + sexagesimalText(double(latitude.value())));
+    put(lbllong, longitude, tr("LONGITUDINE = ") + sexagesimalText(longitude));
+    put(lbllat, double(latitude.value()), tr("LATITUDINE    = ") + sexagesimalText(double(latitude.value())));
 }
 
 } // namespace zf

@@ -8,18 +8,18 @@ namespace zf {
 
 frmfrequenzametri::frmfrequenzametri()
     : TwoWayConverter(tr("RELAZIONI TRA  FREQUENZA E LUNGHEZZA D'ONDA"), {7110, 3840},
-                      {{{tr("DA FREQUENZA A METRI"), tr("FREQUENZA in MHz:")},
-                        {tr("DA METRI A FREQUENZA"), tr("METRI : ")}}},
+                      {{{tr("DA FREQUENZA A METRI"), tr("FREQUENZA in MHz:"), Unit("MHz"), Unit("m")},
+                        {tr("DA METRI A FREQUENZA"), tr("METRI : "), Unit("m"), Unit("MHz")}}},
                       {},
                       // Three decimals after as many digits as a result shows.
                       {tr(" CORRISPONDENTE A METRI : 428571428571,429"),
                        tr(" CORRISPONDENTI A MHz : 428571428571,429")},
-                      [](int direction, double x) -> QString {
+                      [](int direction, double x) -> Converted {
                           // One formula serves both ways: metres from MHz and MHz from metres.
                           const double y = roundedFixed(300 / x, 3);
-                          return (direction == 0 ? tr(" CORRISPONDENTE A METRI : ")
-                                                 : tr(" CORRISPONDENTI A MHz : ")) +
-                                 formatGeneral(y);
+                          return {300 / x, (direction == 0 ? tr(" CORRISPONDENTE A METRI : ")
+                                                           : tr(" CORRISPONDENTI A MHz : ")) +
+                                               formatGeneral(y)};
                       })
 {
     keepDesignSize(this, {7110, 3840});

@@ -17,22 +17,23 @@ namespace {
 
 struct UnitRow {
     const char *caption, *prompt, *prefix;
+    const char *symbol;
 };
 const UnitRow kUnits[7] = {
     {QT_TRANSLATE_NOOP("frmmisureinglesi", "CENTIMETRI"), QT_TRANSLATE_NOOP("frmmisureinglesi", "INSERISCI cm "),
-     QT_TRANSLATE_NOOP("frmmisureinglesi", "CORRISPONDE A cm ")},
+     QT_TRANSLATE_NOOP("frmmisureinglesi", "CORRISPONDE A cm "), "cm"},
     {QT_TRANSLATE_NOOP("frmmisureinglesi", "METRI"), QT_TRANSLATE_NOOP("frmmisureinglesi", "INSERISCI mt "),
-     QT_TRANSLATE_NOOP("frmmisureinglesi", "CORRISPONDE A mt ")},
+     QT_TRANSLATE_NOOP("frmmisureinglesi", "CORRISPONDE A mt "), "m"},
     {QT_TRANSLATE_NOOP("frmmisureinglesi", "CHILOMETRI"), QT_TRANSLATE_NOOP("frmmisureinglesi", "INSERISCI Km "),
-     QT_TRANSLATE_NOOP("frmmisureinglesi", "CORRISPONDE A Km ")},
+     QT_TRANSLATE_NOOP("frmmisureinglesi", "CORRISPONDE A Km "), "km"},
     {QT_TRANSLATE_NOOP("frmmisureinglesi", "POLLICI"), QT_TRANSLATE_NOOP("frmmisureinglesi", "INSERISCI POLLICI"),
-     QT_TRANSLATE_NOOP("frmmisureinglesi", "CORRISPONDE A POLLICI ")},
+     QT_TRANSLATE_NOOP("frmmisureinglesi", "CORRISPONDE A POLLICI "), "in"},
     {QT_TRANSLATE_NOOP("frmmisureinglesi", "PIEDI"), QT_TRANSLATE_NOOP("frmmisureinglesi", "INSERISCI PIEDI"),
-     QT_TRANSLATE_NOOP("frmmisureinglesi", "CORRISPONDE A PIEDI ")},
+     QT_TRANSLATE_NOOP("frmmisureinglesi", "CORRISPONDE A PIEDI "), "ft"},
     {QT_TRANSLATE_NOOP("frmmisureinglesi", "IARDE"), QT_TRANSLATE_NOOP("frmmisureinglesi", "INSERISCI IARDE"),
-     QT_TRANSLATE_NOOP("frmmisureinglesi", "CORRISPONDE A IARDE ")},
+     QT_TRANSLATE_NOOP("frmmisureinglesi", "CORRISPONDE A IARDE "), "yd"},
     {QT_TRANSLATE_NOOP("frmmisureinglesi", "MIGLIA"), QT_TRANSLATE_NOOP("frmmisureinglesi", "INSERISCI MIGLIA"),
-     QT_TRANSLATE_NOOP("frmmisureinglesi", "CORRISPONDE A MIGLIA ")},
+     QT_TRANSLATE_NOOP("frmmisureinglesi", "CORRISPONDE A MIGLIA "), "mi"},
 };
 
 // result = input x factor / divisor. The factors are this window's own, each
@@ -77,7 +78,9 @@ frmmisureinglesi::frmmisureinglesi()
     lblinput = label("lblinput", tr("INSERISCI cm"));
     reserve(lblinput, prompts);
     txtinput = field("txtinput", {}, Tip(tr("inserisci misura da convertire")));
-    lbloutput = result("lbloutput");
+    // The units follow the options chosen.
+    input(txtinput, lblinput, Unit(kUnits[0].symbol));
+    lbloutput = result("lbloutput", Unit(kUnits[3].symbol));
     reserve(lbloutput, longest);
     QLabel *Label7 = label("Label7", tr("1 POLLICE (1'') = 2,540005 cm"));
     QLabel *Label6 = label("Label6", tr("1 PIEDE (1') = 12 POLLICI = 30,48006 cm"));
@@ -139,6 +142,7 @@ void frmmisureinglesi::fromClick(int index)
     hide({lbloutput});
     txtinput->clear();
     lblinput->setText(tr(kUnits[index].prompt));
+    setUnit(txtinput, Unit(kUnits[index].symbol));
 }
 
 void frmmisureinglesi::toClick()
@@ -152,7 +156,7 @@ void frmmisureinglesi::recompute()
     // An emptied field (a unit chosen anew empties it) converts nothing, as
     // when the window opens.
     if (txtinput->text().isEmpty()) {
-        put(lbloutput, QString());
+        clear({lbloutput});
         hide({lbloutput});
         return;
     }
@@ -162,7 +166,7 @@ void frmmisureinglesi::recompute()
         return;
     const Factor &f = kFactors[a][b];
     const double converted = a == b ? x : x * f.factor / f.divisor;
-    put(lbloutput, tr(kUnits[b].prefix) + formatGeneral(converted));
+    put(lbloutput, {converted, Unit(kUnits[b].symbol)}, tr(kUnits[b].prefix) + formatGeneral(converted));
     show({lbloutput});
 }
 

@@ -21,11 +21,12 @@ frmsezione::frmsezione()
     setBold(Label1);
     QLabel *lblinput = label("lblinput", tr("INTENSITA' DI CORRENTE IN AMPERE"));
     txtinput = field("txtinput");
+    input(txtinput, lblinput, Unit("A"), {0, HUGE_VAL});
     Frame1 = frame("Frame1");
-    lbloutputmin = result("lbloutputmin", {}, {}, Frame1);
-    lblmqmin = result("lblmqmin", {}, {}, Frame1);
-    lbloutputnorm = result("lbloutputnorm", {}, {}, Frame1);
-    lblmqnorm = result("lblmqnorm", {}, {}, Frame1);
+    lbloutputmin = result("lbloutputmin", Unit("mm"), {}, {}, Frame1);
+    lblmqmin = result("lblmqmin", Unit("mm²"), {}, {}, Frame1);
+    lbloutputnorm = result("lbloutputnorm", Unit("mm"), {}, {}, Frame1);
+    lblmqnorm = result("lblmqnorm", Unit("mm²"), {}, {}, Frame1);
     reserve(lbloutputmin, {tr("DIAMETRO MINIMO =  1.234,567")});
     reserve(lbloutputnorm, {tr("DIAMETRO NORMALE =  1.234,567")});
     for (QLabel *section : {lblmqmin, lblmqnorm})
@@ -49,17 +50,20 @@ void frmsezione::recompute()
     }
     constexpr double kPi = 3.141592;
     // Each diameter is held as its rounded text; the sections use it read back.
-    const QString minimum = formatFixed(0.7 * std::sqrt(current), 3);
+    const double minimumDiameter = 0.7 * std::sqrt(current);
+    const QString minimum = formatFixed(minimumDiameter, 3);
     const double dmin = readBack(minimum);
-    const QString minimumSection = formatFixed(kPi * (dmin / 2) * (dmin / 2), 3);
-    const QString normal = formatFixed(0.8 * std::sqrt(current), 3);
+    const double minimumArea = kPi * (dmin / 2) * (dmin / 2);
+    const QString minimumSection = formatFixed(minimumArea, 3);
+    const double normalDiameter = 0.8 * std::sqrt(current);
+    const QString normal = formatFixed(normalDiameter, 3);
     const double dnorm = readBack(normal);
     const double normalSection = roundedFixed(kPi * (dnorm / 2) * (dnorm / 2), 3);
     show({Frame1});
-    put(lbloutputmin, tr("DIAMETRO MINIMO =  ") + minimum);
-    put(lbloutputnorm, tr("DIAMETRO NORMALE =  ") + normal);
-    put(lblmqmin, tr("pari a sezione mmq : ") + minimumSection);
-    put(lblmqnorm, tr("pari a sezione mmq : ") + formatGeneral(normalSection));
+    put(lbloutputmin, minimumDiameter, tr("DIAMETRO MINIMO =  ") + minimum);
+    put(lbloutputnorm, normalDiameter, tr("DIAMETRO NORMALE =  ") + normal);
+    put(lblmqmin, minimumArea, tr("pari a sezione mmq : ") + minimumSection);
+    put(lblmqnorm, kPi * (dnorm / 2) * (dnorm / 2), tr("pari a sezione mmq : ") + formatGeneral(normalSection));
 }
 
 } // namespace zf

@@ -19,11 +19,12 @@ frmtemperatura::frmtemperatura()
     setBold(Label1);
     txtcentigradi = field("txtcentigradi");
     QLabel *lblgradi = label("lblgradi", tr("GRADI CENTIGRADI"));
-    lblfahr = result("lblfahr");
+    input(txtcentigradi, lblgradi, Unit("°C"));
+    lblfahr = result("lblfahr", Unit("°F"));
     QLabel *lblfarenheit = label("lblfarenheit", tr("GRADI FAHRENHEIT"));
-    lblreau = result("lblreau");
+    lblreau = result("lblreau", Unit("°Ré"));
     QLabel *lblreaumur = label("lblreaumur", tr("GRADI REAUMUR"));
-    lblkelv = result("lblkelv");
+    lblkelv = result("lblkelv", Unit("K"));
     QLabel *lblkelvin = label("lblkelvin", tr("GRADI KELVIN"));
     cmdesci = button("cmdesci", tr("CHIUDI"));
 
@@ -45,10 +46,10 @@ void frmtemperatura::recompute()
     const QString pattern = QStringLiteral("#0.##");
     const double fahrenheit = 9 * c / 5 + 32, reaumur = 0.8 * c;
     const Single kelvin = Single(c + 273);
-    put(lblfahr, formatPattern(fahrenheit, pattern));
-    put(lblreau, formatPattern(reaumur, pattern));
+    put(lblfahr, fahrenheit, formatPattern(fahrenheit, pattern));
+    put(lblreau, reaumur, formatPattern(reaumur, pattern));
     // Read back through the pattern, so the Kelvin value never ends in a bare separator.
-    put(lblkelv, formatGeneral(toSingle(roundedPattern(kelvin.value(), pattern))));
+    put(lblkelv, double(kelvin.value()), formatGeneral(toSingle(roundedPattern(kelvin.value(), pattern))));
 }
 
 } // namespace zf

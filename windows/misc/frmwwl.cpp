@@ -28,7 +28,14 @@ frmwwl::frmwwl() : LocatorWindow(tr("  da  COORDINATE   a    W W LOCATOR"), 1335
     txtlatgr = field("txtlatgr");
     txtlatpr = field("txtlatpr");
     txtlatse = field("txtlatse");
-    lblwwl = result("lblwwl");
+    // Each field is named by its row and its column.
+    input(txtlongr, tr("LONGITUDINE GRADI"), Unit("°"), {-180, 180});
+    input(txtlonpr, tr("LONGITUDINE PRIMI"), Unit("′"), {-60, 60});
+    input(txtlonse, tr("LONGITUDINE SECONDI"), Unit("″"), {-60, 60});
+    input(txtlatgr, tr("LATITUDINE GRADI"), Unit("°"), {-90, 90});
+    input(txtlatpr, tr("LATITUDINE PRIMI"), Unit("′"), {-60, 60});
+    input(txtlatse, tr("LATITUDINE SECONDI"), Unit("″"), {-60, 60});
+    lblwwl = result("lblwwl", Unit::text());
     reserve(lblwwl, {tr("il WORLD WIDE LOCATOR è :  MMMMMM")});
     cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdesci = button("cmdesci", tr("E S C I"));

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <cmath>
+
 namespace zf {
 
 namespace {
@@ -63,10 +65,12 @@ MeterExtension::MeterExtension(const QString &caption, QSize clientTwips, Circui
     }
     QLabel *lblinput = label("lblinput", tr("Resistenza interna dello strumento :"));
     m_rm = field(names.meterField);
+    input(m_rm, lblinput, Unit("Ω"), {0, HUGE_VAL});
     QLabel *lblnr = label("lblnr", tr("Nr. di volte per cui si vuole estendere la portata della scala"));
     lblnr->setWordWrap(true);
     txtnr = field("txtnr");
-    m_result = result(names.result);
+    input(txtnr, lblnr, Unit(), {1, HUGE_VAL});
+    m_result = result(names.result, Unit("Ω"));
     reserve(m_result, longest);
     QPushButton *calculateButton = calculateCommand(names.calculateButton, tr("CALCOLA"));
     QPushButton *cmdesci = button("cmdesci", tr("E S C I"));
@@ -85,7 +89,8 @@ void MeterExtension::calculate()
     const double rm = read(m_rm), n = read(txtnr);
     if (!dataPresent({rm, n}, MissingRule::Zero, m_rm))
         return;
-    put(m_result, m_calculate(rm, n));
+    const Found found = m_calculate(rm, n);
+    put(m_result, found.ohms, found.text);
 }
 
 } // namespace zf

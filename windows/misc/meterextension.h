@@ -18,9 +18,13 @@ public:
     struct Names {
         Id meterField, calculateButton, result;
     };
-    // The text of the result from the meter's resistance and n (both read,
-    // their product positive).
-    using Calculate = std::function<QString(double rm, double n)>;
+    // The resistance found, in ohms, and the text that shows it.
+    struct Found {
+        double ohms;
+        QString text;
+    };
+    // The result from the meter's resistance and n (both read, their product positive).
+    using Calculate = std::function<Found(double rm, double n)>;
 
 protected:
     MeterExtension(const QString &caption, QSize clientTwips, Circuit circuit, const Names &names,

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <cmath>
+
 namespace zf {
 
 TwoWayConverter::TwoWayConverter(const QString &caption, QSize clientTwips, const std::array<Direction, 2> &directions,
@@ -23,7 +25,9 @@ TwoWayConverter::TwoWayConverter(const QString &caption, QSize clientTwips, cons
     lblinput = label("lblinput", {}, decimals);
     reserve(lblinput, {directions[0].prompt, directions[1].prompt});
     txtinput = field("txtinput", {}, decimals);
-    lblout = result("lblout");
+    // Its unit follows the option chosen.
+    input(txtinput, lblinput, directions[0].input, {0, HUGE_VAL});
+    lblout = result("lblout", directions[0].result);
     reserve(lblout, longest);
     QLabel *Label1 = noteText.isEmpty() ? nullptr : note("Label1", noteText);
     QLabel *Label3 = hint("Label3", tr("PER SEPARARE I DECIMALI USARE IL PUNTO"));
@@ -42,6 +46,7 @@ void TwoWayConverter::optionClick(int index)
     hide({lblout});
     txtinput->clear();
     lblinput->setText(m_directions[std::size_t(index)].prompt);
+    setUnit(txtinput, m_directions[std::size_t(index)].input);
     colourChosenOption(*Option1, index, QColor(255, 0, 0), QColor(0, 0, 0));
 }
 
@@ -54,7 +59,8 @@ void TwoWayConverter::recompute()
         hide({lblout});
         return;
     }
-    put(lblout, m_convert(direction, x));
+    const Converted converted = m_convert(direction, x);
+    put(lblout, {converted.value, m_directions[std::size_t(direction)].result}, converted.text);
     show({lblout});
 }
 

@@ -18,9 +18,15 @@ public:
     struct Direction {
         QString option;  // the option's caption
         QString prompt;  // what the option puts before the field
+        Unit input, result;  // of the value typed and of the one found
     };
-    // The result text of the direction chosen (0 or 1) for a value above zero.
-    using Convert = std::function<QString(int direction, double x)>;
+    // The value found, in its direction's unit, and the text that shows it.
+    struct Converted {
+        double value;
+        QString text;
+    };
+    // The result of the direction chosen (0 or 1) for a value above zero.
+    using Convert = std::function<Converted(int direction, double x)>;
 
 protected:
     // `note` is a fixed line above the hint (none when empty); `longest`

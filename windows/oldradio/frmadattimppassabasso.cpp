@@ -78,19 +78,23 @@ frmadattimppassabasso::frmadattimppassabasso()
 {
     QLabel *lblentrata = label("lblentrata", tr("IMPEDENZA IN ENTRATA in OHM"));
     txtinput = field("txtinput", {}, Tip(tr("Zin > Zout  e < 6000")));
+    input(txtinput, lblentrata, Unit("Ω"), {0, 6000});
     QLabel *lbluscita = label("lbluscita", tr(" IMPEDENZA D'USCITA  in OHM"));
     txtout = field("txtout", Text(QStringLiteral("50")), Tip(tr("Zin > Zout")));
+    input(txtout, lbluscita, Unit("Ω"), {0, HUGE_VAL});
     QLabel *lblfrequenza = label("lblfrequenza", tr("FREQUENZA DI LAVORO in MHz"));
     txtfrequenza = field("txtfrequenza");
+    input(txtfrequenza, lblfrequenza, Unit("MHz"), {0, HUGE_VAL});
     QLabel *lblq = label("lblq", tr("FATTORE DI MERITO  \" Q \" da 12 a 14"));
     txtq = field("txtq", Text(QStringLiteral("12.3")), Tip(QStringLiteral("12.3")));
+    input(txtq, lblq, Unit(), {12, 14});
 
     Drawing *drwstadio = drawing("drwstadio", kSize, paintStage);
-    lblzin = result("lblzin", tr(kInput), {}, drwstadio);
-    lblzout = result("lblzout", tr(kOutput), {}, drwstadio);
-    lblc1 = result("lblc1", kC1, {}, drwstadio);
-    lblc2 = result("lblc2", kC2, {}, drwstadio);
-    lbll = result("lbll", tr(kInduttanza), {}, drwstadio);
+    lblzin = result("lblzin", Unit("Ω"), tr(kInput), {}, drwstadio);
+    lblzout = result("lblzout", Unit("Ω"), tr(kOutput), {}, drwstadio);
+    lblc1 = result("lblc1", Unit("pF"), kC1, {}, drwstadio);
+    lblc2 = result("lblc2", Unit("pF"), kC2, {}, drwstadio);
+    lbll = result("lbll", Unit("µH"), tr(kInduttanza), {}, drwstadio);
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     const int middle = int(kTop + kRail) / 2 - 150;
     drwstadio->place(lblzin, QRect(int(kC1X) - 800, int(kTop) - 520, 1600, 300));
@@ -107,9 +111,9 @@ frmadattimppassabasso::frmadattimppassabasso()
                                    "DEL CARICO ( ANT.)"));
 
     Frame1 = frame("Frame1");
-    lblprimoc = result("lblprimoc", {}, {}, Frame1);
-    lblsecondoc = result("lblsecondoc", {}, {}, Frame1);
-    lblbobina = result("lblbobina", {}, {}, Frame1);
+    lblprimoc = result("lblprimoc", Unit("pF"), {}, {}, Frame1);
+    lblsecondoc = result("lblsecondoc", Unit("pF"), {}, {}, Frame1);
+    lblbobina = result("lblbobina", Unit("µH"), {}, {}, Frame1);
     // Room for the values of the whole short-wave range, the top band's smallest coil in nanohenry.
     reserve(lblprimoc, {tr("IL PRIMO CONDENSATORE E' pF %1").arg(QStringLiteral("99.999,99"))});
     reserve(lblsecondoc, {tr("IL SECONDO CONDENSATORE E' pF %1").arg(QStringLiteral("99999,99"))});
@@ -156,7 +160,9 @@ void frmadattimppassabasso::calculate()
 
     // A coil under 1 µH, rounded to the nanohenry, is given in nanohenry.
     QString coil, legend;
+    Quantity inductance{pi->L, Unit("µH")};
     if (microhenry < 1) {
+        inductance = {1000 * pi->L, Unit("nH")};
         const QString nH = formatGeneral(1000 * microhenry);
         coil = nH + tr(" nanoHENRY");
         legend = nH + tr(" nanoH");
@@ -165,14 +171,14 @@ void frmadattimppassabasso::calculate()
         legend = L + QStringLiteral("µH");
     }
     show({Frame1});
-    put(lblprimoc, tr("IL PRIMO CONDENSATORE E' pF %1").arg(C1));
-    put(lblsecondoc, tr("IL SECONDO CONDENSATORE E' pF %1").arg(formatGeneral(C2)));
-    put(lblbobina, tr("L'INDUTTANZA E' ") + coil);
-    put(lbll, legend);
-    put(lblc1, C1 + QStringLiteral(" pF"));
-    put(lblc2, formatGeneral(C2) + QStringLiteral(" pF"));
-    put(lblzin, formatGeneral(pi->Rin) + tr(" OHM"));
-    put(lblzout, formatGeneral(pi->Rout) + tr(" OHM"));
+    put(lblprimoc, pi->C1, tr("IL PRIMO CONDENSATORE E' pF %1").arg(C1));
+    put(lblsecondoc, pi->C2, tr("IL SECONDO CONDENSATORE E' pF %1").arg(formatGeneral(C2)));
+    put(lblbobina, inductance, tr("L'INDUTTANZA E' ") + coil);
+    put(lbll, inductance, legend);
+    put(lblc1, pi->C1, C1 + QStringLiteral(" pF"));
+    put(lblc2, pi->C2, formatGeneral(C2) + QStringLiteral(" pF"));
+    put(lblzin, pi->Rin, formatGeneral(pi->Rin) + tr(" OHM"));
+    put(lblzout, pi->Rout, formatGeneral(pi->Rout) + tr(" OHM"));
 }
 
 // Inputs that pass the checks but give no network: no result of them stays on

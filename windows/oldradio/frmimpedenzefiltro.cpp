@@ -40,19 +40,22 @@ frmimpedenzefiltro::frmimpedenzefiltro()
 {
     QLabel *lblhenry = label("lblhenry", tr("VALORE DELL'INDUTTANZA IN Henry"));
     txthenry = field("txthenry");
+    input(txthenry, lblhenry, Unit("H"), {0, HUGE_VAL});
     QLabel *lblcorrente = label("lblcorrente", tr("VALORE DELLA CORRENTE IN mA"));
     txtcorrente = field("txtcorrente");
+    input(txtcorrente, lblcorrente, Unit("mA"), {0, HUGE_VAL});
     QLabel *lbltraferro = label("lbltraferro", tr("VALORE DEL TRAFERRO IN mm"));
     txttraferro = field("txttraferro", Text(QStringLiteral("0.3")), Tip(tr("da mm 0.1 a mm 0.7")));
+    input(txttraferro, lbltraferro, Unit("mm"), {0, 0.6});
 
     Drawing *drwimpedenza = drawing("drwimpedenza", kPictureSize, paintChoke);
     QLabel *lblgap = label("lblgap", tr("TRAFERRO"), {}, drwimpedenza);
     drwimpedenza->place(lblgap, QRect(int(kCore.center().x()) + 950, 2450, 1500, 300), Qt::AlignLeft | Qt::AlignVCenter);
 
-    lbld = result("lbld");
-    lblsezione = result("lblsezione");
-    lbln = result("lbln");
-    lblsa = result("lblsa");
+    lbld = result("lbld", Unit("mm"));
+    lblsezione = result("lblsezione", Unit("cm²"));
+    lbln = result("lbln", Unit());
+    lblsa = result("lblsa", Unit("cm²"));
     reserve(lblsa, {tr("AREA OCCUPATA DALL'AVVOLGIMENTO ") + QStringLiteral("8888,88") + tr(" cmq")});
 
     cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
@@ -87,10 +90,10 @@ void frmimpedenzefiltro::calculate()
     const double turns = positive(800000 * gap / milliampere);
     const double area = roundedFixed(wire * wire * turns * 0.015, 2);
 
-    put(lbld, tr("DIAMETRO DEL FILO ") + formatFixed(wire, 2) + QStringLiteral(" mm"));
-    put(lblsezione, tr("SEZIONE DEL NUCLEO ") + formatFixed(section, 2) + tr(" cmq"));
-    put(lbln, tr("IL NUMERO DELLE SPIRE E'   ") + formatFixed(turns, 0));
-    put(lblsa, tr("AREA OCCUPATA DALL'AVVOLGIMENTO ") + formatGeneral(area) + tr(" cmq"));
+    put(lbld, wire, tr("DIAMETRO DEL FILO ") + formatFixed(wire, 2) + QStringLiteral(" mm"));
+    put(lblsezione, section, tr("SEZIONE DEL NUCLEO ") + formatFixed(section, 2) + tr(" cmq"));
+    put(lbln, turns, tr("IL NUMERO DELLE SPIRE E'   ") + formatFixed(turns, 0));
+    put(lblsa, wire * wire * turns * 0.015, tr("AREA OCCUPATA DALL'AVVOLGIMENTO ") + formatGeneral(area) + tr(" cmq"));
 }
 
 } // namespace zf

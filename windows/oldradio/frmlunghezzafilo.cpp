@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <cmath>
+
 namespace zf {
 
 frmlunghezzafilo::frmlunghezzafilo()
@@ -20,17 +22,19 @@ frmlunghezzafilo::frmlunghezzafilo()
                                        "SEZIONE, LA LUNGHEZZA , LA CORRENTE AMMESSA E LA RESISTENZA"));
     QLabel *lbld = label("lbld", tr("DIAMETRO DEL CONDUTTORE  in mm. :"));
     txtd = field("txtd");
+    input(txtd, lbld, Unit("mm"), {0, HUGE_VAL});
     QLabel *lblgrammi = label("lblgrammi", tr("PESO IN GRAMMI"));
     txtgrammi = field("txtgrammi");
+    input(txtgrammi, lblgrammi, Unit("g"), {0, HUGE_VAL});
     Label2 = note("Label2", tr(
         "IN PRATICA CONOSCENDO IL PESO E IL DIAMETRO DI UN FILO COSTITUENTE UNA BOBINA O UNA IMPEDENZA CON MOLTE "
         "SPIRE SI RISALE APPROSSIMATIVAMENTE ALLE CARATTERISTICHE DELLA STESSA"));
 
     Frame1 = frame("Frame1");
-    lblsezione = result("lblsezione", {}, {}, Frame1);
-    lbllunghezza = result("lbllunghezza", {}, {}, Frame1);
-    lblimax = result("lblimax", QStringLiteral("imax"), {}, Frame1);
-    lblrtot = result("lblrtot", QStringLiteral("rtot"), {}, Frame1);
+    lblsezione = result("lblsezione", Unit("mm²"), {}, {}, Frame1);
+    lbllunghezza = result("lbllunghezza", Unit("m"), {}, {}, Frame1);
+    lblimax = result("lblimax", Unit("A"), QStringLiteral("imax"), {}, Frame1);
+    lblrtot = result("lblrtot", Unit("Ω"), QStringLiteral("rtot"), {}, Frame1);
     reserve(lblrtot, {tr(" LA RESISTENZA TOTALE DEL CONDUTTORE E'  ") + QStringLiteral("99999999,999") + tr(" OHM")});
     reserve(lbllunghezza, {tr("LA LUNGHEZZA DEL CONDUTTORE E'  ") + QStringLiteral("999.999.999,99") + tr(" metri")});
     Frame1->setLayout(column({lblsezione, lbllunghezza, lblimax, lblrtot}));
@@ -62,17 +66,18 @@ void frmlunghezzafilo::calculate()
         return;
     const double section = 3.1415926 * (d / 2) * (d / 2);
     // A negative diameter and weight pass the check but give a negative length.
-    const QString length = formatFixed(nonNegative(w / (8.89 * section)), 2);
+    const double metres = nonNegative(w / (8.89 * section));
+    const QString length = formatFixed(metres, 2);
     const double imax = 2.5 * section;
     const QString current = formatFixed(imax, imax >= 1 ? 2 : 4);
     const Single resistance = Single(readBack(length) * 0.0176 / section);
     const Single shownResistance = Single(roundedFixed(double(resistance.value()), 6));
 
-    put(lblsezione, tr("LA SEZIONE DEL FILO E'  ") + formatFixed(section, 3) + tr(" mmq"));
-    put(lbllunghezza, tr("LA LUNGHEZZA DEL CONDUTTORE E'  ") + length + tr(" metri"));
-    put(lblimax, tr("LA CORRENTE MASSIMA AMMESSA E'  ") + current + tr(" Amp"));
-    put(lblrtot, tr(" LA RESISTENZA TOTALE DEL CONDUTTORE E'  ") + formatGeneral(shownResistance.value()) +
-                     tr(" OHM"));
+    put(lblsezione, section, tr("LA SEZIONE DEL FILO E'  ") + formatFixed(section, 3) + tr(" mmq"));
+    put(lbllunghezza, metres, tr("LA LUNGHEZZA DEL CONDUTTORE E'  ") + length + tr(" metri"));
+    put(lblimax, imax, tr("LA CORRENTE MASSIMA AMMESSA E'  ") + current + tr(" Amp"));
+    put(lblrtot, double(resistance.value()),
+        tr(" LA RESISTENZA TOTALE DEL CONDUTTORE E'  ") + formatGeneral(shownResistance.value()) + tr(" OHM"));
     hide({Label2});
     show({Frame1});
 }

@@ -52,12 +52,16 @@ frmtrasformatori::frmtrasformatori()
     // The label of the width is named as in the design, after a field.
     QLabel *txtlarghezza = label("txtlarghezza", tr("larghezza del nucleo in mm"));
     txtlunghezza = field("txtlunghezza");
+    input(txtlunghezza, txtlarghezza, Unit("mm"), {0, HUGE_VAL});
     QLabel *lblaltezza = label("lblaltezza", tr("altezza del nucleo in mm"));
     txtaltezza = field("txtaltezza");
+    input(txtaltezza, lblaltezza, Unit("mm"), {0, HUGE_VAL});
     QLabel *lblvp = label("lblvp", tr("Tensione primario in Volt"));
     txtvp = field("txtvp", Text(QStringLiteral("230")));
+    input(txtvp, lblvp, Unit("V"), {0, HUGE_VAL});
     QLabel *lblvs = label("lblvs", tr("Tensione secondario in Volt"));
     txtvs = field("txtvs");
+    input(txtvs, lblvs, Unit("V"), {0, HUGE_VAL});
 
     QLabel *Label1 = note("Label1", tr(
         "Gli elementi principali che individuano un trasformatrore sono la potenza (in Watt) che è proporzionale alla "
@@ -73,17 +77,17 @@ frmtrasformatori::frmtrasformatori()
     drwtrasformatore->place(lblsecondario, QRect(int(kCore.right()) - 2300, int(kCore.bottom()) + 100, 2300, 300),
                             Qt::AlignRight | Qt::AlignVCenter);
 
-    lblSL = result("lblSL", tr("SEZIONE LORDA  mmq"));
-    lblSN = result("lblSN", tr("SEZIONE NETTA  mmq"));
-    lblWATT = result("lblWATT", tr("POTENZA IN WATT"));
-    lblSP = result("lblSP", tr("SPIRE PER VOLT PRIMARIO"));
-    lblSS = result("lblSS", tr("SPIRE PER VOLT SECONDARIO"));
-    lbltotSP = result("lbltotSP", tr("TOTALE SPIRE PRIMARIO"));
-    lbltotSS = result("lbltotSS", tr("TOTALE SPIRE SECONDARIO"));
-    lbldiamP = result("lbldiamP", tr("DIAMETRO DEL FILO PRIM.  mm"));
-    lbldiamS = result("lbldiamS", tr("DIAMETRO DEL FILO SEC.   mm"));
-    lblampprim = result("lblampprim", tr("AMPER PRIMARIO"));
-    lblampsec = result("lblampsec", tr("AMPER  SECONDARIO"));
+    lblSL = result("lblSL", Unit("mm²"), tr("SEZIONE LORDA  mmq"));
+    lblSN = result("lblSN", Unit("mm²"), tr("SEZIONE NETTA  mmq"));
+    lblWATT = result("lblWATT", Unit("W"), tr("POTENZA IN WATT"));
+    lblSP = result("lblSP", Unit("1/V"), tr("SPIRE PER VOLT PRIMARIO"));
+    lblSS = result("lblSS", Unit("1/V"), tr("SPIRE PER VOLT SECONDARIO"));
+    lbltotSP = result("lbltotSP", Unit(), tr("TOTALE SPIRE PRIMARIO"));
+    lbltotSS = result("lbltotSS", Unit(), tr("TOTALE SPIRE SECONDARIO"));
+    lbldiamP = result("lbldiamP", Unit("mm"), tr("DIAMETRO DEL FILO PRIM.  mm"));
+    lbldiamS = result("lbldiamS", Unit("mm"), tr("DIAMETRO DEL FILO SEC.   mm"));
+    lblampprim = result("lblampprim", Unit("A"), tr("AMPER PRIMARIO"));
+    lblampsec = result("lblampsec", Unit("A"), tr("AMPER  SECONDARIO"));
     // Room for the widest value each can show (a 16-bit count, a section up to 20000 mm²).
     reserve(lblSL, {tr("SEZIONE LORDA mmq: ") + QStringLiteral("19999,9999")});
     reserve(lblSN, {tr("SEZIONE NETTA mmq: ") + QStringLiteral("18999,9999")});
@@ -146,20 +150,21 @@ void frmtrasformatori::calculate()
     const Int16 np(positive(tp * vp)), ns(positive(ts * vs));
     const double ip = roundedPattern(double(power.value()) / vp, kTurnsPattern);
     const double is = roundedPattern(double(power.value()) / vs, kTurnsPattern);
-    const QString dp = formatPattern(0.72 * std::sqrt(nonNegative(ip)), kTurnsPattern);
-    const QString ds = formatPattern(0.72 * std::sqrt(nonNegative(is)), kTurnsPattern);
+    const double primaryWire = 0.72 * std::sqrt(nonNegative(ip)), secondaryWire = 0.72 * std::sqrt(nonNegative(is));
+    const QString dp = formatPattern(primaryWire, kTurnsPattern);
+    const QString ds = formatPattern(secondaryWire, kTurnsPattern);
 
-    put(lblSL, tr("SEZIONE LORDA mmq: ") + formatGeneral(sg));
-    put(lblSN, tr("SEZIONE NETTA mmq: ") + formatGeneral(sn));
-    put(lblSP, tr("SPIRE PER VOLT PRIMARIO N. ") + formatPattern(tp, kTurnsPattern));
-    put(lblSS, tr("SPIRE PER VOLT SECONDARIO N. ") + formatPattern(ts, kTurnsPattern));
-    put(lbltotSP, tr("TOTALE SPIRE PRIMARIO N. ") + formatGeneral(int(np.value())));
-    put(lbltotSS, tr("TOTALE SPIRE SECONDARIO N. ") + formatGeneral(int(ns.value())));
-    put(lbldiamP, tr("DIAMETRO FILO PRIM. mm. ") + dp);
-    put(lbldiamS, tr("DIAMETRO FILO SEC.  mm. ") + ds);
-    put(lblampprim, tr("AMPER PRIMARIO : ") + formatPattern(ip, kTurnsPattern));
-    put(lblampsec, tr("AMPER SECONDARIO : ") + formatPattern(is, kTurnsPattern));
-    put(lblWATT, tr("POTENZA IN WATT : ") + formatGeneral(int(power.value())));
+    put(lblSL, sg, tr("SEZIONE LORDA mmq: ") + formatGeneral(sg));
+    put(lblSN, sn, tr("SEZIONE NETTA mmq: ") + formatGeneral(sn));
+    put(lblSP, tp, tr("SPIRE PER VOLT PRIMARIO N. ") + formatPattern(tp, kTurnsPattern));
+    put(lblSS, ts, tr("SPIRE PER VOLT SECONDARIO N. ") + formatPattern(ts, kTurnsPattern));
+    put(lbltotSP, np.value(), tr("TOTALE SPIRE PRIMARIO N. ") + formatGeneral(int(np.value())));
+    put(lbltotSS, ns.value(), tr("TOTALE SPIRE SECONDARIO N. ") + formatGeneral(int(ns.value())));
+    put(lbldiamP, primaryWire, tr("DIAMETRO FILO PRIM. mm. ") + dp);
+    put(lbldiamS, secondaryWire, tr("DIAMETRO FILO SEC.  mm. ") + ds);
+    put(lblampprim, ip, tr("AMPER PRIMARIO : ") + formatPattern(ip, kTurnsPattern));
+    put(lblampsec, is, tr("AMPER SECONDARIO : ") + formatPattern(is, kTurnsPattern));
+    put(lblWATT, power.value(), tr("POTENZA IN WATT : ") + formatGeneral(int(power.value())));
 }
 
 } // namespace zf

@@ -72,8 +72,8 @@ frmtrasfuscita::frmtrasfuscita()
 
     Drawing *drwstadio = drawing("drwstadio", kSize, paintStage);
     lblvalvola = label("lblvalvola", {}, {}, drwstadio);
-    lblpri = result("lblpri", {}, {}, drwstadio);
-    lblsec = result("lblsec", {}, {}, drwstadio);
+    lblpri = result("lblpri", Unit(), {}, {}, drwstadio);
+    lblsec = result("lblsec", Unit(), {}, {}, drwstadio);
     partName(lblpri, tr("PRIMARIO"));
     partName(lblsec, tr("SECONDARIO"));
     setBold(lblvalvola);
@@ -82,9 +82,9 @@ frmtrasfuscita::frmtrasfuscita()
     drwstadio->place(lblsec, QRect(4000, 2380, 1300, 300));
 
     Frame2 = frame("Frame2");
-    lblnucleo = result("lblnucleo", {}, {}, Frame2);
-    lblspireprim = result("lblspireprim", {}, {}, Frame2);
-    lblspiresec = result("lblspiresec", {}, {}, Frame2);
+    lblnucleo = result("lblnucleo", Unit("cm²"), {}, {}, Frame2);
+    lblspireprim = result("lblspireprim", Unit(), {}, {}, Frame2);
+    lblspiresec = result("lblspiresec", Unit(), {}, {}, Frame2);
     reserve(lblspireprim, {tr("IL PRIMARIO E' FORMATO DA ") + QStringLiteral("88888") + tr(" SPIRE CON DIAMETRO ") +
                            QStringLiteral("8,88 mm")});
     reserve(lblspiresec, {tr("IL SECONDARIO E' FORMATO DA ") + QStringLiteral("88888") + tr(" SPIRE CON DIAMETRO ") +
@@ -156,13 +156,13 @@ void frmtrasfuscita::calculate()
     const QString np = formatGeneral(intPart(checkFinite(primaryTurns)));
     const QString ns = formatGeneral(intPart(checkFinite(secondaryTurns)));
 
-    put(lblnucleo, tr("IL NUCLEO MISURA ") + formatGeneral(int(core.value())) + tr(" cm. QUADRATI"));
-    put(lblspireprim, tr("IL PRIMARIO E' FORMATO DA ") + np + tr(" SPIRE CON DIAMETRO ") +
+    put(lblnucleo, core.value(), tr("IL NUCLEO MISURA ") + formatGeneral(int(core.value())) + tr(" cm. QUADRATI"));
+    put(lblspireprim, primaryTurns, tr("IL PRIMARIO E' FORMATO DA ") + np + tr(" SPIRE CON DIAMETRO ") +
                           formatFixed(dp, 2) + QStringLiteral(" mm"));
-    put(lblspiresec, tr("IL SECONDARIO E' FORMATO DA ") + ns + tr(" SPIRE CON DIAMETRO ") +
+    put(lblspiresec, secondaryTurns, tr("IL SECONDARIO E' FORMATO DA ") + ns + tr(" SPIRE CON DIAMETRO ") +
                          formatGeneral(ds) + QStringLiteral(" mm"));
-    put(lblpri, np + tr(" SPIRE"));
-    put(lblsec, ns + tr(" SPIRE"));
+    put(lblpri, primaryTurns, np + tr(" SPIRE"));
+    put(lblsec, secondaryTurns, ns + tr(" SPIRE"));
     show({Frame2});
 }
 

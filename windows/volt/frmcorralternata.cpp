@@ -9,10 +9,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <cmath>
+
 namespace zf {
 
 namespace {
 
+const char *const kUnits[4] = {"m", "kHz", "rad/s", "ms"};
 const char *const kPrompts[4] = {QT_TRANSLATE_NOOP("frmcorralternata", "METRI :"),
                                  QT_TRANSLATE_NOOP("frmcorralternata", "FREQUENZA IN KHz :"),
                                  QT_TRANSLATE_NOOP("frmcorralternata", "PULSAZIONE/SECONDO :"),
@@ -61,9 +64,11 @@ frmcorralternata::frmcorralternata()
         prompts << tr(p);
     reserve(lblselezione, prompts);
     txtinput = field("txtinput");
-    lbloutput1 = result("lbloutput1");
-    lbloutput2 = result("lbloutput2");
-    lbloutput3 = result("lbloutput3");
+    // Its unit follows the option chosen.
+    input(txtinput, lblselezione, Unit(kUnits[0]), {0, HUGE_VAL});
+    lbloutput1 = result("lbloutput1", Unit("kHz"));
+    lbloutput2 = result("lbloutput2", Unit("rad/s"));
+    lbloutput3 = result("lbloutput3", Unit("ms"));
     // Room for the longest text up to centimetre waves.
     for (QLabel *out : {lbloutput1, lbloutput2, lbloutput3})
         reserve(out, {pulsation(QStringLiteral("000.000.000.000,00"))});
@@ -90,6 +95,7 @@ void frmcorralternata::optionClick(int index)
     txtinput->clear();
     clear({lbloutput1, lbloutput2, lbloutput3});
     lblselezione->setText(tr(kPrompts[index]));
+    setUnit(txtinput, Unit(kUnits[index]));
 }
 
 void frmcorralternata::calculate()
@@ -101,29 +107,32 @@ void frmcorralternata::calculate()
     switch (Option1->selected()) {
     case 0: {
         const double f = 300000 / x;
-        put(lbloutput1, frequencyText(f));
-        put(lbloutput2, pulsationText(1000 * f * 6.2832));
-        put(lbloutput3, periodText(1 / f));
+        const double w = 1000 * f * 6.2832;
+        put(lbloutput1, {f, Unit("kHz")}, frequencyText(f));
+        put(lbloutput2, {w, Unit("rad/s")}, pulsationText(w));
+        put(lbloutput3, {1 / f, Unit("ms")}, periodText(1 / f));
         break;
     }
-    case 1:
-        put(lbloutput1, wavelengthText(300000 / x));
-        put(lbloutput2, pulsationText(1000 * x * 6.2832));
-        put(lbloutput3, periodText(1 / x));
+    case 1: {
+        const double w = 1000 * x * 6.2832;
+        put(lbloutput1, {300000 / x, Unit("m")}, wavelengthText(300000 / x));
+        put(lbloutput2, {w, Unit("rad/s")}, pulsationText(w));
+        put(lbloutput3, {1 / x, Unit("ms")}, periodText(1 / x));
         break;
+    }
     case 2: {
         const double f = x / 6283.2;
-        put(lbloutput1, frequencyText(f));
-        put(lbloutput2, wavelengthText(300000 / f));
-        put(lbloutput3, periodText(1 / f));
+        put(lbloutput1, {f, Unit("kHz")}, frequencyText(f));
+        put(lbloutput2, {300000 / f, Unit("m")}, wavelengthText(300000 / f));
+        put(lbloutput3, {1 / f, Unit("ms")}, periodText(1 / f));
         break;
     }
     case 3: {
         const double w = 6283 / x;
         const double f = w / 6283;
-        put(lbloutput1, frequencyText(f));
-        put(lbloutput2, pulsationText(w));
-        put(lbloutput3, wavelengthText(300000 / f));
+        put(lbloutput1, {f, Unit("kHz")}, frequencyText(f));
+        put(lbloutput2, {w, Unit("rad/s")}, pulsationText(w));
+        put(lbloutput3, {300000 / f, Unit("m")}, wavelengthText(300000 / f));
         break;
     }
     default:

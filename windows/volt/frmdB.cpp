@@ -51,11 +51,15 @@ frmdB::frmdB()
     txtinput1 = field("txtinput1");
     lblinput2 = label("lblinput2", QStringLiteral("lblinput2"));
     txtinput2 = field("txtinput2");
+    // Their units follow the option chosen; the range is that of the decibels
+    // the window opens on.
+    input(txtinput1, lblinput1, Unit("dB"), {0, 70});
+    input(txtinput2, lblinput2, Unit("V"), {0, HUGE_VAL});
     lbloutput1 = label("lbloutput1", QStringLiteral("lbloutput1"));
-    lblout1 = result("lblout1");
+    lblout1 = result("lblout1", Unit());
     lbloutput2 = label("lbloutput2", QStringLiteral("lbloutput2"));
-    lblout2 = result("lblout2");
-    lblvariazione = result("lblvariazione");
+    lblout2 = result("lblout2", Unit());
+    lblvariazione = result("lblvariazione", Unit::text());
     reserve(lblinput1, {tr(kDecibel), tr("TENSIONE ENTRATA"), tr("POTENZA ENTRATA")});
     reserve(lblinput2, {tr("TENSIONE USCITA"), tr("POTENZA USCITA")});
     reserve(lbloutput1, {tr(kDecibel), tr("RAPPORTO  in TENSIONE")});
@@ -76,15 +80,17 @@ frmdB::frmdB()
     QLabel *Label3 = label("Label3", tr("  Facciamo un esempio "), {}, exampleArea);
     QLabel *Label4 = label(
         "Label4", tr("In un dispositivo che presenta un guadagno o una attenuazione di DB :"), {}, exampleArea);
-    lbldbesempio = result("lbldbesempio", {}, {}, exampleArea);
+    lbldbesempio = result("lbldbesempio", Unit("dB"), {}, {}, exampleArea);
     QLabel *Label5 = label("Label5", tr("se si applica in ingresso una tensione di  :"), {}, exampleArea);
     txtvoltesempio = field("txtvoltesempio", {}, Tip(tr("IL CALCOLO E'  INDIPENDENTE DALL'UNITA' DI MISURA")),
                            exampleArea);
+    // Any unit does; the outputs come in the one typed.
+    input(txtvoltesempio, Label5, Unit("V"), {0, HUGE_VAL});
     QLabel *Label6 = label("Label6", tr("si ottengono in uscita :"), {}, exampleArea);
     QLabel *Label7 = label("Label7", tr("in guadagno  : "), {}, exampleArea);
-    Label9 = result("Label9", {}, {}, exampleArea);
+    Label9 = result("Label9", Unit("V"), {}, {}, exampleArea);
     QLabel *Label8 = label("Label8", tr(" in attenuazione  : "), {}, exampleArea);
-    Label10 = result("Label10", {}, {}, exampleArea);
+    Label10 = result("Label10", Unit("V"), {}, {}, exampleArea);
     Drawing *drwdispositivo = drawing("drwdispositivo", {1900, 800}, paintDevice, exampleArea);
     setBold(Label3);
 
@@ -136,6 +142,7 @@ void frmdB::optionClick(int index)
         hide({lblinput2, txtinput2});
         show({lbloutput2, lblout2});
         lblinput1->setText(tr(kDecibel));
+        setUnit(txtinput1, Unit("dB"));
         lbloutput1->setText(tr("RAPPORTO  in TENSIONE"));
         lbloutput2->setText(tr("RAPPORTO in POTENZA"));
     } else {
@@ -145,6 +152,8 @@ void frmdB::optionClick(int index)
         lblinput1->setText(powers ? tr("POTENZA ENTRATA") : tr("TENSIONE ENTRATA"));
         lblinput2->setText(powers ? tr("POTENZA USCITA") : tr("TENSIONE USCITA"));
         lbloutput1->setText(tr(kDecibel));
+        setUnit(txtinput1, Unit(powers ? "W" : "V"));
+        setUnit(txtinput2, Unit(powers ? "W" : "V"));
     }
 }
 
@@ -171,12 +180,12 @@ void frmdB::calculate()
         } else {
             const double rv = std::pow(10.0, x / 20);
             m_ratio = formatPattern(rv, kRatioPattern);
-            put(lblout1, m_ratio);
-            put(lblout2, formatPattern(rv * rv, kRatioPattern));
+            put(lblout1, {rv, Unit()}, m_ratio);
+            put(lblout2, rv * rv, formatPattern(rv * rv, kRatioPattern));
         }
         exampleArea->show();
         placeTwips(2100, 1000, 7890, 6700);
-        put(lbldbesempio, formatGeneral(x));
+        put(lbldbesempio, x, formatGeneral(x));
         return;
     }
     if (option != 1 && option != 2)
@@ -190,7 +199,8 @@ void frmdB::calculate()
     const bool gain = x <= y;
     const double ratio = checkFinite(gain ? y / x : x / y);
     const double k = option == 1 ? 20 : 10;
-    put(lblout1, formatPattern(k * std::log10(ratio), QStringLiteral("#0.##")));
+    const double decibels = k * std::log10(ratio);
+    put(lblout1, {decibels, Unit("dB")}, formatPattern(decibels, QStringLiteral("#0.##")));
     put(lblvariazione, gain ? tr("DB di GUADAGNO") : tr("DB di ATTENUAZIONE"));
     show({lblvariazione});
 }
@@ -202,8 +212,8 @@ void frmdB::example()
     if (rv <= 0)
         return;
     const Single v = read(txtvoltesempio);
-    put(Label9, formatPattern(rv * v.value(), kRatioPattern));
-    put(Label10, formatPattern(v.value() / rv, kRatioPattern));
+    put(Label9, rv * v.value(), formatPattern(rv * v.value(), kRatioPattern));
+    put(Label10, v.value() / rv, formatPattern(v.value() / rv, kRatioPattern));
 }
 
 } // namespace zf

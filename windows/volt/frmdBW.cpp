@@ -19,12 +19,13 @@ namespace {
 
 struct OptionTexts {
     const char *input, *output1, *output2, *note;
+    const char *inputUnit;
 };
 const OptionTexts kOptions[3] = {
-    {"dBW", "dBm", QT_TRANSLATE_NOOP("frmdBW", "Watt"), QT_TRANSLATE_NOOP("frmdBW", "calcolabili da -30 dBWatt a + 50 dBWatt")},
+    {"dBW", "dBm", QT_TRANSLATE_NOOP("frmdBW", "Watt"), QT_TRANSLATE_NOOP("frmdBW", "calcolabili da -30 dBWatt a + 50 dBWatt"), "dBW"},
     {"dBm", "dBW", QT_TRANSLATE_NOOP("frmdBW", "Watt"),
-     QT_TRANSLATE_NOOP("frmdBW", "calcolabili da -120 a +80 dBm  (da 1 femtoWatt a 100 kiloWatt)")},
-    {QT_TRANSLATE_NOOP("frmdBW", "Watt"), "dBW", "dBm", QT_TRANSLATE_NOOP("frmdBW", "calcolabili da 0.1 mWatt a 100.000 Watt")},
+     QT_TRANSLATE_NOOP("frmdBW", "calcolabili da -120 a +80 dBm  (da 1 femtoWatt a 100 kiloWatt)"), "dBm"},
+    {QT_TRANSLATE_NOOP("frmdBW", "Watt"), "dBW", "dBm", QT_TRANSLATE_NOOP("frmdBW", "calcolabili da 0.1 mWatt a 100.000 Watt"), "W"},
 };
 
 // How a dBm value is best read: the scale of the rms voltages and of the power
@@ -36,15 +37,16 @@ struct DbmRange {
     const char *volts;
     double powerScale;
     const char *watts;
+    const char *voltUnit, *powerUnit;
 };
 const DbmRange kDbmRanges[] = {
-    {30, true, 1, QT_TRANSLATE_NOOP("frmdBW", "Volt"), 1, QT_TRANSLATE_NOOP("frmdBW", "Watt")},
-    {13, false, 1, QT_TRANSLATE_NOOP("frmdBW", "Volt"), 1e3, QT_TRANSLATE_NOOP("frmdBW", "milliWatt")},
-    {0, true, 1e3, QT_TRANSLATE_NOOP("frmdBW", "milliVolt"), 1e3, QT_TRANSLATE_NOOP("frmdBW", "milliWatt")},
-    {-30, true, 1e3, QT_TRANSLATE_NOOP("frmdBW", "milliVolt"), 1e6, QT_TRANSLATE_NOOP("frmdBW", "microWatt")},
-    {-60, true, 1e3, QT_TRANSLATE_NOOP("frmdBW", "milliVolt"), 1e9, QT_TRANSLATE_NOOP("frmdBW", "nanoWatt")},
-    {-90, true, 1e6, QT_TRANSLATE_NOOP("frmdBW", "microVolt"), 1e12, QT_TRANSLATE_NOOP("frmdBW", "picoWatt")},
-    {-HUGE_VAL, false, 1e6, QT_TRANSLATE_NOOP("frmdBW", "microVolt"), 1e15, QT_TRANSLATE_NOOP("frmdBW", "femtoWatt")},
+    {30, true, 1, QT_TRANSLATE_NOOP("frmdBW", "Volt"), 1, QT_TRANSLATE_NOOP("frmdBW", "Watt"), "V", "W"},
+    {13, false, 1, QT_TRANSLATE_NOOP("frmdBW", "Volt"), 1e3, QT_TRANSLATE_NOOP("frmdBW", "milliWatt"), "V", "mW"},
+    {0, true, 1e3, QT_TRANSLATE_NOOP("frmdBW", "milliVolt"), 1e3, QT_TRANSLATE_NOOP("frmdBW", "milliWatt"), "mV", "mW"},
+    {-30, true, 1e3, QT_TRANSLATE_NOOP("frmdBW", "milliVolt"), 1e6, QT_TRANSLATE_NOOP("frmdBW", "microWatt"), "mV", "µW"},
+    {-60, true, 1e3, QT_TRANSLATE_NOOP("frmdBW", "milliVolt"), 1e9, QT_TRANSLATE_NOOP("frmdBW", "nanoWatt"), "mV", "nW"},
+    {-90, true, 1e6, QT_TRANSLATE_NOOP("frmdBW", "microVolt"), 1e12, QT_TRANSLATE_NOOP("frmdBW", "picoWatt"), "µV", "pW"},
+    {-HUGE_VAL, false, 1e6, QT_TRANSLATE_NOOP("frmdBW", "microVolt"), 1e15, QT_TRANSLATE_NOOP("frmdBW", "femtoWatt"), "µV", "fW"},
 };
 
 const char *const k50 = QT_TRANSLATE_NOOP("frmdBW", " su 50 ohm"), *const k75 = QT_TRANSLATE_NOOP("frmdBW", " su 75 ohm");
@@ -77,19 +79,21 @@ frmdBW::frmdBW()
     lblinput = label("lblinput", QStringLiteral("dBW"));
     reserve(lblinput, inputs);
     txtinput = field("txtinput", {}, Tip(tr("inserisci il valore")));
+    // Its unit follows the option chosen; the range is that of the dBW the window opens on.
+    input(txtinput, lblinput, Unit(kOptions[0].inputUnit), {-30, 50});
     lblnota = label("lblnota");
     reserve(lblnota, notes);
     Frameoutput = frame("Frameoutput");
     lbloutput1 = label("lbloutput1", {}, {}, Frameoutput);
-    lblout1 = result("lblout1", {}, {}, Frameoutput);
+    lblout1 = result("lblout1", Unit("dBm"), {}, {}, Frameoutput);
     lbloutput2 = label("lbloutput2", {}, {}, Frameoutput);
-    lblout2 = result("lblout2", {}, {}, Frameoutput);
+    lblout2 = result("lblout2", Unit("W"), {}, {}, Frameoutput);
     lblout50 = label("lblout50", {}, {}, Frameoutput);
-    lblvolt50 = result("lblvolt50", {}, {}, Frameoutput);
+    lblvolt50 = result("lblvolt50", Unit("V"), {}, {}, Frameoutput);
     lblout75 = label("lblout75", {}, {}, Frameoutput);
-    lblvolt75 = result("lblvolt75", {}, {}, Frameoutput);
+    lblvolt75 = result("lblvolt75", Unit("V"), {}, {}, Frameoutput);
     lbloutdbuv = label("lbloutdbuv", {}, {}, Frameoutput);
-    lbldbuv = result("lbldbuv", {}, {}, Frameoutput);
+    lbldbuv = result("lbldbuv", Unit("dBµV"), {}, {}, Frameoutput);
     reserve(lbloutput1, outputs1);
     reserve(lbloutput2, outputs2);
     reserve(lblout50, volts50);
@@ -149,6 +153,7 @@ void frmdBW::optionClick(int index)
     showCaptions(index);
     const OptionTexts &t = kOptions[index];
     lblinput->setText(tr(t.input));
+    setUnit(txtinput, Unit(t.inputUnit));
     lblnota->setText(tr(t.note));
     colourChosenOption(*Option1, index, QColor(0, 0, 192));
 }
@@ -193,18 +198,18 @@ void frmdBW::fromDbw(double x)
     // The power is rounded for display only: below 1 W three decimals of a
     // watt would leave a single significant digit.
     const double p = std::pow(10.0, x / 10);
-    put(lblout1, dbm);
+    put(lblout1, {x + 30, Unit("dBm")}, dbm);
     lbloutput1->setText(QStringLiteral("dBm"));
     lblout50->setText(tr("Volt su 50 ohm"));
     lblout75->setText(tr("Volt su 75 ohm"));
-    put(lblvolt50, formatFixed(std::sqrt(p * 50), 2));
-    put(lblvolt75, formatFixed(std::sqrt(p * 75), 2));
+    put(lblvolt50, {std::sqrt(p * 50), Unit("V")}, formatFixed(std::sqrt(p * 50), 2));
+    put(lblvolt75, {std::sqrt(p * 75), Unit("V")}, formatFixed(std::sqrt(p * 75), 2));
     if (x >= 0) {
         lbloutput2->setText(tr("Watt"));
-        put(lblout2, formatFixed(p, 3));
+        put(lblout2, {p, Unit("W")}, formatFixed(p, 3));
     } else {
         lbloutput2->setText(tr("milliWatt"));
-        put(lblout2, formatFixed(p * 1000, 3));
+        put(lblout2, {p * 1000, Unit("mW")}, formatFixed(p * 1000, 3));
     }
 }
 
@@ -223,12 +228,13 @@ void frmdBW::fromDbm(double x)
     lblout50->setText(volts + tr(k50));
     lblout75->setText(volts + tr(k75));
     lbloutput2->setText(tr(r->watts));
-    put(lblvolt50, formatFixed(std::sqrt(p * 50) * r->voltScale, 2));
-    put(lblvolt75, formatFixed(std::sqrt(p * 75) * r->voltScale, 2));
-    put(lblout1, dbw);
-    put(lblout2, formatFixed(p * r->powerScale, 2));
+    const double volts50 = std::sqrt(p * 50) * r->voltScale, volts75 = std::sqrt(p * 75) * r->voltScale;
+    put(lblvolt50, {volts50, Unit(r->voltUnit)}, formatFixed(volts50, 2));
+    put(lblvolt75, {volts75, Unit(r->voltUnit)}, formatFixed(volts75, 2));
+    put(lblout1, {x - 30, Unit("dBW")}, dbw);
+    put(lblout2, {p * r->powerScale, Unit(r->powerUnit)}, formatFixed(p * r->powerScale, 2));
     lbloutdbuv->setText(tr(kDbuv));
-    put(lbldbuv, formatGeneral(x + 107));
+    put(lbldbuv, x + 107, formatGeneral(x + 107));
 }
 
 void frmdBW::fromWatt(double x)
@@ -243,13 +249,14 @@ void frmdBW::fromWatt(double x)
         message(noticeMessage(tr("VALORE ECCESSIVO")), txtinput);
         return;
     }
-    const QString dbw = formatFixed(10 * std::log10(x), 2);
-    put(lblout1, dbw);
-    put(lblout2, formatFixed(readBack(dbw) + 30, 2));
+    const double decibelWatts = 10 * std::log10(x);
+    const QString dbw = formatFixed(decibelWatts, 2);
+    put(lblout1, {decibelWatts, Unit("dBW")}, dbw);
+    put(lblout2, {readBack(dbw) + 30, Unit("dBm")}, formatFixed(readBack(dbw) + 30, 2));
     lblout50->setText(tr("Volt su 50 ohm"));
     lblout75->setText(tr("Volt su 75 ohm"));
-    put(lblvolt50, formatFixed(std::sqrt(x * 50), 2));
-    put(lblvolt75, formatFixed(std::sqrt(x * 75), 2));
+    put(lblvolt50, {std::sqrt(x * 50), Unit("V")}, formatFixed(std::sqrt(x * 50), 2));
+    put(lblvolt75, {std::sqrt(x * 75), Unit("V")}, formatFixed(std::sqrt(x * 75), 2));
 }
 
 } // namespace zf

@@ -34,9 +34,11 @@ frmdBmicrovolt::frmdBmicrovolt()
     // hidden and would otherwise find its column too narrow when it shows.
     reserve(lblinput, {tr(kMicrovolt), tr(kDbMicrovolt), tr(kToDb), tr(kToMicrovolt)});
     txtin = field("txtin");
+    // Its unit follows the option chosen.
+    input(txtin, lblinput, Unit("µV"), {0, HUGE_VAL});
     lbloutput = label("lbloutput");
     reserve(lbloutput, {tr(kToDb), tr(kToMicrovolt)});
-    lblout = result("lblout");
+    lblout = result("lblout", Unit("dBµV"));
     QLabel *Label1 = note("Label1", tr("Il dB microvolt E' UNA UNITA' DI MISURA, USATA IN CAMPO TELEVISIVO, "
                                                    "CHE ESPRIME IL GUADAGNO O L' ATTENUAZIONE IN TENSIONE SU DI UN "
                                                    "CARICO DA 75 OHM."));
@@ -65,6 +67,7 @@ void frmdBmicrovolt::optionClick(int index)
     txtin->clear();
     lblinput->setText(tr(index == 0 ? kMicrovolt : kDbMicrovolt));
     lbloutput->setText(tr(index == 0 ? kToDb : kToMicrovolt));
+    setUnit(txtin, Unit(index == 0 ? "µV" : "dBµV"));
 }
 
 void frmdBmicrovolt::recompute()
@@ -83,8 +86,9 @@ void frmdBmicrovolt::recompute()
         } else {
             if (x == 0)
                 x = 1;
-            const Single r = roundedFixed(20 * std::log10(x), 2);
-            put(lblout, formatGeneral(r.value()));
+            const double decibels = 20 * std::log10(x);
+            const Single r = roundedFixed(decibels, 2);
+            put(lblout, {decibels, Unit("dBµV")}, formatGeneral(r.value()));
         }
         break;
     case 1:
@@ -93,8 +97,9 @@ void frmdBmicrovolt::recompute()
         } else if (x < 0) {
             message(negative, txtin);
         } else {
-            const Single r = roundedPattern(std::pow(10.0, x / 20), QStringLiteral("#,##0.##"));
-            put(lblout, formatGeneral(r.value()));
+            const double microvolts = std::pow(10.0, x / 20);
+            const Single r = roundedPattern(microvolts, QStringLiteral("#,##0.##"));
+            put(lblout, {microvolts, Unit("µV")}, formatGeneral(r.value()));
         }
         break;
     default:

@@ -81,12 +81,15 @@ frmduplicatori::frmduplicatori()
 {
     QLabel *Label1 = label("Label1", tr("TENSIONE ALTERNATA IN INGRESSO"));
     txtvolt = field("txtvolt");
+    input(txtvolt, Label1, Unit("V"), {0, HUGE_VAL});
     QLabel *Label2 = label("Label2", tr("ASSORBIMENTO IN mA"));
     txtassorbimento = field("txtassorbimento");
+    input(txtassorbimento, Label2, Unit("mA"), {0, HUGE_VAL});
     QLabel *Label3 = label("Label3", tr("FREQUENZA IN Hz"));
     txtfrequenza = field("txtfrequenza", Text(QStringLiteral("50")));
-    lblvcc = result("lblvcc");
-    lblcap = result("lblcap");
+    input(txtfrequenza, Label3, Unit("Hz"), {0, HUGE_VAL});
+    lblvcc = result("lblvcc", Unit("V"));
+    lblcap = result("lblcap", Unit("µF"));
     // Room for the texts with a value of a few thousand.
     reserve(lblvcc, {tr("LA TENSIONE CONTINUA E' ") + QStringLiteral("-00.000,0") + tr(" VOLT A VUOTO")});
     reserve(lblcap, {tr("LA CAPACITA' MINIMA E' ") + QStringLiteral("000,000") + tr(" nanoFARAD"),
@@ -131,10 +134,10 @@ void frmduplicatori::calculate()
     const QString vdc = formatFixed(2 * 1.41 * v, 1);
     // A frequency of zero or below has no capacitance: nothing is shown.
     const double c = positive((40000 / f) / (readBack(vdc) / ma));
-    put(lblvcc, tr("LA TENSIONE CONTINUA E' ") + vdc + tr(" VOLT A VUOTO"));
+    put(lblvcc, 2 * 1.41 * v, tr("LA TENSIONE CONTINUA E' ") + vdc + tr(" VOLT A VUOTO"));
     const QString cap = c >= 1 ? formatFixed(c, 1) + tr(" microFARAD")
                                : formatFixed(1000 * c, 3) + tr(" nanoFARAD");
-    put(lblcap, tr("LA CAPACITA' MINIMA E' ") + cap);
+    put(lblcap, c >= 1 ? Quantity{c, Unit("µF")} : Quantity{1000 * c, Unit("nF")}, tr("LA CAPACITA' MINIMA E' ") + cap);
 }
 
 } // namespace zf

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <cmath>
+
 namespace zf {
 
 namespace {
@@ -41,13 +43,14 @@ frmvolt::frmvolt()
     lblinput = label("lblinput");
     reserve(lblinput, {tr(kKnown[0]), tr(kKnown[1]), tr(kKnown[2])});
     txtinput = field("txtinput");
+    input(txtinput, lblinput, Unit("V"), {0, HUGE_VAL});
     Frame2 = frame("Frame2", tr(" ONDE "));
     Option2 = &options("Option2", {tr("SINUSOIDALI"), tr("TRIANGOLARI"), tr("QUADRE")},
                        Frame2, [this](int) { waveClick(); });
     Option2->preselect(0);
-    lblout1 = result("lblout1");
-    lblout2 = result("lblout2");
-    lblout3 = result("lblout3");
+    lblout1 = result("lblout1", Unit("V"));
+    lblout2 = result("lblout2", Unit("V"));
+    lblout3 = result("lblout3", Unit("V"));
     // Room for the longest prefix with a value of a few thousand volts.
     for (QLabel *out : {lblout1, lblout2, lblout3})
         reserve(out, {tr("VOLT VALORE MEDIO : ") + QStringLiteral("00.000,00"),
@@ -99,22 +102,22 @@ void frmvolt::recompute()
     if (m_known == 0) {
         const QString peak = formatFixed(w.kp * x, 2);
         vp = readBack(peak);
-        put(lblout1, tr("VOLT di picco : ") + peak);
-        put(lblout2, tr("VOLT picco picco : ") + formatFixed(2 * vp, 2));
+        put(lblout1, w.kp * x, tr("VOLT di picco : ") + peak);
+        put(lblout2, 2 * vp, tr("VOLT picco picco : ") + formatFixed(2 * vp, 2));
     } else if (m_known == 1) {
         const QString peak = formatFixed(x, 2);
         vp = readBack(peak);
-        put(lblout1, tr("VOLT efficaci : ") + formatFixed(w.kr * x, 2));
-        put(lblout2, tr("VOLT picco picco : ") + formatFixed(2 * x, 2));
+        put(lblout1, w.kr * x, tr("VOLT efficaci : ") + formatFixed(w.kr * x, 2));
+        put(lblout2, 2 * x, tr("VOLT picco picco : ") + formatFixed(2 * x, 2));
     } else if (m_known == 2) {
         const QString peak = formatFixed(x / 2, 2);
         vp = readBack(peak);
-        put(lblout1, tr("VOLT efficaci : ") + formatFixed(x / w.kpp, 2));
-        put(lblout2, tr("VOLT di picco : ") + peak);
+        put(lblout1, x / w.kpp, tr("VOLT efficaci : ") + formatFixed(x / w.kpp, 2));
+        put(lblout2, x / 2, tr("VOLT di picco : ") + peak);
     } else {
         return;
     }
-    put(lblout3, tr("VOLT VALORE MEDIO : ") + formatFixed(w.ka * vp, 2));
+    put(lblout3, w.ka * vp, tr("VOLT VALORE MEDIO : ") + formatFixed(w.ka * vp, 2));
 }
 
 } // namespace zf

@@ -18,28 +18,29 @@ namespace {
 
 // Per unit of power: the option's caption, the prompt, the factor m that
 // turns √(R × P) into the voltage unit, its suffix, and the power D of 1 mW
-// in that unit (dBm = 10 × log10(P / D)).
+// in that unit (dBm = 10 × log10(P / D)), and the symbols of the two units.
 struct UnitRow {
     const char *caption, *prompt;
     double m;
     const char *suffix;
     double d;
+    const char *powerUnit, *voltUnit;
 };
 const UnitRow kUnits[7] = {
     {QT_TRANSLATE_NOOP("frmvoltwatt", "DA WATT A VOLT E dBm"), QT_TRANSLATE_NOOP("frmvoltwatt", "WATT"), 1,
-     QT_TRANSLATE_NOOP("frmvoltwatt", " VOLT rms"), 1.0 / 1000},
+     QT_TRANSLATE_NOOP("frmvoltwatt", " VOLT rms"), 1.0 / 1000, "W", "V"},
     {QT_TRANSLATE_NOOP("frmvoltwatt", "DA MILLIWATT A MILLIVOLT E dBm"), QT_TRANSLATE_NOOP("frmvoltwatt", "milliWATT"), 31.623,
-     QT_TRANSLATE_NOOP("frmvoltwatt", " MILLIVOLT rms"), 1},
+     QT_TRANSLATE_NOOP("frmvoltwatt", " MILLIVOLT rms"), 1, "mW", "mV"},
     {QT_TRANSLATE_NOOP("frmvoltwatt", "DA MICROWATT A MILLIVOLT E dBm"), QT_TRANSLATE_NOOP("frmvoltwatt", "microWATT"), 1,
-     QT_TRANSLATE_NOOP("frmvoltwatt", " MILLIVOLT rms"), 1e3},
+     QT_TRANSLATE_NOOP("frmvoltwatt", " MILLIVOLT rms"), 1e3, "µW", "mV"},
     {QT_TRANSLATE_NOOP("frmvoltwatt", "DA NANOWATT A MILLIVOLT E dBm"), QT_TRANSLATE_NOOP("frmvoltwatt", "nanoWATT"), 0.0316,
-     QT_TRANSLATE_NOOP("frmvoltwatt", " MILLIVOLT rms"), 1e6},
+     QT_TRANSLATE_NOOP("frmvoltwatt", " MILLIVOLT rms"), 1e6, "nW", "mV"},
     {QT_TRANSLATE_NOOP("frmvoltwatt", "DA NANOWATT A MICROVOLT E dBm"), QT_TRANSLATE_NOOP("frmvoltwatt", "nanoWatt"), 31.623,
-     QT_TRANSLATE_NOOP("frmvoltwatt", " MICROVOLT rms"), 1e6},
+     QT_TRANSLATE_NOOP("frmvoltwatt", " MICROVOLT rms"), 1e6, "nW", "µV"},
     {QT_TRANSLATE_NOOP("frmvoltwatt", "DA PICOWATT A MICROVOLT E dBm"), QT_TRANSLATE_NOOP("frmvoltwatt", "picoWATT"), 1,
-     QT_TRANSLATE_NOOP("frmvoltwatt", " MICROVOLT rms"), 1e9},
+     QT_TRANSLATE_NOOP("frmvoltwatt", " MICROVOLT rms"), 1e9, "pW", "µV"},
     {QT_TRANSLATE_NOOP("frmvoltwatt", "DA FEMTOWATT A MICROVOLT E dBm"), QT_TRANSLATE_NOOP("frmvoltwatt", "femtoWATT"), 0.0316,
-     QT_TRANSLATE_NOOP("frmvoltwatt", " MICROVOLT rms"), 1e12},
+     QT_TRANSLATE_NOOP("frmvoltwatt", " MICROVOLT rms"), 1e12, "fW", "µV"},
 };
 
 } // namespace
@@ -58,11 +59,14 @@ frmvoltwatt::frmvoltwatt()
     Option1 = &options("Option1", captions, Frame1, [this](int i) { optionClick(i); }, {}, 1);
     QLabel *Label1 = label("Label1", tr("OHM"));
     txtohm = field("txtohm", Text(QStringLiteral("50")));
+    input(txtohm, Label1, Unit("Ω"), {0, HUGE_VAL});
     lblinput = label("lblinput");
     reserve(lblinput, prompts);
     txtinput = field("txtinput");
-    lbloutput = result("lbloutput");
-    lbldbm = result("lbldbm");
+    // Its unit follows the option chosen.
+    input(txtinput, lblinput, Unit(kUnits[0].powerUnit), {0, HUGE_VAL});
+    lbloutput = result("lbloutput", Unit(kUnits[0].voltUnit));
+    lbldbm = result("lbldbm", Unit("dBm"));
     // Room for the longest voltage and level of a usual power.
     reserve(lbloutput, {QStringLiteral("99.999,999") + tr(kUnits[1].suffix)});
     reserve(lbldbm, {tr("PARI A  ") + QStringLiteral("-000,0") + tr(" dBm")});
@@ -85,6 +89,7 @@ frmvoltwatt::frmvoltwatt()
 void frmvoltwatt::optionClick(int index)
 {
     lblinput->setText(tr(kUnits[index - 1].prompt));
+    setUnit(txtinput, Unit(kUnits[index - 1].powerUnit));
     clear({lbloutput, lbldbm});
 }
 
@@ -102,9 +107,11 @@ void frmvoltwatt::calculate()
     if (index < 0)
         return;
     const UnitRow &u = kUnits[index - 1];
-    put(lbloutput, formatFixed(std::sqrt(r * p) * u.m, 3) + tr(u.suffix));
-    const double dbm = roundedFixed(10 * std::log10(p / u.d), 1);
-    put(lbldbm, tr("PARI A  ") + formatGeneral(dbm) + tr(" dBm"));
+    const double volts = std::sqrt(r * p) * u.m;
+    put(lbloutput, {volts, Unit(u.voltUnit)}, formatFixed(volts, 3) + tr(u.suffix));
+    const double level = 10 * std::log10(p / u.d);
+    const double dbm = roundedFixed(level, 1);
+    put(lbldbm, level, tr("PARI A  ") + formatGeneral(dbm) + tr(" dBm"));
 }
 
 } // namespace zf
