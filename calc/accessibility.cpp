@@ -1,5 +1,7 @@
 #include "calc/accessibility.h"
 
+#include "calc/quantities.h"
+
 #include "calc/calculatorwindow.h"
 #include "calc/declarations.h"
 #include "calc/drawing.h"
@@ -222,6 +224,9 @@ void namePrompted(QWidget *window)
             continue;
         }
         if (!control->accessibleName().isEmpty())
+            continue;
+        // A field declared with its prompt is named by it, wherever it stands.
+        if (QLabel *declared = declaredPrompt(control); declared && declared->buddy() == control)
             continue;
         if (prompt.label) {
             // Qt names a control by a buddy among its siblings, following the

@@ -303,17 +303,17 @@ double CalculatorWindow::read(const QLineEdit *field)
 
 namespace {
 
-// A window that declares its quantities declares every result it writes: a
+// Every result a window writes is declared, with its unit or as a text: a
 // write that breaks this stops the sanitizer build, which the tests run (and
 // any build run with ZF_STRICT_RESULTS set).
-void undeclaredWrite(const Quantities &declared, const QLabel *label, const char *what)
+void undeclaredWrite(const QLabel *label, const char *what)
 {
 #ifdef ZF_SANITIZE
-    static const bool strict = true;
+    const bool strict = true;
 #else
-    static const bool strict = qEnvironmentVariableIsSet("ZF_STRICT_RESULTS");
+    const bool strict = qEnvironmentVariableIsSet("ZF_STRICT_RESULTS");
 #endif
-    if (strict && !declared.results().empty()) {
+    if (strict) {
         std::fprintf(stderr, "zefirante: %s written into %s (%s), which is not declared so\n", what,
                      qPrintable(label->objectName()), qPrintable(label->window()->objectName()));
         std::abort();
@@ -325,21 +325,21 @@ void undeclaredWrite(const Quantities &declared, const QLabel *label, const char
 void CalculatorWindow::put(QLabel *label, double value, const QString &text)
 {
     if (!m_quantities.noteNumber(label, value, std::nullopt, text))
-        undeclaredWrite(m_quantities, label, "a number");
+        undeclaredWrite(label, "a number");
     writeResult(label, text);
 }
 
 void CalculatorWindow::put(QLabel *label, const Quantity &value, const QString &text)
 {
     if (!m_quantities.noteNumber(label, value.value, value.unit, text))
-        undeclaredWrite(m_quantities, label, "a number");
+        undeclaredWrite(label, "a number");
     writeResult(label, text);
 }
 
 void CalculatorWindow::put(QLabel *label, const QString &text)
 {
     if (!m_quantities.noteText(label))
-        undeclaredWrite(m_quantities, label, "a text");
+        undeclaredWrite(label, "a text");
     writeResult(label, text);
 }
 

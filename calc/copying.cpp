@@ -1,5 +1,7 @@
 #include "calc/copying.h"
 
+#include "calc/quantities.h"
+
 #include "calc/declarations.h"
 #include "calc/drawing.h"
 
@@ -171,8 +173,14 @@ QString resultsAsText(const QWidget *window)
     std::sort(inputs.begin(), inputs.end(), readingOrder);
 
     QStringList lines{window->windowTitle().simplified()};
-    for (const Placed &input : inputs)
-        lines << line(nearest(prompts, input.at, true), static_cast<const QLineEdit *>(input.widget)->text().trimmed());
+    for (const Placed &input : inputs) {
+        const auto *field = static_cast<const QLineEdit *>(input.widget);
+        // A field declared with its prompt is named by it, wherever it stands.
+        if (const QLabel *declared = declaredPrompt(field); declared && !shown(declared).isEmpty())
+            lines << shown(declared) + QLatin1Char(' ') + field->text().trimmed();
+        else
+            lines << line(nearest(prompts, input.at, true), field->text().trimmed());
+    }
     for (const Placed &value : values) {
         const auto *l = static_cast<const QLabel *>(value.widget);
         const QString text = wholeText(l).simplified();

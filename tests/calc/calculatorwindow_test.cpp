@@ -52,7 +52,7 @@ public:
             group->preselect(preselected);
         txta = field("txta");
         txtb = field("txtb");
-        lblresult = result("lblresult");
+        lblresult = result("lblresult", Unit());
         cmdcalcola = calculateCommand("cmdcalcola", QStringLiteral("CALCOLA"));
         cmdstampa = button("cmdstampa", QStringLiteral("STAMPA"));
         setBody(column({(*group)[0], (*group)[1], txta, txtb, lblresult}), {nullptr, {cmdcalcola, cmdstampa}});
@@ -72,7 +72,8 @@ public:
         const double a = read(txta), b = read(txtb);
         if (!dataPresent({a, b}, rule, txtb))
             return;
-        put(lblresult, formatFixed(std::log(a * b) / std::log(b), 2));  // b = 1 divides by zero
+        const double x = std::log(a * b) / std::log(b);
+        put(lblresult, x, formatFixed(x, 2));  // b = 1 divides by zero
     }
 
     using CalculatorWindow::dataPresent;
@@ -729,14 +730,14 @@ public:
         cmb->addItems({QStringLiteral("uno"), QStringLiteral("due")});
         txta = field("txta");
         txtecho = field("txtecho");
-        lblundeclared = result("lblundeclared");
-        lblecho = result("lblecho");
+        lblundeclared = result("lblundeclared", Unit());
+        lblecho = result("lblecho", Unit::text());
         cmdcalcola = calculateCommand("cmdcalcola", QStringLiteral("CALCOLA"));
         setBody(column({cmb, txta, txtecho, lblundeclared, lblecho}), {nullptr, {cmdcalcola}});
         results({lblecho}, {txtecho}, OnEdit::Recompute);
         onChange(txtecho, [this] { put(lblecho, txtecho->text()); });
         onChoose(cmb, [this](int i) { chosen << i; });
-        onClick(cmdcalcola, [this] { put(lblundeclared, QStringLiteral("42")); });
+        onClick(cmdcalcola, [this] { put(lblundeclared, 42, QStringLiteral("42")); });
     }
     QComboBox *cmb;
     QLineEdit *txta, *txtecho;
@@ -792,4 +793,35 @@ TEST_F(Conventions, AClickOnAWindowThatAModalWindowBlocksIsIgnored)
     modal.close();
     input::click(w.cmdcalcola);
     EXPECT_EQ(w.lblresult->text(), QStringLiteral("4,00"));
+}
+
+// A result is written as it is declared: a number with its value, a text
+// alone. A write that breaks its declaration stops a strict run, as the
+// sanitizer build always is, so that no window shows a number nothing can read.
+TEST(ResultDeclarations, AWriteThatBreaksItsDeclarationStopsAStrictRun)
+{
+    struct Writer : CalculatorWindow {
+        Writer() : CalculatorWindow(Kind::OnDemand, QStringLiteral("WRITER"), {3000, 2000})
+        {
+            number = result("number", Unit("µH"));
+            words = result("words", Unit::text());
+            plain = result("plain");
+            setBody(column({number, words, plain}));
+        }
+        using CalculatorWindow::put;
+        QLabel *number, *words, *plain;
+    };
+    qputenv("ZF_STRICT_RESULTS", "1");
+    Writer w;
+    w.put(w.number, 1.5, QStringLiteral("1,5 µH"));
+    w.put(w.words, QStringLiteral("VK 200"));
+    EXPECT_EQ(w.quantities().valueShown(w.number), 1.5);
+    EXPECT_FALSE(w.quantities().valueShown(w.words));
+    EXPECT_DEATH(w.put(w.number, QStringLiteral("1,5")), "not declared");
+    EXPECT_DEATH(w.put(w.words, 3, QStringLiteral("3")), "not declared");
+    EXPECT_DEATH(w.put(w.plain, 3, QStringLiteral("3")), "not declared");
+    // Once the label shows something else, the value written with it is gone.
+    w.number->clear();
+    EXPECT_FALSE(w.quantities().valueShown(w.number));
+    qunsetenv("ZF_STRICT_RESULTS");
 }
