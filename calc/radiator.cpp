@@ -13,6 +13,15 @@ constexpr double kLightMetresPerMicrosecond = 299.792458;
 
 double verticalCapacitance(double metres, double logArgument) { return 24.2 * metres / std::log10(logArgument); }
 
+double loadedMonopoleRadiationResistance(double heightMetres, double coilMetres, double mhz)
+{
+    if (!(heightMetres > 0) || !(coilMetres >= 0) || coilMetres > heightMetres || !(mhz > 0))
+        throw ArithmeticFault{};
+    const double effectiveHeight = (heightMetres + coilMetres) / 2;
+    const double wavelength = kLightMetresPerMicrosecond / mhz;
+    return checkFinite(160 * kPi * kPi * std::pow(effectiveHeight / wavelength, 2));
+}
+
 double monopoleRadiationResistance(double heightMetres, double mhz)
 {
     const double wavelengths = heightMetres * mhz / kLightMetresPerMicrosecond;

@@ -17,6 +17,15 @@ double verticalCapacitance(double metres, double logArgument);
 // not positive or longer than a thousand wavelengths.
 double monopoleRadiationResistance(double heightMetres, double mhz);
 
+// The radiation resistance in Ohm of a monopole `heightMetres` high over a
+// perfect ground at `mhz`, short against a quarter wave and loaded by a coil
+// `coilMetres` above its base: the current is taken as uniform from the base to
+// the coil and falling linearly to zero above it, so the radiator's effective
+// height is (height + coil) / 2 and R = 160 π² (effective height / λ)². From
+// 40 π² (h / λ)², the coil at the base, to 160 π² (h / λ)², the coil at the top.
+// A fault for a height that is not positive or a coil outside the radiator.
+double loadedMonopoleRadiationResistance(double heightMetres, double coilMetres, double mhz);
+
 // The same for a centre-fed dipole `lengthMetres` long: twice the monopole of
 // half its length.
 double dipoleRadiationResistance(double lengthMetres, double mhz);

@@ -850,6 +850,10 @@
         <source>  dB</source>
         <translation>  dB</translation>
     </message>
+    <message>
+        <source>d.d.p. di picco al condensatore in Volt</source>
+        <translation>Peak capacitor voltage in V</translation>
+    </message>
 </context>
 <context>
     <name>frmloopquadrato</name>

@@ -136,6 +136,22 @@
         <source> uH</source>
         <translation> µH</translation>
     </message>
+    <message>
+        <source>Q di carico</source>
+        <translation>loaded Q</translation>
+    </message>
+    <message>
+        <source>minima frequenza 1.6 MHz</source>
+        <translation>minimum frequency 1.6 MHz</translation>
+    </message>
+    <message>
+        <source>compensatore</source>
+        <translation>trimmer</translation>
+    </message>
+    <message>
+        <source>Q di carico </source>
+        <translation>loaded Q </translation>
+    </message>
 </context>
 <context>
     <name>frmlm317</name>
@@ -659,6 +675,22 @@
     <message>
         <source>Esci</source>
         <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Q di carico</source>
+        <translation>loaded Q</translation>
+    </message>
+    <message>
+        <source>minima frequenza 1.6 MHz</source>
+        <translation>minimum frequency 1.6 MHz</translation>
+    </message>
+    <message>
+        <source>compensatore</source>
+        <translation>trimmer</translation>
+    </message>
+    <message>
+        <source>Q di carico </source>
+        <translation>loaded Q </translation>
     </message>
 </context>
 <context>

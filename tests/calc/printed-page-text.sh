@@ -24,7 +24,7 @@ STEPS
 QT_QPA_PLATFORM=offscreen "$driver" "$tmp/print.scn"
 pdftotext -layout "$tmp/frmloop.pdf" "$tmp/frmloop.txt"
 failures=0
-for expected in "ANTENNE MAGNETICHE A LOOP" "potenza in Watt" "fattore di merito Q" "1.444,31" "3.946,09" "STAMPA DEL"; do
+for expected in "ANTENNE MAGNETICHE A LOOP" "potenza in Watt" "fattore di merito Q" "1.444,31" "5.580,62" "STAMPA DEL"; do
   if ! grep -qF -- "$expected" "$tmp/frmloop.txt"; then
     echo "FAIL: \"$expected\" is not text on the printed page"
     failures=$((failures + 1))

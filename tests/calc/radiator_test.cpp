@@ -42,6 +42,36 @@ TEST(Radiator, MonopoleRadiationResistance)
             << c.metres << " m at " << c.mhz << " MHz";
 }
 
+// The short monopole loaded by a coil, against a moment-method solution of the
+// 2.5 m whip at 7.05 MHz over a perfect ground (Balanis, Antenna Theory, §8.3:
+// Pocklington's equation with the coil as a lumped reactance that resonates
+// the whip): 1.71, 2.88 and 4.24 Ohm with the coil 0.25, 1.0 and 1.75 m up.
+// The formula's assumed current (uniform below the coil, linear above it,
+// Terman, Radio Engineers' Handbook, the loaded antenna) stays within 8 % of it,
+// where a formula blind to the coil's height, 1.99 Ohm, misses by up to 53 %.
+TEST(Radiator, LoadedMonopoleAgainstMomentMethod)
+{
+    const struct {
+        double coilMetres, ohm;
+    } cases[] = {{0.25, 1.71}, {1.0, 2.88}, {1.75, 4.24}};
+    for (const auto &c : cases)
+        EXPECT_NEAR(radiator::loadedMonopoleRadiationResistance(2.5, c.coilMetres, 7.05) / c.ohm, 1, 0.08)
+            << "coil at " << c.coilMetres << " m";
+}
+
+// Its two ends are the short monopole's textbook limits (Kraus, Antennas, the
+// short monopole): coil at the base, triangular current, 40 π² (h / λ)²; coil at
+// the top, uniform current, 160 π² (h / λ)². A 1 m whip at 14 MHz, h / λ = 0.046699:
+// 0.86094 and 3.44377 Ohm, worked by hand.
+TEST(Radiator, LoadedMonopoleLimits)
+{
+    EXPECT_NEAR(radiator::loadedMonopoleRadiationResistance(1, 0, 14), 0.86094, 1e-4);
+    EXPECT_NEAR(radiator::loadedMonopoleRadiationResistance(1, 1, 14), 3.44377, 1e-4);
+    for (double coil : {-0.1, 1.1, std::nan("")})
+        EXPECT_THROW(radiator::loadedMonopoleRadiationResistance(1, coil, 14), ArithmeticFault) << coil;
+    EXPECT_THROW(radiator::loadedMonopoleRadiationResistance(0, 0, 14), ArithmeticFault);
+}
+
 // A dipole is twice the monopole of half its length: 10 m on 40 m, 11.77 Ohm.
 TEST(Radiator, DipoleRadiationResistance)
 {

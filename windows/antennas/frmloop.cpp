@@ -34,6 +34,9 @@ constexpr QSize kPicture(4300, 4300);
 const QPointF kCentre(2500, 1850);
 constexpr double kRadius = 1450, kDimensionX = 2500 - 1450 - 330, kLineBottom = 4150;
 
+// The feed line's impedance, which the coupling capacitor matches.
+constexpr double kLineOhm = 50;
+
 QString printDate(const QDate &date)
 {
     return QCoreApplication::translate("frmloop", kPrinted) + QLocale::system().toString(date, QLocale::ShortFormat);
@@ -101,11 +104,12 @@ frmloop::frmloop()
         {lblQ, "lblQ", tr("fattore di merito Q"), Unit()},
         {lblDF, "lblDF", tr("Banda passante in Khz"), Unit("kHz")},
         {lblVC, "lblVC", tr("d.d.p.  al condensatore in Volt."), Unit("V")},
+        {lblVCpicco, "lblVCpicco", tr("d.d.p. di picco al condensatore in Volt"), Unit("V")},
         {lblDB, "lblDB", tr("Efficienza in dB"), Unit("dB")},
         {lblCD, "lblCD", tr("Capacità distribuita del Loop in pF"), Unit("pF")},
     };
     auto *table = new QGridLayout;
-    constexpr int kLeftRows = 7;
+    constexpr int kLeftRows = 8;
     for (int i = 0; i < int(std::size(rows)); ++i) {
         QLabel *prompt = label({}, rows[i].prompt);
         rows[i].result = result(Id(QString::fromLatin1(rows[i].name)), rows[i].unit);
@@ -119,10 +123,10 @@ frmloop::frmloop()
     Label3 = result("Label3", Unit("ft"));
     lblpollici = label("lblpollici", tr("Sez.in pollici :"));
     Label5 = result("Label5", Unit("in"));
-    table->addWidget(lblpiedi, kLeftRows - 1, 3);
-    table->addWidget(Label3, kLeftRows - 1, 4);
-    table->addWidget(lblpollici, kLeftRows, 3);
-    table->addWidget(Label5, kLeftRows, 4);
+    table->addWidget(lblpiedi, kLeftRows - 2, 3);
+    table->addWidget(Label3, kLeftRows - 2, 4);
+    table->addWidget(lblpollici, kLeftRows - 1, 3);
+    table->addWidget(Label5, kLeftRows - 1, 4);
     lbldata = label("lbldata");
     reserve(lbldata, {printDate(QDate(2000, 12, 30))});
 
@@ -145,7 +149,7 @@ frmloop::frmloop()
     keepOnPurpose({fraforma, lblfantasma, lbldiametro, lblpiedi, lblpollici});
 
     results({lblarea, lbllunghezza, Label3, Label5, lblRR, lblRL, lblE, lblL, lblXL, lblCT, lblCC, lblQ, lblDF, lblVC,
-             lblDB, lblCD},
+             lblVCpicco, lblDB, lblCD},
             {txtdiametro, txtsezione, txtmhz, txtwatt}, OnEdit::Restore);
     onClick(cmdcalcola, [this] { calculate(); });
     onClick(cmdinfo, [this] { openCompanion(QStringLiteral("frminfoloop"), OpenMode::Modal); });
@@ -224,10 +228,20 @@ void frmloop::calculate()
     const double L = positive(1.9e-2 * S * (7.353 * std::log10(96 * S / (3.1415 * c)) - 6.386));
     const double X = L * f * 6.28;
     const double CT = 1e6 / (X * 6.28 * f);
-    const double CC = 1e6 * std::sqrt(RL + Rr) / (X * 6.28 * f);
-    const double Q = X / (2 * (RL + Rr));
-    const double bandwidth = 1000 * f * 2 * (RL + Rr) / X;
-    const double V = std::sqrt(P * X * Q);
+    // The coupling capacitor in series with the line and the tuned circuit
+    // make an L network: at resonance the circuit across the tuning capacitor
+    // is a resistance (R² + X²) / R, which the series reactance brings down
+    // to the line's 50 Ohm.
+    const double R = RL + Rr;
+    const double parallelR = (R * R + X * X) / R;
+    // A loop so lossy that its tuned circuit is below the line's impedance cannot be matched so.
+    const double seriesX = kLineOhm * std::sqrt(positive(parallelR / kLineOhm - 1));
+    const double CC = checkFinite(1e6 / (seriesX * 6.28 * f));
+    const double Q = X / (2 * R);
+    const double bandwidth = 1000 * f * 2 * R / X;
+    // The capacitor carries the loop's full current at the full power.
+    const double V = X * std::sqrt(P / R);
+    const double peakV = std::sqrt(2.0) * V;
     const double dB = 10 * std::log10(efficiency / 100);
     const double distributed = 0.82 * S;
 
@@ -241,6 +255,7 @@ void frmloop::calculate()
     put(lblQ, Q, formatPattern(Q, QStringLiteral("##,##0.##")));
     put(lblDF, bandwidth, formatPattern(bandwidth, QStringLiteral("##,##0.###")));
     put(lblVC, V, formatPattern(V, QStringLiteral("##,##0.##")));
+    put(lblVCpicco, peakV, formatPattern(peakV, QStringLiteral("##,##0.##")));
     put(lblDB, dB, formatPattern(dB, QStringLiteral("#,##0.##")) + tr("  dB"));
     put(lblCD, distributed, formatPattern(distributed, QStringLiteral("#,##0.##")));
 }

@@ -24,7 +24,7 @@ private:
     OptionGroup *Option1;
     QLineEdit *txtdiametro, *txtsezione, *txtmhz, *txtwatt;
     QLabel *lbldiametro;
-    QLabel *lbllunghezza, *lblRR, *lblRL, *lblE, *lblL, *lblXL, *lblCT, *lblCC, *lblQ, *lblDF, *lblVC, *lblDB, *lblCD;
+    QLabel *lbllunghezza, *lblRR, *lblRL, *lblE, *lblL, *lblXL, *lblCT, *lblCC, *lblQ, *lblDF, *lblVC, *lblVCpicco, *lblDB, *lblCD;
     QLabel *lblfantasma, *lblarea, *lblpiedi, *Label3, *lblpollici, *Label5, *lbldata;
     Drawing *drwloop;
     QPushButton *cmdcalcola, *cmdinfo, *cmdcondensatore, *cmdstampa, *cmdExit;

@@ -5,6 +5,7 @@
 #include "calc/layout.h"
 #include "calc/legends.h"
 #include "calc/numbers.h"
+#include "calc/radiator.h"
 #include "calc/schematic.h"
 #include "calc/windowregistry.h"
 #include "windows/antennas/shortvertical.h"
@@ -151,8 +152,8 @@ void frmvertaccorciata::compute()
     // A radiator too thick for the whip above the coil gives no inductance.
     positive(microhenry);
     const double degrees = shortvertical::degrees(Lt, f);
-    const Single lambda = 300 / f;
-    const double Rr = checkFinite(std::pow(24 * Lt / double(lambda), 2));
+    // The coil's height sets how much of the radiator carries the full current.
+    const double Rr = radiator::loadedMonopoleRadiationResistance(Lt, double(B), f);
 
     const QString L = formatFixed(microhenry, 2);
     const QString gradi = formatFixed(degrees, 2), rr = formatFixed(Rr, 2), radials = shortvertical::radialMetres(f);

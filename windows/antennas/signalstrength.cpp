@@ -12,6 +12,11 @@
 
 namespace zf {
 
+namespace {
+// η0 = µ0 c, the ratio of the electric to the magnetic field of a plane wave, in Ohm.
+constexpr double kFreeSpaceImpedance = 376.730313;
+} // namespace
+
 ReceivedSignal receivedSignal(double watts, double km, double mhz, double txGain, double rxGain)
 {
     const double metres = 1000 * km, lambda = 300 / mhz;
@@ -20,7 +25,7 @@ ReceivedSignal receivedSignal(double watts, double km, double mhz, double txGain
     s.powerMicroW = lambda * lambda * rxGain * s.densityMicroWPerM2 / 12.56;
     // A negative power has no field: the root of it is a fault.
     s.fieldMilliVPerM = std::sqrt(nonNegative(3.14 * 120 * s.densityMicroWPerM2));
-    s.magneticMicroAPerM = toSingle(3.14 * 100 * s.fieldMilliVPerM / 120);
+    s.magneticMicroAPerM = toSingle(1000 * s.fieldMilliVPerM / kFreeSpaceImpedance);  // mV/m to µA/m
     s.voltageMilliV = std::sqrt(nonNegative(75 * s.powerMicroW));
     return s;
 }

@@ -157,7 +157,8 @@ void frmhairpin::calculate()
     // Conductors no farther apart than their radius have no impedance to speak of.
     if (Z0 <= 0)
         return invalidData(txtdistanza);
-    const double theta = 55 * XL / Z0;  // degrees
+    // The shorted stub's reactance is Z0 · tan θ; the hairpin is far from short enough to take tan θ as θ.
+    const double theta = std::atan(XL / Z0) * 180 / 3.14159265358979;  // degrees
     const double Lh = 0.97 * theta / (1.2 * f);
     // Every text first: a value beyond what can be shown leaves none of them.
     const QString millimetres = formatFixed(1000 * Lh, 1), centimetres = formatFixed(100 * Lh, 2);

@@ -5,6 +5,7 @@
 #include "calc/numbers.h"
 #include "calc/windowregistry.h"
 #include "windows/semiconductors/powerclasses.h"
+#include "windows/semiconductors/transistormatch.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -24,7 +25,6 @@ frmfinale_antenna::frmfinale_antenna()
     input(txtwatt, power, Unit("W"), {3, 100});
     QLabel *frequency = label({}, tr("FREQUENZA IN MHz"));
     txtfrequenza = field("txtfrequenza");
-    // A lower frequency is calculated as 1.6 MHz.
     input(txtfrequenza, frequency, Unit("MHz"), {1.6, HUGE_VAL});
     QLabel *vceo = label({}, tr("VCEO TENS.MAX COLLETTORE-EMETTITORE"));
     txtvceo = field("txtvceo");
@@ -33,6 +33,9 @@ frmfinale_antenna::frmfinale_antenna()
     txtcorrente = field("txtcorrente");
     // Any current but zero.
     input(txtcorrente, current, Unit("A"));
+    lblq = result("lblq", Unit(), tr("Q di carico"));
+    // A very low resistance gives a Q in two figures.
+    reserve(lblq, {tr("Q di carico ") + formatFixed(99.99, 2)});
     Legends legends;
     Drawing *circuit = stageDrawing(
         StageSide::TransistorOutput, StageSide::Coax, {QStringLiteral("+ Vcc")}, {tr("coax 50 ohm")},
@@ -47,11 +50,11 @@ frmfinale_antenna::frmfinale_antenna()
     cmdchiamabobine = coilDesignerButton();
 
     setBody(column({row({grid({{power, txtwatt}, {frequency, txtfrequenza}, {vceo, txtvceo}, {current, txtcorrente}}),
-                         nullptr}),
+                         lblq, nullptr}),
                     circuit, impedance, nullptr}),
             {nullptr, {cmdcalcola, cmdchiamabobine, cmdesci}});
 
-    results({lblbobina, lblc1, lblc2, lbljaf}, {txtwatt, txtfrequenza, txtvceo, txtcorrente}, OnEdit::Restore);
+    results({lblbobina, lblc1, lblc2, lbljaf, lblq}, {txtwatt, txtfrequenza, txtvceo, txtcorrente}, OnEdit::Restore);
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);
 }
@@ -59,9 +62,11 @@ frmfinale_antenna::frmfinale_antenna()
 void frmfinale_antenna::calculate()
 {
     const double W = read(txtwatt), V = read(txtvceo), I = read(txtcorrente);
-    double F = read(txtfrequenza);
-    if (F < 1.6)
-        F = 1.6;
+    const double F = read(txtfrequenza);
+    if (!(F >= 1.6)) {
+        message(invalidDataMessage(tr("minima frequenza 1.6 MHz")), txtfrequenza);
+        return;
+    }
     double Cx;
     if (W > 100) {
         message(invalidDataMessage(tr("massima potenza 100 W")), txtwatt);
@@ -79,17 +84,18 @@ void frmfinale_antenna::calculate()
         message(invalidDataMessage(tr("VALORE NON VALIDO")), txtcorrente);
         return;
     }
-    CouplingNetwork net = seriesEquivalent(V / I, Cx, F);
-    if (!(60 * net.Rs >= 53)) {
-        message(invalidDataMessage(tr("VALORE NON VALIDO")), txtwatt);
+    // The collector's own capacitance stands where C 1 is drawn; the coil from
+    // the collector, C 2 across the cable.
+    const auto match = transistormatch::design(V / I, Cx, F);
+    if (!match) {
+        message(invalidDataMessage(tr("VALORE NON VALIDO")), txtvceo);
         return;
     }
-    addCoil(net, 10, F);
-    addCapacitors(net, 60 * net.Rs, 52, 60 * net.Rs, F);
-    put(lblbobina, net.L, formatFixed(net.L, 3) + tr(" uH"));
-    put(lblc1, net.C1, picofarad(net.C1));
-    put(lblc2, net.C2, picofarad(net.C2));
+    put(lblbobina, match->L, formatFixed(match->L, 4) + tr(" uH"));
+    put(lblc1, 0.0, tr("compensatore"));
+    put(lblc2, match->Cline, picofarad(match->Cline));
     put(lbljaf, QStringLiteral("VK 200"));
+    put(lblq, match->Q, tr("Q di carico ") + formatFixed(match->Q, 2));
 }
 
 } // namespace zf

@@ -6,6 +6,7 @@
 #include "calc/numbers.h"
 #include "calc/schematic.h"
 #include "calc/windowregistry.h"
+#include "windows/semiconductors/biasdivider.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -132,15 +133,13 @@ void frmpolarizztransistor::calculate()
         return impossible();
     const double Ic = Single((Vcc / 2) / (R3 + R4)).value();
     // The collector sits below the supply by the drop across its resistor.
-    const double Vc = Vcc - Ic * R3, Ve = Ic * R4, Vb = Ve + 0.7;
+    const double Vc = Vcc - Ic * R3, Ve = Ic * R4, Vb = Ve + biasdivider::kBaseEmitterVoltage;
     const double Ib = Ic * 1000 / beta;
     const double Ip = Single(10 * Ib).value();
     const double R2computed = R4 * beta / 10;
     const QString R2text = formatPattern(R2computed, kPattern);
     const double R2 = readBack(R2text);
-    // R1 carries what R2 takes from the base, Vdivider / R2, and the base current.
-    const double Vdivider = Ve + 0.65;
-    const double R1computed = checkFinite((Vcc - Vdivider) / (Vdivider / R2 + Ib / 1000));
+    const double R1computed = biasdivider::upperResistor(Vcc, Vb, R2, Ib / 1000);
     const QString R1text = formatPattern(R1computed, QStringLiteral("####,### "));
     if (R2 <= 0 || readBack(R1text) <= 0)
         return impossible();

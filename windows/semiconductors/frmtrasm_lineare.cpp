@@ -5,6 +5,7 @@
 #include "calc/numbers.h"
 #include "calc/windowregistry.h"
 #include "windows/semiconductors/powerclasses.h"
+#include "windows/semiconductors/transistormatch.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +25,9 @@ frmtrasm_lineare::frmtrasm_lineare()
     txtfrequenza = field("txtfrequenza");
     input(txtfrequenza, frequency, Unit("MHz"), {1.6, 80});
     QLabel *frequencyRange = label({}, tr("max 80MHz"));
+    lblq = result("lblq", Unit(), tr("Q di carico"));
+    // A very low resistance gives a Q in two figures.
+    reserve(lblq, {tr("Q di carico ") + formatFixed(99.99, 2)});
     Legends legends;
     Drawing *circuit = stageDrawing(
         StageSide::Coax, StageSide::TransistorInput, {tr("cavo coax 50 ohm")},
@@ -37,11 +41,12 @@ frmtrasm_lineare::frmtrasm_lineare()
     cmdesci = exitPicture("cmdesci", Tip(tr("Esci")));
     cmdchiamabobine = coilDesignerButton();
 
-    setBody(column({row({grid({{power, txtwatt, powerRange}, {frequency, txtfrequenza, frequencyRange}}), nullptr}),
+    setBody(column({row({grid({{power, txtwatt, powerRange}, {frequency, txtfrequenza, frequencyRange}}), lblq,
+                         nullptr}),
                     circuit, Label8, nullptr}),
             {nullptr, {cmdcalcola, cmdchiamabobine, cmdesci}});
 
-    results({lblbobina, lblc1, lblc2}, {txtwatt, txtfrequenza}, OnEdit::Restore);
+    results({lblbobina, lblc1, lblc2, lblq}, {txtwatt, txtfrequenza}, OnEdit::Restore);
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);
 }
@@ -50,11 +55,11 @@ void frmtrasm_lineare::calculate()
 {
     const double W = read(txtwatt);
     double F = read(txtfrequenza);
-    if (F < 1.6) {
-        // Corrected silently, written back with the regional separator.
-        F = 1.6;
-        txtfrequenza->setText(formatGeneral(1.6));
-    } else if (F > 80) {
+    if (!(F >= 1.6)) {
+        message(invalidDataMessage(tr("minima frequenza 1.6 MHz")), txtfrequenza);
+        return;
+    }
+    if (F > 80) {
         message(invalidDataMessage(tr("massima frequenza 80 MHz")), txtfrequenza);
         F = 80;
         txtfrequenza->setText(QStringLiteral("80"));
@@ -77,12 +82,13 @@ void frmtrasm_lineare::calculate()
         R = c.R;
         Cx = c.Cx;
     }
-    CouplingNetwork net = seriesEquivalent(R, Cx, F);
-    addCoil(net, 5, F);
-    addCapacitors(net, 60 * net.Rs, 52, 1352, F);
-    put(lblbobina, net.L, formatFixed(net.L, 3) + tr(" uH"));
-    put(lblc1, net.C1, picofarad(net.C1));
-    put(lblc2, net.C2, picofarad(net.C2));
+    // C1 across the cable, the coil to the base; the transistor's own
+    // capacitance stands where C2 is drawn.
+    const transistormatch::LMatch match = transistormatch::design(R, Cx, F).value();
+    put(lblbobina, match.L, formatFixed(match.L, 4) + tr(" uH"));
+    put(lblc1, match.Cline, picofarad(match.Cline));
+    put(lblc2, 0.0, tr("compensatore"));
+    put(lblq, match.Q, tr("Q di carico ") + formatFixed(match.Q, 2));
 }
 
 } // namespace zf
