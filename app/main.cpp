@@ -6,9 +6,12 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDebug>
 #include <QStringList>
 
 #include <cstdio>
+#include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -113,7 +116,26 @@ int main(int argc, char **argv)
         return 1;
     }
 
+    // A display named but out of reach makes Qt abort with advice to reinstall
+    // the program: the user reads in one line what is wrong instead. What Qt
+    // says while it starts is held back until the display has opened.
+    static QString unreachableDisplay;
+    static QStringList heldBack;
+    unreachableDisplay = text(QT_TRANSLATE_NOOP("main", "zefirante: impossibile aprire il display grafico %1; "
+                                                         "avviare il programma in una sessione grafica.\n"))
+                             .arg(qEnvironmentVariable("WAYLAND_DISPLAY", qEnvironmentVariable("DISPLAY")));
+    const QtMessageHandler qtDefault = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &,
+                                                                 const QString &message) {
+        if (type == QtFatalMsg) {
+            std::fputs(qPrintable(unreachableDisplay), stderr);
+            std::_Exit(1);
+        }
+        heldBack << message;
+    });
     QApplication app(argc, argv);
+    qInstallMessageHandler(qtDefault);
+    for (const QString &message : std::exchange(heldBack, {}))
+        qWarning().noquote() << message;
     // Ties the windows to the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.zefirante.zefirante"));
     zf::setRegionalFromSystem();

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -178,6 +179,26 @@ Prompt findPrompt(const QWidget *window, const QWidget *control, const QList<QLa
 
 } // namespace
 
+QString spokenCaption(const QString &caption)
+{
+    QString plain = caption;
+    plain.remove(QLatin1Char('&'));  // the access key's mark
+    QStringList words;
+    for (const QString &spaced : plain.trimmed().split(QRegularExpression(QStringLiteral("\\s{2,}")))) {
+        const QStringList letters = spaced.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const bool spelt = letters.size() >= 2 && std::all_of(letters.begin(), letters.end(), [](const QString &l) {
+            return l.size() == 1 && l.front().isLetter();
+        });
+        if (!spelt)
+            return caption;
+        const QString word = letters.join(QString()).toLower();
+        words << word.front().toUpper() + word.mid(1);
+    }
+    return words.join(QLatin1Char(' '));
+}
+
+void bindPrompt(QWidget *result, QLabel *prompt) { result->setProperty(kPrompt, QVariant::fromValue(prompt)); }
+
 void install()
 {
     static bool installed = false;
@@ -217,7 +238,7 @@ void namePrompted(QWidget *window)
         const bool isResult = controls::isResult(control);
         const Prompt prompt = findPrompt(window, control, prompts, inputs, rowPrompts);
         if (isResult) {
-            if (prompt.label)
+            if (prompt.label && !control->property(kPrompt).isValid())
                 control->setProperty(kPrompt, QVariant::fromValue(prompt.label));
             continue;
         }

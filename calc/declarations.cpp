@@ -1,5 +1,6 @@
 #include "calc/declarations.h"
 
+#include "calc/accessibility.h"
 #include "calc/copying.h"
 #include "calc/drawing.h"
 #include "calc/fittedlabel.h"
@@ -75,6 +76,9 @@ QLineEdit *makeField(QWidget *parent, const Id &name, const Text &text, const Ti
 QPushButton *makeButton(QWidget *parent, const Id &name, const Caption &caption, const Tip &tip)
 {
     auto *b = declareControl(new QPushButton(caption.text, parent), name, tip);
+    // A caption spaced out for the eye is no string of letters to the ear.
+    if (const QString spoken = accessibility::spokenCaption(caption.text); spoken != caption.text)
+        b->setAccessibleName(spoken);
     b->setAutoDefault(false);
     b->setMinimumWidth(style::kMinimumButtonWidth);
     FocusPolicy::pressOnEnter(b);
@@ -88,7 +92,7 @@ QPushButton *makePictureButton(QWidget *parent, const Id &name, const QString &p
     // As high as a button with a caption, so that the bar's buttons line up.
     const int side = b->fontMetrics().height();
     b->setIconSize(QSize(side, side));
-    b->setAccessibleName(tip.text);
+    b->setAccessibleName(accessibility::spokenCaption(tip.text));
     return b;
 }
 

@@ -236,18 +236,6 @@ QString withAccessKey(const QString &caption, QSet<QChar> &taken)
     return menuText(caption.left(chosen)) + QLatin1Char('&') + menuText(caption.mid(chosen));
 }
 
-// The captions from the menu bar down to the catalogue's entry at this index.
-QStringList menuPath(std::size_t index)
-{
-    QStringList path{shownCaption(menuCatalogue()[index])};
-    for (int depth = menuCatalogue()[index].depth; index-- > 0 && depth > 0;)
-        if (menuCatalogue()[index].depth == depth - 1) {
-            path.prepend(shownCaption(menuCatalogue()[index]));
-            --depth;
-        }
-    return path;
-}
-
 // Ctrl+F in a calculator window that leaves the main window usable opens the
 // finder over the main window, as it does there.
 class FinderShortcut : public QObject
@@ -403,10 +391,10 @@ void FRMZEFIRANTE::addEntries(QMenu *menu, std::size_t first)
             action->setData(form);
             // An entry whose window is not built is shown, but cannot be chosen.
             action->setEnabled(isWindowBuilt(form));
-            connect(action, &QAction::triggered, this, [form, mode, path = menuPath(i)] {
+            connect(action, &QAction::triggered, this, [form, mode, name = QString::fromUtf8(e.name)] {
                 // The finder offers the calculators opened last when it opens.
                 if (openWindow(form, mode))
-                    rememberCalculator(path);
+                    rememberCalculator(name);
             });
         } else {
             QMenu *submenu = menu ? menu->addMenu(caption) : menuBar()->addMenu(caption);
