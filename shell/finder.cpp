@@ -230,6 +230,10 @@ frmcerca::frmcerca(QWidget *mainWindow) : QWidget(mainWindow, Qt::Dialog), m_ent
     lblstato->setObjectName(QStringLiteral("lblstato"));
     lstrisultati = new QListWidget(this);
     lstrisultati->setObjectName(QStringLiteral("lstrisultati"));
+    // A screen reader names the field by its prompt, and the list by what it holds.
+    prompt->setBuddy(txtcerca);
+    txtcerca->setAccessibleName(prompt->text());
+    lstrisultati->setAccessibleName(QCoreApplication::translate("finder", "Calcoli trovati"));
     lstrisultati->setFocusPolicy(Qt::NoFocus);  // the keys stay in the field
     // Nothing hides behind a scroll bar: a line too long for the list is shortened in its middle.
     lstrisultati->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

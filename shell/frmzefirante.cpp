@@ -281,7 +281,7 @@ FRMZEFIRANTE::FRMZEFIRANTE()
 
     lbltitolo = new QLabel(QStringLiteral("ZEFIRANTE"), backdrop);
     lbltitolo->setObjectName(QStringLiteral("lbltitolo"));
-    lbltitolo->setToolTip(QCoreApplication::translate("frmzefirante", "clicca per fermare"));
+    lbltitolo->setToolTip(QCoreApplication::translate("frmzefirante", "clicca o premi ESC per fermare"));
     lbltitolo->setAlignment(Qt::AlignCenter);
     lbltitolo->setCursor(Qt::PointingHandCursor);
     QFont title(QStringLiteral("Times New Roman"), 44, QFont::Bold);
@@ -368,6 +368,10 @@ FRMZEFIRANTE::FRMZEFIRANTE()
     Timer1->setObjectName(QStringLiteral("Timer1"));
     connect(Timer1, &QTimer::timeout, this, [this] { blink(); });
     Timer1->start(1000);
+    // Escape stops the blinking as a click on the title does, for a user
+    // without a mouse or one whom the blinking troubles.
+    auto *stopBlinking = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(stopBlinking, &QShortcut::activated, Timer1, &QTimer::stop);
 }
 
 // Only the menu bar's own entries are made at start; a submenu is filled when
