@@ -281,7 +281,7 @@ FRMZEFIRANTE::FRMZEFIRANTE()
 
     lbltitolo = new QLabel(QStringLiteral("ZEFIRANTE"), backdrop);
     lbltitolo->setObjectName(QStringLiteral("lbltitolo"));
-    lbltitolo->setToolTip(QCoreApplication::translate("frmzefirante", "clicca o premi ESC per fermare"));
+    lbltitolo->setToolTip(QCoreApplication::translate("frmzefirante", "clicca per fermare"));
     lbltitolo->setAlignment(Qt::AlignCenter);
     lbltitolo->setCursor(Qt::PointingHandCursor);
     QFont title(QStringLiteral("Times New Roman"), 44, QFont::Bold);

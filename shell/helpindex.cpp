@@ -46,7 +46,9 @@ QString helpIndex(const QString &query)
                                                           "opzioni e i pulsanti, Invio calcola, F6 e Maiusc+F6 vanno al "
                                                           "risultato seguente e al precedente, che un lettore di schermo "
                                                           "legge con la sua etichetta. Tab salta i risultati, perché "
-                                                          "riempire una finestra non chieda più tasti dei suoi campi.\n\n");
+                                                          "riempire una finestra non chieda più tasti dei suoi campi. "
+                                                          "ESC nella finestra principale ferma il lampeggio del "
+                                                          "titolo.\n\n");
     if (!query.trimmed().isEmpty()) {
         static QHash<QString, std::vector<FinderEntry>> entriesIn;  // by language
         auto entries = entriesIn.find(textsLanguage());

@@ -184,6 +184,10 @@ Exit status: 0 calculated, 1 unknown window, input or value, 2 calculation refus
         <translation>ZEFIRANTE    -   IL MAREVOLO</translation>
     </message>
     <message>
+        <source>clicca per fermare</source>
+        <translation>click to stop</translation>
+    </message>
+    <message>
         <source> vers. %1</source>
         <translation> version %1</translation>
     </message>
@@ -202,10 +206,6 @@ Exit status: 0 calculated, 1 unknown window, input or value, 2 calculation refus
     <message>
         <source>Cerca un calcolo  (Ctrl+F)</source>
         <translation>Find a calculator  (Ctrl+F)</translation>
-    </message>
-    <message>
-        <source>clicca o premi ESC per fermare</source>
-        <translation>click or press Esc to stop</translation>
     </message>
 </context>
 <context>
@@ -277,10 +277,10 @@ F1 in a calculator window opens its page; below, every calculator under its menu
 </translation>
     </message>
     <message>
-        <source>Con la sola tastiera: F10 apre il menu, Ctrl+F la ricerca dei calcoli; in una finestra di calcolo Tab passa per i campi, le opzioni e i pulsanti, Invio calcola, F6 e Maiusc+F6 vanno al risultato seguente e al precedente, che un lettore di schermo legge con la sua etichetta. Tab salta i risultati, perché riempire una finestra non chieda più tasti dei suoi campi.
+        <source>Con la sola tastiera: F10 apre il menu, Ctrl+F la ricerca dei calcoli; in una finestra di calcolo Tab passa per i campi, le opzioni e i pulsanti, Invio calcola, F6 e Maiusc+F6 vanno al risultato seguente e al precedente, che un lettore di schermo legge con la sua etichetta. Tab salta i risultati, perché riempire una finestra non chieda più tasti dei suoi campi. ESC nella finestra principale ferma il lampeggio del titolo.
 
 </source>
-        <translation>With the keyboard alone: F10 opens the menu, Ctrl+F the finder; in a calculator window Tab goes through the fields, options and buttons, Enter calculates, and F6 and Shift+F6 go to the next and the previous result, which a screen reader reads with its prompt. Tab skips the results, so that filling a window in takes no more keys than it has fields.
+        <translation>With the keyboard alone: F10 opens the menu, Ctrl+F the finder; in a calculator window Tab goes through the fields, options and buttons, Enter calculates, and F6 and Shift+F6 go to the next and the previous result, which a screen reader reads with its prompt. Tab skips the results, so that filling a window in takes no more keys than it has fields. Escape in the main window stops its title&apos;s blinking.
 
 </translation>
     </message>

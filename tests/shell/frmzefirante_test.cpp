@@ -315,7 +315,7 @@ TEST_F(ShellTest, MainWindowLabels)
         const char *name, *caption, *tip;
     };
     const Case cases[] = {
-        {"lbltitolo", "ZEFIRANTE", "clicca o premi ESC per fermare"},
+        {"lbltitolo", "ZEFIRANTE", "clicca per fermare"},
         {"LBLVERSIONE", " vers. 2.16", "maggio 2002"},
         {"lblrisoluzione", "RISOLUZIONE 1280 x 1024", ""},
     };
