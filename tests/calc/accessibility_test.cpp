@@ -15,8 +15,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
@@ -159,6 +161,30 @@ TEST(Accessibility, NamesAsAScreenReaderReadsThem)
     ASSERT_FALSE(area->text().isEmpty());
     EXPECT_EQ(nameOf(area), loop.control<QLabel>("lblfantasma")->text().simplified() + QLatin1Char(' ') + area->text());
     setRegionalFromSystem();
+}
+
+// A picture exit button shows its focus however the focus came: the
+// constant-k filter opens with the focus on it, and Space would close the
+// window with nothing on screen saying so.
+TEST(Accessibility, APictureExitButtonShowsItsFocus)
+{
+    testwindows::OpenWindow filter("frmpassaalto");
+    auto *exit = filter.control<QPushButton>("cmdesci");
+    ASSERT_NE(exit, nullptr);
+    ASSERT_TRUE(exit->text().isEmpty()) << "a picture, not a caption";
+    QApplication::setActiveWindow(filter.window);
+    exit->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(exit->hasFocus());
+    const QImage focused = exit->grab().toImage();
+    exit->clearFocus();
+    const QImage unfocused = exit->grab().toImage();
+    ASSERT_EQ(focused.size(), unfocused.size());
+    int differing = 0;
+    for (int y = 0; y < focused.height(); ++y)
+        for (int x = 0; x < focused.width(); ++x)
+            differing += focused.pixel(x, y) != unfocused.pixel(x, y);
+    // A frame round the button, not a stray pixel.
+    EXPECT_GE(differing, focused.width() + focused.height());
 }
 
 } // namespace
