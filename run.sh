@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Sets everything up, builds in Release and starts ZEFIRANTE.
+# Sets up what running needs, builds the program alone in Release (the tests
+# build in ./test.sh) and starts ZEFIRANTE.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/setup.sh
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  echo "No display found. Run the program under a virtual display:"
-  echo "  xvfb-run -a -s '-screen 0 1280x1024x24' ./build/zefirante"
+  echo "ZEFIRANTE needs a graphical session (X11 or Wayland): start ./run.sh from a desktop's terminal." >&2
+  echo "To run it headless, where nobody sees its windows, under a virtual display:" >&2
+  echo "  xvfb-run -a -s '-screen 0 1280x1024x24' ./run.sh" >&2
   exit 1
 fi
-exec ./build/zefirante
+scripts/setup.sh zefirante
+exec ./build/zefirante "$@"

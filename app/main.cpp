@@ -8,7 +8,11 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -113,7 +117,36 @@ int main(int argc, char **argv)
         return 1;
     }
 
+    // A display named but out of reach makes Qt abort with advice to reinstall
+    // the program: the user reads in one line what is wrong instead. What Qt
+    // says while it starts is held back until the display has opened.
+    static QString unreachableDisplay;
+    static std::vector<std::pair<QtMsgType, QString>> heldBack;
+    unreachableDisplay = text(QT_TRANSLATE_NOOP("main", "zefirante: impossibile aprire il display grafico %1; "
+                                                         "avviare il programma in una sessione grafica.\n"))
+                             .arg(qEnvironmentVariable("WAYLAND_DISPLAY", qEnvironmentVariable("DISPLAY")));
+    const QtMessageHandler qtDefault = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &,
+                                                                 const QString &message) {
+        if (type == QtFatalMsg) {
+            // Only a display that could not be opened is told as such; any
+            // other reason, such as a platform not installed, in the line
+            // where Qt gave it.
+            const bool display = std::any_of(heldBack.begin(), heldBack.end(), [](const auto &held) {
+                return held.second.contains(QLatin1String("display"), Qt::CaseInsensitive);
+            });
+            const QString reason = heldBack.empty() ? message : heldBack.back().second;
+            std::fputs(qPrintable(display ? unreachableDisplay
+                                          : QStringLiteral("zefirante: ") + reason.section(QLatin1Char('\n'), 0, 0)
+                                                + QLatin1Char('\n')),
+                       stderr);
+            std::_Exit(1);
+        }
+        heldBack.emplace_back(type, message);
+    });
     QApplication app(argc, argv);
+    qInstallMessageHandler(qtDefault);
+    for (const auto &[type, message] : std::exchange(heldBack, {}))
+        qt_message_output(type, QMessageLogContext(), message);
     // Ties the windows to the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.zefirante.zefirante"));
     zf::setRegionalFromSystem();

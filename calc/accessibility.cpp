@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -79,6 +80,37 @@ public:
     }
 };
 
+// On Linux Qt names a list by the entry chosen, so that the prompt reaches a
+// screen reader only through a relation, and a list that a choice names
+// "RG 6" has lost what it asks: a list is named by its prompt, like a field,
+// and the entry chosen is its value.
+class ListInterface : public QAccessibleWidget
+{
+public:
+    explicit ListInterface(QComboBox *list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        const auto *list = static_cast<const QComboBox *>(widget());
+        if (t == QAccessible::Name) {
+            const QString named = QAccessibleWidget::text(t);  // its own name, or its prompt's
+            return named.isEmpty() ? list->currentText() : named;
+        }
+        if (t == QAccessible::Value)
+            return list->currentText();
+        return QAccessibleWidget::text(t);
+    }
+
+    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+    void doAction(const QString &action) override
+    {
+        if (action == showMenuAction() || action == pressAction())
+            static_cast<QComboBox *>(widget())->showPopup();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+};
+
 // A calculator window, the finder and the help are dialogs; Qt names a window
 // by its caption.
 class WindowInterface : public QAccessibleWidget
@@ -102,6 +134,9 @@ QAccessibleInterface *interfaceFor(const QString &, QObject *object)
         return new DrawingInterface(drawing);
     if (auto *label = qobject_cast<QLabel *>(widget); label && controls::isResult(label))
         return new ResultInterface(label);
+    // The lists of the calculator windows (not those inside Qt's own dialogs).
+    if (auto *list = qobject_cast<QComboBox *>(widget); list && dynamic_cast<CalculatorWindow *>(list->window()))
+        return new ListInterface(list);
     return nullptr;
 }
 
@@ -180,6 +215,29 @@ Prompt findPrompt(const QWidget *window, const QWidget *control, const QList<QLa
 
 } // namespace
 
+QString spokenCaption(const QString &caption)
+{
+    QString plain = caption;
+    plain.remove(QLatin1Char('&'));  // the access key's mark
+    QStringList words;
+    qsizetype letterCount = 0;
+    for (const QString &spaced : plain.trimmed().split(QRegularExpression(QStringLiteral("\\s{2,}")))) {
+        const QStringList letters = spaced.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const bool spelt = letters.size() >= 2 && std::all_of(letters.begin(), letters.end(), [](const QString &l) {
+            return l.size() == 1 && l.front().isLetter();
+        });
+        if (!spelt)
+            return caption;
+        letterCount += letters.size();
+        const QString word = letters.join(QString()).toLower();
+        words << word.front().toUpper() + word.mid(1);
+    }
+    // Two letters alone may be initials ("L C").
+    return letterCount >= 3 ? words.join(QLatin1Char(' ')) : caption;
+}
+
+void bindPrompt(QWidget *result, QLabel *prompt) { result->setProperty(kPrompt, QVariant::fromValue(prompt)); }
+
 void install()
 {
     static bool installed = false;
@@ -219,7 +277,7 @@ void namePrompted(QWidget *window)
         const bool isResult = controls::isResult(control);
         const Prompt prompt = findPrompt(window, control, prompts, inputs, rowPrompts);
         if (isResult) {
-            if (prompt.label)
+            if (prompt.label && !control->property(kPrompt).isValid())
                 control->setProperty(kPrompt, QVariant::fromValue(prompt.label));
             continue;
         }

@@ -9,6 +9,8 @@
 //   legends with their current values;
 // - a calculator window is a dialog named by its caption.
 
+class QLabel;
+class QString;
 class QWidget;
 
 namespace zf::accessibility {
@@ -16,7 +18,17 @@ namespace zf::accessibility {
 // Installs the interfaces above; once, before any window opens.
 void install();
 
+// A caption as a screen reader should say it: one spelt out letter by letter
+// for the eye ("E S C I", "I N F O") reads as its word, capitalised ("Esci",
+// "Info"); words stand apart by wider gaps. Any other caption stays as it is.
+QString spokenCaption(const QString &caption);
+
 // Links the prompts of a settled window to its fields, lists and results.
 void namePrompted(QWidget *window);
+
+// Names a result by this prompt whatever namePrompted finds: for a prompt
+// that has no text yet when the window settles (it takes one at the first
+// calculation, with the result).
+void bindPrompt(QWidget *result, QLabel *prompt);
 
 } // namespace zf::accessibility

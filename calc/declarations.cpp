@@ -1,5 +1,6 @@
 #include "calc/declarations.h"
 
+#include "calc/accessibility.h"
 #include "calc/copying.h"
 #include "calc/drawing.h"
 #include "calc/fittedlabel.h"
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QIcon>
+#include <QPainter>
 #include <QPushButton>
 
 namespace zf::controls {
@@ -72,23 +74,56 @@ QLineEdit *makeField(QWidget *parent, const Id &name, const Text &text, const Ti
     return f;
 }
 
-QPushButton *makeButton(QWidget *parent, const Id &name, const Caption &caption, const Tip &tip)
+namespace {
+
+QPushButton *setUpButton(QPushButton *b)
 {
-    auto *b = declareControl(new QPushButton(caption.text, parent), name, tip);
     b->setAutoDefault(false);
     b->setMinimumWidth(style::kMinimumButtonWidth);
     FocusPolicy::pressOnEnter(b);
     return b;
 }
 
+// A picture alone shows no focus, and the style marks a button's focus only
+// after a key has moved it: a window that opens with the focus here would
+// close at Space with nothing on screen saying so. A frame in the highlight
+// colour shows it, however the focus came.
+class PictureButton : public QPushButton
+{
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QPushButton::paintEvent(event);
+        if (!hasFocus())
+            return;
+        QPainter painter(this);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.drawRect(QRectF(rect()).adjusted(3, 3, -3, -3));
+    }
+};
+
+} // namespace
+
+QPushButton *makeButton(QWidget *parent, const Id &name, const Caption &caption, const Tip &tip)
+{
+    auto *b = declareControl(new QPushButton(caption.text, parent), name, tip);
+    // A caption spaced out for the eye is no string of letters to the ear.
+    if (const QString spoken = accessibility::spokenCaption(caption.text); spoken != caption.text)
+        b->setAccessibleName(spoken);
+    return setUpButton(b);
+}
+
 QPushButton *makePictureButton(QWidget *parent, const Id &name, const QString &picture, const Tip &tip)
 {
-    QPushButton *b = makeButton(parent, name, Caption(QString()), tip);
+    QPushButton *b = setUpButton(declareControl(new PictureButton(parent), name, tip));
     b->setIcon(QIcon(picture));
     // As high as a button with a caption, so that the bar's buttons line up.
     const int side = b->fontMetrics().height();
     b->setIconSize(QSize(side, side));
-    b->setAccessibleName(tip.text);
+    b->setAccessibleName(accessibility::spokenCaption(tip.text));
     return b;
 }
 

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that the build needs (those missing only) and
-# builds the project in Release into build/.
+# Installs the Debian packages that the build and the tests need (those
+# missing only) and builds the project in Release into build/: everything, or
+# only the targets named (run.sh names the program, which brings the libraries
+# and modules it loads).
+#   scripts/setup.sh [TARGET...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,4 +14,4 @@ scripts/install-packages.sh "${packages[@]}"
 
 build_dir=${BUILD_DIR:-build}
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release ${CMAKE_ARGS:-} >/dev/null
-cmake --build "$build_dir" -j"$(nproc)"
+cmake --build "$build_dir" -j"$(nproc)" ${1:+--target "$@"}

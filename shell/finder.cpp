@@ -5,6 +5,7 @@
 #include "calc/windowlibrary.h"
 #include "calc/windowregistry.h"
 #include "shell/frmzefirante.h"
+#include "shell/language.h"
 #include "shell/menucatalogue.h"
 
 #include <QCoreApplication>
@@ -29,14 +30,22 @@ QString FinderEntry::listText() const
 
 QString foldForSearch(const QString &text)
 {
+    const QString decomposed = text.normalized(QString::NormalizationForm_D);
+    const auto digitAt = [&](qsizetype i) { return i >= 0 && i < decomposed.size() && decomposed[i].isDigit(); };
     QString folded;
     int letters = 0;  // of the word being read
-    for (QChar c : text.normalized(QString::NormalizationForm_D)) {
+    for (qsizetype i = 0; i < decomposed.size(); ++i) {
+        const QChar c = decomposed[i];
         if (c.isLetterOrNumber()) {
             folded += c.toLower();
             ++letters;
         } else if (c.category() == QChar::Mark_NonSpacing) {
             continue;
+        } else if (digitAt(i - 1) && digitAt(i + 1) && QStringLiteral(".,:/").contains(c)) {
+            // Between digits a sign belongs to the number: "1:4" is no "1/4",
+            // and "1,5" is "1.5" and no "15".
+            folded += c == QLatin1Char(',') ? QLatin1Char('.') : c;
+            ++letters;
         } else if (c == QLatin1Char('\'') || (c == QLatin1Char('.') && letters <= 1)) {
             letters = 0;
         } else {
@@ -55,18 +64,28 @@ QStringList wordsOf(const QString &text) { return foldForSearch(text).split(QLat
 
 std::vector<FinderEntry> finderEntries()
 {
+    // The menu's captions are searched in both languages, whichever is in use:
+    // a ham types the words of either.
+    const Language other = languageInUse() == Language::English ? Language::Italian : Language::English;
     std::vector<FinderEntry> entries;
-    QStringList path;
+    QStringList path, otherPath;
     for (std::size_t i = 0; i < menuCatalogueSize(); ++i) {
         const MenuEntry &e = menuCatalogue()[i];
         path = path.mid(0, e.depth);
         path << shownCaption(e);
+        otherPath = otherPath.mid(0, e.depth);
+        otherPath << translateEarly(other, "menu", e.caption);
         if (!e.form || !isWindowBuilt(QString::fromUtf8(e.form)))
             continue;
-        FinderEntry entry{path, QString::fromUtf8(e.form), windowCaption(QString::fromUtf8(e.form)), {}, {}};
+        FinderEntry entry{path, QString::fromUtf8(e.name), QString::fromUtf8(e.form),
+                          windowCaption(QString::fromUtf8(e.form)), {}, {}, {}};
         entry.ownWords = wordsOf(path.back());
+        const QString keywords = QString::fromUtf8(calculatorKeywords(e.form));
         entry.otherWords = wordsOf(QStringList(path.mid(0, path.size() - 1)).join(QLatin1Char(' ')) + QLatin1Char(' ')
-                                   + entry.caption + QLatin1Char(' ') + QString::fromUtf8(calculatorKeywords(e.form)));
+                                   + otherPath.join(QLatin1Char(' ')) + QLatin1Char(' ') + entry.caption
+                                   + QLatin1Char(' ') + keywords);
+        entry.names = QStringList{foldForSearch(keywords.section(QLatin1Char(','), 0, 0)),
+                                  foldForSearch(path.back()), foldForSearch(otherPath.back())};
         entries.push_back(std::move(entry));
     }
     return entries;
@@ -78,20 +97,31 @@ bool isVowel(QChar c) { return QStringLiteral("aeiou").contains(c); }
 
 enum Match { None, InsideWord, WordStart, WholeWord };
 
-// How well one folded query word matches the best of these words.
+// How well one folded query word matches the best of these words, or of two
+// of them in a row written as one ("bandpass" is "band pass").
 Match bestMatch(const QStringList &words, const QString &word)
 {
     // "bobina" also stands for "bobine", "toroide" for "toroidi" and "toroidali",
-    // and "vertical" for "verticale".
+    // "vertical" for "verticale", "transformer" for "transformers" and
+    // "dipolo" for "dipoles".
     const bool hasStem = word.size() >= 4 && isVowel(word.back());
     const QString stem = hasStem ? word.chopped(1) : word;
-    const auto endsInAnotherVowel = [&](const QString &w) {
+    const auto endsInAnotherVowel = [&](QString w) {
+        if (w.endsWith(QLatin1Char('s')))  // "dipolo" is "dipoles"
+            w.chop(1);
         return w.size() == stem.size() + 1 && w.startsWith(stem) && isVowel(w.back());
     };
+    const auto isPlural = [&](const QString &w) { return w.size() == word.size() + 1 && w.startsWith(word) && w.back() == QLatin1Char('s'); };
     Match best = None;
-    for (const QString &w : words) {
-        if (w == word || (stem.size() >= 3 && endsInAnotherVowel(w)))
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        const QString &w = words[i];
+        if (w == word || isPlural(w) || (stem.size() >= 3 && endsInAnotherVowel(w)))
             return WholeWord;
+        if (i + 1 < words.size()) {
+            const QString joined = w + words[i + 1];
+            if (joined == word || (stem.size() >= 3 && endsInAnotherVowel(joined)))
+                return WholeWord;
+        }
         if (w.startsWith(stem))
             best = std::max(best, WordStart);
         else if (w.contains(stem))
@@ -100,14 +130,31 @@ Match bestMatch(const QStringList &words, const QString &word)
     return best;
 }
 
+// The query's words are those of this name, each whole.
+bool namesWhole(const QString &name, const QStringList &query)
+{
+    const QStringList words = name.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.size() != query.size())
+        return false;
+    for (qsizetype i = 0; i < words.size(); ++i)
+        if (bestMatch({words[i]}, query[i]) != WholeWord)
+            return false;
+    return true;
+}
+
 } // namespace
 
 std::vector<const FinderEntry *> findEntries(const std::vector<FinderEntry> &entries, const QString &query)
 {
     const QStringList words = wordsOf(query);
-    std::vector<std::pair<int, const FinderEntry *>> scored;
     if (words.isEmpty())
         return {};
+    struct Scored {
+        int score;
+        int named;  // 2: the query is the window's first keyword; 1: the entry's caption
+        const FinderEntry *entry;
+    };
+    std::vector<Scored> scored;
     for (const FinderEntry &e : entries) {
         int score = 0;
         for (const QString &word : words) {
@@ -120,13 +167,22 @@ std::vector<const FinderEntry *> findEntries(const std::vector<FinderEntry> &ent
             // The kind of match counts first; met as well in the entry's own caption, it counts more.
             score += 2 * match + (own == match ? 1 : 0);
         }
-        if (score >= 0)
-            scored.emplace_back(score, &e);
+        if (score < 0)
+            continue;
+        int named = 0;
+        for (qsizetype i = e.names.size(); i-- > 0;)
+            if (namesWhole(e.names[i], words))
+                named = i == 0 ? 2 : 1;
+        scored.push_back({score, named, &e});
     }
-    std::stable_sort(scored.begin(), scored.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    // Among equals, the window whose first keyword the query is, then the
+    // entry whose own caption it is.
+    std::stable_sort(scored.begin(), scored.end(), [](const Scored &a, const Scored &b) {
+        return a.score != b.score ? a.score > b.score : a.named > b.named;
+    });
     std::vector<const FinderEntry *> found;
-    for (const auto &s : scored)
-        found.push_back(s.second);
+    for (const Scored &s : scored)
+        found.push_back(s.entry);
     return found;
 }
 
@@ -137,7 +193,9 @@ namespace {
 // The user's settings of this program (on Linux ~/.config/zefirante/zefirante.conf);
 // the test programs point them to a folder of their own before they start.
 const QString kSettingsName = QStringLiteral("zefirante");
-const QString kRecentKey = QStringLiteral("finder/recent");
+// By the menu entry's name, which no language changes. (Earlier runs kept
+// menu paths under "finder/recent"; they are left unread.)
+const QString kRecentKey = QStringLiteral("finder/recentEntries");
 
 } // namespace
 
@@ -147,12 +205,11 @@ QStringList recentCalculators()
     return s.value(kRecentKey).toStringList().mid(0, kRecentCalculators);
 }
 
-void rememberCalculator(const QStringList &path)
+void rememberCalculator(const QString &entryName)
 {
-    const QString entry = path.join(QStringLiteral(" \u203A "));
     QStringList recent = recentCalculators();
-    recent.removeAll(entry);
-    recent.prepend(entry);
+    recent.removeAll(entryName);
+    recent.prepend(entryName);
     QSettings s(QSettings::UserScope, kSettingsName, kSettingsName);
     s.setValue(kRecentKey, recent.mid(0, kRecentCalculators));
 }
@@ -173,6 +230,10 @@ frmcerca::frmcerca(QWidget *mainWindow) : QWidget(mainWindow, Qt::Dialog), m_ent
     lblstato->setObjectName(QStringLiteral("lblstato"));
     lstrisultati = new QListWidget(this);
     lstrisultati->setObjectName(QStringLiteral("lstrisultati"));
+    // A screen reader names the field by its prompt, and the list by what it holds.
+    prompt->setBuddy(txtcerca);
+    txtcerca->setAccessibleName(prompt->text());
+    lstrisultati->setAccessibleName(QCoreApplication::translate("finder", "Calcoli trovati"));
     lstrisultati->setFocusPolicy(Qt::NoFocus);  // the keys stay in the field
     // Nothing hides behind a scroll bar: a line too long for the list is shortened in its middle.
     lstrisultati->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -213,9 +274,9 @@ void frmcerca::refresh()
     } else {
         // No query: the calculators opened last, or else the whole catalogue.
         m_shown.clear();
-        for (const QString &path : recentCalculators())
+        for (const QString &name : recentCalculators())
             for (const FinderEntry &e : m_entries)
-                if (e.pathText() == path) {
+                if (e.name == name) {
                     m_shown.push_back(&e);
                     break;
                 }

@@ -14,11 +14,16 @@ namespace zf {
 // A menu entry whose window is built, as the finder lists it.
 struct FinderEntry {
     QStringList path;  // the captions from the menu bar to the entry
+    QString name;      // the menu entry's name ("mnuros"), the same in every language
     QString form;
     QString caption;   // the window's caption
     // Folded words: of the menu entry's own caption, and of the rest of its
     // path, the window's caption and the window's keywords.
+    // The menu's captions count in both languages.
     QStringList ownWords, otherWords;
+    // Folded, what names the entry whole: the first of its window's keywords,
+    // which names what the window is about, and its own caption in either language.
+    QStringList names;
 
     QString pathText() const;  // "Linee › R.O.S. - Return Loss"
     QString listText() const;  // the path and the window's caption, as the list shows them
@@ -38,15 +43,20 @@ std::vector<FinderEntry> finderEntries();
 // merit; a word of four letters or more ending in a vowel also matches with
 // another last vowel ("bobina" is "Bobine") and as a stem ("toroide" finds
 // "Toroidali"), and one that ends otherwise also with a vowel added
-// ("vertical" is "Verticale"). A word met in the entry's own caption ranks above the same
-// match met only in its path, window caption or keywords. Ties keep the
-// menu's order.
+// ("vertical" is "Verticale"), and with an s added ("transformer" is
+// "Transformers", "dipolo" is "Dipoles"); two words written as one match two in a row
+// ("bandpass" is "Band-pass"). A word met in the entry's own caption ranks
+// above the same match met only in its path, window caption or keywords.
+// Among equals, a window whose first keyword (what it is about) the query
+// is, word for word, comes first, then an entry whose own caption it is in
+// either language; then the menu's order.
 std::vector<const FinderEntry *> findEntries(const std::vector<FinderEntry> &entries, const QString &query);
 
 // The calculators opened from the menu (or the finder) most recently, in this
-// and earlier runs, newest first, as menu paths; kept in the user's settings.
+// and earlier runs, newest first, as menu entry names (FinderEntry::name), so
+// that a change of language keeps them; kept in the user's settings.
 QStringList recentCalculators();
-void rememberCalculator(const QStringList &path);
+void rememberCalculator(const QString &entryName);
 // How many the finder remembers.
 constexpr int kRecentCalculators = 10;
 

@@ -236,18 +236,6 @@ QString withAccessKey(const QString &caption, QSet<QChar> &taken)
     return menuText(caption.left(chosen)) + QLatin1Char('&') + menuText(caption.mid(chosen));
 }
 
-// The captions from the menu bar down to the catalogue's entry at this index.
-QStringList menuPath(std::size_t index)
-{
-    QStringList path{shownCaption(menuCatalogue()[index])};
-    for (int depth = menuCatalogue()[index].depth; index-- > 0 && depth > 0;)
-        if (menuCatalogue()[index].depth == depth - 1) {
-            path.prepend(shownCaption(menuCatalogue()[index]));
-            --depth;
-        }
-    return path;
-}
-
 // Ctrl+F in a calculator window that leaves the main window usable opens the
 // finder over the main window, as it does there.
 class FinderShortcut : public QObject
@@ -380,6 +368,10 @@ FRMZEFIRANTE::FRMZEFIRANTE()
     Timer1->setObjectName(QStringLiteral("Timer1"));
     connect(Timer1, &QTimer::timeout, this, [this] { blink(); });
     Timer1->start(1000);
+    // Escape stops the blinking as a click on the title does, for a user
+    // without a mouse or one whom the blinking troubles.
+    auto *stopBlinking = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(stopBlinking, &QShortcut::activated, Timer1, &QTimer::stop);
 }
 
 // Only the menu bar's own entries are made at start; a submenu is filled when
@@ -403,10 +395,10 @@ void FRMZEFIRANTE::addEntries(QMenu *menu, std::size_t first)
             action->setData(form);
             // An entry whose window is not built is shown, but cannot be chosen.
             action->setEnabled(isWindowBuilt(form));
-            connect(action, &QAction::triggered, this, [form, mode, path = menuPath(i)] {
+            connect(action, &QAction::triggered, this, [form, mode, name = QString::fromUtf8(e.name)] {
                 // The finder offers the calculators opened last when it opens.
                 if (openWindow(form, mode))
-                    rememberCalculator(path);
+                    rememberCalculator(name);
             });
         } else {
             QMenu *submenu = menu ? menu->addMenu(caption) : menuBar()->addMenu(caption);

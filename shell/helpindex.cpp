@@ -40,7 +40,15 @@ QString helpIndex(const QString &query)
     QString index = QCoreApplication::translate("help", "# Indice della guida\n\n"
                                                         "F1 in una finestra di calcolo apre la sua pagina; qui "
                                                         "sotto, ogni calcolo sotto il suo menu. Scrivi nella "
-                                                        "casella in alto per cercarne uno.\n\n");
+                                                        "casella in alto per cercarne uno.\n\n")
+                    + QCoreApplication::translate("help", "Con la sola tastiera: F10 apre il menu, Ctrl+F la ricerca dei "
+                                                          "calcoli; in una finestra di calcolo Tab passa per i campi, le "
+                                                          "opzioni e i pulsanti, Invio calcola, F6 e Maiusc+F6 vanno al "
+                                                          "risultato seguente e al precedente, che un lettore di schermo "
+                                                          "legge con la sua etichetta. Tab salta i risultati, perché "
+                                                          "riempire una finestra non chieda più tasti dei suoi campi. "
+                                                          "ESC nella finestra principale ferma il lampeggio del "
+                                                          "titolo.\n\n");
     if (!query.trimmed().isEmpty()) {
         static QHash<QString, std::vector<FinderEntry>> entriesIn;  // by language
         auto entries = entriesIn.find(textsLanguage());

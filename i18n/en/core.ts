@@ -122,6 +122,10 @@ Exit status: 0 calculated, 1 unknown window, input or value, 2 calculation refus
         <source>Aperti di recente:</source>
         <translation>Opened recently:</translation>
     </message>
+    <message>
+        <source>Calcoli trovati</source>
+        <translation>Calculators found</translation>
+    </message>
 </context>
 <context>
     <name>frmabaut</name>
@@ -272,6 +276,14 @@ F1 in a calculator window opens its page; below, every calculator under its menu
         <translation>No calculator found.
 </translation>
     </message>
+    <message>
+        <source>Con la sola tastiera: F10 apre il menu, Ctrl+F la ricerca dei calcoli; in una finestra di calcolo Tab passa per i campi, le opzioni e i pulsanti, Invio calcola, F6 e Maiusc+F6 vanno al risultato seguente e al precedente, che un lettore di schermo legge con la sua etichetta. Tab salta i risultati, perché riempire una finestra non chieda più tasti dei suoi campi. ESC nella finestra principale ferma il lampeggio del titolo.
+
+</source>
+        <translation>With the keyboard alone: F10 opens the menu, Ctrl+F the finder; in a calculator window Tab goes through the fields, options and buttons, Enter calculates, and F6 and Shift+F6 go to the next and the previous result, which a screen reader reads with its prompt. Tab skips the results, so that filling a window in takes no more keys than it has fields. Escape in the main window stops its title&apos;s blinking.
+
+</translation>
+    </message>
 </context>
 <context>
     <name>language</name>
@@ -309,6 +321,12 @@ zefirante calc FORM [INGRESSO=VALORE]... [--json] esegue un calcolo senza aprire
         <translation>Calculators for radio amateurs and electronics hobbyists.
 Free software under the GNU General Public License, version 3 or later.
 zefirante calc FORM [INPUT=VALUE]... [--json] runs a calculation without opening a window (zefirante calc --help).
+</translation>
+    </message>
+    <message>
+        <source>zefirante: impossibile aprire il display grafico %1; avviare il programma in una sessione grafica.
+</source>
+        <translation>zefirante: cannot open the graphical display %1; start the program in a graphical session.
 </translation>
     </message>
 </context>

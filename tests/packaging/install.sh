@@ -182,6 +182,20 @@ xcb|-v|0|zefirante $version
 -|--language fr|2|--language it
 CASES
 
+# A display named but out of reach: one line, in the language chosen, and
+# status 1 where Qt would abort.
+while IFS='|' read -r platform arguments expected; do
+  out=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:987 LANGUAGE=it LANG=it_IT.UTF-8 \
+            ${platform:+QT_QPA_PLATFORM=$platform} timeout 20 "$program" $arguments 2>&1)
+  got=$?
+  case="DISPLAY=:987 QT_QPA_PLATFORM=$platform zefirante $arguments"
+  [ "$got" = 1 ] || fail "$case: exit status $got, not 1:"$'\n'"$out"
+  [ "$out" = "$expected" ] || fail "$case: not the one line '$expected':"$'\n'"$out"
+done <<CASES
+||zefirante: impossibile aprire il display grafico :987; avviare il programma in una sessione grafica.
+xcb|--language en|zefirante: cannot open the graphical display :987; start the program in a graphical session.
+CASES
+
 # Started from the install tree alone, the program stays up with its main window.
 QT_QPA_PLATFORM=offscreen "$program" >"$tmp/program.log" 2>&1 &
 program_pid=$!

@@ -6,6 +6,7 @@
 #include "driver/input.h"
 #include "driver/support.h"
 #include "shell/frmzefirante.h"
+#include "shell/language.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -53,6 +54,14 @@ TEST(Finder, FoldsCaseAccentsAndPunctuation)
         {"d.d.p. di Contatto", "ddp di contatto"},
         {"Ohm's law", "ohms law"},
         {"  µH :", "µh"},
+        // Between digits a sign belongs to the number: a ratio is no fraction,
+        // and a decimal comma or point stays one.
+        {"balun 1:4", "balun 1:4"},
+        {"Balun 1/4 lambda", "balun 1/4 lambda"},
+        {"1.5", "1.5"},
+        {"1,5 MHz", "1.5 mhz"},
+        {"14.2", "14.2"},
+        {"7, 14", "7 14"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(foldForSearch(QString::fromUtf8(c.text)), QString::fromUtf8(c.folded)) << c.text;
@@ -131,6 +140,44 @@ TEST(Finder, FirstResultOfWhatUsersType)
     }
 }
 
+// What a ham types in either language gives the same calculator first,
+// under either interface: the menu's captions and the keywords count in both.
+TEST(Finder, FirstCalculatorUnderEitherInterface)
+{
+    const struct { const char *query, *form; } cases[] = {
+        {"bandpass", "frmpassabandakcostante"},  // joined spellings of band-pass, low-pass, high-pass
+        {"lowpass", "frmpassabasso"},
+        {"highpass", "frmpassaalto"},
+        {"passabasso", "frmpassabasso"},
+        {"dipole", "frmdipoli"},                 // the half-wave dipole, not the sixth of many
+        {"dipolo", "frmdipoli"},
+        {"risonanza", "frmrisonanza"},
+        {"resonance", "frmrisonanza"},
+        {"transformer", "frmtrasformatori"},     // the power transformer's design
+        {"capacitor reactance", "frmreattanza"},
+        {"reattanza condensatore", "frmreattanza"},
+        {"balun 1:4", "frmBalunUnUn"},           // the 4:1 toroidal balun, not the 1/4-wave one
+        {"balun 4:1", "frmBalunUnUn"},
+        {"balun 1/4", "frmbaluncoax1quarto"},
+        {"swr", "frmros"},
+        {"half wave dipole", "frmdipoli"},
+    };
+    for (const Language language : {Language::Italian, Language::English}) {
+        useLanguage(language);
+        const std::vector<FinderEntry> entries = finderEntries();
+        for (const auto &c : cases) {
+            const std::vector<const FinderEntry *> found = findEntries(entries, QString::fromUtf8(c.query));
+            QStringList firstFew;
+            for (std::size_t i = 0; i < std::min<std::size_t>(found.size(), 4); ++i)
+                firstFew << found[i]->form;
+            EXPECT_EQ(found.empty() ? "nothing" : found.front()->form.toStdString(), c.form)
+                << c.query << " in " << languageCode(language).toStdString() << ": "
+                << firstFew.join(" | ").toStdString();
+        }
+    }
+    useLanguage(Language::Italian);
+}
+
 // The ranking on entries made for the purpose, so that each rule shows alone.
 TEST(Finder, RanksWholeWordsThenWordStartsThenInsideAndTheOwnCaptionFirst)
 {
@@ -150,8 +197,8 @@ TEST(Finder, RanksWholeWordsThenWordStartsThenInsideAndTheOwnCaptionFirst)
          {{"Approssimativa", ""}, {"Rosmetro", ""}, {"R.O.S.", ""}},
          {"R.O.S.", "Rosmetro", "Approssimativa"}},
         {"whole word in keywords beats a word start in the caption", "coil",
-         {{"Coils", ""}, {"Bobine", "coil inductor"}},
-         {"Bobine", "Coils"}},
+         {{"Coiling", ""}, {"Bobine", "coil inductor"}},
+         {"Bobine", "Coiling"}},
         {"the own caption beats the same match elsewhere", "dipolo",
          {{"Multigamma", "dipolo"}, {"Dipolo", ""}},
          {"Dipolo", "Multigamma"}},
@@ -257,7 +304,7 @@ TEST_F(FinderWindow, SaysWhenNothingMatches)
 // as the settings keep them for the next run; the whole catalogue when there are none.
 TEST_F(FinderWindow, OffersTheRecentCalculatorsWithNoQuery)
 {
-    QSettings(QSettings::UserScope, QStringLiteral("zefirante"), QStringLiteral("zefirante")).remove(QStringLiteral("finder/recent"));
+    QSettings(QSettings::UserScope, QStringLiteral("zefirante"), QStringLiteral("zefirante")).remove(QStringLiteral("finder/recentEntries"));
     FRMZEFIRANTE *main = openMainWindow();
     QPointer<frmcerca> finder = openFinder(main);
     settle();
@@ -275,7 +322,7 @@ TEST_F(FinderWindow, OffersTheRecentCalculatorsWithNoQuery)
         choice.opened->close();
         settle();
     }
-    EXPECT_EQ(recentCalculators(), (QStringList{awg.join(QStringLiteral(" › ")), locator.join(QStringLiteral(" › "))}));
+    EXPECT_EQ(recentCalculators(), (QStringList{QStringLiteral("mnuawg"), QStringLiteral("mnucoordinate")}));
 
     finder = openFinder(main);
     settle();
@@ -288,16 +335,27 @@ TEST_F(FinderWindow, OffersTheRecentCalculatorsWithNoQuery)
     settle();
     ASSERT_NE(findOpenWindow(QStringLiteral("frmawg")), nullptr);
     findOpenWindow(QStringLiteral("frmawg"))->close();
+    settle();
 
-    // Only the last few are kept, and a path that the menu no longer has is skipped.
-    rememberCalculator({QStringLiteral("Varie"), QStringLiteral("Nessuna voce")});
+    // A change of language keeps them, shown in the new language's words.
+    useLanguage(Language::English);
+    finder = openFinder(main);
+    settle();
+    ASSERT_EQ(finder->list()->count(), 2);
+    EXPECT_EQ(finder->list()->item(0)->data(Qt::UserRole).toString(), QStringLiteral("Miscellany › AWG conversions"));
+    finder->close();
+    settle();
+    useLanguage(Language::Italian);
+
+    // Only the last few are kept, and an entry that the menu no longer has is skipped.
+    rememberCalculator(QStringLiteral("mnunessunavoce"));
     const std::vector<FinderEntry> all = finderEntries();
     for (int i = 0; i < kRecentCalculators + 3; ++i)
-        rememberCalculator(all[std::size_t(i)].path);
+        rememberCalculator(all[std::size_t(i)].name);
     const QStringList recent = recentCalculators();
     ASSERT_EQ(recent.size(), kRecentCalculators);
-    EXPECT_EQ(recent.front(), all[kRecentCalculators + 2].pathText());
-    rememberCalculator({QStringLiteral("Varie"), QStringLiteral("Nessuna voce")});
+    EXPECT_EQ(recent.front(), all[kRecentCalculators + 2].name);
+    rememberCalculator(QStringLiteral("mnunessunavoce"));
     finder = openFinder(main);
     settle();
     EXPECT_EQ(finder->list()->count(), kRecentCalculators - 1);

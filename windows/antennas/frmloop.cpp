@@ -1,6 +1,7 @@
 #include "windows/antennas/frmloop.h"
 #include "windows/antennas/magneticloop.h"
 
+#include "calc/accessibility.h"
 #include "calc/checked.h"
 #include "calc/drawing.h"
 #include "calc/layout.h"
@@ -85,6 +86,7 @@ frmloop::frmloop()
     lblfantasma->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setBold(lblfantasma);
     lblarea = result("lblarea", Unit("m²"));
+    accessibility::bindPrompt(lblarea, lblfantasma);
 
     struct Row {
         QLabel *&result;

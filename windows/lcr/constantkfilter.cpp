@@ -44,6 +44,9 @@ ConstantKFilterWindow::ConstantKFilterWindow(const Design &design)
     Image1 = picture("Image1", pi);
     lblT = label("lblT", design.tTitle);
     Image2 = picture("Image2", t);
+    // Each picture is named by the title above it: its tip only asks for a click.
+    Image1->setAccessibleName(lblpigreco->text().simplified());
+    Image2->setAccessibleName(lblT->text().simplified());
     lblistruzione = label("lblistruzione", QCoreApplication::translate(
                                                "constantkfilter", "PER I CALCOLI CLICCA SUL TIPO DI FILTRO PRESCELTO"));
     lblfrequenza = label("lblfrequenza", design.promptF);
