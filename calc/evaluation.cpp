@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -93,6 +94,10 @@ Evaluator::Evaluator(const QString &form)
     }
     try {
         m_window = buildHiddenWindow(form);
+        // Laid out once as it opens; as nothing is shown, the layouts need not
+        // follow each control shown or hidden (which costs most of a calculation).
+        for (QLayout *layout : m_window->findChildren<QLayout *>())
+            layout->setEnabled(false);
     } catch (...) {
         m_error = said(QT_TRANSLATE_NOOP("evaluation", "la finestra %1 non si costruisce")).arg(form);
     }

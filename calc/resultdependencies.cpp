@@ -72,8 +72,14 @@ void ResultDependencies::empty(const ResultDeclaration &d)
     else if (auto *l = qobject_cast<QLabel *>(d.result)) {
         l->setText(d.onEdit == OnEdit::Restore ? d.designCaption : QString());
         if (d.onEdit == OnEdit::Restore) {
-            l->setFont(l->property(kDesignFont).value<QFont>());
-            l->setPalette(l->property(kDesignPalette).value<QPalette>());
+            // Set only where a handler changed them: setting them costs a
+            // resolution through every child, on each keystroke.
+            const QFont font = l->property(kDesignFont).value<QFont>();
+            const QPalette palette = l->property(kDesignPalette).value<QPalette>();
+            if (l->font() != font)
+                l->setFont(font);
+            if (l->palette() != palette)
+                l->setPalette(palette);
         }
     }
 }
