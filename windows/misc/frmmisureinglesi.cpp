@@ -137,14 +137,16 @@ frmmisureinglesi::frmmisureinglesi()
 void frmmisureinglesi::fromClick(int index)
 {
     hide({lbloutput});
-    txtinput->clear();
+    if (write(txtinput, {}))
+        recompute();  // the emptied field shows what it shows when typed empty
     lblinput->setText(tr(kUnits[index].prompt));
 }
 
 void frmmisureinglesi::toClick()
 {
     hide({lbloutput});
-    txtinput->clear();
+    if (write(txtinput, {}))
+        recompute();  // the emptied field shows what it shows when typed empty
 }
 
 void frmmisureinglesi::recompute()
