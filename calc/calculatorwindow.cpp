@@ -4,6 +4,7 @@
 #include "calc/copying.h"
 #include "calc/drawing.h"
 #include "calc/help.h"
+#include "calc/numberfield.h"
 #include "calc/numbers.h"
 #include "calc/style.h"
 #include "calc/windowprint.h"
@@ -351,6 +352,17 @@ void CalculatorWindow::writeResult(QLabel *label, const QString &text)
 }
 
 void CalculatorWindow::partName(QLabel *value, const QString &part) { copying::namePart(value, part); }
+
+bool CalculatorWindow::write(QLineEdit *field, const QString &text)
+{
+    if (field->text() == text)
+        return false;
+    if (auto *numberField = qobject_cast<NumberField *>(field))
+        numberField->write(text);
+    else
+        field->setText(text);
+    return true;
+}
 
 void CalculatorWindow::clear(std::initializer_list<QLabel *> labels)
 {

@@ -202,6 +202,12 @@ protected:
     // The name of the part a value on a drawing belongs to, copied before it
     // ("R 230 ohm"), where no caption names it (copying.h).
     static void partName(QLabel *value, const QString &part);
+    // Writes a field's text as the program, not as the user: no edit, so the
+    // results that depend on the field stay as they are and its Change
+    // handlers do not run; a handler that needs them calls them itself,
+    // where the write changed the text (the result is true then). The text
+    // goes in as given (a regional separator is not converted).
+    static bool write(QLineEdit *field, const QString &text);
     static void clear(std::initializer_list<QLabel *> labels);
     // Hidden controls keep their place; the focus leaving a hidden control
     // selects no option.

@@ -226,7 +226,7 @@ Evaluation Evaluator::evaluate()
         }
         case Assignment::Order::Field:
             typed.push_back(static_cast<QLineEdit *>(a.control));
-            typed.back()->setText(a.value);
+            replaceAsTyped(typed.back(), a.value);  // an edit, as the user's typing is
             break;
         }
     }

@@ -5,7 +5,10 @@
 
 #include <QCoreApplication>
 #include <QAction>
+#include <QAccessible>
 #include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -13,6 +16,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegularExpression>
+
+#include <algorithm>
 
 namespace zf {
 
@@ -31,14 +36,6 @@ bool runsSlot(QAction *action, QLineEdit *field, const char *slot)
         return false;
     QObject::connect(action, SIGNAL(triggered()), field, method.constData());
     return true;
-}
-
-// The decimal separator a user of these regional settings types, where it is
-// not already the point that the fields take.
-bool isRegionalDecimal(const QString &typed)
-{
-    const QString &separator = regional().decimalSeparator;
-    return !typed.isEmpty() && typed == separator && separator != QLatin1String(".");
 }
 
 // The value read, written as a field takes it: the point, no grouping.
@@ -87,9 +84,43 @@ QString partialReadingTip(const QString &text)
     return QCoreApplication::translate("numberfield", "letto come %1").arg(value);
 }
 
-NumberField::NumberField(const QString &text, QWidget *parent) : QLineEdit(text, parent)
+NumberValidator::State NumberValidator::validate(QString &input, int &position) const
 {
-    // Typed, pasted or set by the window: the mark follows every change.
+    const QString &separator = regional().decimalSeparator;
+    if (m_writing || separator == QLatin1String("."))
+        return Acceptable;
+    // What came in ends at the cursor and starts where the text kept before it
+    // ends: a separator typed alone is just that one character.
+    const qsizetype end = std::min<qsizetype>(position, input.size());
+    qsizetype start = 0;
+    while (start < end && start < m_previous.size() && input[start] == m_previous[start])
+        ++start;
+    if (input.mid(start, end - start) == separator)
+        input.replace(start, separator.size(), QStringLiteral("."));  // as long as the point: the cursor stays
+    return Acceptable;
+}
+
+QString NumberValidator::readingMark(const QString &text)
+{
+    return readsWhole(text) ? QString() : partialReadingTip(text);
+}
+
+void replaceAsTyped(QLineEdit *field, const QString &text)
+{
+    if (field->text() == text)
+        return;
+    field->selectAll();
+    if (text.isEmpty())
+        field->del();
+    else
+        field->insert(text);
+}
+
+NumberField::NumberField(const QString &text, QWidget *parent)
+    : QLineEdit(text, parent), m_validator(new NumberValidator(this))
+{
+    setValidator(m_validator);
+    // Typed, pasted or written by the window: the mark follows every change.
     connect(this, &QLineEdit::textChanged, this, &NumberField::updateMark);
     updateMark();
 }
@@ -97,7 +128,17 @@ NumberField::NumberField(const QString &text, QWidget *parent) : QLineEdit(text,
 void NumberField::holdFreeText()
 {
     m_numeric = false;
+    setValidator(nullptr);
     updateMark();
+}
+
+void NumberField::write(const QString &text)
+{
+    m_readAs.clear();
+    m_readAsText = QString();
+    m_validator->setWriting(true);
+    setText(text);
+    m_validator->setWriting(false);
 }
 
 bool NumberField::event(QEvent *event)
@@ -126,13 +167,6 @@ void NumberField::keyPressEvent(QKeyEvent *event)
             || (event->key() == Qt::Key_Insert && event->modifiers() == Qt::ShiftModifier)) {
             pasteFrom(QClipboard::Clipboard);
             event->accept();
-            return;
-        }
-        if (isRegionalDecimal(event->text())) {
-            QKeyEvent point(event->type(), Qt::Key_Period, event->modifiers(), QStringLiteral("."),
-                            event->isAutoRepeat(), ushort(event->count()));
-            QLineEdit::keyPressEvent(&point);
-            event->setAccepted(point.isAccepted());
             return;
         }
     }
@@ -174,6 +208,39 @@ void NumberField::contextMenuEvent(QContextMenuEvent *event)
     event->accept();
 }
 
+void NumberField::dropEvent(QDropEvent *event)
+{
+    // A text dragged within the field is the field's own.
+    const QMimeData *data = event->mimeData();
+    if (!m_numeric || isReadOnly() || event->source() == this || !data || !data->hasText()) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    QMimeData converted;
+    converted.setText(entered(data->text(), data->hasFormat(kFieldText)));
+    QDropEvent drop(event->position(), event->possibleActions(), &converted, event->buttons(), event->modifiers());
+    drop.setDropAction(event->dropAction());
+    QLineEdit::dropEvent(&drop);
+    event->setDropAction(drop.dropAction());
+    event->setAccepted(drop.isAccepted());
+    updateMark();
+}
+
+void NumberField::inputMethodEvent(QInputMethodEvent *event)
+{
+    // A commit of several characters comes in at once, as a paste does.
+    if (!m_numeric || isReadOnly() || event->commitString().size() < 2) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    QInputMethodEvent converted(event->preeditString(), event->attributes());
+    converted.setCommitString(entered(event->commitString(), false), event->replacementStart(),
+                              event->replacementLength());
+    QLineEdit::inputMethodEvent(&converted);
+    event->setAccepted(converted.isAccepted());
+    updateMark();
+}
+
 void NumberField::paintEvent(QPaintEvent *event)
 {
     QLineEdit::paintEvent(event);
@@ -190,8 +257,22 @@ void NumberField::pasteFrom(QClipboard::Mode mode)
     if (pasted.isEmpty())
         return;
     const QMimeData *data = clipboard->mimeData(mode);
-    const bool fromAField = data && data->hasFormat(kFieldText);
-    insert(fromAField ? pasted : pastedNumber(pasted));
+    insert(entered(pasted, data && data->hasFormat(kFieldText)));
+    updateMark();
+}
+
+QString NumberField::entered(const QString &pasted, bool fromAField)
+{
+    m_readAs.clear();
+    m_readAsText = QString();
+    if (fromAField)
+        return pasted;
+    const QString plain = pastedNumber(pasted);
+    // "1.250" from outside reads whole as 1.25 but enters as 1250: the user
+    // sees which.
+    if (plain != pasted && readsWhole(pasted) && parseLeadingNumber(pasted) != parseLeadingNumber(plain))
+        m_readAs = partialReadingTip(plain);
+    return plain;
 }
 
 void NumberField::tagCopiedText(QClipboard::Mode mode)
@@ -220,15 +301,37 @@ void NumberField::tagSelectedText()
 
 void NumberField::updateMark()
 {
-    const bool marked = m_numeric && !readsWhole(text());
+    m_validator->setPrevious(text());
+    // A paste read otherwise than it looks stays marked while its text stands.
+    if (!m_readAs.isEmpty() && m_readAsText.isNull())
+        m_readAsText = text();
+    else if (!m_readAs.isEmpty() && text() != m_readAsText)
+        m_readAs.clear();
+    if (m_readAs.isEmpty())
+        m_readAsText = QString();
+    const QString mark = !m_numeric ? QString() : !m_readAs.isEmpty() ? m_readAs : NumberValidator::readingMark(text());
+    const bool marked = !mark.isEmpty();
     if (marked)
-        showTip(partialReadingTip(text()));
+        showTip(mark);
     else if (m_marked)
         showTip(m_ownTip);
-    if (marked != m_marked) {
+    if (marked != m_marked || (marked && accessibleDescription() != mark)) {
+        if (marked && !m_marked)
+            m_ownDescription = accessibleDescription();
         m_marked = marked;
+        describe(marked ? mark : m_ownDescription);
         update();
     }
+}
+
+// A screen reader hears the mark as the field's description when it comes.
+void NumberField::describe(const QString &description)
+{
+    if (accessibleDescription() == description)
+        return;
+    setAccessibleDescription(description);
+    QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void NumberField::showTip(const QString &tip)

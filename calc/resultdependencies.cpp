@@ -51,13 +51,16 @@ void ResultDependencies::connectEveryField()
 }
 
 // One connection per field: the results that depend on it are dealt with
-// first, then the window's own Change handlers run in the order they were given.
+// first, then the window's own Change handlers run in the order they were
+// given. Only the user's edits count (typing, pasting, dropping, an input
+// method, undoing): a handler's own write into a field leaves alone what it
+// has written, whether before or after.
 void ResultDependencies::connectField(QLineEdit *field)
 {
     if (m_changeHandlers.count(field))
         return;
     m_changeHandlers[field];
-    QObject::connect(field, &QLineEdit::textChanged, m_window, [this, field] {
+    QObject::connect(field, &QLineEdit::textEdited, m_window, [this, field] {
         applyEdit(field);
         const auto handlers = m_changeHandlers[field];  // a handler may add another
         for (const auto &handler : handlers)

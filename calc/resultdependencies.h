@@ -2,7 +2,9 @@
 
 // Results and the fields they depend on. A window declares once which results
 // depend on which fields and what editing one of those fields does to them;
-// results on screen always belong to the inputs on screen. On every edit the
+// results on screen always belong to the inputs on screen. An edit is the
+// user's (`textEdited`): what a handler writes into a field with
+// CalculatorWindow::write is none, and leaves the results alone. On every edit the
 // results that depend on the field are dealt with first, then the window's own
 // Change handlers run in the order they were given. A result that a window
 // calculating on demand does not declare depends on every field. A choice in a

@@ -1,6 +1,7 @@
 #include "calc/calculatorwindow.h"
 #include "calc/drawing.h"
 #include "calc/layout.h"
+#include "calc/numberfield.h"
 #include "calc/numbers.h"
 #include "calc/printing.h"
 #include "calc/windowregistry.h"
@@ -21,6 +22,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -45,7 +47,7 @@ public:
         group = &options("Option1", {QStringLiteral("A"), QStringLiteral("B")}, nullptr,
                          [this](int i) {
                              log << QStringLiteral("click %1").arg(i);
-                             txta->clear();  // runs txta's Change before the next step
+                             write(txta, {});  // the program's write: no Change
                              log << QStringLiteral("after clear");
                          });
         if (preselected >= 0)
@@ -121,18 +123,65 @@ TEST_F(Conventions, AFieldFirstTakesTheFocusAndNoOptionIsSelected)
     EXPECT_TRUE(w.log.isEmpty());
 }
 
-TEST_F(Conventions, ChangeRunsOnEveryChangeByCodeAndCascadesBeforeTheNextStep)
+TEST_F(Conventions, ChangeRunsOnTheUsersEditsAndNotOnTheProgramsWrites)
 {
     Fixture w;
-    w.txta->setText(QStringLiteral("5"));
-    w.txta->setText(QStringLiteral("5"));  // the same text: no Change
+    w.show();
+    input::replace(w.txta, QStringLiteral("5"));
+    input::replace(w.txta, QStringLiteral("5"));  // the same text: no Change
     EXPECT_EQ(w.log, QStringList({"change a"}));
     w.log.clear();
     (*w.group)[1]->click();
-    EXPECT_EQ(w.log, QStringList({"click 1", "change a", "after clear"}));
+    EXPECT_EQ(w.log, QStringList({"click 1", "after clear"}));
+    EXPECT_EQ(w.txta->text(), QString());
     w.log.clear();
     (*w.group)[1]->click();  // already selected: nothing runs
     EXPECT_TRUE(w.log.isEmpty());
+    // Every way a user edits is an edit: a key, a cut, an undo.
+    w.txta->setFocus();
+    QTest::keyClick(w.txta, Qt::Key_7);
+    w.txta->selectAll();
+    QTest::keyClick(w.txta, Qt::Key_X, Qt::ControlModifier);
+    QTest::keyClick(w.txta, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(w.log, QStringList({"change a", "change a", "change a"}));
+}
+
+// A handler writes a field (a value corrected to its limit) and a result in
+// either order: both stay, and the user's next edit of the field empties the result.
+TEST_F(Conventions, AHandlerWritesFieldsAndResultsInEitherOrder)
+{
+    struct Correcting : CalculatorWindow {
+        Correcting() : CalculatorWindow(Kind::OnDemand, QStringLiteral("C"), {2000, 1000})
+        {
+            txtf = field("txtf");
+            lblf = result("lblf", Unit("MHz"));
+            fieldFirst = button("fieldFirst", QStringLiteral("A"));
+            resultFirst = button("resultFirst", QStringLiteral("B"));
+            setBody(column({txtf, lblf}), {nullptr, {fieldFirst, resultFirst}});
+            results({lblf}, {txtf});
+            onClick(fieldFirst, [this] {
+                write(txtf, QStringLiteral("80"));
+                put(lblf, 80, QStringLiteral("80 MHz"));
+            });
+            onClick(resultFirst, [this] {
+                put(lblf, 80, QStringLiteral("80 MHz"));
+                write(txtf, QStringLiteral("80"));
+            });
+        }
+        QLineEdit *txtf;
+        QLabel *lblf;
+        QPushButton *fieldFirst, *resultFirst;
+    };
+    for (const char *order : {"fieldFirst", "resultFirst"}) {
+        Correcting w;
+        w.show();
+        input::replace(w.txtf, QStringLiteral("120"));
+        input::click(w.findChild<QPushButton *>(QString::fromLatin1(order)));
+        EXPECT_EQ(w.txtf->text(), QStringLiteral("80")) << order;
+        EXPECT_EQ(w.lblf->text(), QStringLiteral("80 MHz")) << order;
+        input::type(w.txtf, QStringLiteral("0"));
+        EXPECT_EQ(w.lblf->text(), QString()) << order;
+    }
 }
 
 TEST_F(Conventions, AnOptionGroupIsOneTabStopAndTabbingIntoItSelects)
@@ -175,22 +224,22 @@ TEST_F(Conventions, MissingDataRules)
 TEST_F(Conventions, AnArithmeticFaultLeavesTheResultsEmpty)
 {
     Fixture onDemand;
-    onDemand.txta->setText(QStringLiteral("8"));
-    onDemand.txtb->setText(QStringLiteral("2"));
+    replaceAsTyped(onDemand.txta, QStringLiteral("8"));
+    replaceAsTyped(onDemand.txtb, QStringLiteral("2"));
     onDemand.cmdcalcola->click();
     EXPECT_EQ(onDemand.lblresult->text(), QStringLiteral("4,00"));
-    onDemand.txtb->setText(QStringLiteral("1"));
+    replaceAsTyped(onDemand.txtb, QStringLiteral("1"));
     onDemand.cmdcalcola->click();
     EXPECT_EQ(onDemand.lblresult->text(), QString());
     EXPECT_EQ(messages, QStringList({"DATI NON CONGRUI"}));
 
     messages.clear();
     Fixture live(CalculatorWindow::Kind::Live);
-    live.txtb->setText(QStringLiteral("2"));
-    live.txta->setText(QStringLiteral("8"));
+    replaceAsTyped(live.txtb, QStringLiteral("2"));
+    replaceAsTyped(live.txta, QStringLiteral("8"));
     EXPECT_EQ(live.lblresult->text(), QStringLiteral("4,00"));
-    live.txtb->setText(QStringLiteral("1"));
-    live.txta->setText(QStringLiteral("9"));
+    replaceAsTyped(live.txtb, QStringLiteral("1"));
+    replaceAsTyped(live.txta, QStringLiteral("9"));
     EXPECT_EQ(live.lblresult->text(), QString());
     EXPECT_TRUE(messages.isEmpty());  // a live window empties its results silently
 }
@@ -211,11 +260,11 @@ TEST_F(Conventions, AWindowsOwnFaultReactionReplacesTheDefault)
         int reactions = 0;
     } w;
     w.show();
-    w.txta->setText(QStringLiteral("8"));
-    w.txtb->setText(QStringLiteral("2"));
+    replaceAsTyped(w.txta, QStringLiteral("8"));
+    replaceAsTyped(w.txtb, QStringLiteral("2"));
     w.cmdcalcola->click();
     ASSERT_EQ(w.lblresult->text(), QStringLiteral("4,00"));
-    w.txtb->setText(QStringLiteral("1"));
+    replaceAsTyped(w.txtb, QStringLiteral("1"));
     EXPECT_EQ(w.lblresult->text(), QString()) << "the edit empties the result";
     w.lblresult->setText(QStringLiteral("segno"));  // a mark the window set outside any handler
     w.cmdcalcola->click();
@@ -226,9 +275,9 @@ TEST_F(Conventions, AWindowsOwnFaultReactionReplacesTheDefault)
 
     messages.clear();
     w.onChange(w.txtb, [&w] { w.compute(); });
-    w.txtb->setText(QStringLiteral("2"));
+    replaceAsTyped(w.txtb, QStringLiteral("2"));
     EXPECT_EQ(w.lblresult->text(), QStringLiteral("4,00"));
-    w.txtb->setText(QStringLiteral("1"));  // a Change meets the fault too
+    replaceAsTyped(w.txtb, QStringLiteral("1"));  // a Change meets the fault too
     EXPECT_EQ(w.reactions, 2);
     EXPECT_EQ(messages, QStringList({"RAPPORTO IMPOSSIBILE"}));
 }
@@ -427,8 +476,8 @@ TEST_F(Conventions, NoFaultLeavesAHandlerOrEndsTheProgram)
 {
     Fixture w;
     w.show();
-    w.txta->setText(QStringLiteral("8"));
-    w.txtb->setText(QStringLiteral("2"));
+    replaceAsTyped(w.txta, QStringLiteral("8"));
+    replaceAsTyped(w.txtb, QStringLiteral("2"));
     w.cmdcalcola->click();
     ASSERT_EQ(w.lblresult->text(), QStringLiteral("4,00"));
 
@@ -437,26 +486,26 @@ TEST_F(Conventions, NoFaultLeavesAHandlerOrEndsTheProgram)
         if (w.txtb->text() == QLatin1String("x"))
             (void)(*w.group)[7];  // an index out of range throws
     });
-    w.txtb->setText(QStringLiteral("x"));
+    replaceAsTyped(w.txtb, QStringLiteral("x"));
     EXPECT_EQ(messages, QStringList({internalErrorMessage().prompt}));
     messages.clear();
 
     // Later handlers still write and fault as usual.
-    w.txtb->setText(QStringLiteral("2"));
+    replaceAsTyped(w.txtb, QStringLiteral("2"));
     w.cmdcalcola->click();
     EXPECT_EQ(w.lblresult->text(), QStringLiteral("4,00"));
-    w.txtb->setText(QStringLiteral("1"));
+    replaceAsTyped(w.txtb, QStringLiteral("1"));
     w.cmdcalcola->click();
     EXPECT_EQ(w.lblresult->text(), QString());
     EXPECT_EQ(messages, QStringList({"DATI NON CONGRUI"}));
     messages.clear();
 
     // A fault in a Change handler empties its results silently, even here.
-    w.txtb->setText(QStringLiteral("2"));
+    replaceAsTyped(w.txtb, QStringLiteral("2"));
     w.cmdcalcola->click();
     w.onChange(w.txta, [&w] { w.compute(); });
-    w.txtb->setText(QStringLiteral("1"));
-    w.txta->setText(QStringLiteral("9"));
+    replaceAsTyped(w.txtb, QStringLiteral("1"));
+    replaceAsTyped(w.txta, QStringLiteral("9"));
     EXPECT_EQ(w.lblresult->text(), QString());
     EXPECT_TRUE(messages.isEmpty());
 }
@@ -580,11 +629,11 @@ TEST_F(Conventions, ResultsAreDeclaredOnceAndFollowTheirFields)
         QLabel *cleared, *hidden, *kept;
     } w;
     w.show();
-    w.g->setText(QStringLiteral("1"));
+    input::replace(w.g, QStringLiteral("1"));
     EXPECT_EQ(w.cleared->text(), QString());
     EXPECT_TRUE(w.hidden->isVisible());
     EXPECT_EQ(w.kept->text(), QStringLiteral("3"));
-    w.f->setText(QStringLiteral("1"));
+    input::replace(w.f, QStringLiteral("1"));
     EXPECT_FALSE(w.hidden->isVisible());
     EXPECT_EQ(w.kept->text(), QStringLiteral("3"));
 }
@@ -632,8 +681,8 @@ TEST_F(Conventions, ResultsCopyAsTheTextShown)
     w.layout()->removeWidget(w.lblresult);
     static_cast<QBoxLayout *>(w.layout()->itemAt(0)->layout())->addLayout(row({prompt, w.lblresult}));
     activate(w);
-    w.txta->setText(QStringLiteral("8"));
-    w.txtb->setText(QStringLiteral("2"));
+    replaceAsTyped(w.txta, QStringLiteral("8"));
+    replaceAsTyped(w.txtb, QStringLiteral("2"));
     w.cmdcalcola->click();
     QApplication::processEvents();
     // The caption, the inputs (these have no prompt), then the result.

@@ -1,6 +1,7 @@
 // Copying and printing real windows as a user does: "Copia i risultati" of
 // windows whose values are written on their drawings, Ctrl+C on one such
 // value, and "Stampa…" from the window's context menu.
+#include "calc/numberfield.h"
 #include "calc/calculatorwindow.h"
 #include "calc/messages.h"
 #include "calc/numbers.h"
@@ -64,7 +65,7 @@ protected:
         settle();
         for (const auto &[name, text] : in.fields)
             if (auto *f = w->findChild<QLineEdit *>(QString::fromUtf8(name)))
-                f->setText(QString::fromUtf8(text));
+                replaceAsTyped(f, QString::fromUtf8(text));
         if (auto *b = in.calculate[0] ? w->findChild<QPushButton *>(QString::fromUtf8(in.calculate)) : nullptr)
             input::click(b);
         settle();

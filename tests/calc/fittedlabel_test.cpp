@@ -1,3 +1,4 @@
+#include "calc/numberfield.h"
 #include "calc/calculatorwindow.h"
 #include "calc/cutcheck.h"
 #include "calc/fittedlabel.h"
@@ -187,7 +188,7 @@ TEST(FittedLabel, LongValuesInWindowsCarryTheMark)
             if (c.option)
                 window->findChild<QRadioButton *>(QString::fromLatin1(c.option))->click();
             for (const auto &[field, text] : c.inputs)
-                window->findChild<QLineEdit *>(QString::fromLatin1(field))->setText(QString::fromLatin1(text));
+                replaceAsTyped(window->findChild<QLineEdit *>(QString::fromLatin1(field)), QString::fromLatin1(text));
             if (c.press)
                 window->findChild<QPushButton *>(QString::fromLatin1(c.press))->click();
             QApplication::processEvents();

@@ -6,13 +6,17 @@
 #include "driver/input.h"
 #include "tests/testwindows.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 
@@ -90,6 +94,119 @@ TEST(NumberField, ATypedRegionalCommaIsTheDecimalPoint)
             EXPECT_EQ(swr->toolTip(), QStringLiteral("letto come 1"));
         }
     }
+}
+
+// Every way a text comes in goes through the field's one validator: the
+// regional decimal separator becomes the point; a paste or drop from outside
+// enters a regional number as its plain value, marked where a text that reads
+// whole as it looks gives another value ("1.250" is 1,25 as fields read it,
+// 1250 as an Italian number).
+TEST(NumberField, EveryWayOfEnteringTextConvertsAndMarksAlike)
+{
+    enum Way { Types, Pastes, Drops, InputMethod };
+    const struct {
+        bool italianSettings;
+        Way way;
+        const char *entered;
+        const char *text;
+        const char *tip;  // nullptr: not marked, the field's own tip
+    } cases[] = {
+        {true, Types, "1,5", "1.5", nullptr},          {false, Types, "1,5", "1,5", "letto come 1"},
+        {true, Types, "12abc", "12abc", "letto come 12"},
+        {true, Pastes, "1.250", "1250", "letto come 1250"},
+        {true, Pastes, "3.360,07", "3360.07", nullptr},  {true, Pastes, "0.005", "0.005", nullptr},
+        {true, Pastes, "2,5", "2.5", nullptr},          {true, Pastes, "3,5 MHz", "3,5 MHz", "letto come 3"},
+        {false, Pastes, "1,250", "1250", nullptr},      {false, Pastes, "14.200", "14.200", nullptr},
+        {true, Drops, "1.250", "1250", "letto come 1250"}, {true, Drops, "2,5", "2.5", nullptr},
+        {false, Drops, "3,360.07", "3360.07", nullptr}, {false, Drops, "7x", "7x", "letto come 7"},
+        {true, InputMethod, "2,5", "2.5", nullptr},     {false, InputMethod, "2,5", "2,5", "letto come 2"},
+    };
+    const char *const ways[] = {"types", "pastes", "drops", "input method"};
+    for (const auto &c : cases) {
+        Regional settings(c.italianSettings ? italian() : english());
+        OpenWindow w("frmros");
+        auto *swr = w.control<QLineEdit>("txtros");
+        ASSERT_NE(swr, nullptr);
+        const QString ownTip = swr->toolTip();
+        const QString entered = QString::fromUtf8(c.entered);
+        input::focusField(swr);
+        switch (c.way) {
+        case Types:
+            input::type(swr, entered);
+            break;
+        case Pastes:
+            QGuiApplication::clipboard()->setText(entered);
+            QTest::keyClick(swr, Qt::Key_V, Qt::ControlModifier);
+            QGuiApplication::clipboard()->clear();
+            break;
+        case Drops: {
+            QMimeData dragged;
+            dragged.setText(entered);
+            // Dragged in first: the drop goes where the drag was taken.
+            QDragEnterEvent enter(swr->rect().center(), Qt::CopyAction, &dragged, Qt::LeftButton, {});
+            QCoreApplication::sendEvent(swr, &enter);
+            QDropEvent drop(swr->rect().center(), Qt::CopyAction, &dragged, Qt::LeftButton, {});
+            QCoreApplication::sendEvent(swr, &drop);
+            break;
+        }
+        case InputMethod: {
+            QInputMethodEvent commit;
+            commit.setCommitString(entered);
+            QCoreApplication::sendEvent(swr, &commit);
+            break;
+        }
+        }
+        const std::string what = std::string(c.italianSettings ? "it " : "en ") + ways[c.way] + " " + c.entered;
+        EXPECT_EQ(swr->text(), QString::fromUtf8(c.text)) << what;
+        EXPECT_EQ(qobject_cast<NumberField *>(swr)->isMarked(), c.tip != nullptr) << what;
+        EXPECT_EQ(swr->toolTip(), c.tip ? QString::fromUtf8(c.tip) : ownTip) << what;
+    }
+}
+
+// The mark of a paste that reads otherwise than it looks lasts until the next
+// change; the program's write goes in as given and counts as no edit.
+TEST(NumberField, APastesMarkLastsUntilTheNextChange)
+{
+    Regional settings(italian());
+    OpenWindow w("frmros");
+    auto *swr = w.control<QLineEdit>("txtros");
+    ASSERT_NE(swr, nullptr);
+    auto *field = qobject_cast<NumberField *>(swr);
+    input::focusField(swr);
+    QGuiApplication::clipboard()->setText(QStringLiteral("1.250"));
+    QTest::keyClick(swr, Qt::Key_V, Qt::ControlModifier);
+    QGuiApplication::clipboard()->clear();
+    EXPECT_EQ(swr->toolTip(), QStringLiteral("letto come 1250"));
+    QTest::keyClick(swr, Qt::Key_Backspace);
+    EXPECT_EQ(swr->text(), QStringLiteral("125"));
+    EXPECT_FALSE(field->isMarked());
+    int edits = 0;
+    QObject::connect(swr, &QLineEdit::textEdited, swr, [&edits] { ++edits; });
+    field->write(QStringLiteral("1,6"));  // as the window writes it, read as 1
+    EXPECT_EQ(swr->text(), QStringLiteral("1,6"));
+    EXPECT_EQ(swr->toolTip(), QStringLiteral("letto come 1"));
+    EXPECT_EQ(edits, 0);
+}
+
+// A screen reader reads the mark as the field's description while it stands,
+// and the field's own description once the text reads whole. (The change
+// event that goes with it reaches an update handler only while a platform's
+// accessibility is active, which the offscreen platform never is.)
+TEST(NumberField, AScreenReaderReadsTheMarkAsTheDescription)
+{
+    Regional settings(italian());
+    OpenWindow w("frmros");
+    auto *swr = w.control<QLineEdit>("txtros");
+    ASSERT_NE(swr, nullptr);
+    QAccessibleInterface *field = QAccessible::queryAccessibleInterface(swr);
+    ASSERT_NE(field, nullptr);
+    const QString own = field->text(QAccessible::Description);
+    input::replace(swr, QStringLiteral("12abc"));
+    EXPECT_EQ(field->text(QAccessible::Description), QStringLiteral("letto come 12"));
+    input::type(swr, QStringLiteral("d"));
+    EXPECT_EQ(field->text(QAccessible::Description), QStringLiteral("letto come 12"));
+    input::replace(swr, QStringLiteral("13"));
+    EXPECT_EQ(field->text(QAccessible::Description), own);
 }
 
 TEST(NumberField, EveryWayOfPastingEntersThePlainValue)

@@ -118,7 +118,8 @@ frmantcollineare::frmantcollineare()
 
 void frmantcollineare::optionClick(int index)
 {
-    txtfrequenza->clear();
+    if (write(txtfrequenza, {}))
+        recompute();  // the emptied field shows what it shows when typed empty
     hide({lbla, lblb, lblc, lbld, lble});
     m_velocity = toSingle(kCables[index].velocity);
     lbldiscesa->setText(tr(kCables[index].impedance));

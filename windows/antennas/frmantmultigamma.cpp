@@ -66,7 +66,7 @@ void frmantmultigamma::optionClick(int index)
 {
     lbldato->setText(tr(kKnownPrompt[index]));
     setUnit(txtdato, Unit(index == 0 ? "pF" : "µH"));
-    txtdato->clear();
+    write(txtdato, {});
     hide({lblA, lblB, lblreattanze, lbloutput, lblxc, lblxl});
 }
 

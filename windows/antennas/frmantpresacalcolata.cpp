@@ -82,7 +82,8 @@ frmantpresacalcolata::frmantpresacalcolata()
 void frmantpresacalcolata::optionClick(int index)
 {
     hide({lblm, lblpresa});
-    txtfrequenza->clear();
+    if (write(txtfrequenza, {}))
+        recompute();  // the emptied field shows what it shows when typed empty
     m_k = index == 0 ? 144 : 288;
 }
 

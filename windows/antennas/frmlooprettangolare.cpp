@@ -102,7 +102,8 @@ frmlooprettangolare::frmlooprettangolare()
 void frmlooprettangolare::optionClick(int index)
 {
     hide({lblper, lbll, lblimp, lblh, lbladatt});
-    txtfrequenza->clear();
+    if (write(txtfrequenza, {}))
+        recompute();  // the emptied field shows what it shows when typed empty
     m_velocity = index == 0 ? 0.66 : 0.8;
     focusControl(txtfrequenza);
     // At opening this Click runs while the option is being given the focus,

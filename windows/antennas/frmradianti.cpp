@@ -53,7 +53,8 @@ frmradianti::frmradianti()
 void frmradianti::optionClick(int index)
 {
     hide({lblout});
-    txtinput->clear();
+    if (write(txtinput, {}))
+        recompute();  // the emptied field shows what it shows when typed empty
     lblinput->setText(index == 0 ? tr(kDegrees) : tr(kRadians));
     setUnit(txtinput, Unit(index == 0 ? "°" : "rad"));
 }

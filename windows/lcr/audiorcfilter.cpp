@@ -36,12 +36,12 @@ void AudioRcWindow::calculateCells(QLineEdit *txtfrequenza, std::initializer_lis
                                    QLabel *doubleCapacitor)
 {
     double f = read(txtfrequenza);
-    // The limit replaces the text, which empties the legends until they are written below.
+    // The limit replaces the text: the field shows the frequency worked out.
     if (f > audiorc::kHighest) {
-        txtfrequenza->setText(QStringLiteral("100000"));
+        write(txtfrequenza, QStringLiteral("100000"));
         f = audiorc::kHighest;
     } else if (f < audiorc::kLowest) {
-        txtfrequenza->setText(QStringLiteral("10"));
+        write(txtfrequenza, QStringLiteral("10"));
         f = audiorc::kLowest;
     }
     const double nanofarad = audiorc::ladderPicofarad(f) / 1000;

@@ -47,10 +47,11 @@ frmawg::frmawg()
 
 void frmawg::convert()
 {
-    const double n = read(txtawg);
+    double n = read(txtawg);
     if (n > 80) {
-        txtawg->setText(QStringLiteral("80"));  // its own Change shows the result for 80
-        return;
+        // The thinnest gauge the table has: the field shows the gauge worked out.
+        write(txtawg, QStringLiteral("80"));
+        n = 80;
     }
     // Negative gauges are 00, 000 ...; one so large that the diameter overflows shows nothing.
     const double diameter = 0.127 * std::pow(92.0, (36 - n) / 39);

@@ -165,7 +165,8 @@ CoaxBalunWindow::CoaxBalunWindow(const QString &caption, const QString &remark, 
 
 void CoaxBalunWindow::optionClick(int index)
 {
-    txtfrequenza->clear();
+    if (write(txtfrequenza, {}))
+        recompute();  // the emptied field shows what it shows when typed empty
     m_velocityFactor = index == 0 ? 0.66 : 0.8;
 }
 

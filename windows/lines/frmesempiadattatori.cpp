@@ -177,7 +177,8 @@ frmesempiadattatori::frmesempiadattatori()
 
 void frmesempiadattatori::optionClick(int index)
 {
-    txtfrequenza->clear();  // its Change hides the results at once
+    if (write(txtfrequenza, {}))
+        recompute();  // the emptied field shows what it shows when typed empty
     hide({Frame2});
     m_vf = index == 0 ? 0.66 : 0.8;
     m_zsec = Single(index == 0 ? 52 : 75);

@@ -71,7 +71,7 @@ frmgradi::frmgradi()
 void frmgradi::optionClick(int index)
 {
     hide({Frame2});
-    txtinput->clear();
+    write(txtinput, {});
     lblinput->setText(tr(index == 0 ? kMetres : kDegrees));
     setUnit(txtinput, Unit(index == 0 ? "m" : "°"));
 }
@@ -103,7 +103,7 @@ void frmgradi::calculate()
     } else if (Option1->isSelected(1)) {
         if (x > 360) {
             x = 360;
-            txtinput->setText(QStringLiteral("360"));
+            write(txtinput, QStringLiteral("360"));
         }
         const double metres = x / (1.2 * f);
         put(lbloutput, {metres, Unit("m")}, tr("CORRISPONDE A METRI  :  ") + formatFixed(metres, 2));

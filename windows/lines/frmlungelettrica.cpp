@@ -58,7 +58,8 @@ frmlungelettrica::frmlungelettrica()
 
 void frmlungelettrica::optionClick()
 {
-    txtinput->clear();
+    if (write(txtinput, {}))
+        recompute();  // the emptied field shows what it shows when typed empty
     hide({Frame2});
 }
 

@@ -75,7 +75,8 @@ frmaltreconversioni::frmaltreconversioni()
 
 void frmaltreconversioni::optionClick()
 {
-    txtinput->clear();
+    if (write(txtinput, {}))
+        recompute();  // the emptied field shows what it shows when typed empty
     clear({lbloutput, lblrisultato});
     lblinput->setText(tr(kQuantities[Option1->selected()].caption));
     setUnit(txtinput, Unit(kQuantities[Option1->selected()].from));

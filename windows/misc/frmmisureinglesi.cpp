@@ -140,7 +140,8 @@ frmmisureinglesi::frmmisureinglesi()
 void frmmisureinglesi::fromClick(int index)
 {
     hide({lbloutput});
-    txtinput->clear();
+    if (write(txtinput, {}))
+        recompute();  // the emptied field shows what it shows when typed empty
     lblinput->setText(tr(kUnits[index].prompt));
     setUnit(txtinput, Unit(kUnits[index].symbol));
 }
@@ -148,7 +149,8 @@ void frmmisureinglesi::fromClick(int index)
 void frmmisureinglesi::toClick()
 {
     hide({lbloutput});
-    txtinput->clear();
+    if (write(txtinput, {}))
+        recompute();  // the emptied field shows what it shows when typed empty
 }
 
 void frmmisureinglesi::recompute()

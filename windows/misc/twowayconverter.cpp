@@ -44,7 +44,8 @@ TwoWayConverter::TwoWayConverter(const QString &caption, QSize clientTwips, cons
 void TwoWayConverter::optionClick(int index)
 {
     hide({lblout});
-    txtinput->clear();
+    if (write(txtinput, {}))
+        recompute();  // the emptied field shows what it shows when typed empty
     lblinput->setText(m_directions[std::size_t(index)].prompt);
     setUnit(txtinput, m_directions[std::size_t(index)].input);
     colourChosenOption(*Option1, index, QColor(255, 0, 0), QColor(0, 0, 0));

@@ -113,7 +113,8 @@ frmled::frmled() : CalculatorWindow(Kind::Live, tr("ALIMENTAZIONE DIODI LED"), {
 void frmled::optionClick(int index)
 {
     m_ledVolts = kLeds[index].volts;
-    txttensione->clear();
+    if (write(txttensione, {}))
+        recompute();  // the emptied field shows what it shows when typed empty
     // The LED's voltage is also the least supply that lights it.
     put(lblled, m_ledVolts, tr(kLeds[index].voltage));
     put(lblvoltled, m_ledVolts, tr(kLeds[index].minimum));

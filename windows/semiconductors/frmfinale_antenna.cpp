@@ -71,11 +71,11 @@ void frmfinale_antenna::calculate()
     if (W > 100) {
         message(invalidDataMessage(tr("massima potenza 100 W")), txtwatt);
         Cx = 900;
-        txtwatt->setText(QStringLiteral("100"));
+        write(txtwatt, QStringLiteral("100"));
     } else if (W < 3) {
         message(invalidDataMessage(tr("minima potenza 3 WATT")), txtwatt);
         Cx = 80;
-        txtwatt->setText(QStringLiteral("3"));
+        write(txtwatt, QStringLiteral("3"));
     } else {
         Cx = powerClassOf(finalClasses(), W).value().Cx;
     }

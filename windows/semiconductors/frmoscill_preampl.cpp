@@ -55,11 +55,11 @@ void frmoscill_preampl::calculate()
     if (F < 1.6) {
         message(invalidDataMessage(tr("minima frequenza 1.6 MHz")), txtfrequenza);
         F = 1.6;
-        txtfrequenza->setText(QStringLiteral("1.6"));
+        write(txtfrequenza, QStringLiteral("1.6"));
     } else if (F > 500) {
         message(invalidDataMessage(tr("massima frequenza 500 MHz")), txtfrequenza);
         F = 500;
-        txtfrequenza->setText(QStringLiteral("500"));
+        write(txtfrequenza, QStringLiteral("500"));
     }
     double R, Cx;
     if (W < 0.4) {
@@ -67,12 +67,12 @@ void frmoscill_preampl::calculate()
         R = 50;
         Cx = 60;
         // The field shows the power the results are worked out for, as above the range.
-        txtwatt->setText(QStringLiteral("0.4"));
+        write(txtwatt, QStringLiteral("0.4"));
     } else if (W > 3) {
         message(invalidDataMessage(tr("MASSIMA POTENZA 3 W")), txtwatt);
         R = 20;
         Cx = 200;
-        txtwatt->setText(QStringLiteral("3"));
+        write(txtwatt, QStringLiteral("3"));
     } else {
         const PowerClass c = powerClassOf(oscillatorClasses(), W).value();
         R = c.R;

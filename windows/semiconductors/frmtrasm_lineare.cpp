@@ -62,7 +62,7 @@ void frmtrasm_lineare::calculate()
     if (F > 80) {
         message(invalidDataMessage(tr("massima frequenza 80 MHz")), txtfrequenza);
         F = 80;
-        txtfrequenza->setText(QStringLiteral("80"));
+        write(txtfrequenza, QStringLiteral("80"));
     }
     double R, Cx;
     if (W > 65) {
@@ -71,12 +71,12 @@ void frmtrasm_lineare::calculate()
         Cx = 1000;
         // The field shows the power the results are worked out for; an emptied
         // field would stand for the lowest class.
-        txtwatt->setText(QStringLiteral("65"));
+        write(txtwatt, QStringLiteral("65"));
     } else if (W < 2.5) {
         message(invalidDataMessage(tr("VALORE MINIMO 2.5 WATT")), txtwatt);
         R = 20;
         Cx = 200;
-        txtwatt->clear();
+        write(txtwatt, {});
     } else {
         const PowerClass c = powerClassOf(linearClasses(), W).value();
         R = c.R;

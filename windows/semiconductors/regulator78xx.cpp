@@ -76,7 +76,7 @@ void Regulator78xxWindow::optionClick(int index)
 {
     lblr1->setText(QStringLiteral("R1"));
     lblr2->setText(QStringLiteral("R2"));
-    txtvu->clear();
+    write(txtvu, {});
     lbl78xx->setText(QString::fromLatin1(kParts[index]));
     m_Vn = kNominal[index];
 }

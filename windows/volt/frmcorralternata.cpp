@@ -92,7 +92,7 @@ frmcorralternata::frmcorralternata()
 
 void frmcorralternata::optionClick(int index)
 {
-    txtinput->clear();
+    write(txtinput, {});
     clear({lbloutput1, lbloutput2, lbloutput3});
     lblselezione->setText(tr(kPrompts[index]));
     setUnit(txtinput, Unit(kUnits[index]));

@@ -160,7 +160,8 @@ void frmdB::optionClick(int index)
 void frmdB::inputEdited()
 {
     m_ratio.clear();
-    txtvoltesempio->clear();
+    if (write(txtvoltesempio, {}))
+        example();  // the emptied example shows what it shows when typed empty
 }
 
 void frmdB::calculate()

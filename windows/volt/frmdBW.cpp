@@ -146,7 +146,8 @@ frmdBW::frmdBW()
 
 void frmdBW::optionClick(int index)
 {
-    txtinput->clear();
+    if (write(txtinput, {}))
+        recompute();  // the emptied field shows what it shows when typed empty
     hide({Frameoutput});
     // Values of the previous option never show under the captions of this one.
     clear({lblout1, lblout2, lblvolt50, lblvolt75, lbldbuv});

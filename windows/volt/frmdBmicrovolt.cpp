@@ -64,7 +64,8 @@ void frmdBmicrovolt::optionClick(int index)
 {
     // A result of the other conversion never shows under the new caption.
     clear({lblout});
-    txtin->clear();
+    if (write(txtin, {}))
+        recompute();  // the emptied field shows what it shows when typed empty
     lblinput->setText(tr(index == 0 ? kMicrovolt : kDbMicrovolt));
     lbloutput->setText(tr(index == 0 ? kToDb : kToMicrovolt));
     setUnit(txtin, Unit(index == 0 ? "µV" : "dBµV"));

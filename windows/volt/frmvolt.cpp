@@ -75,8 +75,9 @@ frmvolt::frmvolt()
 
 void frmvolt::knownClick(int index)
 {
-    // Emptying the field recomputes under the previous prompt: those results go too.
-    txtinput->clear();
+    // Values of the previous quantity never show under the new prompt.
+    if (write(txtinput, {}))
+        recompute();  // the emptied field shows what it shows when typed empty
     clear({lblout1, lblout2, lblout3});
     m_known = index;
     lblinput->setText(tr(kKnown[index]));
@@ -85,7 +86,8 @@ void frmvolt::knownClick(int index)
 
 void frmvolt::waveClick()
 {
-    txtinput->clear();
+    if (write(txtinput, {}))
+        recompute();  // the emptied field shows what it shows when typed empty
     clear({lblout1, lblout2, lblout3});
 }
 
