@@ -154,7 +154,7 @@ TEST(Accessibility, NamesAsAScreenReaderReadsThem)
 
     // The loop's area is named by the shape's title that the calculation shows.
     testwindows::OpenWindow loop("frmloop");
-    for (const auto &[field, value] : {std::pair{"txtdiametro", "1"}, {"txtsezione", "10"}, {"txtmhz", "7"}, {"txtwatt", "100"}})
+    for (const auto &[field, value] : {std::pair{"txtdiametro", "100"}, {"txtsezione", "22"}, {"txtmhz", "7.05"}, {"txtwatt", "100"}})
         loop.control<QLineEdit>(field)->setText(QString::fromLatin1(value));
     loop.control<QAbstractButton>("cmdcalcola")->click();
     auto *area = loop.control<QLabel>("lblarea");
