@@ -15,25 +15,6 @@
 
 namespace zf {
 
-namespace {
-
-// The shared inputs lay each prompt in the grid cell left of its field.
-QLabel *promptBeside(QLayout *inputs, QLineEdit *field)
-{
-    for (QGridLayout *grid : inputs->findChildren<QGridLayout *>()) {
-        const int index = grid->indexOf(field);
-        if (index < 0)
-            continue;
-        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
-        grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
-        if (QLayoutItem *item = column > 0 ? grid->itemAtPosition(row, column - 1) : nullptr)
-            return qobject_cast<QLabel *>(item->widget());
-    }
-    return nullptr;
-}
-
-} // namespace
-
 frmfattoreQ::frmfattoreQ()
     : RlcResonanceWindow(Kind::OnDemand,
                          tr("CALCOLO DEL  FATTORE DI MERITO E DELLA LARGHEZZA DI BANDA"), {8900, 6000})
@@ -42,9 +23,6 @@ frmfattoreQ::frmfattoreQ()
         "SI DETERMINA IL FATTORE DI MERITO E LA LARGHEZZA DI BANDA  A 3 dB  IN UN CIRCUITO  R-L-C  IN RISONANZA, "
         "SUPPONENDO CHE I COMPONENTI SIANO PRIVI DI PERDITE"));
     QLayout *inputs = declareInputs(QStringLiteral("0.2"));
-    input(txtC, promptBeside(inputs, txtC), Unit("pF"), {0, HUGE_VAL});
-    input(txtL, promptBeside(inputs, txtL), Unit("µH"), {0, HUGE_VAL});
-    input(txtR, promptBeside(inputs, txtR), Unit("Ω"), {0.05, HUGE_VAL});
     QLayout *circuits = declareCircuits();
     Frame1 = frame("Frame1");
     lblfrequenza = result("lblfrequenza", Unit("MHz"), {}, {}, Frame1);

@@ -13,25 +13,6 @@
 
 namespace zf {
 
-namespace {
-
-// The shared inputs lay each prompt in the grid cell left of its field.
-QLabel *promptBeside(QLayout *inputs, QLineEdit *field)
-{
-    for (QGridLayout *grid : inputs->findChildren<QGridLayout *>()) {
-        const int index = grid->indexOf(field);
-        if (index < 0)
-            continue;
-        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
-        grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
-        if (QLayoutItem *item = column > 0 ? grid->itemAtPosition(row, column - 1) : nullptr)
-            return qobject_cast<QLabel *>(item->widget());
-    }
-    return nullptr;
-}
-
-} // namespace
-
 frmimprisonanza::frmimprisonanza()
     : RlcResonanceWindow(Kind::OnDemand, tr("CALCOLO DELL'IMPEDENZA IN UN CIRCUITO IN RISONANZA"),
                          {8900, 5400})
@@ -40,9 +21,6 @@ frmimprisonanza::frmimprisonanza()
         "NOTA LA CAPACITA',  L' INDUTTANZA E LA RESISTENZA,  SI DETERMINA IL VALORE DELL'IMPEDENZA IN UN CIRCUITO  "
         "R-L-C  IN RISONANZA, SUPPONENDO CHE I COMPONENTI SIANO PRIVI DI PERDITE"));
     QLayout *inputs = declareInputs();
-    input(txtC, promptBeside(inputs, txtC), Unit("pF"), {0, HUGE_VAL});
-    input(txtL, promptBeside(inputs, txtL), Unit("µH"), {0, HUGE_VAL});
-    input(txtR, promptBeside(inputs, txtR), Unit("Ω"), {0.05, HUGE_VAL});
     QLayout *circuits = declareCircuits();
     lblfrequenza = result("lblfrequenza", Unit("MHz"));
     lblzserie = result("lblzserie", Unit("Ω"));

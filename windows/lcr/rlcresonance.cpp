@@ -83,6 +83,9 @@ QLayout *RlcResonanceWindow::declareInputs(const QString &r)
     txtL = field("txtL");
     QLabel *promptR = label({}, QCoreApplication::translate("rlcresonance", "RESISTENZA IN OHM"));
     txtR = field("txtR", Text(r));
+    input(txtC, promptC, Unit("pF"), {0, HUGE_VAL});
+    input(txtL, promptL, Unit("µH"), {0, HUGE_VAL});
+    input(txtR, promptR, Unit("Ω"), {0.05, HUGE_VAL});
     // Settled controls do not grow: the stretch keeps them to the left.
     return row({grid({{promptC, txtC}, {promptL, txtL}, {promptR, txtR}}), nullptr});
 }

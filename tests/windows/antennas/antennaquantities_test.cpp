@@ -1,4 +1,4 @@
-#include "calc/evaluation.h"
+#include "tests/quantitycases.h"
 
 #include <gtest/gtest.h>
 
@@ -14,14 +14,7 @@ constexpr double kLightCmPerMicrosecond = 29979.2458;
 
 // One result of an antenna window, run without its display, against a value
 // worked out by hand from the textbook relation the window stands on.
-struct Case {
-    const char *form;
-    std::vector<std::pair<const char *, const char *>> inputs;
-    const char *result;
-    const char *unit;
-    double expected;
-    double tolerance;  // absolute, in `unit`: the window's own rounding or constants
-};
+using Case = testwindows::QuantityCase;
 
 // The free-space path loss 20 log(4π d / λ); the helix of Kraus, whose gain is
 // 15 N C² S (C, S in wavelengths) and whose beam is 52° / (C √(N S)) wide; the
@@ -62,22 +55,7 @@ std::vector<Case> cases()
 
 TEST(AntennaQuantities, ValuesAndUnitsAgreeWithTheTextbook)
 {
-    for (const Case &c : cases()) {
-        SCOPED_TRACE(std::string(c.form) + " " + c.result);
-        Evaluator window(QString::fromLatin1(c.form));
-        ASSERT_TRUE(window.error().isEmpty()) << window.error().toStdString();
-        for (const auto &[input, value] : c.inputs)
-            ASSERT_TRUE(window.set(QString::fromLatin1(input), QString::fromLatin1(value)).isEmpty()) << input;
-        const Evaluation evaluation = window.evaluate();
-        const EvaluatedResult *found = nullptr;
-        for (const EvaluatedResult &r : evaluation.results)
-            if (r.name == QLatin1String(c.result))
-                found = &r;
-        ASSERT_NE(found, nullptr);
-        EXPECT_EQ(found->unit.symbol(), QString::fromUtf8(c.unit));
-        ASSERT_TRUE(found->value.has_value());
-        EXPECT_NEAR(*found->value, c.expected, c.tolerance);
-    }
+    testwindows::expectQuantities(cases());
 }
 
 // The cable sheet's figures are numbers in their units: one printed with a

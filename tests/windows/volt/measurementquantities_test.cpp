@@ -1,4 +1,4 @@
-#include "calc/evaluation.h"
+#include "tests/quantitycases.h"
 
 #include <gtest/gtest.h>
 
@@ -16,14 +16,7 @@ constexpr double kPi = 3.14159265358979;
 // display, against a value worked out by hand from the handbook relation; the
 // unit is the one its text shows, which for several follows an option or the
 // size of the value.
-struct Case {
-    const char *form;
-    std::vector<std::pair<const char *, const char *>> inputs;
-    const char *result;
-    const char *unit;
-    double expected;
-    double tolerance;  // absolute, in `unit`: the window's own constants
-};
+using Case = testwindows::QuantityCase;
 
 std::vector<Case> cases()
 {
@@ -83,22 +76,7 @@ std::vector<Case> cases()
 
 TEST(MeasurementQuantities, ValuesAndUnitsAgreeWithTheHandbook)
 {
-    for (const Case &c : cases()) {
-        SCOPED_TRACE(std::string(c.form) + " " + c.result);
-        Evaluator window(QString::fromUtf8(c.form));
-        ASSERT_TRUE(window.error().isEmpty()) << window.error().toStdString();
-        for (const auto &[input, value] : c.inputs)
-            ASSERT_TRUE(window.set(QString::fromLatin1(input), QString::fromLatin1(value)).isEmpty()) << input;
-        const Evaluation evaluation = window.evaluate();
-        const EvaluatedResult *found = nullptr;
-        for (const EvaluatedResult &r : evaluation.results)
-            if (r.name == QLatin1String(c.result))
-                found = &r;
-        ASSERT_NE(found, nullptr);
-        EXPECT_EQ(found->unit.symbol(), QString::fromUtf8(c.unit));
-        ASSERT_TRUE(found->value.has_value());
-        EXPECT_NEAR(*found->value, c.expected, c.tolerance);
-    }
+    testwindows::expectQuantities(cases());
 }
 
 } // namespace
