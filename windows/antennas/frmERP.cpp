@@ -112,7 +112,13 @@ void frmERP::calculate()
 {
     const double f = read(txtfrequenza), w = read(txtW), length = read(txtlunghezza), connectors = read(txtnr),
                  gainDb = read(txtguadagno);
-    if (!dataPresent({gainDb, connectors, length, w, f}, MissingRule::Zero, txtfrequenza))
+    // A gain of 0 dBi and no connectors are real values: only an empty field
+    // is missing there.
+    if (txtguadagno->text().trimmed().isEmpty() || txtnr->text().trimmed().isEmpty()) {
+        message(missingDataMessage(), txtfrequenza);
+        return;
+    }
+    if (!dataPresent({length, w, f}, MissingRule::Zero, txtfrequenza))
         return;
     // A pair of negatives passes the check; only the gain may be negative.
     if (f < 0 || w < 0 || length < 0 || connectors < 0) {
