@@ -112,9 +112,13 @@ void frmERP::calculate()
 {
     const double f = read(txtfrequenza), w = read(txtW), length = read(txtlunghezza), connectors = read(txtnr),
                  gainDb = read(txtguadagno);
-    // A gain of 0 dBi and no connectors are real values: only an empty field
-    // is missing there.
-    if (txtguadagno->text().trimmed().isEmpty() || txtnr->text().trimmed().isEmpty()) {
+    // A gain of 0 dBi and no connectors are real values: only a field without
+    // a number is missing there (a text such as "abc" also reads as 0).
+    const auto withoutNumber = [](const QLineEdit *field) {
+        const QString text = field->text();
+        return text.trimmed().isEmpty() || (parseLeadingNumber(text) == 0 && !readsWhole(text));
+    };
+    if (withoutNumber(txtguadagno) || withoutNumber(txtnr)) {
         message(missingDataMessage(), txtfrequenza);
         return;
     }
