@@ -261,20 +261,8 @@
         <translation>A LOSS RESISTANCE OF 0.2 OHM IS ASSUMED</translation>
     </message>
     <message>
-        <source>LA CORRENTE E&apos; IN RITARDO SULLA TENSIONE DI GRADI : -88,44</source>
-        <translation>THE CURRENT LAGS THE VOLTAGE BY DEGREES : -88,44</translation>
-    </message>
-    <message>
         <source>IMPEDENZA TOTALE DELLA RETE  L1/C1:  7,35 Ohm </source>
         <translation>TOTAL IMPEDANCE OF THE L1/C1 NETWORK:  7,35 ohm </translation>
-    </message>
-    <message>
-        <source>APPLICANDO 100 WATT LA TENSIONE SULLE BOBINE E&apos;  1.256,1 Volt, IN OPPOSIZIONE AI 1.283,2 Volt SUI COND.</source>
-        <translation>AT 100 WATTS THE VOLTAGE ACROSS THE COILS IS  1.256,1 V, IN OPPOSITION TO 1.283,2 V ON THE CAPS</translation>
-    </message>
-    <message>
-        <source>APPLICANDO 100 WATT LA CORRENTE E&apos; = 3,69 Amp.</source>
-        <translation>AT 100 WATTS THE CURRENT IS = 3,69 A</translation>
     </message>
     <message>
         <source>REATTANZA INDUTTIVA. di L1: 340,44</source>
@@ -331,18 +319,6 @@
     <message>
         <source>LA CORRENTE E&apos; IN RITARDO SULLA TENSIONE DI GRADI : </source>
         <translation>THE CURRENT LAGS THE VOLTAGE BY DEGREES : </translation>
-    </message>
-    <message>
-        <source>APPLICANDO 100 WATT LA TENSIONE SULLE BOBINE E&apos;  </source>
-        <translation>AT 100 WATTS THE VOLTAGE ACROSS THE COILS IS  </translation>
-    </message>
-    <message>
-        <source> Volt, IN OPPOSIZIONE AI </source>
-        <translation> V, IN OPPOSITION TO </translation>
-    </message>
-    <message>
-        <source> Volt SUI COND.</source>
-        <translation> V ON THE CAPS</translation>
     </message>
     <message>
         <source>IMPEDENZA TOTALE DELLA RETE  L1/C1:  </source>
@@ -423,6 +399,38 @@
     <message>
         <source>LA BOBINA L 2 E&apos; COMPOSTA DA </source>
         <translation>COIL L 2 HAS </translation>
+    </message>
+    <message>
+        <source>LA CORRENTE E&apos; IN ANTICIPO SULLA TENSIONE DI GRADI : 88,44</source>
+        <translation>THE CURRENT LEADS THE VOLTAGE BY DEGREES : 88,44</translation>
+    </message>
+    <message>
+        <source>APPLICANDO 100 WATT LA TENSIONE SU L 1 E&apos; 481,5 Volt, SU C 1 486,6 Volt</source>
+        <translation>AT 100 WATTS THE VOLTAGE ACROSS L 1 IS 481,5 V, ACROSS C 1 486,6 V</translation>
+    </message>
+    <message>
+        <source>APPLICANDO 100 WATT LA CORRENTE E&apos; = 1,41 Amp.</source>
+        <translation>AT 100 WATTS THE CURRENT IS = 1,41 A</translation>
+    </message>
+    <message>
+        <source>LA CORRENTE E&apos; IN RITARDO SULLA TENSIONE DI GRADI : 88,44</source>
+        <translation>THE CURRENT LAGS THE VOLTAGE BY DEGREES : 88,44</translation>
+    </message>
+    <message>
+        <source>LA CORRENTE E&apos; IN ANTICIPO SULLA TENSIONE DI GRADI : </source>
+        <translation>THE CURRENT LEADS THE VOLTAGE BY DEGREES : </translation>
+    </message>
+    <message>
+        <source>APPLICANDO 100 WATT LA TENSIONE SU L 1 E&apos; </source>
+        <translation>AT 100 WATTS THE VOLTAGE ACROSS L 1 IS </translation>
+    </message>
+    <message>
+        <source> Volt, SU C 1 </source>
+        <translation> V, ACROSS C 1 </translation>
+    </message>
+    <message>
+        <source> Volt</source>
+        <translation> V</translation>
     </message>
 </context>
 <context>

@@ -75,10 +75,6 @@
         <translation>π NETWORK</translation>
     </message>
     <message>
-        <source>L&apos;IMPEDENZA D&apos; INGRESSO DEVE ESSERE MAGGIORE O UGUALE ALL&apos;IMPEDENZA D&apos; USCITA  QUANDO E&apos; UGUALE NON SI HANNO PERDITE D&apos; INSERZIONE</source>
-        <translation>THE INPUT IMPEDANCE MUST BE HIGHER THAN OR EQUAL TO THE OUTPUT IMPEDANCE  WHEN THEY ARE EQUAL THERE IS NO INSERTION LOSS</translation>
-    </message>
-    <message>
         <source>CALCOLA</source>
         <translation>CALCULATE</translation>
     </message>
@@ -95,16 +91,20 @@
         <translation>INCONSISTENT DATA</translation>
     </message>
     <message>
-        <source>PERDITA D&apos;INSERZIONE </source>
-        <translation>INSERTION LOSS </translation>
-    </message>
-    <message>
         <source> dB</source>
         <translation> dB</translation>
     </message>
     <message>
         <source>messaggio di errore</source>
         <translation>error</translation>
+    </message>
+    <message>
+        <source>L&apos;IMPEDENZA D&apos; INGRESSO DEVE ESSERE MAGGIORE O UGUALE ALL&apos;IMPEDENZA D&apos; USCITA  QUANDO E&apos; UGUALE LA PERDITA MINIMA E&apos; ZERO</source>
+        <translation>THE INPUT IMPEDANCE MUST BE HIGHER THAN OR EQUAL TO THE OUTPUT IMPEDANCE  WHEN THEY ARE EQUAL THE MINIMUM LOSS IS ZERO</translation>
+    </message>
+    <message>
+        <source>PERDITA MINIMA </source>
+        <translation>MINIMUM LOSS </translation>
     </message>
 </context>
 <context>

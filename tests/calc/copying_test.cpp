@@ -107,10 +107,10 @@ TEST_F(Copying, TheWindowsTextHasCaptionInputsAndTheValuesOnItsDrawings)
     const std::vector<Case> cases = {
         {italian, kPiPad, pad + QStringLiteral("R1 99975,28\nR2 5,28\nR3 44,73\n"
                                                "R3 111792,2\nR1 946222,48\nR2 50,01\n"
-                                               "PERDITA D'INSERZIONE 39,03 dB")},
+                                               "PERDITA MINIMA 39,03 dB")},
         {english, kPiPad, pad + QStringLiteral("R1 99975.28\nR2 5.28\nR3 44.73\n"
                                                "R3 111792.2\nR1 946222.48\nR2 50.01\n"
-                                               "PERDITA D'INSERZIONE 39.03 dB")},
+                                               "PERDITA MINIMA 39.03 dB")},
         {italian, lm317, regulator + QStringLiteral("V. In 15,6 Volt Input\nV. Out 12 Volt Out\n"
                                                     "R1 220 Ohm\nR2 1892 Ohm\n"
                                                     "LA TENSIONE OTTIMALE IN ENTRATA E' 15,6 VOLT - "

@@ -101,11 +101,11 @@ frmEH::frmEH()
         const char *unit;
     };
     const Output outputs[] = {
-        {lblanticipo, "lblanticipo", tr("LA CORRENTE E' IN RITARDO SULLA TENSIONE DI GRADI : -88,44"), "°"},
+        {lblanticipo, "lblanticipo", tr("LA CORRENTE E' IN ANTICIPO SULLA TENSIONE DI GRADI : 88,44"), "°"},
         {lblimpedenza1, "lblimpedenza1", tr("IMPEDENZA TOTALE DELLA RETE  L1/C1:  7,35 Ohm "), "Ω"},
-        {lbltensione1, "lbltensione1", tr("APPLICANDO 100 WATT LA TENSIONE SULLE BOBINE E'  1.256,1 Volt, "
-                                          "IN OPPOSIZIONE AI 1.283,2 Volt SUI COND."), "V"},
-        {lblcorrente, "lblcorrente", tr("APPLICANDO 100 WATT LA CORRENTE E' = 3,69 Amp."), "A"},
+        {lbltensione1, "lbltensione1", tr("APPLICANDO 100 WATT LA TENSIONE SU L 1 E' 481,5 Volt, SU C 1 486,6 Volt"),
+         "V"},
+        {lblcorrente, "lblcorrente", tr("APPLICANDO 100 WATT LA CORRENTE E' = 1,41 Amp."), "A"},
         {lblxl1, "lblxl1", tr("REATTANZA INDUTTIVA. di L1: 340,44"), "Ω"},
         {lblxc1, "lblxc1", tr("REATTANZA CAPACITIVA. di C1: 347,78"), "Ω"},
         {lblhl1, "lblhl1", tr("LA BOBINA  L 1  HA UN' INDUTTANZA DI 99.999,9 uH"), "µH"},
@@ -123,6 +123,9 @@ frmEH::frmEH()
         reserve(o.result, {o.sample});
         table->addWidget(o.result);
     }
+    // The word follows the angle's sign: room for either.
+    reserve(lblanticipo, {tr("LA CORRENTE E' IN ANTICIPO SULLA TENSIONE DI GRADI : 88,44"),
+                          tr("LA CORRENTE E' IN RITARDO SULLA TENSIONE DI GRADI : 88,44")});
     QLabel *Label11 = note("Label11", tr("LE RISULTANZE SONO  DA CONSIDERARSI TEORICHE E SOGGETTE A "
                                          "VARIAZIONI IN FASE DI REALIZZAZIONE PRATICA"));
 
@@ -164,14 +167,20 @@ void frmEH::calculate()
     const double L1 = XL1 / (6.283184 * f), C1 = 159154.97 / (XC1 * f);
     // The second network uses the reactances crosswise.
     const double L2 = XC1 / (6.283184 * f), C2 = 159154.97 / (XL1 * f);
+    // The series pair L1/C1 with the loss alone: capacitive, so the current leads.
     const double phase = std::atan((XL1 - XC1) / kLoss) * 180 / 3.1415;
     const double Z = std::sqrt((XL1 - XC1) * (XL1 - XC1) + kLoss * kLoss);
-    const double V = std::sqrt(kPower * Z), I = V / Z;
+    // Matched, each network is an L section: its series arm (L1) carries the
+    // line's current, its shunt arm (C1) stands across the antenna's resistance.
+    const double I = std::sqrt(kPower / kLine);
+    const double seriesVoltage = XL1 * I, shuntVoltage = std::sqrt(kPower * kAntenna);
 
-    put(lblanticipo, phase, tr("LA CORRENTE E' IN RITARDO SULLA TENSIONE DI GRADI : ") + formatFixed(phase, 2));
-    put(lbltensione1, XL1 * I, tr("APPLICANDO 100 WATT LA TENSIONE SULLE BOBINE E'  ") + formatFixed(XL1 * I, 1)
-                          + tr(" Volt, IN OPPOSIZIONE AI ") + formatFixed(XC1 * I, 1)
-                          + tr(" Volt SUI COND."));
+    const QString angle = formatFixed(std::fabs(phase), 2);
+    put(lblanticipo, std::fabs(phase),
+        phase < 0 ? tr("LA CORRENTE E' IN ANTICIPO SULLA TENSIONE DI GRADI : ") + angle
+                  : tr("LA CORRENTE E' IN RITARDO SULLA TENSIONE DI GRADI : ") + angle);
+    put(lbltensione1, seriesVoltage, tr("APPLICANDO 100 WATT LA TENSIONE SU L 1 E' ") + formatFixed(seriesVoltage, 1)
+                                         + tr(" Volt, SU C 1 ") + formatFixed(shuntVoltage, 1) + tr(" Volt"));
     put(lblimpedenza1, Z, tr("IMPEDENZA TOTALE DELLA RETE  L1/C1:  ") + formatFixed(Z, 2) + tr(" Ohm "));
     put(lblcorrente, I, tr("APPLICANDO 100 WATT LA CORRENTE E' = ") + formatFixed(I, 2) + tr(" Amp."));
     put(lblc1, C1, tr("IL CONDENSATORE  C 1 HA UNA CAPACITA' DI ") + formatFixed(C1, 1) + tr(" pF"));

@@ -220,12 +220,13 @@ void frmEHstar::calculate()
     // The antenna radiates as a short dipole as long as its two cylinders and
     // the gap between them (one diameter): 20π² (ℓ/λ)², a small fraction of an
     // Ohm, against which the tuning coil's loss weighs. The Q of the circuit is
-    // the cylinders' reactance over both, and the bandwidth follows from it.
+    // the cylinders' reactance over both; matched to the line, the line's
+    // resistance doubles the loss and halves the Q, so the -3 dB bandwidth is 2f/Q.
     const double overall = (2 * length + D) * 0.0254;  // m
     const double wavelengths = overall * f / 299.792458;
     const double Rr = 20 * 3.14159265358979 * 3.14159265358979 * wavelengths * wavelengths;
     const double Q = Xc / (Rr + Rl);
-    const double B = 1000 * f / Q;  // kHz
+    const double B = 1000 * 2 * f / Q;  // kHz
     const double exactEfficiency = 100 * Rr / (Rl + Rr);
     const double efficiency = roundedFixed(exactEfficiency, 2);
     // The decibels of the efficiency as shown; below 0,005 per cent, which

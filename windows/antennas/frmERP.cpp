@@ -112,7 +112,17 @@ void frmERP::calculate()
 {
     const double f = read(txtfrequenza), w = read(txtW), length = read(txtlunghezza), connectors = read(txtnr),
                  gainDb = read(txtguadagno);
-    if (!dataPresent({gainDb, connectors, length, w, f}, MissingRule::Zero, txtfrequenza))
+    // A gain of 0 dBi and no connectors are real values: only a field without
+    // a number is missing there (a text such as "abc" also reads as 0).
+    const auto withoutNumber = [](const QLineEdit *field) {
+        const QString text = field->text();
+        return text.trimmed().isEmpty() || (parseLeadingNumber(text) == 0 && !readsWhole(text));
+    };
+    if (withoutNumber(txtguadagno) || withoutNumber(txtnr)) {
+        message(missingDataMessage(), txtfrequenza);
+        return;
+    }
+    if (!dataPresent({length, w, f}, MissingRule::Zero, txtfrequenza))
         return;
     // A pair of negatives passes the check; only the gain may be negative.
     if (f < 0 || w < 0 || length < 0 || connectors < 0) {

@@ -75,7 +75,7 @@ double wireOverGroundInductance(double length, double radius, double height)
     const double l = length, r = radius, D = 2 * height;  // the image lies 2h away
     const double ownRoot = std::sqrt(l * l + r * r), imageRoot = std::sqrt(l * l + D * D);
     return checkFinite(0.2 * l * std::log(D * (l + ownRoot) / (r * (l + imageRoot)))
-                       + 0.2 * (imageRoot - ownRoot + l / 4 - D + r));
+                       + 0.2 * (imageRoot - ownRoot - D + r));
 }
 
 double meanTurnEqualAreaRadius(double side1, double side2, double thickness)

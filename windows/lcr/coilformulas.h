@@ -26,8 +26,10 @@ double squareSpiralInductance(double turns, double innerSide, double outerSide);
 
 // A straight round wire of `length` and `radius` at `height` above a ground
 // plane that carries the return current, in nH (lengths in mm): the wire's
-// partial self-inductance, at low frequency, less its mutual inductance with
-// its image.
+// partial self-inductance less its mutual inductance with its image. At VHF
+// and UHF the current flows on the wire's surface, so the wire counts as a
+// thin tube, with no internal inductance: its self-inductance is the mutual
+// inductance of two filaments one radius apart.
 double wireOverGroundInductance(double length, double radius, double height);
 
 // The radius of the circle whose area is that of the mean turn of a winding

@@ -37,16 +37,16 @@ void frmimpcapparallelo::calculate()
     const double Z = checkFinite(Xc * std::sqrt((Xl * Xl + r * r) / ((Xl - Xc) * (Xl - Xc) + r * r)));
     const double phi =
         std::atan(((Xl * Xl + r * r) / r) * (Xl / (Xl * Xl + r * r) - 1 / Xc)) * 180 / 3.14159265358979;
-    const QString phiText = formatPattern(phi, QStringLiteral("##0.##"));
+    const QString phiText = formatPattern(std::fabs(phi), QStringLiteral("##0.##"));
     // The current lags when the angle is positive and leads when it is
-    // negative: in parallel a larger capacitive reactance makes the circuit
+    // negative (the word tells which, the angle shows without a sign): in parallel a larger capacitive reactance makes the circuit
     // inductive, not capacitive as in series.
     if (Xl == Xc)
         put(lblanticipo, kNoNumber, tr("LE REATTANZE SONO UGUALI E CONTRAPPOSTE"));
     else if (phi < 0)
-        put(lblanticipo, phi, tr("LA CORRENTE E' IN ANTICIPO SULLA TENSIONE DI GRADI : ") + phiText);
+        put(lblanticipo, std::fabs(phi), tr("LA CORRENTE E' IN ANTICIPO SULLA TENSIONE DI GRADI : ") + phiText);
     else
-        put(lblanticipo, phi, tr("LA CORRENTE E' IN RITARDO SULLA TENSIONE DI GRADI : ") + phiText);
+        put(lblanticipo, std::fabs(phi), tr("LA CORRENTE E' IN RITARDO SULLA TENSIONE DI GRADI : ") + phiText);
     put(lblrisonanza, c.resonance, tr("LA RISONANZA E' A MHz : ") + c.fr
                           + tr(" -  PER VERIFICARE IL COMPORTAMENTO DEL CIRCUITO IN CONDIZIONI DI "
                                            "RISONANZA INTRODURRE QUESTO DATO NEL CAMPO FREQUENZA"));

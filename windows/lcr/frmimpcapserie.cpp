@@ -37,14 +37,15 @@ void frmimpcapserie::calculate()
     const double Z = checkFinite(std::hypot(Xl - Xc, c.r));
     const QString ZText = formatPattern(Z, QStringLiteral("##,##0.##"));
     const double phi = std::atan((Xl - Xc) / c.r) * 180 / 3.1415;
-    const QString phiText = formatPattern(phi, QStringLiteral("#0.##"));
+    // The word says which way the current is shifted: the angle shows without a sign.
+    const QString phiText = formatPattern(std::fabs(phi), QStringLiteral("#0.##"));
     put(lblimpedenza, Z, tr("L'IMPEDENZA TOTALE E' DI ") + ZText + tr(" Ohm "));
     if (Xc > Xl)
-        put(lblanticipo, phi, tr("LA CORRENTE E' IN ANTICIPO SULLA TENSIONE DI GRADI : ") + phiText);
+        put(lblanticipo, std::fabs(phi), tr("LA CORRENTE E' IN ANTICIPO SULLA TENSIONE DI GRADI : ") + phiText);
     else if (Xc == Xl)
         put(lblanticipo, kNoNumber, tr("LE REATTANZE SONO UGUALI E CONTRAPPOSTE"));
     else
-        put(lblanticipo, phi, tr("LA CORRENTE E' IN RITARDO SULLA TENSIONE DI GRADI : ") + phiText);
+        put(lblanticipo, std::fabs(phi), tr("LA CORRENTE E' IN RITARDO SULLA TENSIONE DI GRADI : ") + phiText);
     put(lblrisonanza, c.resonance, tr("LA RISONANZA E' A Mhz ") + c.fr
                           + tr("  - INTRODURRE QUESTO DATO NEL CAMPO FREQUENZA PER VERIFICARE IL "
                                            "COMPORTAMENTO DEL CIRCUITO  IN CONDIZIONE DI RISONANZA"));

@@ -61,8 +61,10 @@ TPiPadWindow::TPiPadWindow(const QString &caption, const QString &warning, bool 
         m_pi = legends(Picture2, pi, {{"lblR1P", r1p}, {"lblR2P", r2p}, {"lblR3P", r3}});
     }
 
+    // The pad's insertion loss is the attenuation typed; what the impedances
+    // fix is only its least value, the loss of the L pad that matches them.
     QLabel *Label4 = note("Label4", tr("L'IMPEDENZA D' INGRESSO DEVE ESSERE MAGGIORE O UGUALE ALL'IMPEDENZA "
-                                                   "D' USCITA  QUANDO E' UGUALE NON SI HANNO PERDITE D' INSERZIONE"));
+                                                   "D' USCITA  QUANDO E' UGUALE LA PERDITA MINIMA E' ZERO"));
     QLabel *Label5 = note("Label5", warning);
     lblperdita = result("lblperdita", Unit("dB"));
     cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
@@ -140,7 +142,7 @@ void TPiPadWindow::calculate()
         put(m_t[4], t2, formatGeneral(t2));
         put(m_pi[3], p3.value(), formatGeneral(p3.value()));
     }
-    put(lblperdita, Lmin, tr("PERDITA D'INSERZIONE ") + formatGeneral(hundredths(Lmin)) + tr(" dB"));
+    put(lblperdita, Lmin, tr("PERDITA MINIMA ") + formatGeneral(hundredths(Lmin)) + tr(" dB"));
 }
 
 } // namespace zf

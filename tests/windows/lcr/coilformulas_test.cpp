@@ -67,12 +67,21 @@ TEST(CoilFormulas, SquareSpiral)
 }
 
 // A straight round wire over a ground plane (Terman; Grover): its partial
-// self-inductance less the mutual inductance with its image.
+// self-inductance less the mutual inductance with its image, the current on
+// the wire's surface as at VHF and UHF.
 TEST(CoilFormulas, WireOverGroundPlane)
 {
-    EXPECT_NEAR(coil::wireOverGroundInductance(10, 0.25, 10), 6.8235, 1e-4);
-    // A long wire tends to the line over ground, 0.2 (ln(2h/r) + 1/4) nH/mm.
-    EXPECT_NEAR(coil::wireOverGroundInductance(1e5, 0.5, 5) / 1e5, 0.2 * (std::log(20.0) + 0.25), 1e-4);
+    // By hand, Grover's mutual inductance of parallel filaments
+    // 0.2 (l ln((l + sqrt(l² + d²)) / d) - sqrt(l² + d²) + d), taken one radius
+    // apart for the wire and 2h apart for the image: 6.8137 - 0.4903.
+    EXPECT_NEAR(coil::wireOverGroundInductance(10, 0.25, 10), 6.3235, 1e-4);
+    // A long wire tends to the line over ground with its current on the
+    // surface, 0.2 ln(2h/r) nH/mm, without the 0.05 nH/mm inside the wire.
+    EXPECT_NEAR(coil::wireOverGroundInductance(1e5, 0.5, 5) / 1e5, 0.2 * std::log(20.0), 1e-4);
+    // With the plane far away, Grover's high-frequency inductance of a straight
+    // wire, 0.2 l (ln(2l/r) - 1) nH, 1458.8 nH for 1 m of 1 mm wire (the DC
+    // value, with -3/4 instead of -1, is 50 nH higher).
+    EXPECT_NEAR(coil::wireOverGroundInductance(1000, 0.5, 1e9), 0.2 * 1000 * (std::log(4000.0) - 1), 0.2);
 }
 
 // The mean turn of a winding b deep on a d × y core runs along the sides and
