@@ -42,6 +42,8 @@ frmfinale_antenna::frmfinale_antenna()
         {tr("bobina"), tr("C 1"), tr("C 2"), tr("JAF")}, legends);
     lblbobina = legends.coil;
     lblc1 = legends.c1;
+    // The transistor's own capacitance takes this capacitor's place: a trimmer, named, with no value.
+    quantity(lblc1, Unit::text());
     lblc2 = legends.c2;
     lbljaf = legends.jaf;
     QLabel *impedance = note({}, tr("L'IMPEDENZA DEL COLLETTORE DEL TRANSISTOR FINALE DEVE ESSERE INFERIORE A 50 OHM"));
@@ -63,6 +65,10 @@ void frmfinale_antenna::calculate()
 {
     const double W = read(txtwatt), V = read(txtvceo), I = read(txtcorrente);
     const double F = read(txtfrequenza);
+    if (F == 0) {
+        message(missingDataMessage(), txtfrequenza);
+        return;
+    }
     if (!(F >= 1.6)) {
         message(invalidDataMessage(tr("minima frequenza 1.6 MHz")), txtfrequenza);
         return;
@@ -92,7 +98,7 @@ void frmfinale_antenna::calculate()
         return;
     }
     put(lblbobina, match->L, formatFixed(match->L, 4) + tr(" uH"));
-    put(lblc1, 0.0, tr("compensatore"));
+    put(lblc1, tr("compensatore"));
     put(lblc2, match->Cline, picofarad(match->Cline));
     put(lbljaf, QStringLiteral("VK 200"));
     put(lblq, match->Q, tr("Q di carico ") + formatFixed(match->Q, 2));

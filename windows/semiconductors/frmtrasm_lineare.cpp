@@ -36,6 +36,8 @@ frmtrasm_lineare::frmtrasm_lineare()
     lblbobina = legends.coil;
     lblc1 = legends.c1;
     lblc2 = legends.c2;
+    // The transistor's own capacitance takes this capacitor's place: a trimmer, named, with no value.
+    quantity(lblc2, Unit::text());
     QLabel *Label8 = note("Label8", tr("SI SUPPONE DI NON CONOSCERE ALCUNA CARATTERISTICA DEL TRANSISTOR ADOTTATO CON ESCLUSIONE DELLA POTENZA MASSIMA. DI CONSEGUENZA I RISULTATI DEI CALCOLI SONO NECESSARIAMENTE INDICATIVI. INOLTRE ALTRI FATTORI COME LE CAPACITA' PARASSITE INFLUENZANO I RISULTATI PRATICI. E' BUONA NORMA UTILIZZARE COMPENSATORI CON CAPACITA' DEL 30 % SUPERIORE ALLE RISULTANZE, ANCHE LA BOBINA POTRA' ESSERE INIZIALMENTE LEGGERMENTE MAGGIORATA QUINDI RIDOTTA IN FASE DI TARATURA"));
     cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdesci = exitPicture("cmdesci", Tip(tr("Esci")));
@@ -55,6 +57,10 @@ void frmtrasm_lineare::calculate()
 {
     const double W = read(txtwatt);
     double F = read(txtfrequenza);
+    if (F == 0) {
+        message(missingDataMessage(), txtfrequenza);
+        return;
+    }
     if (!(F >= 1.6)) {
         message(invalidDataMessage(tr("minima frequenza 1.6 MHz")), txtfrequenza);
         return;
@@ -87,7 +93,7 @@ void frmtrasm_lineare::calculate()
     const transistormatch::LMatch match = transistormatch::design(R, Cx, F).value();
     put(lblbobina, match.L, formatFixed(match.L, 4) + tr(" uH"));
     put(lblc1, match.Cline, picofarad(match.Cline));
-    put(lblc2, 0.0, tr("compensatore"));
+    put(lblc2, tr("compensatore"));
     put(lblq, match.Q, tr("Q di carico ") + formatFixed(match.Q, 2));
 }
 
