@@ -578,10 +578,6 @@
         <translation>Air</translation>
     </message>
     <message>
-        <source>Politene</source>
-        <translation>Polythene</translation>
-    </message>
-    <message>
         <source>Polietilene</source>
         <translation>Polyethylene</translation>
     </message>
@@ -648,6 +644,10 @@
     <message>
         <source>DIAMETRO ESTERNO TROPPO PICCOLO</source>
         <translation>OUTER DIAMETER TOO SMALL</translation>
+    </message>
+    <message>
+        <source>Polietilene espanso denso</source>
+        <translation>Dense foam polyethylene</translation>
     </message>
 </context>
 <context>

@@ -495,14 +495,6 @@ at 15 °C
         <translation>enter the length to convert</translation>
     </message>
     <message>
-        <source>1 POLLICE (1&apos;&apos;) = 2,540005 cm</source>
-        <translation>1 INCH (1&apos;&apos;) = 2,540005 cm</translation>
-    </message>
-    <message>
-        <source>1 PIEDE (1&apos;) = 12 POLLICI = 30,48006 cm</source>
-        <translation>1 FOOT (1&apos;) = 12 INCHES = 30,48006 cm</translation>
-    </message>
-    <message>
         <source> Frazioni inglesi ordinarie </source>
         <translation> Common fractions of an inch </translation>
     </message>
@@ -525,6 +517,14 @@ at 15 °C
     <message>
         <source>CHIUDI</source>
         <translation>CLOSE</translation>
+    </message>
+    <message>
+        <source>1 POLLICE (1&apos;&apos;) = 2,54 cm</source>
+        <translation>1 INCH (1&apos;&apos;) = 2,54 cm</translation>
+    </message>
+    <message>
+        <source>1 PIEDE (1&apos;) = 12 POLLICI = 30,48 cm</source>
+        <translation>1 FOOT (1&apos;) = 12 INCHES = 30,48 cm</translation>
     </message>
 </context>
 <context>
@@ -692,16 +692,8 @@ at 15 °C
         <translation>SILVER = 1.59</translation>
     </message>
     <message>
-        <source>BRONZO = 1.79</source>
-        <translation>BRONZE = 1.79</translation>
-    </message>
-    <message>
         <source>FERRO = 9.7</source>
         <translation>IRON = 9.7</translation>
-    </message>
-    <message>
-        <source>MERCURIO = 94</source>
-        <translation>MERCURY = 94</translation>
     </message>
     <message>
         <source>NICHEL = 6.99</source>
@@ -734,6 +726,14 @@ at 15 °C
     <message>
         <source>ZINCO = 5.8</source>
         <translation>ZINC = 5.8</translation>
+    </message>
+    <message>
+        <source>BRONZO = da 10 a 15</source>
+        <translation>BRONZE = 10 to 15</translation>
+    </message>
+    <message>
+        <source>MERCURIO = 95.8</source>
+        <translation>MERCURY = 95.8</translation>
     </message>
 </context>
 <context>

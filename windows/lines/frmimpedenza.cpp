@@ -28,7 +28,7 @@ struct Dielectric {
 };
 const Dielectric kDielectrics[] = {
     {QT_TRANSLATE_NOOP("frmimpedenza", "Aria"), 1.00059},
-    {QT_TRANSLATE_NOOP("frmimpedenza", "Politene"), 1.65},
+    {QT_TRANSLATE_NOOP("frmimpedenza", "Polietilene espanso denso"), 1.65},
     {QT_TRANSLATE_NOOP("frmimpedenza", "Polietilene"), 2.29},
     {QT_TRANSLATE_NOOP("frmimpedenza", "Polietilene spiralato"), 1.42},
     {QT_TRANSLATE_NOOP("frmimpedenza", "Polietilene Foam"), 1.58},

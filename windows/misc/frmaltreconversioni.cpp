@@ -24,7 +24,7 @@ struct Conversion {
 const Conversion kQuantities[5] = {
     {QT_TRANSLATE_NOOP("frmaltreconversioni", "Pollici quadrati "), 6.45,
      QT_TRANSLATE_NOOP("frmaltreconversioni", "CORRISPONDE A cm quadri "), "in²", "cm²"},
-    {QT_TRANSLATE_NOOP("frmaltreconversioni", "Spire per pollice "), 0.396,
+    {QT_TRANSLATE_NOOP("frmaltreconversioni", "Spire per pollice "), 1 / 2.54,
      QT_TRANSLATE_NOOP("frmaltreconversioni", "CORRISPONDE A SPIRE PER cm "), "1/in", "1/cm"},
     {QT_TRANSLATE_NOOP("frmaltreconversioni", "Spire per pollice quadrato "), 0.155,
      QT_TRANSLATE_NOOP("frmaltreconversioni", "CORRISPONDE A SPIRE PER cm quadro "), "1/in²", "1/cm²"},

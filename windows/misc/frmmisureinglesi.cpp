@@ -41,14 +41,17 @@ const UnitRow kUnits[7] = {
 struct Factor {
     double factor, divisor = 1;
 };
+// The inch is 2.54 cm exactly (international yard and pound, 1959), so every
+// factor between the metric and the English units is a division by that
+// length, or a multiplication by it.
 const Factor kFactors[7][7] = {
-    {{1}, {1, 100}, {1, 100000}, {0.3937007}, {0.0328083}, {0.01093613}, {0.0000062137}},
-    {{100}, {1}, {1, 1000}, {39.37007}, {3.28083}, {1.093611}, {0.00062137}},
-    {{100000}, {1000}, {1}, {39370.07}, {3280.83}, {1093.6133}, {0.62137119}},
-    {{2.540005}, {0.02540005}, {2.54, 100000}, {1}, {0.083333}, {0.0277777}, {0.0000157828}},
-    {{30.48006}, {0.3048006}, {0.3048006, 1000}, {12}, {1}, {0.333333}, {0.000189394}},
-    {{91.44018}, {0.9144018}, {0.0009144018}, {36}, {3}, {1}, {0.000568182}},
-    {{160934.72}, {1609.3472}, {1.6093472}, {63360}, {5280}, {1760}, {1}},
+    {{1}, {1, 100}, {1, 100000}, {1, 2.54}, {1, 30.48}, {1, 91.44}, {1, 160934.4}},
+    {{100}, {1}, {1, 1000}, {100, 2.54}, {100, 30.48}, {100, 91.44}, {100, 160934.4}},
+    {{100000}, {1000}, {1}, {100000, 2.54}, {100000, 30.48}, {100000, 91.44}, {100000, 160934.4}},
+    {{2.54}, {0.0254}, {2.54, 100000}, {1}, {0.083333}, {0.0277777}, {0.0000157828}},
+    {{30.48}, {0.3048}, {0.3048, 1000}, {12}, {1}, {0.333333}, {0.000189394}},
+    {{91.44}, {0.9144}, {0.9144, 1000}, {36}, {3}, {1}, {0.000568182}},
+    {{160934.4}, {1609.344}, {1.609344}, {63360}, {5280}, {1760}, {1}},
 };
 
 // The common fractions of an inch and the same in millimetres, three decimals.
@@ -82,8 +85,8 @@ frmmisureinglesi::frmmisureinglesi()
     input(txtinput, lblinput, Unit(kUnits[0].symbol));
     lbloutput = result("lbloutput", Unit(kUnits[3].symbol));
     reserve(lbloutput, longest);
-    QLabel *Label7 = label("Label7", tr("1 POLLICE (1'') = 2,540005 cm"));
-    QLabel *Label6 = label("Label6", tr("1 PIEDE (1') = 12 POLLICI = 30,48006 cm"));
+    QLabel *Label7 = label("Label7", tr("1 POLLICE (1'') = 2,54 cm"));
+    QLabel *Label6 = label("Label6", tr("1 PIEDE (1') = 12 POLLICI = 30,48 cm"));
 
     QGroupBox *Frame1 =
         frame("Frame1", tr(" Frazioni inglesi ordinarie "), Tip(tr("frazioni di uso comune")));

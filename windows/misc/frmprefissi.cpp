@@ -19,11 +19,11 @@ const char *const kPrefixes[11][3] = {
     {QT_TRANSLATE_NOOP("frmprefissi", "tera"), "T", "1.000.000.000.000"},
     {QT_TRANSLATE_NOOP("frmprefissi", "giga"), "G", "1.000.000.000"},
     {QT_TRANSLATE_NOOP("frmprefissi", "mega"), "M", "1.000.000"},
-    {QT_TRANSLATE_NOOP("frmprefissi", "chilo"), "K", "1.000"},
+    {QT_TRANSLATE_NOOP("frmprefissi", "chilo"), "k", "1.000"},
     {QT_TRANSLATE_NOOP("frmprefissi", "deci"), "d", "0,1"},
     {QT_TRANSLATE_NOOP("frmprefissi", "centi"), "c", "0,01"},
     {QT_TRANSLATE_NOOP("frmprefissi", "milli"), "m", "0,001"},
-    {QT_TRANSLATE_NOOP("frmprefissi", "micro"), "u", "0,000 001"},
+    {QT_TRANSLATE_NOOP("frmprefissi", "micro"), "µ", "0,000 001"},
     {QT_TRANSLATE_NOOP("frmprefissi", "nano"), "n", "0,000 000 001"},
     {QT_TRANSLATE_NOOP("frmprefissi", "pico"), "p", "0,000 000 000 001"},
 };
@@ -37,7 +37,7 @@ frmprefissi::frmprefissi()
     // Line r is the label `Label<r+1>`; its cells are numbered by column.
     for (int r = 0; r < 11; ++r) {
         for (int c = 0; c < 3; ++c) {
-            const QString text = r == 0 || c == 0 ? tr(kPrefixes[r][c]) : QString::fromLatin1(kPrefixes[r][c]);
+            const QString text = r == 0 || c == 0 ? tr(kPrefixes[r][c]) : QString::fromUtf8(kPrefixes[r][c]);
             QLabel *cell = label(Id(QStringLiteral("Label%1(%2)").arg(r + 1).arg(c)), text, {}, table);
             cell->setAutoFillBackground(true);
             QPalette p = cell->palette();
