@@ -7,6 +7,10 @@
         <source>Costruzione bobine</source>
         <translation>Coil design</translation>
     </message>
+    <message>
+        <source>minima frequenza 1.6 MHz</source>
+        <translation>minimum frequency 1.6 MHz</translation>
+    </message>
 </context>
 <context>
     <name>Regulator78xxWindow</name>
@@ -139,10 +143,6 @@
     <message>
         <source>Q di carico</source>
         <translation>loaded Q</translation>
-    </message>
-    <message>
-        <source>minima frequenza 1.6 MHz</source>
-        <translation>minimum frequency 1.6 MHz</translation>
     </message>
     <message>
         <source>compensatore</source>
@@ -679,10 +679,6 @@
     <message>
         <source>Q di carico</source>
         <translation>loaded Q</translation>
-    </message>
-    <message>
-        <source>minima frequenza 1.6 MHz</source>
-        <translation>minimum frequency 1.6 MHz</translation>
     </message>
     <message>
         <source>compensatore</source>

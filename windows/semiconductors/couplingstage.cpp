@@ -176,6 +176,19 @@ QPushButton *CouplingStageWindow::coilDesignerButton(std::optional<QPoint> self)
     return cmdchiamabobine;
 }
 
+bool CouplingStageWindow::outputFrequencyGiven(double F, QLineEdit *field)
+{
+    if (F == 0) {
+        message(missingDataMessage(), field);
+        return false;
+    }
+    if (!(F >= 1.6)) {
+        message(invalidDataMessage(tr("minima frequenza 1.6 MHz")), field);
+        return false;
+    }
+    return true;
+}
+
 QString CouplingStageWindow::picofarad(double C) { return formatFixed(C, -1) + QStringLiteral(" pF"); }
 
 } // namespace zf

@@ -60,6 +60,10 @@ protected:
     QPushButton *coilDesignerButton(std::optional<QPoint> self = std::nullopt);
     // The three results written in the pattern every coupling window uses.
     static QString picofarad(double C);
+    // False, after its message and with the focus on `field`, for a frequency
+    // the output networks are not worked out for: none (missing data), or
+    // one below 1.6 MHz.
+    bool outputFrequencyGiven(double F, QLineEdit *field);
 };
 
 } // namespace zf

@@ -65,14 +65,8 @@ void frmfinale_antenna::calculate()
 {
     const double W = read(txtwatt), V = read(txtvceo), I = read(txtcorrente);
     const double F = read(txtfrequenza);
-    if (F == 0) {
-        message(missingDataMessage(), txtfrequenza);
+    if (!outputFrequencyGiven(F, txtfrequenza))
         return;
-    }
-    if (!(F >= 1.6)) {
-        message(invalidDataMessage(tr("minima frequenza 1.6 MHz")), txtfrequenza);
-        return;
-    }
     double Cx;
     if (W > 100) {
         message(invalidDataMessage(tr("massima potenza 100 W")), txtwatt);

@@ -57,14 +57,8 @@ void frmtrasm_lineare::calculate()
 {
     const double W = read(txtwatt);
     double F = read(txtfrequenza);
-    if (F == 0) {
-        message(missingDataMessage(), txtfrequenza);
+    if (!outputFrequencyGiven(F, txtfrequenza))
         return;
-    }
-    if (!(F >= 1.6)) {
-        message(invalidDataMessage(tr("minima frequenza 1.6 MHz")), txtfrequenza);
-        return;
-    }
     if (F > 80) {
         message(invalidDataMessage(tr("massima frequenza 80 MHz")), txtfrequenza);
         F = 80;
