@@ -9,10 +9,6 @@
 
 namespace zf {
 
-namespace {
-const char *const kDeclaredPrompt = "zfDeclaredPrompt";
-}
-
 QString InputDeclaration::promptShown() const
 {
     return prompt ? prompt->text().simplified() : promptText;
@@ -20,12 +16,10 @@ QString InputDeclaration::promptShown() const
 
 void Quantities::declareInput(QLineEdit *field, QLabel *prompt, const QString &promptText, Unit unit, Range range)
 {
-    if (prompt) {
+    if (prompt)
         prompt->setBuddy(field);
-        field->setProperty(kDeclaredPrompt, QVariant::fromValue(prompt));
-    } else if (!promptText.isEmpty()) {
+    else if (!promptText.isEmpty())
         field->setAccessibleName(promptText);
-    }
     m_inputs.push_back({field, prompt, promptText, std::move(unit), range});
 }
 
@@ -96,7 +90,10 @@ const Quantities *quantitiesOf(const QWidget *control)
 
 QLabel *declaredPrompt(const QWidget *control)
 {
-    return qvariant_cast<QLabel *>(control->property(kDeclaredPrompt));
+    const Quantities *quantities = quantitiesOf(control);
+    const auto *field = qobject_cast<const QLineEdit *>(control);
+    const InputDeclaration *declared = quantities && field ? quantities->input(field) : nullptr;
+    return declared ? declared->prompt.data() : nullptr;
 }
 
 } // namespace zf

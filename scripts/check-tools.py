@@ -78,11 +78,10 @@ def closure(packages, status):
     seen, todo = set(), list(packages)
     while todo:
         p = todo.pop()
-        if p in seen or p not in status:
-            seen.add(p)
+        if p in seen:
             continue
         seen.add(p)
-        fields = status[p]
+        fields = status.get(p, {})
         for clause in (fields.get("Depends", "") + "," + fields.get("Pre-Depends", "")).split(","):
             for alternative in clause.split("|"):
                 name = alternative.strip().split(" ")[0].split(":")[0]
@@ -134,8 +133,7 @@ def words_of(path):
             m = re.match(r"(?:from|import)\s+([A-Za-z_][\w.]*)", stripped)
             if m:
                 words.add("import:" + m.group(1).split(".")[0])
-            line = " ".join(re.findall(r"\"([^\"]*)\"|'([^']*)'", line) and
-                            [a or b for a, b in re.findall(r"\"([^\"]*)\"|'([^']*)'", line)])
+            line = " ".join(a or b for a, b in re.findall(r"\"([^\"]*)\"|'([^']*)'", line))
         words.update(re.findall(r"(?<![\w./$-])[A-Za-z][\w.+-]*[\w+]", line))
     return words
 
