@@ -11,10 +11,7 @@ fi
 scenario=$(mktemp)
 trap 'rm -f "$scenario"' EXIT
 printf 'locale it\nopen frmleggediohm\nwait 60000\n' > "$scenario"
-# Its own range of display numbers: xvfb-run -a picks the first free one, and
-# two started at once from the same number (the placement tests run beside
-# this one) can take the same display.
-xvfb-run -a -n 140 -s "-screen 0 1280x1024x24" dbus-run-session -- sh -c '
+"$here/../virtual-display.sh" dbus-run-session -- sh -c '
     QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$1" "$2" >/dev/null &
     program=$!
     /usr/bin/python3 "$3"

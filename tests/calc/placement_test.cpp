@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QScreen>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -52,12 +53,28 @@ bool framed(QWidget &w)
     return eventually([&] { return w.frameGeometry() != w.geometry(); });
 }
 
+// A window manager names itself on the root window before it has finished
+// starting, and a window mapped in between is taken in where it stands, with
+// no move that would tell the program of its frame. A first window, framed
+// as the platform sees it, shows that the manager has started.
+bool windowManagerStarted()
+{
+    static const bool started = [] {
+        QWidget probe;
+        probe.resize(100, 50);
+        probe.show();
+        return eventually([&] { return probe.windowHandle() && !probe.windowHandle()->frameMargins().isNull(); });
+    }();
+    return started;
+}
+
 } // namespace
 
 TEST(WindowManager, ACentredWindowIsCentredWithItsFrame)
 {
     if (!underWindowManager())
         GTEST_SKIP() << "needs a real X server with a window manager";
+    ASSERT_TRUE(windowManagerStarted());
     Placed w;
     w.settleLayout();
     w.show();
@@ -72,6 +89,7 @@ TEST(WindowManager, APlacedWindowHasItsOuterSizeAndPositionInTwips)
 {
     if (!underWindowManager())
         GTEST_SKIP() << "needs a real X server with a window manager";
+    ASSERT_TRUE(windowManagerStarted());
     Placed w;
     w.placeTwips(2100, 2000, 6000, 4000);
     w.settleLayout();

@@ -4,7 +4,7 @@
 #   under-window-manager.sh TEST-PROGRAM
 set -eu
 program=$1
-exec xvfb-run -a -s '-screen 0 1280x1024x24' sh -c '
+exec "$(dirname "$0")/../virtual-display.sh" sh -c '
   openbox >/dev/null 2>&1 &
   wm=$!
   # The window manager names itself on the root window once it has taken the
@@ -18,7 +18,7 @@ exec xvfb-run -a -s '-screen 0 1280x1024x24' sh -c '
     fi
     sleep 0.05
   done
-  QT_QPA_PLATFORM=xcb "$0" --gtest_filter="WindowManager.*"
-  status=$?
+  status=0
+  QT_QPA_PLATFORM=xcb "$0" --gtest_filter="WindowManager.*" || status=$?
   kill $wm 2>/dev/null || true
   exit $status' "$program"
