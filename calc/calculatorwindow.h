@@ -12,6 +12,7 @@
 //   placement.h           where a window opens, companions
 //   windowprint.h         printing a window
 
+#include "calc/circuit.h"
 #include "calc/declarations.h"
 #include "calc/faultpolicy.h"
 #include "calc/focuspolicy.h"
@@ -83,6 +84,10 @@ public:
     const std::vector<ResultDeclaration> &declaredResults() const { return m_results.declared(); }
     // The inputs and results as quantities (quantities.h).
     const Quantities &quantities() const { return m_quantities; }
+    // The circuit the window has designed from its current results
+    // (circuit.h), for its response, standard parts and netlist; none where
+    // the window designs no circuit or shows no results.
+    virtual std::optional<Circuit> circuit() const { return std::nullopt; }
     // The buttons that run the calculation, known by their role.
     std::vector<QAbstractButton *> calculateButtons() const;
     // Controls whose text or visibility keeps a state of the window's own
