@@ -519,10 +519,6 @@
         <translation>inductance in µH    9,999,999.99</translation>
     </message>
     <message>
-        <source>la frequenza di autorisonanza è MHz  99.999,999999</source>
-        <translation>self-resonant frequency in MHz  99,999.999999</translation>
-    </message>
-    <message>
         <source>TRATTASI DI FORMULE SEMI-EMPIRICHE</source>
         <translation>THESE ARE SEMI-EMPIRICAL FORMULAS</translation>
     </message>
@@ -559,10 +555,6 @@
         <translation>wire length in cm  </translation>
     </message>
     <message>
-        <source>la capacità parassita è pF  </source>
-        <translation>self-capacitance in pF  </translation>
-    </message>
-    <message>
         <source>la frequenza di autorisonanza è MHz  </source>
         <translation>self-resonant frequency in MHz  </translation>
     </message>
@@ -573,6 +565,22 @@
     <message>
         <source> mm </source>
         <translation> mm </translation>
+    </message>
+    <message>
+        <source>la frequenza di autorisonanza è MHz  99.999,9</source>
+        <translation>self-resonant frequency in MHz  99,999.9</translation>
+    </message>
+    <message>
+        <source>la capacità parassita di Medhurst è pF  9.999,99</source>
+        <translation>Medhurst self-capacitance in pF  9,999.99</translation>
+    </message>
+    <message>
+        <source>La capacità di Medhurst è quella che, in parallelo all&apos;induttanza, spiega le risonanze della bobina con condensatori esterni, molto sotto l&apos;autorisonanza. L&apos;autorisonanza si calcola invece trattando la bobina come una linea elicoidale aperta ai due capi, lunga mezza lunghezza d&apos;onda: di solito è più alta della frequenza di L con la capacità di Medhurst.</source>
+        <translation>Medhurst&apos;s capacitance is the one that, across the inductance, explains the coil&apos;s resonances with external capacitors, well below self-resonance. The self-resonance is computed instead by treating the coil as a helical line open at both ends, half a wavelength long: it is usually higher than the frequency of L with Medhurst&apos;s capacitance.</translation>
+    </message>
+    <message>
+        <source>la capacità parassita di Medhurst è pF  </source>
+        <translation>Medhurst self-capacitance in pF  </translation>
     </message>
 </context>
 <context>
@@ -901,6 +909,14 @@
     <message>
         <source> mm </source>
         <translation> mm </translation>
+    </message>
+    <message>
+        <source>autorisonanza della bobina libera : </source>
+        <translation>self-resonance of the free-standing coil : </translation>
+    </message>
+    <message>
+        <source> MHz</source>
+        <translation> MHz</translation>
     </message>
 </context>
 <context>
@@ -1574,6 +1590,30 @@
     <message>
         <source>nanoHenry </source>
         <translation>nH </translation>
+    </message>
+    <message>
+        <source> IN BASSA FREQUENZA</source>
+        <translation> AT LOW FREQUENCY</translation>
+    </message>
+    <message>
+        <source>IN ALTA FREQUENZA (CORRENTE IN SUPERFICIE, OLTRE %1) E&apos; microHenry %2</source>
+        <translation>AT RADIO FREQUENCY (SURFACE CURRENT, ABOVE %1) IN µH %2</translation>
+    </message>
+    <message>
+        <source>999,9 kHz</source>
+        <translation>999.9 kHz</translation>
+    </message>
+    <message>
+        <source> MHz</source>
+        <translation> MHz</translation>
+    </message>
+    <message>
+        <source> kHz</source>
+        <translation> kHz</translation>
+    </message>
+    <message>
+        <source>IN ALTA FREQUENZA (CORRENTE IN SUPERFICIE, OLTRE %1) E&apos; </source>
+        <translation>AT RADIO FREQUENCY (SURFACE CURRENT, ABOVE %1) IN </translation>
     </message>
 </context>
 <context>

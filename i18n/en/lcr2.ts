@@ -337,6 +337,22 @@
         <source> cm.</source>
         <translation> cm</translation>
     </message>
+    <message>
+        <source>resistenza del filo di rame in corrente continua : </source>
+        <translation>DC resistance of the copper wire : </translation>
+    </message>
+    <message>
+        <source> mΩ</source>
+        <translation> mΩ</translation>
+    </message>
+    <message>
+        <source>autorisonanza della bobina libera : </source>
+        <translation>self-resonance of the free-standing coil : </translation>
+    </message>
+    <message>
+        <source> MHz</source>
+        <translation> MHz</translation>
+    </message>
 </context>
 <context>
     <name>frmmultilayercoil</name>

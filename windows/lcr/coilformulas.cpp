@@ -84,4 +84,62 @@ double meanTurnEqualAreaRadius(double side1, double side2, double thickness)
     return std::sqrt(area / kPi);
 }
 
+namespace {
+
+// Pierce's sheath-helix relation, (γa)² I0K0 / (I1K1) = (k a cot ψ)², solved
+// for γa: its left side grows with γa from zero.
+double radialDecay(double rightSide)
+{
+    auto left = [](double x) {
+        return x * x * std::cyl_bessel_i(0, x) * std::cyl_bessel_k(0, x)
+               / (std::cyl_bessel_i(1, x) * std::cyl_bessel_k(1, x));
+    };
+    double low = 0, high = 1;
+    while (left(high) < rightSide && high < 1e6)
+        high *= 2;
+    for (int i = 0; i < 100; ++i) {
+        const double mid = 0.5 * (low + high);
+        (left(mid) < rightSide ? low : high) = mid;
+    }
+    return 0.5 * (low + high);
+}
+
+} // namespace
+
+double selfResonantFrequency(double turns, double meanDiameter, double length)
+{
+    const double c = 299792458e3;  // mm/s
+    const double a = meanDiameter / 2, pitch = length / turns, cotPsi = kPi * meanDiameter / pitch;
+    // The electrical length of the line less half a wavelength, growing with frequency.
+    auto excess = [&](double f) {
+        const double k = 2 * kPi * f / c;
+        const double gamma = radialDecay(std::pow(k * a * cotPsi, 2)) / a;
+        const double beta = std::sqrt(gamma * gamma + k * k);
+        return beta * (length + 0.65 / gamma + 0.2 * a) - kPi;
+    };
+    double low = 1e3, high = 1e13;  // Hz
+    for (int i = 0; i < 200; ++i) {
+        const double mid = std::sqrt(low * high);
+        (excess(mid) < 0 ? low : high) = mid;
+    }
+    return std::sqrt(low * high) / 1e6;
+}
+
+double straightWireInductance(double length, double diameter)
+{
+    return 2e-4 * length * (std::log(4 * length / diameter) - 0.75);
+}
+
+double straightWireInductanceAtRadioFrequency(double length, double diameter)
+{
+    return 2e-4 * length * (std::log(4 * length / diameter) - 1);
+}
+
+double copperSurfaceCurrentFrequency(double diameter)
+{
+    const double resistivity = 1.724e-8;  // Ω m, annealed copper at 20 °C
+    const double depth = diameter / 2 / 10 / 1000;  // m
+    return resistivity / (kPi * 4e-7 * kPi * depth * depth);
+}
+
 } // namespace zf::coil

@@ -37,4 +37,29 @@ double wireOverGroundInductance(double length, double radius, double height);
 // turn runs straight along the sides and round the corners.
 double meanTurnEqualAreaRadius(double side1, double side2, double thickness);
 
+// The first self-resonance of a free-standing single-layer coil, in MHz
+// (lengths in mm, `meanDiameter` at the wire centres, `length` the winding's
+// length, turns × pitch). The coil is a helical transmission line open at both
+// ends, resonant where it is half a wavelength long. Along the axis the wave
+// travels as on a sheath helix (Pierce's dispersion relation, with modified
+// Bessel functions): slower than light by about the pitch over the turn's
+// circumference, but faster where the turns are close to each other beside
+// the wavelength. At each open end the field spreads beyond the winding, which
+// lengthens the line by 0.65 over the radial decay constant plus a fifth of
+// the radius in all: a correction fitted to NEC-2 runs of free helices of
+// length 0.4 to 2.5 diameters, which it meets within 3 %.
+double selfResonantFrequency(double turns, double meanDiameter, double length);
+
+// A straight round wire far from other conductors, in µH (lengths in mm):
+// with the current spread evenly through the wire (direct current and low
+// frequencies), 0.2 l (ln(2l/r) − 3/4) µH per metre; with the current on its
+// surface (radio frequencies, where the skin depth is well below the radius),
+// ln(2l/r) − 1.
+double straightWireInductance(double length, double diameter);
+double straightWireInductanceAtRadioFrequency(double length, double diameter);
+// The frequency above which a copper wire of `diameter` (mm) carries its
+// current within a tenth of its radius from the surface, in Hz: there the
+// radio-frequency inductance holds.
+double copperSurfaceCurrentFrequency(double diameter);
+
 } // namespace zf::coil

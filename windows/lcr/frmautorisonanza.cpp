@@ -5,15 +5,21 @@
 #include "calc/numbers.h"
 #include "calc/style.h"
 #include "calc/windowregistry.h"
+#include "windows/lcr/coilformulas.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace zf {
+
+namespace {
+const double kPi = 3.14159265358979;
+}
 
 frmautorisonanza::frmautorisonanza()
     : CoilWindow(Kind::OnDemand,
@@ -43,13 +49,19 @@ frmautorisonanza::frmautorisonanza()
     lblcp = result("lblcp", Unit("pF"), {}, {}, Frame1);
     lblf = result("lblf", Unit("MHz"), {}, {}, Frame1);
     reserve(lblinduttanza, {tr("l'induttanza è µHenry    9.999.999,99")});
-    reserve(lblf, {tr("la frequenza di autorisonanza è MHz  99.999,999999")});
+    reserve(lblf, {tr("la frequenza di autorisonanza è MHz  99.999,9")});
+    reserve(lblcp, {tr("la capacità parassita di Medhurst è pF  9.999,99")});
     hide({Frame1});
 
     QLabel *semiempirical = note({}, tr("TRATTASI DI FORMULE SEMI-EMPIRICHE"));
     QLabel *medhurst = note({}, tr(
         "Nella formula di Medhurst la capacità parassita dipende solo dal rapporto tra la lunghezza e il diametro "
         "della bobina: il numero delle spire serve soltanto per calcolarne l'induttanza."));
+    QLabel *definition = note({}, tr(
+        "La capacità di Medhurst è quella che, in parallelo all'induttanza, spiega le risonanze della bobina con "
+        "condensatori esterni, molto sotto l'autorisonanza. L'autorisonanza si calcola invece trattando la bobina "
+        "come una linea elicoidale aperta ai due capi, lunga mezza lunghezza d'onda: di solito è più alta della "
+        "frequenza di L con la capacità di Medhurst."));
     QLabel *decimals = hint({}, tr("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
     cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdesci = button("cmdesci", tr("E X I T"));
@@ -60,7 +72,7 @@ frmautorisonanza::frmautorisonanza()
     setBody(row({column({row({grid({{promptN, txtnr}, {promptD, txtdiametro}, {promptL, txtlunghezza}}), nullptr}),
                          semiempirical,
                          Frame1, nullptr}),
-                 column({picture.drawing, medhurst, nullptr})}),
+                 column({picture.drawing, medhurst, definition, nullptr})}),
             {decimals, {cmdcalcola, cmdchiamaawg, cmdesci}});
 
     results({Frame1}, {txtnr, txtdiametro, txtlunghezza}, OnEdit::Hide);
@@ -81,7 +93,8 @@ void frmautorisonanza::calculate()
         return;
     }
     const double L = roundedFixed(D * N * N / ((0.45 + Lc / D) * 1000), 2);
-    const double wire = intPart(N * 3.14 * D / 10);
+    // Along the helix, turn by turn (cm).
+    const double wire = N * std::hypot(kPi * D, Lc / N) / 10;
     const double H = 0.27 * std::sqrt(D / Lc) + 0.08 + 0.1126 * (Lc / D);
     const double Cp = roundedFixed(D * H / 10, 2);
     // A negative diameter and length pass both checks with a negative L and
@@ -90,12 +103,14 @@ void frmautorisonanza::calculate()
         message(invalidDataMessage(), txtnr);
         return;
     }
-    const double fr = 159.155 / std::sqrt(L * Cp);
+    const double fr = coil::selfResonantFrequency(N, D, Lc);
+    // Four significant digits: the line model holds to a few per cent.
+    const int decimals = std::max(1, 3 - int(std::floor(std::log10(fr))));
 
     put(lblinduttanza, L, tr("l'induttanza è µHenry    ") + formatFixed(L, 2));
-    put(lbllunghezzafilo, wire, tr("il conduttore è lungo cm.  ") + formatGeneral(wire));
-    put(lblcp, Cp, tr("la capacità parassita è pF  ") + formatGeneral(Cp));
-    put(lblf, fr, tr("la frequenza di autorisonanza è MHz  ") + formatFixed(fr, 6));
+    put(lbllunghezzafilo, wire, tr("il conduttore è lungo cm.  ") + formatFixed(wire, 1));
+    put(lblcp, Cp, tr("la capacità parassita di Medhurst è pF  ") + formatGeneral(Cp));
+    put(lblf, fr, tr("la frequenza di autorisonanza è MHz  ") + formatFixed(fr, decimals));
     put(lbll, Lc, formatGeneral(Lc) + tr(" mm"));
     put(lbld, D, formatGeneral(D) + tr(" mm "));
     for (QLabel *l : {lbll, lbld})

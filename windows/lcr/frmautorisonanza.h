@@ -4,8 +4,8 @@
 
 namespace zf {
 
-// The self-capacitance and the self-resonance of a single-layer air-core coil
-// by Medhurst's formula, with its inductance by Wheeler's.
+// The self-capacitance of a single-layer air-core coil by Medhurst's formula,
+// its inductance by Wheeler's, and its self-resonance as a helical line.
 class frmautorisonanza : public CoilWindow
 {
     Q_DECLARE_TR_FUNCTIONS(frmautorisonanza)

@@ -5,12 +5,14 @@
 #include "calc/numbers.h"
 #include "calc/style.h"
 #include "calc/windowregistry.h"
+#include "windows/lcr/coilformulas.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace zf {
@@ -37,6 +39,7 @@ frmbobine::frmbobine()
     cmdaprevhf = button("cmdaprevhf", tr("per bobine VHF clicca qui   \"Costr.Bobine VHF \""));
     lbloutput = result("lbloutput", Unit());
     lbllunghezzafilo = result("lbllunghezzafilo", Unit("cm"));
+    lblautorisonanza = result("lblautorisonanza", Unit("MHz"));
     hide({lbloutput, lbllunghezzafilo});
 
     const CoilPicture picture = coilPicture();
@@ -63,10 +66,10 @@ frmbobine::frmbobine()
                                  grid({{lblinput, txtinput}, {lbldiametro, txtdiametro}, {lbllunghezza, txtlunghezza}}),
                                  nullptr}),
                          column({picture.drawing, ratio})}),
-                    hiddenResultRows({lbloutput, lbllunghezzafilo}), theory, formula, length}),
+                    hiddenResultRows({lbloutput, lbllunghezzafilo, lblautorisonanza}), theory, formula, length}),
             {decimals, {cmdcalcola, cmdchiamaawg, cmdaprevhf, cmdesci}});
 
-    results({lbloutput, lbllunghezzafilo}, {txtinput, txtdiametro, txtlunghezza}, OnEdit::Hide);
+    results({lbloutput, lbllunghezzafilo, lblautorisonanza}, {txtinput, txtdiametro, txtlunghezza}, OnEdit::Hide);
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);
     coilShapeFollows(txtlunghezza, txtdiametro);
@@ -78,7 +81,7 @@ frmbobine::frmbobine()
 
 void frmbobine::optionClick(int index)
 {
-    hide({lbloutput, lbllunghezzafilo});
+    hide({lbloutput, lbllunghezzafilo, lblautorisonanza});
     lblinput->setText(modePrompt(index));
     setUnit(txtinput, modeUnit(index));
 }
@@ -91,16 +94,17 @@ void frmbobine::calculate()
         message(missingDataMessage(), txtinput);
         return;
     }
+    double N = 0;
     if (Option1->isSelected(0)) {
         // A tiny inductance can round to 0,0 turns, which leaves no pitch.
-        const double N = positive(roundedFixed(std::sqrt((0.45 + Lc / D) * 1000 * X / D), 1));
+        N = positive(roundedFixed(std::sqrt((0.45 + Lc / D) * 1000 * X / D), 1));
         const double P = roundedFixed(Lc / N);
         const double W = intPart(N * 3.14 * D / 10);
         put(lbloutput, {N, Unit()}, formatFixed(N, 1) + tr(" spire in aria, filo con diametro massimo di mm. ")
                            + formatGeneral(P));
         put(lbllunghezzafilo, W, tr("lunghezza del conduttore : ") + formatGeneral(W) + tr(" cm."));
     } else {
-        const double N = X;
+        N = X;
         const double inductance = D * N * N / ((0.45 + Lc / D) * 1000);
         const QString L = formatFixed(inductance, 2);
         const double P = roundedFixed(Lc / N);
@@ -114,6 +118,13 @@ void frmbobine::calculate()
     for (QLabel *l : {lbll, lbld})
         style::applyResult(l);
     show({lbloutput, lbllunghezzafilo});
+    // A helix of at least one turn resonates as a line; less is no coil.
+    if (N >= 1) {
+        const double srf = coil::selfResonantFrequency(N, D, Lc);
+        put(lblautorisonanza, srf, tr("autorisonanza della bobina libera : ")
+                                       + formatFixed(srf, std::max(1, 3 - int(std::floor(std::log10(srf))))) + tr(" MHz"));
+        show({lblautorisonanza});
+    }
 }
 
 } // namespace zf

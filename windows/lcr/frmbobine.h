@@ -22,7 +22,7 @@ private:
     QLabel *lblinput, *lbldiametro, *lbllunghezza;
     QLineEdit *txtinput, *txtdiametro, *txtlunghezza;
     QPushButton *cmdcalcola, *cmdesci, *cmdchiamaawg, *cmdaprevhf;
-    QLabel *lbloutput, *lbllunghezzafilo;
+    QLabel *lbloutput, *lbllunghezzafilo, *lblautorisonanza;
     QLabel *lbll, *lbld;
 };
 

@@ -4,6 +4,7 @@
 #include "calc/numbers.h"
 #include "calc/style.h"
 #include "calc/windowregistry.h"
+#include "windows/lcr/coilformulas.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -42,16 +43,21 @@ frminduttanzafilodiritto::frminduttanzafilodiritto()
     txtdiametro = field("txtdiametro");
     input(txtdiametro, promptd, Unit("mm"), {0, HUGE_VAL});
     lblinduttanza = result("lblinduttanza", Unit("µH"));
-    reserve(lblinduttanza, {tr("L'INDUTTANZA DEL FILO E' microHenry 999.999,999")});
+    reserve(lblinduttanza, {tr("L'INDUTTANZA DEL FILO E' microHenry 999.999,999") + tr(" IN BASSA FREQUENZA")});
+    lblinduttanzarf = result("lblinduttanzarf", Unit("µH"));
+    reserve(lblinduttanzarf, {tr("IN ALTA FREQUENZA (CORRENTE IN SUPERFICIE, OLTRE %1) E' microHenry %2")
+                                  .arg(tr("999,9 kHz"), QStringLiteral("999.999,999"))});
     auto showHint = [this] {
         lblinduttanza->setText(tr(kHint));
         styleAsHint(lblinduttanza, true);
+        lblinduttanzarf->clear();
     };
     showHint();
     cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cdmesci = button("cdmesci", tr("E S C I"));
 
-    setBody(column({row({grid({{promptl, txtlunghezza}, {promptd, txtdiametro}}), nullptr}), lblinduttanza}),
+    setBody(column({row({grid({{promptl, txtlunghezza}, {promptd, txtdiametro}}), nullptr}), lblinduttanza,
+                    lblinduttanzarf}),
             {nullptr, {cmdcalcola, cdmesci}});
 
     onClick(cmdcalcola, [this] { calculate(); });
@@ -71,15 +77,22 @@ void frminduttanzafilodiritto::calculate()
     // no inductance by this formula.
     positive(l);
     positive(d);
-    const double cm = 100 * l, r = d / 10 / 2;
-    const double L = nonNegative(0.002 * cm * (std::log(2 * cm / r) - 0.75));  // µH
+    const double L = nonNegative(coil::straightWireInductance(1000 * l, d));  // µH
+    const double rf = nonNegative(coil::straightWireInductanceAtRadioFrequency(1000 * l, d));
+    const double surfaceFrom = coil::copperSurfaceCurrentFrequency(d);  // Hz
 
     styleAsHint(lblinduttanza, false);
     const QString prefix = tr("L'INDUTTANZA DEL FILO E' ");
-    if (L >= 1)
-        put(lblinduttanza, {L, Unit("µH")}, prefix + tr("microHenry ") + formatFixed(L, 3));
-    else
-        put(lblinduttanza, {1000 * L, Unit("nH")}, prefix + tr("nanoHenry ") + formatFixed(1000 * L, 3));
+    // One scale for both values: the smaller decides.
+    const bool micro = rf >= 1;
+    const double scale = micro ? 1 : 1000;
+    const QString unit = micro ? tr("microHenry ") : tr("nanoHenry ");
+    const Unit shownUnit(micro ? "µH" : "nH");
+    put(lblinduttanza, {scale * L, shownUnit}, prefix + unit + formatFixed(scale * L, 3) + tr(" IN BASSA FREQUENZA"));
+    const QString from = surfaceFrom >= 1e6 ? formatFixed(surfaceFrom / 1e6, 2) + tr(" MHz")
+                                            : formatFixed(surfaceFrom / 1e3, 1) + tr(" kHz");
+    put(lblinduttanzarf, {scale * rf, shownUnit},
+        tr("IN ALTA FREQUENZA (CORRENTE IN SUPERFICIE, OLTRE %1) E' ").arg(from) + unit + formatFixed(scale * rf, 3));
 }
 
 } // namespace zf

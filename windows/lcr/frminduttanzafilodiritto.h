@@ -4,7 +4,8 @@
 
 namespace zf {
 
-// The inductance of a straight wire of circular section.
+// The inductance of a straight wire of circular section, with the current
+// through it and on its surface.
 class frminduttanzafilodiritto : public CalculatorWindow
 {
     Q_DECLARE_TR_FUNCTIONS(frminduttanzafilodiritto)
@@ -16,7 +17,7 @@ private:
     void calculate();
 
     QLineEdit *txtlunghezza, *txtdiametro;
-    QLabel *lblinduttanza;
+    QLabel *lblinduttanza, *lblinduttanzarf;
     QPushButton *cmdcalcola, *cdmesci;
 };
 

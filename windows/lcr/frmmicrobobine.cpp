@@ -20,6 +20,10 @@
 namespace zf {
 
 namespace {
+const double kPi = 3.14159265358979;
+}
+
+namespace {
 
 // The drawing, in twips: a few well spaced turns within their box, the gap
 // between the middle two marked above them, the diameter on the right.
@@ -55,6 +59,8 @@ frmmicrobobine::frmmicrobobine()
     lbloutput = result("lbloutput", Unit());
     lbllungbobina = result("lbllungbobina", Unit("mm"));
     lbllunghezzafilo = result("lbllunghezzafilo", Unit("cm"));
+    lblresistenza = result("lblresistenza", Unit("mΩ"));
+    lblautorisonanza = result("lblautorisonanza", Unit("MHz"));
     hide({lbloutput});
 
     Drawing *drw = drawing("drwbobina", {4700, 2500}, [this](QPainter &p) {
@@ -99,10 +105,10 @@ frmmicrobobine::frmmicrobobine()
                                        {lblspazio, txtspazio}}),
                                  nullptr}),
                          drw}),
-                    hiddenResultRows({lbloutput, lbllungbobina, lbllunghezzafilo}), spacing, theory, other}),
+                    hiddenResultRows({lbloutput, lbllungbobina, lbllunghezzafilo, lblresistenza, lblautorisonanza}), spacing, theory, other}),
             {decimals, {cmdcalcola, cmdchiamaawg, cmdaprebobineHF, cmdesci}});
 
-    results({lbloutput, lbllungbobina, lbllunghezzafilo}, {txtinput, txtdiametrobobina, txtdiametrofilo, txtspazio},
+    results({lbloutput, lbllungbobina, lbllunghezzafilo, lblresistenza, lblautorisonanza}, {txtinput, txtdiametrobobina, txtdiametrofilo, txtspazio},
             OnEdit::Hide);
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);
@@ -124,7 +130,7 @@ void frmmicrobobine::resetLegends()
 
 void frmmicrobobine::optionClick(int index)
 {
-    hide({lbloutput, lbllunghezzafilo, lbllungbobina});
+    hide({lbloutput, lbllunghezzafilo, lbllungbobina, lblresistenza, lblautorisonanza});
     resetLegends();
     lblinput->setText(modePrompt(index));
     setUnit(txtinput, index == 0 ? Unit("µH") : Unit());
@@ -153,14 +159,25 @@ void frmmicrobobine::calculate()
     // A pair of negative inputs passes the check but must not give a negative length.
     const double Lb = nonNegative(roundedFixed(N * (Sp + d) - Sp, 1));
     put(lbllungbobina, Lb, tr("lunghezza della bobina : ") + formatGeneral(Lb) + QStringLiteral(" mm"));
-    const double W = nonNegative(N * 3.14 * D / 10);
+    // Along the helix, turn by turn, at the wire centres.
+    const double W = nonNegative(N * std::hypot(kPi * diameter, pitch) / 10);
     put(lbllunghezzafilo, W, tr("lunghezza del conduttore : ") + formatFixed(W, 2) + tr(" cm."));
+    // Copper at 20 °C, 1,724e-8 Ω m: the wire's resistance to direct current.
+    const double milliohm = 1.724e-8 * (W / 100) / (kPi * d * d / 4 * 1e-6) * 1000;
+    put(lblresistenza, milliohm, tr("resistenza del filo di rame in corrente continua : ") + formatFixed(milliohm, milliohm < 10 ? 2 : 1) + tr(" mΩ"));
+    if (N >= 1) {
+        const double srf = coil::selfResonantFrequency(N, diameter, N * pitch);
+        put(lblautorisonanza, srf, tr("autorisonanza della bobina libera : ") + formatFixed(srf, std::max(1, 3 - int(std::floor(std::log10(srf)))))
+                                       + tr(" MHz"));
+    }
     m_wireShare = d / pitch;
     m_turnsDrawn = int(std::lround(std::min(N, 100.0)));
     setCoilShape(Lb, diameter);
     lbls->setText(formatGeneral(Sp) + QStringLiteral(" mm"));
     lbld->setText(formatGeneral(D) + QStringLiteral(" mm "));
-    show({lbloutput, lbllunghezzafilo, lbllungbobina});
+    show({lbloutput, lbllunghezzafilo, lbllungbobina, lblresistenza});
+    if (N >= 1)
+        show({lblautorisonanza});
 }
 
 } // namespace zf

@@ -23,7 +23,7 @@ private:
     QLabel *lblinput, *lbldiametro, *lbllunghezza, *lblspazio;
     QLineEdit *txtinput, *txtdiametrobobina, *txtdiametrofilo, *txtspazio;
     QPushButton *cmdcalcola, *cmdesci, *cmdchiamaawg, *cmdaprebobineHF;
-    QLabel *lbloutput, *lbllungbobina, *lbllunghezzafilo;
+    QLabel *lbloutput, *lbllungbobina, *lbllunghezzafilo, *lblresistenza, *lblautorisonanza;
     QLabel *lbls, *lbld;
     // The wire's share of the pitch, as drawn.
     double m_wireShare = 0.5;

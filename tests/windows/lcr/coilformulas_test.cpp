@@ -95,3 +95,37 @@ TEST(CoilFormulas, MeanTurnEqualAreaRadius)
 
 } // namespace
 } // namespace zf
+
+namespace zf {
+namespace {
+
+// Free-standing coils (turns, former and wire diameters, pitch, in mm) and
+// their first resonance by NEC-2 runs of the free helix, converged within
+// 1.5 %: the helical line meets them within 8 %, where a lumped L with
+// Medhurst's self-capacitance falls 29–39 % low.
+TEST(CoilFormulas, SelfResonanceOfFreeHelices)
+{
+    const struct {
+        double turns, former, wire, pitch, necMegahertz;
+    } coils[] = {
+        {10, 20, 1.5, 3, 211.9}, {20, 12, 0.8, 1.6, 217.5}, {5, 6, 1, 2, 1344},
+        {4, 40, 2, 4, 188.2},    {8, 6, 1, 2, 982.1},
+    };
+    for (const auto &c : coils) {
+        const double f = coil::selfResonantFrequency(c.turns, c.former + c.wire, c.turns * c.pitch);
+        EXPECT_NEAR(f / c.necMegahertz, 1, 0.08) << c.turns << " turns on " << c.former << " mm: " << f << " MHz";
+    }
+}
+
+// A 1 m wire of 2 mm: 0.2 (ln 2000 − 3/4) = 1.3702 µH with the current spread
+// through it, 0.2 (ln 2000 − 1) = 1.3202 µH on its surface; the surface
+// regime from 436.7 kHz (skin depth 0.1 mm in copper, ρ = 1.724e-8 Ω m).
+TEST(CoilFormulas, StraightWireInBothRegimes)
+{
+    EXPECT_NEAR(coil::straightWireInductance(1000, 2), 1.37018, 1e-4);
+    EXPECT_NEAR(coil::straightWireInductanceAtRadioFrequency(1000, 2), 1.32018, 1e-4);
+    EXPECT_NEAR(coil::copperSurfaceCurrentFrequency(2), 436.7e3, 1e3);
+}
+
+} // namespace
+} // namespace zf
