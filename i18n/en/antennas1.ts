@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>AVVISO</source>
@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>STAMPA</source>
-        <translation>PRINT</translation>
+        <translation>Print</translation>
     </message>
     <message>
         <source>E S C I</source>
@@ -302,7 +302,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>S T A M P A</source>
@@ -310,11 +310,11 @@
     </message>
     <message>
         <source>MANCANO DATI</source>
-        <translation>DATA MISSING</translation>
+        <translation>MISSING DATA</translation>
     </message>
     <message>
         <source>  ATTENZIONE</source>
-        <translation>  WARNING</translation>
+        <translation>ERROR</translation>
     </message>
     <message>
         <source>LA CORRENTE E&apos; IN RITARDO SULLA TENSIONE DI GRADI : </source>
@@ -577,7 +577,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>S T A M P A</source>
@@ -589,11 +589,11 @@
     </message>
     <message>
         <source>MANCANO DATI</source>
-        <translation>DATA MISSING</translation>
+        <translation>MISSING DATA</translation>
     </message>
     <message>
         <source>  ATTENZIONE</source>
-        <translation>  WARNING</translation>
+        <translation>ERROR</translation>
     </message>
     <message>
         <source> cm</source>
@@ -760,7 +760,7 @@
     </message>
     <message>
         <source>POTENZA IRRADIATA  9999999 Watt</source>
-        <translation>RADIATED POWER  9999999 W</translation>
+        <translation>ERP  9999999 W</translation>
     </message>
     <message>
         <source>9999999 Watt</source>
@@ -780,7 +780,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E S C I</source>
@@ -800,7 +800,7 @@
     </message>
     <message>
         <source>POTENZA IRRADIATA  </source>
-        <translation>RADIATED POWER  </translation>
+        <translation>ERP  </translation>
     </message>
     <message>
         <source>PERDITA TOT. DELLA LINEA  </source>
@@ -883,7 +883,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E S C I</source>
@@ -1037,7 +1037,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>AVVISO</source>
@@ -1171,7 +1171,7 @@
     </message>
     <message>
         <source>PER IL MINIMO R.O.S.  AGIRE SULLA DIST. CONO DISCO O SULLA MISURA DELLA BASE</source>
-        <translation>FOR THE LOWEST S.W.R.  ADJUST THE CONE-DISC GAP OR THE BASE SIZE</translation>
+        <translation>FOR THE LOWEST SWR  ADJUST THE CONE-DISC GAP OR THE BASE SIZE</translation>
     </message>
     <message>
         <source>USARE IL PUNTO PER SEPARARE EVENTUALI DECIMALI</source>
@@ -1246,7 +1246,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E S C I</source>
@@ -1502,7 +1502,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E S C I</source>
@@ -1722,15 +1722,15 @@
     </message>
     <message>
         <source>DISTANZA IN KM</source>
-        <translation>DISTANCE IN KM</translation>
+        <translation>DISTANCE IN km</translation>
     </message>
     <message>
         <source>L&apos;ATTENUAZIONE ALLA DISTANZA DI 9999999,99999 KM é 9999,99 dB</source>
-        <translation>THE PATH LOSS OVER A DISTANCE OF 9999999,99999 KM IS 9999,99 dB</translation>
+        <translation>THE PATH LOSS OVER A DISTANCE OF 9999999,99999 km IS 9999,99 dB</translation>
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>C H I U D I</source>
@@ -1742,7 +1742,7 @@
     </message>
     <message>
         <source> KM é </source>
-        <translation> KM IS </translation>
+        <translation> km IS </translation>
     </message>
     <message>
         <source> dB</source>
@@ -1769,7 +1769,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E S C I</source>
@@ -1824,7 +1824,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E S C I</source>
@@ -1895,7 +1895,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>AVVISO</source>
@@ -2010,7 +2010,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>Avvertenza</source>
@@ -2081,7 +2081,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>AVVISO</source>
@@ -2341,7 +2341,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E S C I</source>
@@ -2361,7 +2361,7 @@
     </message>
     <message>
         <source>messaggio di errore</source>
-        <translation>error message</translation>
+        <translation>ERROR</translation>
     </message>
     <message>
         <source>MISURE NON COMPATIBILI</source>

@@ -83,7 +83,7 @@
     </message>
     <message>
         <source>C A L C O L A</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E S C I</source>
@@ -110,7 +110,7 @@
     </message>
     <message>
         <source>DISTANZA DAL TRASMETTITORE IN KM</source>
-        <translation>DISTANCE FROM THE TRANSMITTER IN KM</translation>
+        <translation>DISTANCE FROM THE TRANSMITTER IN km</translation>
     </message>
     <message>
         <source>FREQUENZA DI TRASMISSIONE IN Mhz</source>
@@ -126,11 +126,11 @@
     </message>
     <message>
         <source>DENSITA&apos; DI POTENZA DELL&apos; ONDA  :  9.999.999,99999  microWATT/mq </source>
-        <translation>POWER DENSITY OF THE WAVE  :  9.999.999,99999  microWATT/m² </translation>
+        <translation>POWER DENSITY OF THE WAVE  :  9.999.999,99999  µW/m² </translation>
     </message>
     <message>
         <source>POTENZA GENERATA NELL&apos;ANTENNA RICEVENTE : 9.999.999,99999 microWATT </source>
-        <translation>POWER IN THE RECEIVING ANTENNA : 9.999.999,99999 microWATT </translation>
+        <translation>POWER IN THE RECEIVING ANTENNA : 9.999.999,99999 µW </translation>
     </message>
     <message>
         <source>INTENSITA&apos; CAMPO ELETTRICO IN RICEZIONE : 9.999.999,999 milliVOLT/mt </source>
@@ -146,7 +146,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>DENSITA&apos; DI POTENZA DELL&apos; ONDA  :  </source>
@@ -154,11 +154,11 @@
     </message>
     <message>
         <source>  microWATT/mq </source>
-        <translation>  microWATT/m² </translation>
+        <translation>  µW/m² </translation>
     </message>
     <message>
         <source> microWATT </source>
-        <translation> microWATT </translation>
+        <translation> µW </translation>
     </message>
     <message>
         <source>INTENSITA&apos; CAMPO ELETTRICO IN RICEZIONE : </source>
@@ -233,7 +233,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>costruzione della bobina</source>
@@ -367,7 +367,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E S C I</source>
@@ -430,7 +430,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E S C I</source>
@@ -438,7 +438,7 @@
     </message>
     <message>
         <source>MANCA INPUT</source>
-        <translation>NO INPUT</translation>
+        <translation>MISSING DATA</translation>
     </message>
     <message>
         <source>cm. </source>
@@ -552,11 +552,11 @@
     </message>
     <message>
         <source>PhasingPoint</source>
-        <translation>PhasingPoint</translation>
+        <translation>Phasing point</translation>
     </message>
     <message>
         <source>FeedPoint</source>
-        <translation>FeedPoint</translation>
+        <translation>Feed point</translation>
     </message>
     <message>
         <source>FEED</source>
@@ -615,7 +615,7 @@
     </message>
     <message>
         <source>CHIUDI</source>
-        <translation>CLOSE</translation>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -824,7 +824,7 @@
     </message>
     <message>
         <source>&amp;CALCOLA</source>
-        <translation>&amp;CALCULATE</translation>
+        <translation>&amp;Calculate</translation>
     </message>
     <message>
         <source>I N F O</source>
@@ -938,7 +938,7 @@
     </message>
     <message>
         <source>LA POLARIZZAZIONE E&apos;  ORIZZONTALE</source>
-        <translation>THE POLARIZATION IS  HORIZONTAL</translation>
+        <translation>THE POLARISATION IS  HORIZONTAL</translation>
     </message>
     <message>
         <source>CAVO 75 OHM</source>
@@ -989,7 +989,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>L&apos;ANTENNA E&apos; LUNGA  </source>
@@ -1043,7 +1043,7 @@
     <name>frmondadiretta</name>
     <message>
         <source>LA POSSIBILE DISTANZA E&apos; DI KM: </source>
-        <translation>THE POSSIBLE RANGE IN KM IS: </translation>
+        <translation>THE POSSIBLE RANGE IN km IS: </translation>
     </message>
     <message>
         <source>DISTANZA DI COLLEGAMENTO PER ONDA DIRETTA</source>
@@ -1063,7 +1063,7 @@
     </message>
     <message>
         <source>MANCA DATO</source>
-        <translation>NO DATA</translation>
+        <translation>MISSING DATA</translation>
     </message>
     <message>
         <source>ALTEZZA ECCESSIVA</source>
@@ -1098,7 +1098,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>C H I U D I</source>
@@ -1189,7 +1189,7 @@
     </message>
     <message>
         <source>OCCORRE PREVEDERE L&apos;USO DI UNO STUB NEL RIFLETTORE DI CIRCA 32767 cm PER OTTIMIZZARE IL RAPPORTO A/R</source>
-        <translation>PLAN FOR A STUB IN THE REFLECTOR OF ABOUT 32767 cm TO OPTIMIZE THE F/B RATIO</translation>
+        <translation>PLAN FOR A STUB IN THE REFLECTOR OF ABOUT 32767 cm TO OPTIMISE THE F/B RATIO</translation>
     </message>
     <message>
         <source>E S C I</source>
@@ -1221,7 +1221,7 @@
     </message>
     <message>
         <source> cm PER OTTIMIZZARE IL RAPPORTO A/R</source>
-        <translation> cm TO OPTIMIZE THE F/B RATIO</translation>
+        <translation> cm TO OPTIMISE THE F/B RATIO</translation>
     </message>
 </context>
 <context>
@@ -1357,7 +1357,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>COSTR.BOBINE</source>
@@ -1436,7 +1436,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E S C I</source>
@@ -1569,7 +1569,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>AVVISO</source>
@@ -1656,7 +1656,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>COSTRUZIONE BOBINE</source>
@@ -1739,7 +1739,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>COSTRUZIONE BOBINA</source>

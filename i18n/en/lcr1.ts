@@ -43,7 +43,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>DATI COSTRUZIONE BOBINE</source>
@@ -55,19 +55,19 @@
     </message>
     <message>
         <source>INDUTTANZA in microHENRY di L : 999.999,99</source>
-        <translation>INDUCTANCE OF L in microHENRY : 999,999.99</translation>
+        <translation>INDUCTANCE OF L in µH : 999,999.99</translation>
     </message>
     <message>
         <source>CAPACITA&apos; in picoFARAD di C : 9999999</source>
-        <translation>CAPACITANCE OF C in picoFARAD : 9999999</translation>
+        <translation>CAPACITANCE OF C in pF : 9999999</translation>
     </message>
     <message>
         <source>INDUTTANZA in microHENRY di L : </source>
-        <translation>INDUCTANCE OF L in microHENRY : </translation>
+        <translation>INDUCTANCE OF L in µH : </translation>
     </message>
     <message>
         <source>CAPACITA&apos; in picoFARAD di C : </source>
-        <translation>CAPACITANCE OF C in picoFARAD : </translation>
+        <translation>CAPACITANCE OF C in pF : </translation>
     </message>
 </context>
 <context>
@@ -146,7 +146,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>CALCOLA IL VALORE DELL&apos;IMPEDENZA</source>
@@ -264,7 +264,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>Costruzione bobine</source>
@@ -339,7 +339,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>COST.BOBINE</source>
@@ -351,7 +351,7 @@
     </message>
     <message>
         <source>MANCANO UNO O PIU&apos; DATI</source>
-        <translation>ONE OR MORE VALUES ARE MISSING</translation>
+        <translation>MISSING DATA</translation>
     </message>
     <message>
         <source>NON OCCORRE ADATTAMENTO</source>
@@ -386,7 +386,7 @@
     </message>
     <message>
         <source>CLICCARE SUL TOROIDE SELEZIONATO</source>
-        <translation>CLICK THE TOROID YOU CHOSE</translation>
+        <translation>CHOOSE A TOROID FROM THE LIST</translation>
     </message>
     <message>
         <source>SELEZIONARE UN TOROIDE IDONEO PER FREQUENZA E DIMENSIONI PER USO RADIANTISTICO SONO CONSIGLIATE LE MISCELE : 2 - 6 - 12</source>
@@ -422,7 +422,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E S C I</source>
@@ -461,7 +461,7 @@
     </message>
     <message>
         <source>INDUTTANZA IN microHENRY</source>
-        <translation>INDUCTANCE IN microHENRY</translation>
+        <translation>INDUCTANCE IN µH</translation>
     </message>
     <message>
         <source>INSERIRE INDUTTANZA</source>
@@ -473,7 +473,7 @@
     </message>
     <message>
         <source>PER TROVARE IL NUMERO DELLE SPIRE INSERIRE IL VALORE DELL&apos;INDUTTANZA IN microHENRY. IL RISULTATO E&apos; TEORICO IN QUANTO LA PIU&apos; O MENO OMOGENEA DISTRIBUZIONE DELLE SPIRE MODIFICA  L&apos; INDUTTANZA E GLI STESSI  PRODUTTORI DICHIARANO UNA TOLLERANZA DEL 20 % DELLA PERMEABILITA&apos;</source>
-        <translation>TO FIND THE NUMBER OF TURNS ENTER THE INDUCTANCE IN microHENRY. THE RESULT IS THEORETICAL: HOW EVENLY THE TURNS ARE SPREAD CHANGES THE INDUCTANCE, AND THE MAKERS THEMSELVES STATE A 20 % TOLERANCE ON THE PERMEABILITY</translation>
+        <translation>TO FIND THE NUMBER OF TURNS ENTER THE INDUCTANCE IN µH. THE RESULT IS THEORETICAL: HOW EVENLY THE TURNS ARE SPREAD CHANGES THE INDUCTANCE, AND THE MAKERS THEMSELVES STATE A 20 % TOLERANCE ON THE PERMEABILITY</translation>
     </message>
     <message>
         <source>GLI EVENTUALI DECIMALI DEVONO ESSERE SEPARATI CON IL PUNTO</source>
@@ -481,7 +481,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E S C I</source>
@@ -536,7 +536,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E X I T</source>
@@ -603,7 +603,7 @@
     </message>
     <message>
         <source>CHIUDI</source>
-        <translation>CLOSE</translation>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -662,7 +662,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E X I T</source>
@@ -773,7 +773,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E S C I</source>
@@ -836,7 +836,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E X I T</source>
@@ -943,7 +943,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E S C I</source>
@@ -951,7 +951,7 @@
     </message>
     <message>
         <source>MANCA DATO</source>
-        <translation>A VALUE IS MISSING</translation>
+        <translation>MISSING DATA</translation>
     </message>
     <message>
         <source> mm</source>
@@ -998,7 +998,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E S C I</source>
@@ -1096,7 +1096,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E S C I</source>
@@ -1167,7 +1167,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E S C I</source>
@@ -1198,7 +1198,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E S C I</source>
@@ -1249,7 +1249,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>CALCOLO PI GRECO COME ADATTATORE D&apos; IMPEDENZA</source>
@@ -1494,7 +1494,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E S C I</source>
@@ -1557,7 +1557,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E S C I</source>
@@ -1616,7 +1616,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E X I T</source>
@@ -1698,7 +1698,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E S C I</source>

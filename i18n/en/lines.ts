@@ -112,7 +112,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>CAVI COASSIALI</source>
@@ -458,7 +458,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>C H I U D I</source>
@@ -556,7 +556,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E S C I</source>
@@ -635,7 +635,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E S C I</source>
@@ -694,7 +694,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E S C I</source>
@@ -713,7 +713,7 @@
     </message>
     <message>
         <source>DATI MANCANTI O NEGATIVI</source>
-        <translation>DATA MISSING OR NEGATIVE</translation>
+        <translation>MISSING OR NEGATIVE DATA</translation>
     </message>
     <message>
         <source>CAPACITA&apos; E INDUTTANZA DI UNA LINEA AEREA UNIFILARE</source>
@@ -737,7 +737,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E S C I</source>
@@ -795,7 +795,7 @@
     <name>frmros</name>
     <message>
         <source>R.O.S  -  RETURN LOSS  -  IMPEDENZA E ENERGIA IRRADIATA IN RAPPORTO AL ROS</source>
-        <translation>S.W.R.  -  RETURN LOSS  -  IMPEDANCE AND RADIATED POWER VERSUS SWR</translation>
+        <translation>SWR  -  RETURN LOSS  -  IMPEDANCE AND RADIATED POWER VERSUS SWR</translation>
     </message>
     <message>
         <source>NOTO IL RAPPORTO DI ONDE STAZIONARIE E SUPPONENDO CHE LE IMPEDENZE DEL TX E DEL  CAVO SIANO  = 50 Ohm, SI DETERMINA L&apos;IMPEDENZA DELL&apos;ANTENNA ( CHE PUO&apos; ESSERE PIU&apos; ALTA O PIU&apos; BASSA DI 50 ohm) E L&apos;ENERGIA RIFLESSA E IRRADIATA.</source>
@@ -987,7 +987,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E S C I</source>

@@ -58,12 +58,21 @@ frmtuningrange::frmtuningrange()
 void frmtuningrange::calculate()
 {
     const double fmin = read(txtfmin), fmax = read(txtfmax), L = read(txtl);
+    // No frequency or inductance is negative, and swapped bounds have no range.
+    for (const auto &[value, field] : {std::pair{fmin, txtfmin}, {fmax, txtfmax}, {L, txtl}})
+        if (value < 0) {
+            message(invalidDataMessage(), field);
+            return;
+        }
     if (!dataPresent({L, fmax, fmin}, MissingRule::Zero, txtfmin))
         return;
+    if (fmin > fmax) {
+        message(invalidDataMessage(), txtfmin);
+        return;
+    }
     const double largest = tuningPartner(fmin, L), smallest = tuningPartner(fmax, L);
     const QString Cmax = formatFixed(largest, 1), Cmin = formatFixed(smallest, 1);
-    // A negative inductance (two negative inputs pass the check) gives negative
-    // capacitances, and a capacitance that rounds to nothing leaves no ratio.
+    // A capacitance that rounds to nothing leaves no ratio.
     const double TR = roundedFixed(positive(readBack(Cmax)) / positive(readBack(Cmin)), 1);
     put(lblout, smallest, tr(kMinimum) + Cmin + tr(kMaximum) + Cmax);
     put(lbltr, TR, tr(kRange) + formatGeneral(TR));
