@@ -866,14 +866,6 @@
         <translation>INDUCTANCE REQUIRED: 99.999,99 µH</translation>
     </message>
     <message>
-        <source>LA LUNGHEZZA DEL COAX USATO COME CONTRAPPESO E&apos; mt  999,99 E DEVE ESSERE TERMINATO CON UN BALUN CHOKE</source>
-        <translation>LENGTH OF THE COAX USED AS COUNTERPOISE: m  999,99; IT MUST END IN A CHOKE BALUN</translation>
-    </message>
-    <message>
-        <source>LA BOBINA E&apos; DI n. 9.999,9 SPIRE - MASSIMA SEZIONE FILO mm. 999,99</source>
-        <translation>THE COIL HAS 9.999,9 TURNS - MAXIMUM WIRE SIZE mm 999,99</translation>
-    </message>
-    <message>
         <source>PER LA BOBINA OCCORRONO 9999999 cm. DI FILO</source>
         <translation>THE COIL NEEDS 9999999 cm OF WIRE</translation>
     </message>
@@ -914,22 +906,6 @@
         <translation> µH</translation>
     </message>
     <message>
-        <source>LA LUNGHEZZA DEL COAX USATO COME CONTRAPPESO E&apos; mt  </source>
-        <translation>LENGTH OF THE COAX USED AS COUNTERPOISE: m  </translation>
-    </message>
-    <message>
-        <source> E DEVE ESSERE TERMINATO CON UN BALUN CHOKE</source>
-        <translation>; IT MUST END IN A CHOKE BALUN</translation>
-    </message>
-    <message>
-        <source>LA BOBINA E&apos; DI n. </source>
-        <translation>THE COIL HAS </translation>
-    </message>
-    <message>
-        <source> SPIRE - MASSIMA SEZIONE FILO mm. </source>
-        <translation> TURNS - MAXIMUM WIRE SIZE mm </translation>
-    </message>
-    <message>
         <source>PER LA BOBINA OCCORRONO </source>
         <translation>THE COIL NEEDS </translation>
     </message>
@@ -940,6 +916,14 @@
     <message>
         <source> mm</source>
         <translation> mm</translation>
+    </message>
+    <message>
+        <source>LA LUNGHEZZA DEL COAX USATO COME CONTRAPPESO E&apos; mt  %1 E DEVE ESSERE TERMINATO CON UN BALUN CHOKE</source>
+        <translation>LENGTH OF THE COAX USED AS COUNTERPOISE: %1 m; IT MUST END IN A CHOKE BALUN</translation>
+    </message>
+    <message>
+        <source>LA BOBINA E&apos; DI n. %1 SPIRE - MASSIMA SEZIONE FILO mm. %2</source>
+        <translation>THE COIL HAS %1 TURNS - MAXIMUM WIRE SIZE %2 mm</translation>
     </message>
 </context>
 <context>
@@ -2068,10 +2052,6 @@
         <translation>SHORTENING  OF 99,99 m, THAT IS 99,9 %</translation>
     </message>
     <message>
-        <source>IL CARICO LINEARE E&apos; LUNGO mt. 99,99 CIRCA - LA DISTANZA DAL RADIATORE NON E&apos; CRITICA</source>
-        <translation>THE LINEAR LOAD IS ABOUT m 99,99 LONG - ITS SPACING FROM THE RADIATOR IS NOT CRITICAL</translation>
-    </message>
-    <message>
         <source>LE RISULTANZE SONO DA INTENDERSI INDICATIVE</source>
         <translation>THE RESULTS ARE APPROXIMATE</translation>
     </message>
@@ -2124,20 +2104,16 @@
         <translation> %</translation>
     </message>
     <message>
-        <source>IL CARICO LINEARE E&apos; LUNGO mt. </source>
-        <translation>THE LINEAR LOAD IS ABOUT m </translation>
-    </message>
-    <message>
-        <source> CIRCA - LA DISTANZA DAL RADIATORE NON E&apos; CRITICA</source>
-        <translation> LONG - ITS SPACING FROM THE RADIATOR IS NOT CRITICAL</translation>
-    </message>
-    <message>
         <source> mt</source>
         <translation> m</translation>
     </message>
     <message>
         <source> cm.</source>
         <translation> cm</translation>
+    </message>
+    <message>
+        <source>IL CARICO LINEARE E&apos; LUNGO mt. %1 CIRCA - LA DISTANZA DAL RADIATORE NON E&apos; CRITICA</source>
+        <translation>THE LINEAR LOAD IS ABOUT %1 m LONG - ITS SPACING FROM THE RADIATOR IS NOT CRITICAL</translation>
     </message>
 </context>
 <context>
@@ -2304,20 +2280,12 @@
         <translation>TRANSFORMATION RATIO = </translation>
     </message>
     <message>
-        <source>IMPEDENZA RISULTANTE OHM : </source>
-        <translation>RESULTING IMPEDANCE OHM : </translation>
-    </message>
-    <message>
         <source>DIPOLO RIPIEGATO MEZZO LAMBDA   -   FOLDED DIPOLE</source>
         <translation>HALF-WAVE FOLDED DIPOLE</translation>
     </message>
     <message>
         <source>CALCOLO LUNGHEZZA DIPOLO</source>
         <translation>DIPOLE LENGTH</translation>
-    </message>
-    <message>
-        <source>LUNGHEZZA DEL DIPOLO mt : 9999999</source>
-        <translation>DIPOLE LENGTH m : 9999999</translation>
     </message>
     <message>
         <source>IL DIPOLO RIPIEGATO HA UNA BANDA PASSANTE PIU&apos; AMPIA DI QUELLA DEL DIPOLO SEMPLICE E NE ELEVA L&apos;IMPEDENZA DI ALCUNE VOLTE, IN FUNZIONE DEI DIAMETRI DEI DUE BRACCI E DELLA LORO DISTANZA: IL CALCOLO CHE SEGUE DICE DI QUANTE.</source>
@@ -2352,10 +2320,6 @@
         <translation> m</translation>
     </message>
     <message>
-        <source>LUNGHEZZA DEL DIPOLO mt : </source>
-        <translation>DIPOLE LENGTH m : </translation>
-    </message>
-    <message>
         <source>mancano dati</source>
         <translation>data missing</translation>
     </message>
@@ -2368,8 +2332,16 @@
         <translation>INCOMPATIBLE DIMENSIONS</translation>
     </message>
     <message>
-        <source>Ohm </source>
-        <translation>ohm </translation>
+        <source>IMPEDENZA RISULTANTE OHM : %1</source>
+        <translation>RESULTING IMPEDANCE : %1 OHM</translation>
+    </message>
+    <message>
+        <source>LUNGHEZZA DEL DIPOLO mt : %1</source>
+        <translation>DIPOLE LENGTH : %1 m</translation>
+    </message>
+    <message>
+        <source>Ohm %1</source>
+        <translation>%1 ohm</translation>
     </message>
 </context>
 </TS>

@@ -70,14 +70,6 @@
         <translation> FREQUENCIES ALLOWED : 1 to 50 MHz</translation>
     </message>
     <message>
-        <source>RESISTENZA DI RADIAZIONE = OHM 9999,9</source>
-        <translation>RADIATION RESISTANCE = OHM 9999,9</translation>
-    </message>
-    <message>
-        <source>per risuonare dovrebbe essere lungo mt. 9.999,99</source>
-        <translation>resonant length in m: 9.999,99</translation>
-    </message>
-    <message>
         <source>corrisponde a gradi elettrici: 9999,99</source>
         <translation>electrical length in degrees: 9999,99</translation>
     </message>
@@ -90,16 +82,16 @@
         <translation>Exit</translation>
     </message>
     <message>
-        <source>RESISTENZA DI RADIAZIONE = OHM </source>
-        <translation>RADIATION RESISTANCE = OHM </translation>
-    </message>
-    <message>
-        <source>per risuonare dovrebbe essere lungo mt. </source>
-        <translation>resonant length in m: </translation>
-    </message>
-    <message>
         <source>corrisponde a gradi elettrici: </source>
         <translation>electrical length in degrees: </translation>
+    </message>
+    <message>
+        <source>RESISTENZA DI RADIAZIONE = OHM %1</source>
+        <translation>RADIATION RESISTANCE = %1 OHM</translation>
+    </message>
+    <message>
+        <source>per risuonare dovrebbe essere lungo mt. %1</source>
+        <translation>resonant length: %1 m</translation>
     </message>
 </context>
 <context>
@@ -115,14 +107,6 @@
     <message>
         <source>FREQUENZA DI TRASMISSIONE IN Mhz</source>
         <translation>TRANSMIT FREQUENCY IN MHz</translation>
-    </message>
-    <message>
-        <source>GUADAGNO DELL&apos;ANT. TX RISPETTO AL DIPOLO ISOTROPICO</source>
-        <translation>TX ANTENNA GAIN OVER ISOTROPIC</translation>
-    </message>
-    <message>
-        <source>GUADAGNO DELL&apos;ANT. RX RISPETTO AL DIPOLO ISOTROPICO</source>
-        <translation>RX ANTENNA GAIN OVER ISOTROPIC</translation>
     </message>
     <message>
         <source>DENSITA&apos; DI POTENZA DELL&apos; ONDA  :  9.999.999,99999  microWATT/mq </source>
@@ -179,6 +163,14 @@
     <message>
         <source> milliVOLT </source>
         <translation> milliVOLT </translation>
+    </message>
+    <message>
+        <source>GUADAGNO ANT. TX SULL&apos;ISOTROPICA (RAPPORTO, NON dBi)</source>
+        <translation>TX ANTENNA GAIN OVER ISOTROPIC (RATIO, NOT dBi)</translation>
+    </message>
+    <message>
+        <source>GUADAGNO ANT. RX SULL&apos;ISOTROPICA (RAPPORTO, NON dBi)</source>
+        <translation>RX ANTENNA GAIN OVER ISOTROPIC (RATIO, NOT dBi)</translation>
     </message>
 </context>
 <context>
@@ -413,18 +405,6 @@
         <translation>GAMMA ROD</translation>
     </message>
     <message>
-        <source>VALORE DI LAMBDA = mt. 99.999,9</source>
-        <translation>WAVELENGTH = m 99.999,9</translation>
-    </message>
-    <message>
-        <source>CONDENSATORE = pF  32767</source>
-        <translation>CAPACITOR = pF  32767</translation>
-    </message>
-    <message>
-        <source>USANDO L&apos;RG 8/213 COME CONDENSATORE LA LUNGHEZZA E&apos; cm. 32767</source>
-        <translation>AS A CAPACITOR MADE OF RG 8/213 ITS LENGTH IS cm 32767</translation>
-    </message>
-    <message>
         <source>IL DIAMETRO DELLO STUB E&apos; 1/2 - 1/4 IL DIAMETRO DEL RADIATORE</source>
         <translation>THE ROD IS 1/2 - 1/4 THE DIAMETER OF THE RADIATOR</translation>
     </message>
@@ -441,28 +421,28 @@
         <translation>MISSING DATA</translation>
     </message>
     <message>
-        <source>cm. </source>
-        <translation>cm </translation>
-    </message>
-    <message>
-        <source>spaziatura cm </source>
-        <translation>spacing cm </translation>
-    </message>
-    <message>
-        <source>VALORE DI LAMBDA = mt. </source>
-        <translation>WAVELENGTH = m </translation>
-    </message>
-    <message>
-        <source>CONDENSATORE = pF  </source>
-        <translation>CAPACITOR = pF  </translation>
-    </message>
-    <message>
-        <source>USANDO L&apos;RG 8/213 COME CONDENSATORE LA LUNGHEZZA E&apos; cm. </source>
-        <translation>AS A CAPACITOR MADE OF RG 8/213 ITS LENGTH IS cm </translation>
-    </message>
-    <message>
         <source> pF</source>
         <translation> pF</translation>
+    </message>
+    <message>
+        <source>VALORE DI LAMBDA = mt. %1</source>
+        <translation>WAVELENGTH = %1 m</translation>
+    </message>
+    <message>
+        <source>CONDENSATORE = pF  %1</source>
+        <translation>CAPACITOR = %1 pF</translation>
+    </message>
+    <message>
+        <source>USANDO L&apos;RG 8/213 COME CONDENSATORE LA LUNGHEZZA E&apos; cm. %1</source>
+        <translation>AS A CAPACITOR MADE OF RG 8/213 ITS LENGTH IS %1 cm</translation>
+    </message>
+    <message>
+        <source>cm. %1</source>
+        <translation>%1 cm</translation>
+    </message>
+    <message>
+        <source>spaziatura cm %1</source>
+        <translation>spacing %1 cm</translation>
     </message>
 </context>
 <context>
@@ -1019,24 +999,16 @@
         <translation>FOR THE BEST TRAP PERFORMANCE THE CAPACITIVE AND INDUCTIVE REACTANCES MUST BE BETWEEN 200 AND 300 Ohm</translation>
     </message>
     <message>
-        <source>LA CAPACITA&apos;  E&apos;  pF  99.999,9</source>
-        <translation>THE CAPACITANCE IS  pF  99.999,9</translation>
-    </message>
-    <message>
-        <source>L&apos; INDUTTANZA  E&apos;  µH 99.999,9</source>
-        <translation>THE INDUCTANCE IS  µH 99.999,9</translation>
-    </message>
-    <message>
-        <source>LA CAPACITA&apos;  E&apos;  pF  </source>
-        <translation>THE CAPACITANCE IS  pF  </translation>
-    </message>
-    <message>
-        <source>L&apos; INDUTTANZA  E&apos;  µH </source>
-        <translation>THE INDUCTANCE IS  µH </translation>
-    </message>
-    <message>
         <source>La lunghezza reale dipende dal tipo di costruzione (filo o tubo) e dal tipo di trappola usata (classica, toroidale, in cavo ) in quanto differenti sono le reattanze induttive che, sommandosi alla reattanza propria del radiatore, determinano sempre una variazone IN MENO rispetto la lunghezza teorica</source>
         <translation>The actual length depends on how the antenna is built (wire or tube) and on the trap used (classic, toroidal, coax ), since their inductive reactances differ and, added to the radiator&apos;s own reactance, always make it SHORTER than the theoretical length</translation>
+    </message>
+    <message>
+        <source>LA CAPACITA&apos;  E&apos;  pF  %1</source>
+        <translation>THE CAPACITANCE IS %1 pF</translation>
+    </message>
+    <message>
+        <source>L&apos; INDUTTANZA  E&apos;  µH %1</source>
+        <translation>THE INDUCTANCE IS %1 µH</translation>
     </message>
 </context>
 <context>
@@ -1168,22 +1140,6 @@
         <translation> BUILDING THE GAMMA  MATCH </translation>
     </message>
     <message>
-        <source>LA LUNGHEZZA DEL GAMMA E&apos; cm. 9.999.999,9</source>
-        <translation>THE GAMMA ROD LENGTH IN cm IS 9.999.999,9</translation>
-    </message>
-    <message>
-        <source>LA DISTANZA DEL GAMMA E&apos; cm 9.999.999,9</source>
-        <translation>THE GAMMA ROD SPACING IN cm IS 9.999.999,9</translation>
-    </message>
-    <message>
-        <source>OCCORRE UNA CAPACITA&apos; DI CIRCA pF  32767</source>
-        <translation>THE CAPACITANCE NEEDED IS ABOUT pF  32767</translation>
-    </message>
-    <message>
-        <source>USANDO IL CAVO RG 8 - 213 COME CONDENSATORE LA LUNGHEZZA E&apos; CIRCA cm. 32767</source>
-        <translation>AS A CAPACITOR MADE OF RG 8 - 213 CABLE ITS LENGTH IS ABOUT cm 32767</translation>
-    </message>
-    <message>
         <source>IL DIAMETRO DEL GAMMA E&apos; 1/2 - 1/4 IL DIAMETRO DEL RADIATORE</source>
         <translation>THE GAMMA ROD IS 1/2 - 1/4 THE DIAMETER OF THE RADIATOR</translation>
     </message>
@@ -1200,28 +1156,28 @@
         <translation> m</translation>
     </message>
     <message>
-        <source>LA LUNGHEZZA DEL GAMMA E&apos; cm. </source>
-        <translation>THE GAMMA ROD LENGTH IN cm IS </translation>
-    </message>
-    <message>
-        <source>LA DISTANZA DEL GAMMA E&apos; cm </source>
-        <translation>THE GAMMA ROD SPACING IN cm IS </translation>
-    </message>
-    <message>
-        <source>OCCORRE UNA CAPACITA&apos; DI CIRCA pF  </source>
-        <translation>THE CAPACITANCE NEEDED IS ABOUT pF  </translation>
-    </message>
-    <message>
-        <source>USANDO IL CAVO RG 8 - 213 COME CONDENSATORE LA LUNGHEZZA E&apos; CIRCA cm. </source>
-        <translation>AS A CAPACITOR MADE OF RG 8 - 213 CABLE ITS LENGTH IS ABOUT cm </translation>
-    </message>
-    <message>
         <source>OCCORRE PREVEDERE L&apos;USO DI UNO STUB NEL RIFLETTORE DI CIRCA </source>
         <translation>PLAN FOR A STUB IN THE REFLECTOR OF ABOUT </translation>
     </message>
     <message>
         <source> cm PER OTTIMIZZARE IL RAPPORTO A/R</source>
         <translation> cm TO OPTIMISE THE F/B RATIO</translation>
+    </message>
+    <message>
+        <source>LA LUNGHEZZA DEL GAMMA E&apos; cm. %1</source>
+        <translation>THE GAMMA ROD LENGTH IS %1 cm</translation>
+    </message>
+    <message>
+        <source>LA DISTANZA DEL GAMMA E&apos; cm %1</source>
+        <translation>THE GAMMA ROD SPACING IS %1 cm</translation>
+    </message>
+    <message>
+        <source>OCCORRE UNA CAPACITA&apos; DI CIRCA pF  %1</source>
+        <translation>THE CAPACITANCE NEEDED IS ABOUT %1 pF</translation>
+    </message>
+    <message>
+        <source>USANDO IL CAVO RG 8 - 213 COME CONDENSATORE LA LUNGHEZZA E&apos; CIRCA cm. %1</source>
+        <translation>AS A CAPACITOR MADE OF RG 8 - 213 CABLE ITS LENGTH IS ABOUT %1 cm</translation>
     </message>
 </context>
 <context>
@@ -1548,22 +1504,6 @@
         <translation>THE SPACING FROM THE RADIATOR IS  50 mm   -  THE LINEAR ELEMENT IS 2-3 mm THICK -  THE CAPACITOR IS COAXIAL, AND MUST BE ABLE TO SLIDE FOR TUNING</translation>
     </message>
     <message>
-        <source>IL PRIMO TRATTO E&apos; LUNGO CIRCA mt.  9.999,99</source>
-        <translation>THE FIRST SECTION IS ABOUT m  9.999,99</translation>
-    </message>
-    <message>
-        <source>IL SECONDO TRATTO E&apos; LUNGO CIRCA mt.  9.999,99</source>
-        <translation>THE SECOND SECTION IS ABOUT m  9.999,99</translation>
-    </message>
-    <message>
-        <source>LA TRAPPOLA E&apos;  LUNGA CIRCA cm.  9.999,9</source>
-        <translation>THE TRAP IS  ABOUT cm  9.999,9</translation>
-    </message>
-    <message>
-        <source>LA CAPACITA&apos;  COASSIALE E&apos; CIRCA pF 99999</source>
-        <translation>THE COAXIAL  CAPACITOR IS ABOUT pF 99999</translation>
-    </message>
-    <message>
         <source>LE RISULTANZE SONO DA INTENDERSI INDICATIVE</source>
         <translation>THE RESULTS ARE A GUIDE ONLY</translation>
     </message>
@@ -1580,28 +1520,28 @@
         <translation>Exit</translation>
     </message>
     <message>
-        <source>IL PRIMO TRATTO E&apos; LUNGO CIRCA mt.  </source>
-        <translation>THE FIRST SECTION IS ABOUT m  </translation>
-    </message>
-    <message>
-        <source>IL SECONDO TRATTO E&apos; LUNGO CIRCA mt.  </source>
-        <translation>THE SECOND SECTION IS ABOUT m  </translation>
-    </message>
-    <message>
-        <source>LA TRAPPOLA E&apos;  LUNGA CIRCA cm.  </source>
-        <translation>THE TRAP IS  ABOUT cm  </translation>
-    </message>
-    <message>
         <source> cm.</source>
         <translation> cm</translation>
     </message>
     <message>
-        <source>LA CAPACITA&apos;  COASSIALE E&apos; CIRCA pF </source>
-        <translation>THE COAXIAL  CAPACITOR IS ABOUT pF </translation>
-    </message>
-    <message>
         <source> mt.</source>
         <translation> m</translation>
+    </message>
+    <message>
+        <source>IL PRIMO TRATTO E&apos; LUNGO CIRCA mt.  %1</source>
+        <translation>THE FIRST SECTION IS ABOUT %1 m</translation>
+    </message>
+    <message>
+        <source>IL SECONDO TRATTO E&apos; LUNGO CIRCA mt.  %1</source>
+        <translation>THE SECOND SECTION IS ABOUT %1 m</translation>
+    </message>
+    <message>
+        <source>LA TRAPPOLA E&apos;  LUNGA CIRCA cm.  %1</source>
+        <translation>THE TRAP IS ABOUT %1 cm</translation>
+    </message>
+    <message>
+        <source>LA CAPACITA&apos;  COASSIALE E&apos; CIRCA pF %1</source>
+        <translation>THE COAXIAL CAPACITOR IS ABOUT %1 pF</translation>
     </message>
 </context>
 <context>
@@ -1722,16 +1662,8 @@
         <translation>L</translation>
     </message>
     <message>
-        <source>INDUTTANZA in micro HENRY : 999.999,99</source>
-        <translation>INDUCTANCE in µH : 999.999,99</translation>
-    </message>
-    <message>
         <source>LUNGHEZZA ANTENNA IN GRADI  :  999,99</source>
         <translation>ANTENNA LENGTH IN DEGREES  :  999,99</translation>
-    </message>
-    <message>
-        <source>RESISTENZA DI RADIAZIONE CIRCA ohm = 999,99</source>
-        <translation>RADIATION RESISTANCE ABOUT ohm = 999,99</translation>
     </message>
     <message>
         <source>SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO</source>
@@ -1758,24 +1690,24 @@
         <translation>DISTANCE TOO GREAT</translation>
     </message>
     <message>
-        <source>INDUTTANZA in micro HENRY : </source>
-        <translation>INDUCTANCE in µH : </translation>
-    </message>
-    <message>
         <source>LUNGHEZZA ANTENNA IN GRADI  :  </source>
         <translation>ANTENNA LENGTH IN DEGREES  :  </translation>
-    </message>
-    <message>
-        <source>RESISTENZA DI RADIAZIONE CIRCA ohm = </source>
-        <translation>RADIATION RESISTANCE ABOUT ohm = </translation>
     </message>
     <message>
         <source> mt</source>
         <translation> m</translation>
     </message>
     <message>
-        <source>radiali mt </source>
-        <translation>radials m </translation>
+        <source>INDUTTANZA in micro HENRY : %1</source>
+        <translation>INDUCTANCE : %1 µH</translation>
+    </message>
+    <message>
+        <source>RESISTENZA DI RADIAZIONE CIRCA ohm = %1</source>
+        <translation>RADIATION RESISTANCE ABOUT %1 Ω</translation>
+    </message>
+    <message>
+        <source>radiali mt %1</source>
+        <translation>radials %1 m</translation>
     </message>
 </context>
 <context>

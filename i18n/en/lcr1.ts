@@ -752,18 +752,6 @@
         <translation>INDUCTANCE IS 99,999,999.999  milliHENRY</translation>
     </message>
     <message>
-        <source>IL DIAMETRO DEL FILO E&apos; mm 9.999.999.999,99</source>
-        <translation>WIRE DIAMETER IN mm 9,999,999,999.99</translation>
-    </message>
-    <message>
-        <source>LA LUNGHEZZA DEL FILO E&apos; CIRCA METRI  9.999.999.999,99</source>
-        <translation>WIRE LENGTH ABOUT METRES  9,999,999,999.99</translation>
-    </message>
-    <message>
-        <source>LA RESISTENZA DEL FILO E&apos; CIRCA OHMS 9.999.999.999,99</source>
-        <translation>WIRE RESISTANCE ABOUT OHMS 9,999,999,999.99</translation>
-    </message>
-    <message>
         <source>SPIRE PER STRATO nr 99.999.999.999,9</source>
         <translation>TURNS PER LAYER 99,999,999,999.9</translation>
     </message>
@@ -788,24 +776,24 @@
         <translation>  milliHENRY</translation>
     </message>
     <message>
-        <source>IL DIAMETRO DEL FILO E&apos; mm </source>
-        <translation>WIRE DIAMETER IN mm </translation>
-    </message>
-    <message>
-        <source>LA LUNGHEZZA DEL FILO E&apos; CIRCA METRI  </source>
-        <translation>WIRE LENGTH ABOUT METRES  </translation>
-    </message>
-    <message>
-        <source>LA RESISTENZA DEL FILO E&apos; CIRCA OHMS </source>
-        <translation>WIRE RESISTANCE ABOUT OHMS </translation>
-    </message>
-    <message>
         <source>SPIRE PER STRATO nr </source>
         <translation>TURNS PER LAYER </translation>
     </message>
     <message>
         <source>GLI STRATI SONO </source>
         <translation>LAYERS </translation>
+    </message>
+    <message>
+        <source>IL DIAMETRO DEL FILO E&apos; mm %1</source>
+        <translation>WIRE DIAMETER %1 mm</translation>
+    </message>
+    <message>
+        <source>LA LUNGHEZZA DEL FILO E&apos; CIRCA METRI  %1</source>
+        <translation>WIRE LENGTH ABOUT %1 m</translation>
+    </message>
+    <message>
+        <source>LA RESISTENZA DEL FILO E&apos; CIRCA OHMS %1</source>
+        <translation>WIRE RESISTANCE ABOUT %1 Ω</translation>
     </message>
 </context>
 <context>
@@ -1016,14 +1004,6 @@
 <context>
     <name>frmdimcirclc</name>
     <message>
-        <source>LA CAPACITA&apos; OTTIMALE E&apos;  CIRCA pF </source>
-        <translation>BEST CAPACITANCE ABOUT pF </translation>
-    </message>
-    <message>
-        <source>L&apos;INDUTTANZA IN QUESTO CASO E&apos; µH </source>
-        <translation>INDUCTANCE THEN IN µH </translation>
-    </message>
-    <message>
         <source>DIMENSIONAMENTO DEL CIRCUITO ACCORDATO L C</source>
         <translation>SIZING THE L C TUNED CIRCUIT</translation>
     </message>
@@ -1054,6 +1034,14 @@
     <message>
         <source>E S C I</source>
         <translation>Exit</translation>
+    </message>
+    <message>
+        <source>LA CAPACITA&apos; OTTIMALE E&apos;  CIRCA pF %1</source>
+        <translation>BEST CAPACITANCE ABOUT %1 pF</translation>
+    </message>
+    <message>
+        <source>L&apos;INDUTTANZA IN QUESTO CASO E&apos; µH %1</source>
+        <translation>THE INDUCTANCE IS THEN %1 µH</translation>
     </message>
 </context>
 <context>

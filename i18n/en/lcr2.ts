@@ -697,20 +697,8 @@
         <translation>OPERATING FREQUENCY in MHz</translation>
     </message>
     <message>
-        <source>IL PRIMO CONDENSATORE E&apos; pF 999.999.999,99</source>
-        <translation>THE FIRST CAPACITOR IS pF 999.999.999,99</translation>
-    </message>
-    <message>
-        <source>IL SECONDO CONDENSATORE E&apos; pF 999.999.999,99</source>
-        <translation>THE SECOND CAPACITOR IS pF 999.999.999,99</translation>
-    </message>
-    <message>
         <source>L&apos;INDUTTANZA E&apos; 999.999.999,999  µHENRY</source>
         <translation>THE INDUCTANCE IS 999.999.999,999  µH</translation>
-    </message>
-    <message>
-        <source>LA BANDA PASSANTE E&apos;  KHz  999999999,9</source>
-        <translation>THE BANDWIDTH IS  kHz  999999999,9</translation>
     </message>
     <message>
         <source>IL FATTORE DI MERITO Q DEVE ESSERE DI CIRCA 12 PER I 28 MHz E CRESCERE IN PROPORZIONE FINO A 12,5 PER I 7 MHz; SOLO PER GLI 80 METRI CONVIENE ARRIVARE A 14.</source>
@@ -753,20 +741,20 @@
         <translation>  µH</translation>
     </message>
     <message>
-        <source>IL PRIMO CONDENSATORE E&apos; pF </source>
-        <translation>THE FIRST CAPACITOR IS pF </translation>
-    </message>
-    <message>
-        <source>IL SECONDO CONDENSATORE E&apos; pF </source>
-        <translation>THE SECOND CAPACITOR IS pF </translation>
-    </message>
-    <message>
         <source> OHM</source>
         <translation> OHMS</translation>
     </message>
     <message>
-        <source>LA BANDA PASSANTE E&apos;  KHz  </source>
-        <translation>THE BANDWIDTH IS  kHz  </translation>
+        <source>IL PRIMO CONDENSATORE E&apos; pF %1</source>
+        <translation>THE FIRST CAPACITOR IS %1 pF</translation>
+    </message>
+    <message>
+        <source>IL SECONDO CONDENSATORE E&apos; pF %1</source>
+        <translation>THE SECOND CAPACITOR IS %1 pF</translation>
+    </message>
+    <message>
+        <source>LA BANDA PASSANTE E&apos;  KHz  %1</source>
+        <translation>THE BANDWIDTH IS %1 kHz</translation>
     </message>
 </context>
 <context>
@@ -945,8 +933,8 @@
         <translation>QUALITY FACTOR  &quot;Q&quot; &gt;= 10</translation>
     </message>
     <message>
-        <source>L&apos;INDUTTANZA E&apos; uH </source>
-        <translation>THE INDUCTANCE IS µH </translation>
+        <source>L&apos;INDUTTANZA E&apos; uH %1</source>
+        <translation>THE INDUCTANCE IS %1 µH</translation>
     </message>
 </context>
 <context>
@@ -962,6 +950,10 @@
     <message>
         <source> uH</source>
         <translation> µH</translation>
+    </message>
+    <message>
+        <source>pF %1</source>
+        <translation>%1 pF</translation>
     </message>
 </context>
 <context>
@@ -1085,14 +1077,6 @@
 <context>
     <name>frmtuningrange</name>
     <message>
-        <source>LA CAPACITA&apos; MINIMA E&apos; pF </source>
-        <translation>THE MINIMUM CAPACITANCE IS pF </translation>
-    </message>
-    <message>
-        <source>      LA CAPACITA&apos; MASSIMA E&apos; pF </source>
-        <translation>      THE MAXIMUM CAPACITANCE IS pF </translation>
-    </message>
-    <message>
         <source> il TUNING RANGE è </source>
         <translation> the TUNING RANGE is </translation>
     </message>
@@ -1127,6 +1111,10 @@
     <message>
         <source>E S C I</source>
         <translation>Exit</translation>
+    </message>
+    <message>
+        <source>LA CAPACITA&apos; MINIMA E&apos; pF %1      LA CAPACITA&apos; MASSIMA E&apos; pF %2</source>
+        <translation>THE MINIMUM CAPACITANCE IS %1 pF      THE MAXIMUM CAPACITANCE IS %2 pF</translation>
     </message>
 </context>
 <context>

@@ -83,14 +83,6 @@
         <translation>ANTENNA IMPEDANCE IN OHM : </translation>
     </message>
     <message>
-        <source>IMPEDENZA DELL&apos;ADATTATORE : OHM  </source>
-        <translation>MATCHING SECTION IMPEDANCE : OHM  </translation>
-    </message>
-    <message>
-        <source>LUNGHEZZA DELLO SPEZZONE : mt.  </source>
-        <translation>SECTION LENGTH : m  </translation>
-    </message>
-    <message>
         <source>UN ADATTATORE D&apos; IMPEDENZA CONSENTE DI UTILIZZARE UNA LINEA DI ALIMENTAZIONE CON IMPEDENZA CARATTERISTICA DIVERSA DA QUELLA DELL&apos;ANTENNA NEL PUNTO DI COLLEGAMENTO.</source>
         <translation>A MATCHING SECTION LETS YOU USE A FEED LINE WHOSE CHARACTERISTIC IMPEDANCE DIFFERS FROM THE ANTENNA&apos;S IMPEDANCE AT THE FEED POINT.</translation>
     </message>
@@ -141,6 +133,14 @@
     <message>
         <source>  Ohm</source>
         <translation>  Ohm</translation>
+    </message>
+    <message>
+        <source>IMPEDENZA DELL&apos;ADATTATORE : OHM  %1</source>
+        <translation>MATCHING SECTION IMPEDANCE : %1 OHM</translation>
+    </message>
+    <message>
+        <source>LUNGHEZZA DELLO SPEZZONE : mt.  %1</source>
+        <translation>SECTION LENGTH : %1 m</translation>
     </message>
 </context>
 <context>
@@ -539,18 +539,6 @@
         <translation>A BALUN IS NEEDED</translation>
     </message>
     <message>
-        <source>L&apos;HAIRPIN DOVRA&apos; AVERE UNA REATTANZA DI OHM </source>
-        <translation>THE HAIRPIN NEEDS A REACTANCE OF OHM </translation>
-    </message>
-    <message>
-        <source>L&apos;HAIRPIN HA UNA IMPEDENZA DI OHM </source>
-        <translation>THE HAIRPIN HAS AN IMPEDANCE OF OHM </translation>
-    </message>
-    <message>
-        <source>L&apos;HAIRPIN DOVRA&apos; AVERE UNA LUNGHEZZA DI cm </source>
-        <translation>THE HAIRPIN NEEDS A LENGTH OF cm </translation>
-    </message>
-    <message>
         <source>SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO</source>
         <translation>TYPE ANY DECIMALS WITH A POINT</translation>
     </message>
@@ -569,6 +557,18 @@
     <message>
         <source> mm</source>
         <translation> mm</translation>
+    </message>
+    <message>
+        <source>L&apos;HAIRPIN DOVRA&apos; AVERE UNA REATTANZA DI OHM %1</source>
+        <translation>THE HAIRPIN NEEDS A REACTANCE OF %1 OHM</translation>
+    </message>
+    <message>
+        <source>L&apos;HAIRPIN HA UNA IMPEDENZA DI OHM %1</source>
+        <translation>THE HAIRPIN HAS AN IMPEDANCE OF %1 OHM</translation>
+    </message>
+    <message>
+        <source>L&apos;HAIRPIN DOVRA&apos; AVERE UNA LUNGHEZZA DI cm %1</source>
+        <translation>THE HAIRPIN NEEDS A LENGTH OF %1 cm</translation>
     </message>
 </context>
 <context>

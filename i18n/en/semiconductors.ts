@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>calcolato per %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>worked out for %1 %2</translation>
     </message>
 </context>
 <context>

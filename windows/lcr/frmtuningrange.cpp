@@ -15,8 +15,9 @@ namespace zf {
 
 namespace {
 
-const char *const kMinimum = QT_TRANSLATE_NOOP("frmtuningrange", "LA CAPACITA' MINIMA E' pF "),
-                 *const kMaximum = QT_TRANSLATE_NOOP("frmtuningrange", "      LA CAPACITA' MASSIMA E' pF "),
+// The two capacitances, each with its unit where the language puts it.
+const char *const kCapacitances =
+                     QT_TRANSLATE_NOOP("frmtuningrange", "LA CAPACITA' MINIMA E' pF %1      LA CAPACITA' MASSIMA E' pF %2"),
                  *const kRange = QT_TRANSLATE_NOOP("frmtuningrange", " il TUNING RANGE è ");
 
 } // namespace
@@ -40,7 +41,7 @@ frmtuningrange::frmtuningrange()
     txtl = field("txtl");
     input(txtl, inductance, Unit("µH"), {0, HUGE_VAL});
     lblout = result("lblout", Unit("pF"));
-    reserve(lblout, {tr(kMinimum) + QStringLiteral("9.999.999,9") + tr(kMaximum) + QStringLiteral("9.999.999,9")});
+    reserve(lblout, {tr(kCapacitances).arg(QStringLiteral("9.999.999,9"), QStringLiteral("9.999.999,9"))});
     lbltr = result("lbltr", Unit());
     reserve(lbltr, {tr(kRange) + QStringLiteral("99.999,9")});
     cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
@@ -74,7 +75,7 @@ void frmtuningrange::calculate()
     const QString Cmax = formatFixed(largest, 1), Cmin = formatFixed(smallest, 1);
     // A capacitance that rounds to nothing leaves no ratio.
     const double TR = roundedFixed(positive(readBack(Cmax)) / positive(readBack(Cmin)), 1);
-    put(lblout, smallest, tr(kMinimum) + Cmin + tr(kMaximum) + Cmax);
+    put(lblout, smallest, tr(kCapacitances).arg(Cmin, Cmax));
     put(lbltr, TR, tr(kRange) + formatGeneral(TR));
 }
 
