@@ -60,7 +60,8 @@ void frmtuningrange::calculate()
 {
     const double fmin = read(txtfmin), fmax = read(txtfmax), L = read(txtl);
     // No frequency or inductance is negative, and swapped bounds have no range.
-    for (const auto &[value, field] : {std::pair{fmin, txtfmin}, {fmax, txtfmax}, {L, txtl}})
+    const std::initializer_list<std::pair<double, QLineEdit *>> typed{{fmin, txtfmin}, {fmax, txtfmax}, {L, txtl}};
+    for (const auto &[value, field] : typed)
         if (value < 0) {
             message(invalidDataMessage(), field);
             return;

@@ -129,7 +129,8 @@ void frmduplicatori::calculate()
 {
     const double v = read(txtvolt), ma = read(txtassorbimento), f = read(txtfrequenza);
     // The voltage is an r.m.s. value and the load draws current: neither is negative.
-    for (const auto &[value, field] : {std::pair{v, txtvolt}, {ma, txtassorbimento}})
+    const std::initializer_list<std::pair<double, QLineEdit *>> typed{{v, txtvolt}, {ma, txtassorbimento}};
+    for (const auto &[value, field] : typed)
         if (value < 0) {
             message(invalidDataMessage(), field);
             return;
