@@ -118,15 +118,15 @@
     </message>
     <message>
         <source>INTENSITA&apos; CAMPO ELETTRICO IN RICEZIONE : 9.999.999,999 milliVOLT/mt </source>
-        <translation>ELECTRIC FIELD STRENGTH AT THE RECEIVER : 9.999.999,999 milliVOLT/m </translation>
+        <translation>ELECTRIC FIELD STRENGTH AT THE RECEIVER : 9.999.999,999 mV/m </translation>
     </message>
     <message>
         <source>INTENSITA&apos; CAMPO MAGNETICO IN RICEZIONE : 9.999.999,999 microAMP/mt </source>
-        <translation>MAGNETIC FIELD STRENGTH AT THE RECEIVER : 9.999.999,999 microAMP/m </translation>
+        <translation>MAGNETIC FIELD STRENGTH AT THE RECEIVER : 9.999.999,999 µA/m </translation>
     </message>
     <message>
         <source>TENSIONE NELL&apos;ANTENNA RICEVENTE : 9.999.999,999 milliVOLT </source>
-        <translation>VOLTAGE IN THE RECEIVING ANTENNA : 9.999.999,999 milliVOLT </translation>
+        <translation>VOLTAGE IN THE RECEIVING ANTENNA : 9.999.999,999 mV </translation>
     </message>
     <message>
         <source>CALCOLA</source>
@@ -150,7 +150,7 @@
     </message>
     <message>
         <source> milliVOLT/mt </source>
-        <translation> milliVOLT/m </translation>
+        <translation> mV/m </translation>
     </message>
     <message>
         <source>INTENSITA&apos; CAMPO MAGNETICO IN RICEZIONE : </source>
@@ -158,11 +158,11 @@
     </message>
     <message>
         <source> microAMP/mt </source>
-        <translation> microAMP/m </translation>
+        <translation> µA/m </translation>
     </message>
     <message>
         <source> milliVOLT </source>
-        <translation> milliVOLT </translation>
+        <translation> mV </translation>
     </message>
     <message>
         <source>GUADAGNO ANT. TX SULL&apos;ISOTROPICA (RAPPORTO, NON dBi)</source>

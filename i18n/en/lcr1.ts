@@ -749,7 +749,7 @@
     </message>
     <message>
         <source>L&apos;INDUTTANZA E&apos; 99.999.999,999  milliHENRY</source>
-        <translation>INDUCTANCE IS 99,999,999.999  milliHENRY</translation>
+        <translation>INDUCTANCE IS 99,999,999.999  mH</translation>
     </message>
     <message>
         <source>SPIRE PER STRATO nr 99.999.999.999,9</source>
@@ -773,7 +773,7 @@
     </message>
     <message>
         <source>  milliHENRY</source>
-        <translation>  milliHENRY</translation>
+        <translation>  mH</translation>
     </message>
     <message>
         <source>SPIRE PER STRATO nr </source>

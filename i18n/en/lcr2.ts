@@ -1287,11 +1287,11 @@
     <name>rlcresonance</name>
     <message>
         <source>CAPACITA&apos;  IN picoFARAD</source>
-        <translation>CAPACITANCE  IN picoFARADS</translation>
+        <translation>CAPACITANCE  IN pF</translation>
     </message>
     <message>
         <source>INDUTTANZA IN microHENRY</source>
-        <translation>INDUCTANCE IN microHENRIES</translation>
+        <translation>INDUCTANCE IN µH</translation>
     </message>
     <message>
         <source>RESISTENZA IN OHM</source>

@@ -699,7 +699,7 @@
     </message>
     <message>
         <source>milliWATT</source>
-        <translation>milliWATTS</translation>
+        <translation>mW</translation>
     </message>
     <message>
         <source> MILLIVOLT rms</source>
@@ -719,7 +719,7 @@
     </message>
     <message>
         <source>nanoWATT</source>
-        <translation>nanoWATTS</translation>
+        <translation>nW</translation>
     </message>
     <message>
         <source>DA NANOWATT A MICROVOLT E dBm</source>
@@ -739,7 +739,7 @@
     </message>
     <message>
         <source>picoWATT</source>
-        <translation>picoWATTS</translation>
+        <translation>pW</translation>
     </message>
     <message>
         <source>DA FEMTOWATT A MICROVOLT E dBm</source>
