@@ -53,8 +53,10 @@ frmfinale_antenna::frmfinale_antenna()
     cmdesci = button("cmdesci", tr("E X I T"));
     cmdchiamabobine = coilDesignerButton();
 
-    setBody(column({row({grid({{power, txtwatt, lblwattused}, {frequency, txtfrequenza}, {vceo, txtvceo}, {current, txtcorrente}}),
-                         lblq, nullptr}),
+    // The power used beside the fields, above the Q: a column of their own would
+    // take the room the prompts need.
+    setBody(column({row({grid({{power, txtwatt}, {frequency, txtfrequenza}, {vceo, txtvceo}, {current, txtcorrente}}),
+                         column({lblwattused, lblq, nullptr}), nullptr}),
                     circuit, impedance, nullptr}),
             {nullptr, {cmdcalcola, cmdchiamabobine, cmdesci}});
 

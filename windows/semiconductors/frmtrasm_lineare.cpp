@@ -47,8 +47,10 @@ frmtrasm_lineare::frmtrasm_lineare()
     cmdesci = exitPicture("cmdesci", Tip(tr("Esci")));
     cmdchiamabobine = coilDesignerButton();
 
-    setBody(column({row({grid({{power, txtwatt, powerRange, lblwattused}, {frequency, txtfrequenza, frequencyRange, lblfrequencyused}}), lblq,
-                         nullptr}),
+    // The values used beside the fields, above the Q: a column of their own would
+    // take the room the prompts need.
+    setBody(column({row({grid({{power, txtwatt, powerRange}, {frequency, txtfrequenza, frequencyRange}}),
+                         column({lblwattused, lblfrequencyused, lblq}), nullptr}),
                     circuit, Label8, nullptr}),
             {nullptr, {cmdcalcola, cmdchiamabobine, cmdesci}});
 
