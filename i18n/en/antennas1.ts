@@ -289,14 +289,6 @@
         <translation>CAPACITOR  C 2 HAS A CAPACITANCE OF 99.999,9 pF</translation>
     </message>
     <message>
-        <source>LA BOBINA L 1 E&apos; COMPOSTA DA 999,9 SPIRE SU UNA LUNGHEZZA DI mm. 9999,99 E UN DIAMETRO DI mm 9999,99</source>
-        <translation>COIL L 1 HAS 999,9 TURNS OVER A LENGTH OF mm 9999,99 AND A DIAMETER OF mm 9999,99</translation>
-    </message>
-    <message>
-        <source>LA BOBINA L 2 E&apos; COMPOSTA DA 999,9 SPIRE SU UNA LUNGHEZZA DI mm. 9999,99 E UN DIAMETRO DI mm 9999,99</source>
-        <translation>COIL L 2 HAS 999,9 TURNS OVER A LENGTH OF mm 9999,99 AND A DIAMETER OF mm 9999,99</translation>
-    </message>
-    <message>
         <source>LE RISULTANZE SONO  DA CONSIDERARSI TEORICHE E SOGGETTE A VARIAZIONI IN FASE DI REALIZZAZIONE PRATICA</source>
         <translation>THE RESULTS ARE  THEORETICAL AND SUBJECT TO CHANGE WHEN THE ANTENNA IS ACTUALLY BUILT</translation>
     </message>
@@ -385,22 +377,6 @@
         <translation>INDUCTIVE REACTANCE of L1: </translation>
     </message>
     <message>
-        <source> SPIRE SU UNA LUNGHEZZA DI mm. </source>
-        <translation> TURNS OVER A LENGTH OF mm </translation>
-    </message>
-    <message>
-        <source> E UN DIAMETRO DI mm </source>
-        <translation> AND A DIAMETER OF mm </translation>
-    </message>
-    <message>
-        <source>LA BOBINA L 1 E&apos; COMPOSTA DA </source>
-        <translation>COIL L 1 HAS </translation>
-    </message>
-    <message>
-        <source>LA BOBINA L 2 E&apos; COMPOSTA DA </source>
-        <translation>COIL L 2 HAS </translation>
-    </message>
-    <message>
         <source>LA CORRENTE E&apos; IN ANTICIPO SULLA TENSIONE DI GRADI : 88,44</source>
         <translation>THE CURRENT LEADS THE VOLTAGE BY DEGREES : 88,44</translation>
     </message>
@@ -431,6 +407,14 @@
     <message>
         <source> Volt</source>
         <translation> V</translation>
+    </message>
+    <message>
+        <source>LA BOBINA L 1 E&apos; COMPOSTA DA %1 SPIRE SU UNA LUNGHEZZA DI mm. %2 E UN DIAMETRO DI mm %3</source>
+        <translation>COIL L 1 HAS %1 TURNS OVER A LENGTH OF %2 mm AND A DIAMETER OF %3 mm</translation>
+    </message>
+    <message>
+        <source>LA BOBINA L 2 E&apos; COMPOSTA DA %1 SPIRE SU UNA LUNGHEZZA DI mm. %2 E UN DIAMETRO DI mm %3</source>
+        <translation>COIL L 2 HAS %1 TURNS OVER A LENGTH OF %2 mm AND A DIAMETER OF %3 mm</translation>
     </message>
 </context>
 <context>

@@ -939,10 +939,6 @@
         <translation>THE IMPEDANCE OBTAINED IS </translation>
     </message>
     <message>
-        <source>IL TRASFORMATORE E&apos; LUNGO cm. </source>
-        <translation>THE TRANSFORMER&apos;S LENGTH IS cm </translation>
-    </message>
-    <message>
         <source>lunghezza</source>
         <translation>length</translation>
     </message>
@@ -977,6 +973,10 @@
     <message>
         <source> cm</source>
         <translation> cm</translation>
+    </message>
+    <message>
+        <source>IL TRASFORMATORE E&apos; LUNGO cm. %1</source>
+        <translation>THE TRANSFORMER&apos;S LENGTH IS %1 cm</translation>
     </message>
 </context>
 <context>
