@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QLayout>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -234,6 +235,16 @@ Evaluation Evaluator::evaluate()
             break;
         }
     }
+    const Quantities &quantities = m_window->quantities();
+    auto isValue = [&quantities](const QLabel *label) {
+        return quantities.result(label) || controls::isResult(label) || label->property("zfDrawingValue").toBool();
+    };
+    // What the results show before the command: after the edits, captions and
+    // empty labels, which a refusal leaves as they are.
+    std::vector<std::pair<QPointer<QLabel>, QString>> before;
+    for (QLabel *label : m_window->findChildren<QLabel *>())
+        if (isValue(label))
+            before.emplace_back(label, label->text());
     if (m_window->kind() != CalculatorWindow::Kind::Live) {
         // The command that Enter in each field typed presses, each once, in the
         // window's order: a window calculated in steps (a first result, then
@@ -254,12 +265,15 @@ Evaluation Evaluator::evaluate()
                 }
     }
 
-    const Quantities &quantities = m_window->quantities();
+    if (m_window->kind() != CalculatorWindow::Kind::Live)
+        evaluation.calculationWrote =
+            std::any_of(before.begin(), before.end(), [](const auto &shown) {
+                return !shown.first || shown.first->text() != shown.second;
+            });
     for (QLabel *label : m_window->findChildren<QLabel *>()) {
         const ResultQuantity *declared = quantities.result(label);
-        const bool isValue = declared || controls::isResult(label) || label->property("zfDrawingValue").toBool();
         const QString text = label->text();
-        if (!isValue || text.trimmed().isEmpty() || !label->isVisibleTo(m_window.get()))
+        if (!isValue(label) || text.trimmed().isEmpty() || !label->isVisibleTo(m_window.get()))
             continue;
         EvaluatedResult r{label->objectName(), text, quantities.valueShown(label), {}};
         if (declared)

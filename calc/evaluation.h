@@ -33,8 +33,11 @@ struct EvaluatedResult {
 struct Evaluation {
     std::vector<EvaluatedResult> results;  // those on screen, in the window's order
     std::vector<Message> messages;         // the messages the window showed
+    // Whether the calculate command changed what a result shows: a window that
+    // refuses its inputs may leave its legends showing their captions.
+    bool calculationWrote = true;
     // The window showed a message and no result: it refused the inputs.
-    bool refused() const { return !messages.empty() && results.empty(); }
+    bool refused() const { return !messages.empty() && (results.empty() || !calculationWrote); }
 };
 
 // What a calculator can be given.

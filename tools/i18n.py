@@ -9,6 +9,10 @@
 #                                    unfinished or empty
 #   tools/i18n.py untranslated PART  lists the texts still to translate, a
 #                                    "context<TAB>source<TAB>" line each
+#   tools/i18n.py vocabulary [PART...]
+#                                    fails when a translation uses a form that
+#                                    docs/glossary.md lists as never used (the
+#                                    check lists the same as warnings)
 #   tools/i18n.py translate PART FILE
 #                                    takes the translations from FILE, lines of
 #                                    "context<TAB>source<TAB>translation" (a
@@ -135,12 +139,66 @@ def translate(part, table):
     return 0
 
 
+GLOSSARY = os.path.join(ROOT, "docs", "glossary.md")
+
+
+def never_forms(glossary=GLOSSARY):
+    """The forms the glossary's "Never" column lists: (window or None, whole
+    text?, form, the term to write instead)."""
+    forms = []
+    with open(glossary, encoding="utf-8") as f:
+        for line in f:
+            cells = [c.strip() for c in line.strip().strip("|").split("|")]
+            if not line.startswith("|") or len(cells) < 3 or set(cells[0]) <= set("-: "):
+                continue
+            for form in re.findall(r"`([^`]+)`", cells[2]):
+                window = None
+                found = re.match(r"(frm\w+|\w+Window):(.*)", form)
+                if found:
+                    window, form = found.group(1), found.group(2)
+                whole = form.startswith("=")
+                forms.append((window, whole, form[1:] if whole else form, cells[1]))
+    return forms
+
+
+def vocabulary_faults(translations, forms):
+    """Each (context, source, translation) that uses a form never used, with
+    the term to use: a list of (context, source, translation, form, term)."""
+    faults = []
+    for context, source, text in translations:
+        for window, whole, form, term in forms:
+            if window and window != context:
+                continue
+            if whole:
+                used = text.strip() == form
+            else:
+                used = re.search(r"(?<!\w)" + re.escape(form) + r"(?!\w)", text) is not None
+            if used:
+                faults.append((context, source, text, form, term))
+    return faults
+
+
+def vocabulary(parts, glossary=GLOSSARY, folder=None):
+    translations = []
+    for part in parts:
+        for (context, source), (text, unfinished) in messages(ts_path(part, folder)).items():
+            if not unfinished and text:
+                translations.append((context, source, text))
+    return vocabulary_faults(translations, never_forms(glossary))
+
+
+def print_vocabulary(faults, kind):
+    for context, source, text, form, term in faults:
+        print("%s: %s | %s: \"%s\" uses \"%s\"; the glossary says %s"
+              % (kind, context, source, text, form, term))
+
+
 def placeholders(text):
     return sorted(re.findall(r"%\d+", text))
 
 
 def main():
-    if len(sys.argv) < 2 or sys.argv[1] not in ("update", "check", "untranslated", "translate"):
+    if len(sys.argv) < 2 or sys.argv[1] not in ("update", "check", "untranslated", "translate", "vocabulary"):
         print(__doc__ if __doc__ else "usage: i18n.py update|check|untranslated")
         return 2
     command, parts = sys.argv[1], sys.argv[2:] or list(PARTS)
@@ -148,6 +206,12 @@ def main():
         for part in parts:
             lupdate(part, ts_path(part))
         return 0
+    if command == "vocabulary":
+        faults = vocabulary(parts)
+        print_vocabulary(faults, "vocabulary")
+        print("%d translations use a form the glossary never uses" % len(faults) if faults
+              else "every translation keeps to the glossary")
+        return 1 if faults else 0
     if command == "translate":
         return translate(sys.argv[2], sys.argv[3])
     if command == "untranslated":
@@ -175,6 +239,7 @@ def main():
                 elif placeholders(text) != placeholders(key[1]):
                     print("%s: the translation's %%1, %%2... differ: %s | %s" % (part, key[0], key[1]))
                     faults += 1
+    print_vocabulary(vocabulary(parts), "warning")
     print("%d texts missing or unfinished" % faults if faults else "the English translation is complete")
     return 1 if faults else 0
 

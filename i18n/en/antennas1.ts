@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>AVVISO</source>
@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>STAMPA</source>
-        <translation>PRINT</translation>
+        <translation>Print</translation>
     </message>
     <message>
         <source>E S C I</source>
@@ -289,20 +289,12 @@
         <translation>CAPACITOR  C 2 HAS A CAPACITANCE OF 99.999,9 pF</translation>
     </message>
     <message>
-        <source>LA BOBINA L 1 E&apos; COMPOSTA DA 999,9 SPIRE SU UNA LUNGHEZZA DI mm. 9999,99 E UN DIAMETRO DI mm 9999,99</source>
-        <translation>COIL L 1 HAS 999,9 TURNS OVER A LENGTH OF mm 9999,99 AND A DIAMETER OF mm 9999,99</translation>
-    </message>
-    <message>
-        <source>LA BOBINA L 2 E&apos; COMPOSTA DA 999,9 SPIRE SU UNA LUNGHEZZA DI mm. 9999,99 E UN DIAMETRO DI mm 9999,99</source>
-        <translation>COIL L 2 HAS 999,9 TURNS OVER A LENGTH OF mm 9999,99 AND A DIAMETER OF mm 9999,99</translation>
-    </message>
-    <message>
         <source>LE RISULTANZE SONO  DA CONSIDERARSI TEORICHE E SOGGETTE A VARIAZIONI IN FASE DI REALIZZAZIONE PRATICA</source>
         <translation>THE RESULTS ARE  THEORETICAL AND SUBJECT TO CHANGE WHEN THE ANTENNA IS ACTUALLY BUILT</translation>
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>S T A M P A</source>
@@ -310,11 +302,11 @@
     </message>
     <message>
         <source>MANCANO DATI</source>
-        <translation>DATA MISSING</translation>
+        <translation>MISSING DATA</translation>
     </message>
     <message>
         <source>  ATTENZIONE</source>
-        <translation>  WARNING</translation>
+        <translation>ERROR</translation>
     </message>
     <message>
         <source>LA CORRENTE E&apos; IN RITARDO SULLA TENSIONE DI GRADI : </source>
@@ -385,22 +377,6 @@
         <translation>INDUCTIVE REACTANCE of L1: </translation>
     </message>
     <message>
-        <source> SPIRE SU UNA LUNGHEZZA DI mm. </source>
-        <translation> TURNS OVER A LENGTH OF mm </translation>
-    </message>
-    <message>
-        <source> E UN DIAMETRO DI mm </source>
-        <translation> AND A DIAMETER OF mm </translation>
-    </message>
-    <message>
-        <source>LA BOBINA L 1 E&apos; COMPOSTA DA </source>
-        <translation>COIL L 1 HAS </translation>
-    </message>
-    <message>
-        <source>LA BOBINA L 2 E&apos; COMPOSTA DA </source>
-        <translation>COIL L 2 HAS </translation>
-    </message>
-    <message>
         <source>LA CORRENTE E&apos; IN ANTICIPO SULLA TENSIONE DI GRADI : 88,44</source>
         <translation>THE CURRENT LEADS THE VOLTAGE BY DEGREES : 88,44</translation>
     </message>
@@ -431,6 +407,14 @@
     <message>
         <source> Volt</source>
         <translation> V</translation>
+    </message>
+    <message>
+        <source>LA BOBINA L 1 E&apos; COMPOSTA DA %1 SPIRE SU UNA LUNGHEZZA DI mm. %2 E UN DIAMETRO DI mm %3</source>
+        <translation>COIL L 1 HAS %1 TURNS OVER A LENGTH OF %2 mm AND A DIAMETER OF %3 mm</translation>
+    </message>
+    <message>
+        <source>LA BOBINA L 2 E&apos; COMPOSTA DA %1 SPIRE SU UNA LUNGHEZZA DI mm. %2 E UN DIAMETRO DI mm %3</source>
+        <translation>COIL L 2 HAS %1 TURNS OVER A LENGTH OF %2 mm AND A DIAMETER OF %3 mm</translation>
     </message>
 </context>
 <context>
@@ -577,7 +561,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>S T A M P A</source>
@@ -589,11 +573,11 @@
     </message>
     <message>
         <source>MANCANO DATI</source>
-        <translation>DATA MISSING</translation>
+        <translation>MISSING DATA</translation>
     </message>
     <message>
         <source>  ATTENZIONE</source>
-        <translation>  WARNING</translation>
+        <translation>ERROR</translation>
     </message>
     <message>
         <source> cm</source>
@@ -760,7 +744,7 @@
     </message>
     <message>
         <source>POTENZA IRRADIATA  9999999 Watt</source>
-        <translation>RADIATED POWER  9999999 W</translation>
+        <translation>ERP  9999999 W</translation>
     </message>
     <message>
         <source>9999999 Watt</source>
@@ -780,7 +764,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E S C I</source>
@@ -800,7 +784,7 @@
     </message>
     <message>
         <source>POTENZA IRRADIATA  </source>
-        <translation>RADIATED POWER  </translation>
+        <translation>ERP  </translation>
     </message>
     <message>
         <source>PERDITA TOT. DELLA LINEA  </source>
@@ -866,14 +850,6 @@
         <translation>INDUCTANCE REQUIRED: 99.999,99 µH</translation>
     </message>
     <message>
-        <source>LA LUNGHEZZA DEL COAX USATO COME CONTRAPPESO E&apos; mt  999,99 E DEVE ESSERE TERMINATO CON UN BALUN CHOKE</source>
-        <translation>LENGTH OF THE COAX USED AS COUNTERPOISE: m  999,99; IT MUST END IN A CHOKE BALUN</translation>
-    </message>
-    <message>
-        <source>LA BOBINA E&apos; DI n. 9.999,9 SPIRE - MASSIMA SEZIONE FILO mm. 999,99</source>
-        <translation>THE COIL HAS 9.999,9 TURNS - MAXIMUM WIRE SIZE mm 999,99</translation>
-    </message>
-    <message>
         <source>PER LA BOBINA OCCORRONO 9999999 cm. DI FILO</source>
         <translation>THE COIL NEEDS 9999999 cm OF WIRE</translation>
     </message>
@@ -883,7 +859,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E S C I</source>
@@ -914,22 +890,6 @@
         <translation> µH</translation>
     </message>
     <message>
-        <source>LA LUNGHEZZA DEL COAX USATO COME CONTRAPPESO E&apos; mt  </source>
-        <translation>LENGTH OF THE COAX USED AS COUNTERPOISE: m  </translation>
-    </message>
-    <message>
-        <source> E DEVE ESSERE TERMINATO CON UN BALUN CHOKE</source>
-        <translation>; IT MUST END IN A CHOKE BALUN</translation>
-    </message>
-    <message>
-        <source>LA BOBINA E&apos; DI n. </source>
-        <translation>THE COIL HAS </translation>
-    </message>
-    <message>
-        <source> SPIRE - MASSIMA SEZIONE FILO mm. </source>
-        <translation> TURNS - MAXIMUM WIRE SIZE mm </translation>
-    </message>
-    <message>
         <source>PER LA BOBINA OCCORRONO </source>
         <translation>THE COIL NEEDS </translation>
     </message>
@@ -940,6 +900,14 @@
     <message>
         <source> mm</source>
         <translation> mm</translation>
+    </message>
+    <message>
+        <source>LA LUNGHEZZA DEL COAX USATO COME CONTRAPPESO E&apos; mt  %1 E DEVE ESSERE TERMINATO CON UN BALUN CHOKE</source>
+        <translation>LENGTH OF THE COAX USED AS COUNTERPOISE: %1 m; IT MUST END IN A CHOKE BALUN</translation>
+    </message>
+    <message>
+        <source>LA BOBINA E&apos; DI n. %1 SPIRE - MASSIMA SEZIONE FILO mm. %2</source>
+        <translation>THE COIL HAS %1 TURNS - MAXIMUM WIRE SIZE %2 mm</translation>
     </message>
 </context>
 <context>
@@ -1037,7 +1005,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>AVVISO</source>
@@ -1171,7 +1139,7 @@
     </message>
     <message>
         <source>PER IL MINIMO R.O.S.  AGIRE SULLA DIST. CONO DISCO O SULLA MISURA DELLA BASE</source>
-        <translation>FOR THE LOWEST S.W.R.  ADJUST THE CONE-DISC GAP OR THE BASE SIZE</translation>
+        <translation>FOR THE LOWEST SWR  ADJUST THE CONE-DISC GAP OR THE BASE SIZE</translation>
     </message>
     <message>
         <source>USARE IL PUNTO PER SEPARARE EVENTUALI DECIMALI</source>
@@ -1246,7 +1214,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E S C I</source>
@@ -1502,7 +1470,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E S C I</source>
@@ -1722,15 +1690,15 @@
     </message>
     <message>
         <source>DISTANZA IN KM</source>
-        <translation>DISTANCE IN KM</translation>
+        <translation>DISTANCE IN km</translation>
     </message>
     <message>
         <source>L&apos;ATTENUAZIONE ALLA DISTANZA DI 9999999,99999 KM é 9999,99 dB</source>
-        <translation>THE PATH LOSS OVER A DISTANCE OF 9999999,99999 KM IS 9999,99 dB</translation>
+        <translation>THE PATH LOSS OVER A DISTANCE OF 9999999,99999 km IS 9999,99 dB</translation>
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>C H I U D I</source>
@@ -1742,7 +1710,7 @@
     </message>
     <message>
         <source> KM é </source>
-        <translation> KM IS </translation>
+        <translation> km IS </translation>
     </message>
     <message>
         <source> dB</source>
@@ -1769,7 +1737,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E S C I</source>
@@ -1824,7 +1792,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E S C I</source>
@@ -1895,7 +1863,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>AVVISO</source>
@@ -2010,7 +1978,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>Avvertenza</source>
@@ -2068,10 +2036,6 @@
         <translation>SHORTENING  OF 99,99 m, THAT IS 99,9 %</translation>
     </message>
     <message>
-        <source>IL CARICO LINEARE E&apos; LUNGO mt. 99,99 CIRCA - LA DISTANZA DAL RADIATORE NON E&apos; CRITICA</source>
-        <translation>THE LINEAR LOAD IS ABOUT m 99,99 LONG - ITS SPACING FROM THE RADIATOR IS NOT CRITICAL</translation>
-    </message>
-    <message>
         <source>LE RISULTANZE SONO DA INTENDERSI INDICATIVE</source>
         <translation>THE RESULTS ARE APPROXIMATE</translation>
     </message>
@@ -2081,7 +2045,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>AVVISO</source>
@@ -2124,20 +2088,16 @@
         <translation> %</translation>
     </message>
     <message>
-        <source>IL CARICO LINEARE E&apos; LUNGO mt. </source>
-        <translation>THE LINEAR LOAD IS ABOUT m </translation>
-    </message>
-    <message>
-        <source> CIRCA - LA DISTANZA DAL RADIATORE NON E&apos; CRITICA</source>
-        <translation> LONG - ITS SPACING FROM THE RADIATOR IS NOT CRITICAL</translation>
-    </message>
-    <message>
         <source> mt</source>
         <translation> m</translation>
     </message>
     <message>
         <source> cm.</source>
         <translation> cm</translation>
+    </message>
+    <message>
+        <source>IL CARICO LINEARE E&apos; LUNGO mt. %1 CIRCA - LA DISTANZA DAL RADIATORE NON E&apos; CRITICA</source>
+        <translation>THE LINEAR LOAD IS ABOUT %1 m LONG - ITS SPACING FROM THE RADIATOR IS NOT CRITICAL</translation>
     </message>
 </context>
 <context>
@@ -2304,20 +2264,12 @@
         <translation>TRANSFORMATION RATIO = </translation>
     </message>
     <message>
-        <source>IMPEDENZA RISULTANTE OHM : </source>
-        <translation>RESULTING IMPEDANCE OHM : </translation>
-    </message>
-    <message>
         <source>DIPOLO RIPIEGATO MEZZO LAMBDA   -   FOLDED DIPOLE</source>
         <translation>HALF-WAVE FOLDED DIPOLE</translation>
     </message>
     <message>
         <source>CALCOLO LUNGHEZZA DIPOLO</source>
         <translation>DIPOLE LENGTH</translation>
-    </message>
-    <message>
-        <source>LUNGHEZZA DEL DIPOLO mt : 9999999</source>
-        <translation>DIPOLE LENGTH m : 9999999</translation>
     </message>
     <message>
         <source>IL DIPOLO RIPIEGATO HA UNA BANDA PASSANTE PIU&apos; AMPIA DI QUELLA DEL DIPOLO SEMPLICE E NE ELEVA L&apos;IMPEDENZA DI ALCUNE VOLTE, IN FUNZIONE DEI DIAMETRI DEI DUE BRACCI E DELLA LORO DISTANZA: IL CALCOLO CHE SEGUE DICE DI QUANTE.</source>
@@ -2341,7 +2293,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E S C I</source>
@@ -2352,24 +2304,28 @@
         <translation> m</translation>
     </message>
     <message>
-        <source>LUNGHEZZA DEL DIPOLO mt : </source>
-        <translation>DIPOLE LENGTH m : </translation>
-    </message>
-    <message>
         <source>mancano dati</source>
         <translation>data missing</translation>
     </message>
     <message>
         <source>messaggio di errore</source>
-        <translation>error message</translation>
+        <translation>ERROR</translation>
     </message>
     <message>
         <source>MISURE NON COMPATIBILI</source>
         <translation>INCOMPATIBLE DIMENSIONS</translation>
     </message>
     <message>
-        <source>Ohm </source>
-        <translation>ohm </translation>
+        <source>IMPEDENZA RISULTANTE OHM : %1</source>
+        <translation>RESULTING IMPEDANCE : %1 OHM</translation>
+    </message>
+    <message>
+        <source>LUNGHEZZA DEL DIPOLO mt : %1</source>
+        <translation>DIPOLE LENGTH : %1 m</translation>
+    </message>
+    <message>
+        <source>Ohm %1</source>
+        <translation>%1 ohm</translation>
     </message>
 </context>
 </TS>

@@ -70,36 +70,28 @@
         <translation> FREQUENCIES ALLOWED : 1 to 50 MHz</translation>
     </message>
     <message>
-        <source>RESISTENZA DI RADIAZIONE = OHM 9999,9</source>
-        <translation>RADIATION RESISTANCE = OHM 9999,9</translation>
-    </message>
-    <message>
-        <source>per risuonare dovrebbe essere lungo mt. 9.999,99</source>
-        <translation>resonant length in m: 9.999,99</translation>
-    </message>
-    <message>
         <source>corrisponde a gradi elettrici: 9999,99</source>
         <translation>electrical length in degrees: 9999,99</translation>
     </message>
     <message>
         <source>C A L C O L A</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E S C I</source>
         <translation>Exit</translation>
     </message>
     <message>
-        <source>RESISTENZA DI RADIAZIONE = OHM </source>
-        <translation>RADIATION RESISTANCE = OHM </translation>
-    </message>
-    <message>
-        <source>per risuonare dovrebbe essere lungo mt. </source>
-        <translation>resonant length in m: </translation>
-    </message>
-    <message>
         <source>corrisponde a gradi elettrici: </source>
         <translation>electrical length in degrees: </translation>
+    </message>
+    <message>
+        <source>RESISTENZA DI RADIAZIONE = OHM %1</source>
+        <translation>RADIATION RESISTANCE = %1 OHM</translation>
+    </message>
+    <message>
+        <source>per risuonare dovrebbe essere lungo mt. %1</source>
+        <translation>resonant length: %1 m</translation>
     </message>
 </context>
 <context>
@@ -110,43 +102,35 @@
     </message>
     <message>
         <source>DISTANZA DAL TRASMETTITORE IN KM</source>
-        <translation>DISTANCE FROM THE TRANSMITTER IN KM</translation>
+        <translation>DISTANCE FROM THE TRANSMITTER IN km</translation>
     </message>
     <message>
         <source>FREQUENZA DI TRASMISSIONE IN Mhz</source>
         <translation>TRANSMIT FREQUENCY IN MHz</translation>
     </message>
     <message>
-        <source>GUADAGNO DELL&apos;ANT. TX RISPETTO AL DIPOLO ISOTROPICO</source>
-        <translation>TX ANTENNA GAIN OVER ISOTROPIC</translation>
-    </message>
-    <message>
-        <source>GUADAGNO DELL&apos;ANT. RX RISPETTO AL DIPOLO ISOTROPICO</source>
-        <translation>RX ANTENNA GAIN OVER ISOTROPIC</translation>
-    </message>
-    <message>
         <source>DENSITA&apos; DI POTENZA DELL&apos; ONDA  :  9.999.999,99999  microWATT/mq </source>
-        <translation>POWER DENSITY OF THE WAVE  :  9.999.999,99999  microWATT/m² </translation>
+        <translation>POWER DENSITY OF THE WAVE  :  9.999.999,99999  µW/m² </translation>
     </message>
     <message>
         <source>POTENZA GENERATA NELL&apos;ANTENNA RICEVENTE : 9.999.999,99999 microWATT </source>
-        <translation>POWER IN THE RECEIVING ANTENNA : 9.999.999,99999 microWATT </translation>
+        <translation>POWER IN THE RECEIVING ANTENNA : 9.999.999,99999 µW </translation>
     </message>
     <message>
         <source>INTENSITA&apos; CAMPO ELETTRICO IN RICEZIONE : 9.999.999,999 milliVOLT/mt </source>
-        <translation>ELECTRIC FIELD STRENGTH AT THE RECEIVER : 9.999.999,999 milliVOLT/m </translation>
+        <translation>ELECTRIC FIELD STRENGTH AT THE RECEIVER : 9.999.999,999 mV/m </translation>
     </message>
     <message>
         <source>INTENSITA&apos; CAMPO MAGNETICO IN RICEZIONE : 9.999.999,999 microAMP/mt </source>
-        <translation>MAGNETIC FIELD STRENGTH AT THE RECEIVER : 9.999.999,999 microAMP/m </translation>
+        <translation>MAGNETIC FIELD STRENGTH AT THE RECEIVER : 9.999.999,999 µA/m </translation>
     </message>
     <message>
         <source>TENSIONE NELL&apos;ANTENNA RICEVENTE : 9.999.999,999 milliVOLT </source>
-        <translation>VOLTAGE IN THE RECEIVING ANTENNA : 9.999.999,999 milliVOLT </translation>
+        <translation>VOLTAGE IN THE RECEIVING ANTENNA : 9.999.999,999 mV </translation>
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>DENSITA&apos; DI POTENZA DELL&apos; ONDA  :  </source>
@@ -154,11 +138,11 @@
     </message>
     <message>
         <source>  microWATT/mq </source>
-        <translation>  microWATT/m² </translation>
+        <translation>  µW/m² </translation>
     </message>
     <message>
         <source> microWATT </source>
-        <translation> microWATT </translation>
+        <translation> µW </translation>
     </message>
     <message>
         <source>INTENSITA&apos; CAMPO ELETTRICO IN RICEZIONE : </source>
@@ -166,7 +150,7 @@
     </message>
     <message>
         <source> milliVOLT/mt </source>
-        <translation> milliVOLT/m </translation>
+        <translation> mV/m </translation>
     </message>
     <message>
         <source>INTENSITA&apos; CAMPO MAGNETICO IN RICEZIONE : </source>
@@ -174,11 +158,19 @@
     </message>
     <message>
         <source> microAMP/mt </source>
-        <translation> microAMP/m </translation>
+        <translation> µA/m </translation>
     </message>
     <message>
         <source> milliVOLT </source>
-        <translation> milliVOLT </translation>
+        <translation> mV </translation>
+    </message>
+    <message>
+        <source>GUADAGNO ANT. TX SULL&apos;ISOTROPICA (RAPPORTO, NON dBi)</source>
+        <translation>TX ANTENNA GAIN OVER ISOTROPIC (RATIO, NOT dBi)</translation>
+    </message>
+    <message>
+        <source>GUADAGNO ANT. RX SULL&apos;ISOTROPICA (RAPPORTO, NON dBi)</source>
+        <translation>RX ANTENNA GAIN OVER ISOTROPIC (RATIO, NOT dBi)</translation>
     </message>
 </context>
 <context>
@@ -233,7 +225,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>costruzione della bobina</source>
@@ -367,7 +359,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E S C I</source>
@@ -413,24 +405,12 @@
         <translation>GAMMA ROD</translation>
     </message>
     <message>
-        <source>VALORE DI LAMBDA = mt. 99.999,9</source>
-        <translation>WAVELENGTH = m 99.999,9</translation>
-    </message>
-    <message>
-        <source>CONDENSATORE = pF  32767</source>
-        <translation>CAPACITOR = pF  32767</translation>
-    </message>
-    <message>
-        <source>USANDO L&apos;RG 8/213 COME CONDENSATORE LA LUNGHEZZA E&apos; cm. 32767</source>
-        <translation>AS A CAPACITOR MADE OF RG 8/213 ITS LENGTH IS cm 32767</translation>
-    </message>
-    <message>
         <source>IL DIAMETRO DELLO STUB E&apos; 1/2 - 1/4 IL DIAMETRO DEL RADIATORE</source>
         <translation>THE ROD IS 1/2 - 1/4 THE DIAMETER OF THE RADIATOR</translation>
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E S C I</source>
@@ -438,31 +418,31 @@
     </message>
     <message>
         <source>MANCA INPUT</source>
-        <translation>NO INPUT</translation>
-    </message>
-    <message>
-        <source>cm. </source>
-        <translation>cm </translation>
-    </message>
-    <message>
-        <source>spaziatura cm </source>
-        <translation>spacing cm </translation>
-    </message>
-    <message>
-        <source>VALORE DI LAMBDA = mt. </source>
-        <translation>WAVELENGTH = m </translation>
-    </message>
-    <message>
-        <source>CONDENSATORE = pF  </source>
-        <translation>CAPACITOR = pF  </translation>
-    </message>
-    <message>
-        <source>USANDO L&apos;RG 8/213 COME CONDENSATORE LA LUNGHEZZA E&apos; cm. </source>
-        <translation>AS A CAPACITOR MADE OF RG 8/213 ITS LENGTH IS cm </translation>
+        <translation>MISSING DATA</translation>
     </message>
     <message>
         <source> pF</source>
         <translation> pF</translation>
+    </message>
+    <message>
+        <source>VALORE DI LAMBDA = mt. %1</source>
+        <translation>WAVELENGTH = %1 m</translation>
+    </message>
+    <message>
+        <source>CONDENSATORE = pF  %1</source>
+        <translation>CAPACITOR = %1 pF</translation>
+    </message>
+    <message>
+        <source>USANDO L&apos;RG 8/213 COME CONDENSATORE LA LUNGHEZZA E&apos; cm. %1</source>
+        <translation>AS A CAPACITOR MADE OF RG 8/213 ITS LENGTH IS %1 cm</translation>
+    </message>
+    <message>
+        <source>cm. %1</source>
+        <translation>%1 cm</translation>
+    </message>
+    <message>
+        <source>spaziatura cm %1</source>
+        <translation>spacing %1 cm</translation>
     </message>
 </context>
 <context>
@@ -552,11 +532,11 @@
     </message>
     <message>
         <source>PhasingPoint</source>
-        <translation>PhasingPoint</translation>
+        <translation>Phasing point</translation>
     </message>
     <message>
         <source>FeedPoint</source>
-        <translation>FeedPoint</translation>
+        <translation>Feed point</translation>
     </message>
     <message>
         <source>FEED</source>
@@ -615,7 +595,7 @@
     </message>
     <message>
         <source>CHIUDI</source>
-        <translation>CLOSE</translation>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -824,7 +804,7 @@
     </message>
     <message>
         <source>&amp;CALCOLA</source>
-        <translation>&amp;CALCULATE</translation>
+        <translation>&amp;Calculate</translation>
     </message>
     <message>
         <source>I N F O</source>
@@ -938,7 +918,7 @@
     </message>
     <message>
         <source>LA POLARIZZAZIONE E&apos;  ORIZZONTALE</source>
-        <translation>THE POLARIZATION IS  HORIZONTAL</translation>
+        <translation>THE POLARISATION IS  HORIZONTAL</translation>
     </message>
     <message>
         <source>CAVO 75 OHM</source>
@@ -989,7 +969,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>L&apos;ANTENNA E&apos; LUNGA  </source>
@@ -1019,31 +999,23 @@
         <translation>FOR THE BEST TRAP PERFORMANCE THE CAPACITIVE AND INDUCTIVE REACTANCES MUST BE BETWEEN 200 AND 300 Ohm</translation>
     </message>
     <message>
-        <source>LA CAPACITA&apos;  E&apos;  pF  99.999,9</source>
-        <translation>THE CAPACITANCE IS  pF  99.999,9</translation>
-    </message>
-    <message>
-        <source>L&apos; INDUTTANZA  E&apos;  µH 99.999,9</source>
-        <translation>THE INDUCTANCE IS  µH 99.999,9</translation>
-    </message>
-    <message>
-        <source>LA CAPACITA&apos;  E&apos;  pF  </source>
-        <translation>THE CAPACITANCE IS  pF  </translation>
-    </message>
-    <message>
-        <source>L&apos; INDUTTANZA  E&apos;  µH </source>
-        <translation>THE INDUCTANCE IS  µH </translation>
-    </message>
-    <message>
         <source>La lunghezza reale dipende dal tipo di costruzione (filo o tubo) e dal tipo di trappola usata (classica, toroidale, in cavo ) in quanto differenti sono le reattanze induttive che, sommandosi alla reattanza propria del radiatore, determinano sempre una variazone IN MENO rispetto la lunghezza teorica</source>
         <translation>The actual length depends on how the antenna is built (wire or tube) and on the trap used (classic, toroidal, coax ), since their inductive reactances differ and, added to the radiator&apos;s own reactance, always make it SHORTER than the theoretical length</translation>
+    </message>
+    <message>
+        <source>LA CAPACITA&apos;  E&apos;  pF  %1</source>
+        <translation>THE CAPACITANCE IS %1 pF</translation>
+    </message>
+    <message>
+        <source>L&apos; INDUTTANZA  E&apos;  µH %1</source>
+        <translation>THE INDUCTANCE IS %1 µH</translation>
     </message>
 </context>
 <context>
     <name>frmondadiretta</name>
     <message>
         <source>LA POSSIBILE DISTANZA E&apos; DI KM: </source>
-        <translation>THE POSSIBLE RANGE IN KM IS: </translation>
+        <translation>THE POSSIBLE RANGE IN km IS: </translation>
     </message>
     <message>
         <source>DISTANZA DI COLLEGAMENTO PER ONDA DIRETTA</source>
@@ -1063,7 +1035,7 @@
     </message>
     <message>
         <source>MANCA DATO</source>
-        <translation>NO DATA</translation>
+        <translation>MISSING DATA</translation>
     </message>
     <message>
         <source>ALTEZZA ECCESSIVA</source>
@@ -1098,7 +1070,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>C H I U D I</source>
@@ -1168,28 +1140,12 @@
         <translation> BUILDING THE GAMMA  MATCH </translation>
     </message>
     <message>
-        <source>LA LUNGHEZZA DEL GAMMA E&apos; cm. 9.999.999,9</source>
-        <translation>THE GAMMA ROD LENGTH IN cm IS 9.999.999,9</translation>
-    </message>
-    <message>
-        <source>LA DISTANZA DEL GAMMA E&apos; cm 9.999.999,9</source>
-        <translation>THE GAMMA ROD SPACING IN cm IS 9.999.999,9</translation>
-    </message>
-    <message>
-        <source>OCCORRE UNA CAPACITA&apos; DI CIRCA pF  32767</source>
-        <translation>THE CAPACITANCE NEEDED IS ABOUT pF  32767</translation>
-    </message>
-    <message>
-        <source>USANDO IL CAVO RG 8 - 213 COME CONDENSATORE LA LUNGHEZZA E&apos; CIRCA cm. 32767</source>
-        <translation>AS A CAPACITOR MADE OF RG 8 - 213 CABLE ITS LENGTH IS ABOUT cm 32767</translation>
-    </message>
-    <message>
         <source>IL DIAMETRO DEL GAMMA E&apos; 1/2 - 1/4 IL DIAMETRO DEL RADIATORE</source>
         <translation>THE GAMMA ROD IS 1/2 - 1/4 THE DIAMETER OF THE RADIATOR</translation>
     </message>
     <message>
         <source>OCCORRE PREVEDERE L&apos;USO DI UNO STUB NEL RIFLETTORE DI CIRCA 32767 cm PER OTTIMIZZARE IL RAPPORTO A/R</source>
-        <translation>PLAN FOR A STUB IN THE REFLECTOR OF ABOUT 32767 cm TO OPTIMIZE THE F/B RATIO</translation>
+        <translation>PLAN FOR A STUB IN THE REFLECTOR OF ABOUT 32767 cm TO OPTIMISE THE F/B RATIO</translation>
     </message>
     <message>
         <source>E S C I</source>
@@ -1200,28 +1156,28 @@
         <translation> m</translation>
     </message>
     <message>
-        <source>LA LUNGHEZZA DEL GAMMA E&apos; cm. </source>
-        <translation>THE GAMMA ROD LENGTH IN cm IS </translation>
-    </message>
-    <message>
-        <source>LA DISTANZA DEL GAMMA E&apos; cm </source>
-        <translation>THE GAMMA ROD SPACING IN cm IS </translation>
-    </message>
-    <message>
-        <source>OCCORRE UNA CAPACITA&apos; DI CIRCA pF  </source>
-        <translation>THE CAPACITANCE NEEDED IS ABOUT pF  </translation>
-    </message>
-    <message>
-        <source>USANDO IL CAVO RG 8 - 213 COME CONDENSATORE LA LUNGHEZZA E&apos; CIRCA cm. </source>
-        <translation>AS A CAPACITOR MADE OF RG 8 - 213 CABLE ITS LENGTH IS ABOUT cm </translation>
-    </message>
-    <message>
         <source>OCCORRE PREVEDERE L&apos;USO DI UNO STUB NEL RIFLETTORE DI CIRCA </source>
         <translation>PLAN FOR A STUB IN THE REFLECTOR OF ABOUT </translation>
     </message>
     <message>
         <source> cm PER OTTIMIZZARE IL RAPPORTO A/R</source>
-        <translation> cm TO OPTIMIZE THE F/B RATIO</translation>
+        <translation> cm TO OPTIMISE THE F/B RATIO</translation>
+    </message>
+    <message>
+        <source>LA LUNGHEZZA DEL GAMMA E&apos; cm. %1</source>
+        <translation>THE GAMMA ROD LENGTH IS %1 cm</translation>
+    </message>
+    <message>
+        <source>LA DISTANZA DEL GAMMA E&apos; cm %1</source>
+        <translation>THE GAMMA ROD SPACING IS %1 cm</translation>
+    </message>
+    <message>
+        <source>OCCORRE UNA CAPACITA&apos; DI CIRCA pF  %1</source>
+        <translation>THE CAPACITANCE NEEDED IS ABOUT %1 pF</translation>
+    </message>
+    <message>
+        <source>USANDO IL CAVO RG 8 - 213 COME CONDENSATORE LA LUNGHEZZA E&apos; CIRCA cm. %1</source>
+        <translation>AS A CAPACITOR MADE OF RG 8 - 213 CABLE ITS LENGTH IS ABOUT %1 cm</translation>
     </message>
 </context>
 <context>
@@ -1357,7 +1313,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>COSTR.BOBINE</source>
@@ -1436,7 +1392,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E S C I</source>
@@ -1548,28 +1504,12 @@
         <translation>THE SPACING FROM THE RADIATOR IS  50 mm   -  THE LINEAR ELEMENT IS 2-3 mm THICK -  THE CAPACITOR IS COAXIAL, AND MUST BE ABLE TO SLIDE FOR TUNING</translation>
     </message>
     <message>
-        <source>IL PRIMO TRATTO E&apos; LUNGO CIRCA mt.  9.999,99</source>
-        <translation>THE FIRST SECTION IS ABOUT m  9.999,99</translation>
-    </message>
-    <message>
-        <source>IL SECONDO TRATTO E&apos; LUNGO CIRCA mt.  9.999,99</source>
-        <translation>THE SECOND SECTION IS ABOUT m  9.999,99</translation>
-    </message>
-    <message>
-        <source>LA TRAPPOLA E&apos;  LUNGA CIRCA cm.  9.999,9</source>
-        <translation>THE TRAP IS  ABOUT cm  9.999,9</translation>
-    </message>
-    <message>
-        <source>LA CAPACITA&apos;  COASSIALE E&apos; CIRCA pF 99999</source>
-        <translation>THE COAXIAL  CAPACITOR IS ABOUT pF 99999</translation>
-    </message>
-    <message>
         <source>LE RISULTANZE SONO DA INTENDERSI INDICATIVE</source>
         <translation>THE RESULTS ARE A GUIDE ONLY</translation>
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>AVVISO</source>
@@ -1580,28 +1520,28 @@
         <translation>Exit</translation>
     </message>
     <message>
-        <source>IL PRIMO TRATTO E&apos; LUNGO CIRCA mt.  </source>
-        <translation>THE FIRST SECTION IS ABOUT m  </translation>
-    </message>
-    <message>
-        <source>IL SECONDO TRATTO E&apos; LUNGO CIRCA mt.  </source>
-        <translation>THE SECOND SECTION IS ABOUT m  </translation>
-    </message>
-    <message>
-        <source>LA TRAPPOLA E&apos;  LUNGA CIRCA cm.  </source>
-        <translation>THE TRAP IS  ABOUT cm  </translation>
-    </message>
-    <message>
         <source> cm.</source>
         <translation> cm</translation>
     </message>
     <message>
-        <source>LA CAPACITA&apos;  COASSIALE E&apos; CIRCA pF </source>
-        <translation>THE COAXIAL  CAPACITOR IS ABOUT pF </translation>
-    </message>
-    <message>
         <source> mt.</source>
         <translation> m</translation>
+    </message>
+    <message>
+        <source>IL PRIMO TRATTO E&apos; LUNGO CIRCA mt.  %1</source>
+        <translation>THE FIRST SECTION IS ABOUT %1 m</translation>
+    </message>
+    <message>
+        <source>IL SECONDO TRATTO E&apos; LUNGO CIRCA mt.  %1</source>
+        <translation>THE SECOND SECTION IS ABOUT %1 m</translation>
+    </message>
+    <message>
+        <source>LA TRAPPOLA E&apos;  LUNGA CIRCA cm.  %1</source>
+        <translation>THE TRAP IS ABOUT %1 cm</translation>
+    </message>
+    <message>
+        <source>LA CAPACITA&apos;  COASSIALE E&apos; CIRCA pF %1</source>
+        <translation>THE COAXIAL CAPACITOR IS ABOUT %1 pF</translation>
     </message>
 </context>
 <context>
@@ -1656,7 +1596,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>COSTRUZIONE BOBINE</source>
@@ -1722,16 +1662,8 @@
         <translation>L</translation>
     </message>
     <message>
-        <source>INDUTTANZA in micro HENRY : 999.999,99</source>
-        <translation>INDUCTANCE in µH : 999.999,99</translation>
-    </message>
-    <message>
         <source>LUNGHEZZA ANTENNA IN GRADI  :  999,99</source>
         <translation>ANTENNA LENGTH IN DEGREES  :  999,99</translation>
-    </message>
-    <message>
-        <source>RESISTENZA DI RADIAZIONE CIRCA ohm = 999,99</source>
-        <translation>RADIATION RESISTANCE ABOUT ohm = 999,99</translation>
     </message>
     <message>
         <source>SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO</source>
@@ -1739,7 +1671,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>COSTRUZIONE BOBINA</source>
@@ -1758,24 +1690,24 @@
         <translation>DISTANCE TOO GREAT</translation>
     </message>
     <message>
-        <source>INDUTTANZA in micro HENRY : </source>
-        <translation>INDUCTANCE in µH : </translation>
-    </message>
-    <message>
         <source>LUNGHEZZA ANTENNA IN GRADI  :  </source>
         <translation>ANTENNA LENGTH IN DEGREES  :  </translation>
-    </message>
-    <message>
-        <source>RESISTENZA DI RADIAZIONE CIRCA ohm = </source>
-        <translation>RADIATION RESISTANCE ABOUT ohm = </translation>
     </message>
     <message>
         <source> mt</source>
         <translation> m</translation>
     </message>
     <message>
-        <source>radiali mt </source>
-        <translation>radials m </translation>
+        <source>INDUTTANZA in micro HENRY : %1</source>
+        <translation>INDUCTANCE : %1 µH</translation>
+    </message>
+    <message>
+        <source>RESISTENZA DI RADIAZIONE CIRCA ohm = %1</source>
+        <translation>RADIATION RESISTANCE ABOUT %1 Ω</translation>
+    </message>
+    <message>
+        <source>radiali mt %1</source>
+        <translation>radials %1 m</translation>
     </message>
 </context>
 <context>

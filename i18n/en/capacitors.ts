@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>abilita il calcolo</source>
@@ -302,7 +302,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E S C I</source>
@@ -380,11 +380,11 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>ESCI</source>
-        <translation>EXIT</translation>
+        <translation>Exit</translation>
     </message>
     <message>
         <source> JOULE</source>
@@ -423,11 +423,11 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>ESCI</source>
-        <translation>EXIT</translation>
+        <translation>Exit</translation>
     </message>
     <message>
         <source>LA TENSIONE AI CAPI DEL CONDENSATORE E&apos;  </source>
@@ -462,7 +462,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E S C I</source>
@@ -493,7 +493,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>abilita il calcolo</source>
@@ -509,7 +509,7 @@
     </message>
     <message>
         <source>STAI ATTENTO</source>
-        <translation>WATCH OUT</translation>
+        <translation>WARNING</translation>
     </message>
 </context>
 <context>
@@ -560,7 +560,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E S C I</source>
@@ -630,11 +630,11 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>ESCI</source>
-        <translation>EXIT</translation>
+        <translation>Exit</translation>
     </message>
 </context>
 </TS>

@@ -135,7 +135,7 @@ Exit status: 0 calculated, 1 unknown window, input or value, 2 calculation refus
     </message>
     <message>
         <source>CHIUDI</source>
-        <translation>CLOSE</translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>USARE IL PUNTO DEL TASTIERINO PER SEPARARE GLI EVENTUALI DECIMALI; l&apos;operatività è risultata molto più pratica e veloce che con l&apos;uso della virgola. USARE TAB O MOUSE PER SPOSTARSI</source>
@@ -170,7 +170,7 @@ Exit status: 0 calculated, 1 unknown window, input or value, 2 calculation refus
     </message>
     <message>
         <source>CHIUDI</source>
-        <translation>CLOSE</translation>
+        <translation>Close</translation>
     </message>
 </context>
 <context>

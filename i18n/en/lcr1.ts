@@ -43,7 +43,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>DATI COSTRUZIONE BOBINE</source>
@@ -55,19 +55,19 @@
     </message>
     <message>
         <source>INDUTTANZA in microHENRY di L : 999.999,99</source>
-        <translation>INDUCTANCE OF L in microHENRY : 999,999.99</translation>
+        <translation>INDUCTANCE OF L in µH : 999,999.99</translation>
     </message>
     <message>
         <source>CAPACITA&apos; in picoFARAD di C : 9999999</source>
-        <translation>CAPACITANCE OF C in picoFARAD : 9999999</translation>
+        <translation>CAPACITANCE OF C in pF : 9999999</translation>
     </message>
     <message>
         <source>INDUTTANZA in microHENRY di L : </source>
-        <translation>INDUCTANCE OF L in microHENRY : </translation>
+        <translation>INDUCTANCE OF L in µH : </translation>
     </message>
     <message>
         <source>CAPACITA&apos; in picoFARAD di C : </source>
-        <translation>CAPACITANCE OF C in picoFARAD : </translation>
+        <translation>CAPACITANCE OF C in pF : </translation>
     </message>
 </context>
 <context>
@@ -146,7 +146,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>CALCOLA IL VALORE DELL&apos;IMPEDENZA</source>
@@ -264,7 +264,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>Costruzione bobine</source>
@@ -339,7 +339,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>COST.BOBINE</source>
@@ -351,7 +351,7 @@
     </message>
     <message>
         <source>MANCANO UNO O PIU&apos; DATI</source>
-        <translation>ONE OR MORE VALUES ARE MISSING</translation>
+        <translation>MISSING DATA</translation>
     </message>
     <message>
         <source>NON OCCORRE ADATTAMENTO</source>
@@ -386,7 +386,7 @@
     </message>
     <message>
         <source>CLICCARE SUL TOROIDE SELEZIONATO</source>
-        <translation>CLICK THE TOROID YOU CHOSE</translation>
+        <translation>CHOOSE A TOROID FROM THE LIST</translation>
     </message>
     <message>
         <source>SELEZIONARE UN TOROIDE IDONEO PER FREQUENZA E DIMENSIONI PER USO RADIANTISTICO SONO CONSIGLIATE LE MISCELE : 2 - 6 - 12</source>
@@ -422,7 +422,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E S C I</source>
@@ -461,7 +461,7 @@
     </message>
     <message>
         <source>INDUTTANZA IN microHENRY</source>
-        <translation>INDUCTANCE IN microHENRY</translation>
+        <translation>INDUCTANCE IN µH</translation>
     </message>
     <message>
         <source>INSERIRE INDUTTANZA</source>
@@ -473,7 +473,7 @@
     </message>
     <message>
         <source>PER TROVARE IL NUMERO DELLE SPIRE INSERIRE IL VALORE DELL&apos;INDUTTANZA IN microHENRY. IL RISULTATO E&apos; TEORICO IN QUANTO LA PIU&apos; O MENO OMOGENEA DISTRIBUZIONE DELLE SPIRE MODIFICA  L&apos; INDUTTANZA E GLI STESSI  PRODUTTORI DICHIARANO UNA TOLLERANZA DEL 20 % DELLA PERMEABILITA&apos;</source>
-        <translation>TO FIND THE NUMBER OF TURNS ENTER THE INDUCTANCE IN microHENRY. THE RESULT IS THEORETICAL: HOW EVENLY THE TURNS ARE SPREAD CHANGES THE INDUCTANCE, AND THE MAKERS THEMSELVES STATE A 20 % TOLERANCE ON THE PERMEABILITY</translation>
+        <translation>TO FIND THE NUMBER OF TURNS ENTER THE INDUCTANCE IN µH. THE RESULT IS THEORETICAL: HOW EVENLY THE TURNS ARE SPREAD CHANGES THE INDUCTANCE, AND THE MAKERS THEMSELVES STATE A 20 % TOLERANCE ON THE PERMEABILITY</translation>
     </message>
     <message>
         <source>GLI EVENTUALI DECIMALI DEVONO ESSERE SEPARATI CON IL PUNTO</source>
@@ -481,7 +481,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E S C I</source>
@@ -532,7 +532,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E X I T</source>
@@ -611,7 +611,7 @@
     </message>
     <message>
         <source>CHIUDI</source>
-        <translation>CLOSE</translation>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -670,7 +670,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E X I T</source>
@@ -757,19 +757,7 @@
     </message>
     <message>
         <source>L&apos;INDUTTANZA E&apos; 99.999.999,999  milliHENRY</source>
-        <translation>INDUCTANCE IS 99,999,999.999  milliHENRY</translation>
-    </message>
-    <message>
-        <source>IL DIAMETRO DEL FILO E&apos; mm 9.999.999.999,99</source>
-        <translation>WIRE DIAMETER IN mm 9,999,999,999.99</translation>
-    </message>
-    <message>
-        <source>LA LUNGHEZZA DEL FILO E&apos; CIRCA METRI  9.999.999.999,99</source>
-        <translation>WIRE LENGTH ABOUT METRES  9,999,999,999.99</translation>
-    </message>
-    <message>
-        <source>LA RESISTENZA DEL FILO E&apos; CIRCA OHMS 9.999.999.999,99</source>
-        <translation>WIRE RESISTANCE ABOUT OHMS 9,999,999,999.99</translation>
+        <translation>INDUCTANCE IS 99,999,999.999  mH</translation>
     </message>
     <message>
         <source>SPIRE PER STRATO nr 99.999.999.999,9</source>
@@ -781,7 +769,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E S C I</source>
@@ -793,19 +781,7 @@
     </message>
     <message>
         <source>  milliHENRY</source>
-        <translation>  milliHENRY</translation>
-    </message>
-    <message>
-        <source>IL DIAMETRO DEL FILO E&apos; mm </source>
-        <translation>WIRE DIAMETER IN mm </translation>
-    </message>
-    <message>
-        <source>LA LUNGHEZZA DEL FILO E&apos; CIRCA METRI  </source>
-        <translation>WIRE LENGTH ABOUT METRES  </translation>
-    </message>
-    <message>
-        <source>LA RESISTENZA DEL FILO E&apos; CIRCA OHMS </source>
-        <translation>WIRE RESISTANCE ABOUT OHMS </translation>
+        <translation>  mH</translation>
     </message>
     <message>
         <source>SPIRE PER STRATO nr </source>
@@ -814,6 +790,18 @@
     <message>
         <source>GLI STRATI SONO </source>
         <translation>LAYERS </translation>
+    </message>
+    <message>
+        <source>IL DIAMETRO DEL FILO E&apos; mm %1</source>
+        <translation>WIRE DIAMETER %1 mm</translation>
+    </message>
+    <message>
+        <source>LA LUNGHEZZA DEL FILO E&apos; CIRCA METRI  %1</source>
+        <translation>WIRE LENGTH ABOUT %1 m</translation>
+    </message>
+    <message>
+        <source>LA RESISTENZA DEL FILO E&apos; CIRCA OHMS %1</source>
+        <translation>WIRE RESISTANCE ABOUT %1 Ω</translation>
     </message>
 </context>
 <context>
@@ -844,7 +832,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E X I T</source>
@@ -959,7 +947,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E S C I</source>
@@ -967,7 +955,7 @@
     </message>
     <message>
         <source>MANCA DATO</source>
-        <translation>A VALUE IS MISSING</translation>
+        <translation>MISSING DATA</translation>
     </message>
     <message>
         <source> mm</source>
@@ -1014,7 +1002,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E S C I</source>
@@ -1031,14 +1019,6 @@
 </context>
 <context>
     <name>frmdimcirclc</name>
-    <message>
-        <source>LA CAPACITA&apos; OTTIMALE E&apos;  CIRCA pF </source>
-        <translation>BEST CAPACITANCE ABOUT pF </translation>
-    </message>
-    <message>
-        <source>L&apos;INDUTTANZA IN QUESTO CASO E&apos; µH </source>
-        <translation>INDUCTANCE THEN IN µH </translation>
-    </message>
     <message>
         <source>DIMENSIONAMENTO DEL CIRCUITO ACCORDATO L C</source>
         <translation>SIZING THE L C TUNED CIRCUIT</translation>
@@ -1070,6 +1050,14 @@
     <message>
         <source>E S C I</source>
         <translation>Exit</translation>
+    </message>
+    <message>
+        <source>LA CAPACITA&apos; OTTIMALE E&apos;  CIRCA pF %1</source>
+        <translation>BEST CAPACITANCE ABOUT %1 pF</translation>
+    </message>
+    <message>
+        <source>L&apos;INDUTTANZA IN QUESTO CASO E&apos; µH %1</source>
+        <translation>THE INDUCTANCE IS THEN %1 µH</translation>
     </message>
 </context>
 <context>
@@ -1112,7 +1100,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E S C I</source>
@@ -1183,7 +1171,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E S C I</source>
@@ -1214,7 +1202,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E S C I</source>
@@ -1265,7 +1253,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>CALCOLO PI GRECO COME ADATTATORE D&apos; IMPEDENZA</source>
@@ -1510,7 +1498,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E S C I</source>
@@ -1573,7 +1561,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E S C I</source>
@@ -1656,7 +1644,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E X I T</source>
@@ -1738,7 +1726,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E S C I</source>

@@ -224,7 +224,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>C H I U D I</source>
@@ -279,7 +279,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E X I T</source>
@@ -406,7 +406,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E X I T</source>
@@ -542,7 +542,7 @@
     </message>
     <message>
         <source>CHIUDI</source>
-        <translation>CLOSE</translation>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -585,7 +585,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>COSTRUZIONE BOBINE</source>
@@ -597,7 +597,7 @@
     </message>
     <message>
         <source>CHIUDI</source>
-        <translation>CLOSE</translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>FREQUENZE INVERTITE</source>
@@ -667,7 +667,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>COSTRUZIONE BOBINE</source>
@@ -679,7 +679,7 @@
     </message>
     <message>
         <source>CHIUDI</source>
-        <translation>CLOSE</translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source> OHM</source>
@@ -713,20 +713,8 @@
         <translation>OPERATING FREQUENCY in MHz</translation>
     </message>
     <message>
-        <source>IL PRIMO CONDENSATORE E&apos; pF 999.999.999,99</source>
-        <translation>THE FIRST CAPACITOR IS pF 999.999.999,99</translation>
-    </message>
-    <message>
-        <source>IL SECONDO CONDENSATORE E&apos; pF 999.999.999,99</source>
-        <translation>THE SECOND CAPACITOR IS pF 999.999.999,99</translation>
-    </message>
-    <message>
         <source>L&apos;INDUTTANZA E&apos; 999.999.999,999  µHENRY</source>
         <translation>THE INDUCTANCE IS 999.999.999,999  µH</translation>
-    </message>
-    <message>
-        <source>LA BANDA PASSANTE E&apos;  KHz  999999999,9</source>
-        <translation>THE BANDWIDTH IS  kHz  999999999,9</translation>
     </message>
     <message>
         <source>IL FATTORE DI MERITO Q DEVE ESSERE DI CIRCA 12 PER I 28 MHz E CRESCERE IN PROPORZIONE FINO A 12,5 PER I 7 MHz; SOLO PER GLI 80 METRI CONVIENE ARRIVARE A 14.</source>
@@ -738,7 +726,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>COSTRUZIONE BOBINA</source>
@@ -750,7 +738,7 @@
     </message>
     <message>
         <source>CHIUDI</source>
-        <translation>CLOSE</translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>L&apos;INDUTTANZA E&apos; </source>
@@ -769,20 +757,20 @@
         <translation>  µH</translation>
     </message>
     <message>
-        <source>IL PRIMO CONDENSATORE E&apos; pF </source>
-        <translation>THE FIRST CAPACITOR IS pF </translation>
-    </message>
-    <message>
-        <source>IL SECONDO CONDENSATORE E&apos; pF </source>
-        <translation>THE SECOND CAPACITOR IS pF </translation>
-    </message>
-    <message>
         <source> OHM</source>
         <translation> OHMS</translation>
     </message>
     <message>
-        <source>LA BANDA PASSANTE E&apos;  KHz  </source>
-        <translation>THE BANDWIDTH IS  kHz  </translation>
+        <source>IL PRIMO CONDENSATORE E&apos; pF %1</source>
+        <translation>THE FIRST CAPACITOR IS %1 pF</translation>
+    </message>
+    <message>
+        <source>IL SECONDO CONDENSATORE E&apos; pF %1</source>
+        <translation>THE SECOND CAPACITOR IS %1 pF</translation>
+    </message>
+    <message>
+        <source>LA BANDA PASSANTE E&apos;  KHz  %1</source>
+        <translation>THE BANDWIDTH IS %1 kHz</translation>
     </message>
 </context>
 <context>
@@ -837,7 +825,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>Costruzione bobine</source>
@@ -845,7 +833,7 @@
     </message>
     <message>
         <source>ESCI</source>
-        <translation>EXIT</translation>
+        <translation>Exit</translation>
     </message>
 </context>
 <context>
@@ -884,7 +872,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>DATI COSTRUZIONE BOBINE</source>
@@ -892,7 +880,7 @@
     </message>
     <message>
         <source>ESCI</source>
-        <translation>EXIT</translation>
+        <translation>Exit</translation>
     </message>
 </context>
 <context>
@@ -961,8 +949,8 @@
         <translation>QUALITY FACTOR  &quot;Q&quot; &gt;= 10</translation>
     </message>
     <message>
-        <source>L&apos;INDUTTANZA E&apos; uH </source>
-        <translation>THE INDUCTANCE IS µH </translation>
+        <source>L&apos;INDUTTANZA E&apos; uH %1</source>
+        <translation>THE INDUCTANCE IS %1 µH</translation>
     </message>
 </context>
 <context>
@@ -978,6 +966,10 @@
     <message>
         <source> uH</source>
         <translation> µH</translation>
+    </message>
+    <message>
+        <source>pF %1</source>
+        <translation>%1 pF</translation>
     </message>
 </context>
 <context>
@@ -1075,7 +1067,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>C H I U D I</source>
@@ -1100,14 +1092,6 @@
 </context>
 <context>
     <name>frmtuningrange</name>
-    <message>
-        <source>LA CAPACITA&apos; MINIMA E&apos; pF </source>
-        <translation>THE MINIMUM CAPACITANCE IS pF </translation>
-    </message>
-    <message>
-        <source>      LA CAPACITA&apos; MASSIMA E&apos; pF </source>
-        <translation>      THE MAXIMUM CAPACITANCE IS pF </translation>
-    </message>
     <message>
         <source> il TUNING RANGE è </source>
         <translation> the TUNING RANGE is </translation>
@@ -1138,11 +1122,15 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E S C I</source>
         <translation>Exit</translation>
+    </message>
+    <message>
+        <source>LA CAPACITA&apos; MINIMA E&apos; pF %1      LA CAPACITA&apos; MASSIMA E&apos; pF %2</source>
+        <translation>THE MINIMUM CAPACITANCE IS %1 pF      THE MAXIMUM CAPACITANCE IS %2 pF</translation>
     </message>
 </context>
 <context>
@@ -1161,7 +1149,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>DATI PRATICI COSTRUZIONE BOBINE IN ARIA</source>
@@ -1173,7 +1161,7 @@
     </message>
     <message>
         <source>ESCI</source>
-        <translation>EXIT</translation>
+        <translation>Exit</translation>
     </message>
 </context>
 <context>
@@ -1208,7 +1196,7 @@
     </message>
     <message>
         <source>C A L C O L A</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>APRE COSTRUZIONE BOBINE</source>
@@ -1258,7 +1246,7 @@
     </message>
     <message>
         <source>C A L C O L A</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>COSTRUZIONE BOBINE</source>
@@ -1304,7 +1292,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>C H I U D I</source>
@@ -1315,11 +1303,11 @@
     <name>rlcresonance</name>
     <message>
         <source>CAPACITA&apos;  IN picoFARAD</source>
-        <translation>CAPACITANCE  IN picoFARADS</translation>
+        <translation>CAPACITANCE  IN pF</translation>
     </message>
     <message>
         <source>INDUTTANZA IN microHENRY</source>
-        <translation>INDUCTANCE IN microHENRIES</translation>
+        <translation>INDUCTANCE IN µH</translation>
     </message>
     <message>
         <source>RESISTENZA IN OHM</source>
@@ -1354,7 +1342,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>Costruzione bobine</source>

@@ -83,14 +83,6 @@
         <translation>ANTENNA IMPEDANCE IN OHM : </translation>
     </message>
     <message>
-        <source>IMPEDENZA DELL&apos;ADATTATORE : OHM  </source>
-        <translation>MATCHING SECTION IMPEDANCE : OHM  </translation>
-    </message>
-    <message>
-        <source>LUNGHEZZA DELLO SPEZZONE : mt.  </source>
-        <translation>SECTION LENGTH : m  </translation>
-    </message>
-    <message>
         <source>UN ADATTATORE D&apos; IMPEDENZA CONSENTE DI UTILIZZARE UNA LINEA DI ALIMENTAZIONE CON IMPEDENZA CARATTERISTICA DIVERSA DA QUELLA DELL&apos;ANTENNA NEL PUNTO DI COLLEGAMENTO.</source>
         <translation>A MATCHING SECTION LETS YOU USE A FEED LINE WHOSE CHARACTERISTIC IMPEDANCE DIFFERS FROM THE ANTENNA&apos;S IMPEDANCE AT THE FEED POINT.</translation>
     </message>
@@ -112,7 +104,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>CAVI COASSIALI</source>
@@ -141,6 +133,14 @@
     <message>
         <source>  Ohm</source>
         <translation>  Ohm</translation>
+    </message>
+    <message>
+        <source>IMPEDENZA DELL&apos;ADATTATORE : OHM  %1</source>
+        <translation>MATCHING SECTION IMPEDANCE : %1 OHM</translation>
+    </message>
+    <message>
+        <source>LUNGHEZZA DELLO SPEZZONE : mt.  %1</source>
+        <translation>SECTION LENGTH : %1 m</translation>
     </message>
 </context>
 <context>
@@ -458,7 +458,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>C H I U D I</source>
@@ -539,24 +539,12 @@
         <translation>A BALUN IS NEEDED</translation>
     </message>
     <message>
-        <source>L&apos;HAIRPIN DOVRA&apos; AVERE UNA REATTANZA DI OHM </source>
-        <translation>THE HAIRPIN NEEDS A REACTANCE OF OHM </translation>
-    </message>
-    <message>
-        <source>L&apos;HAIRPIN HA UNA IMPEDENZA DI OHM </source>
-        <translation>THE HAIRPIN HAS AN IMPEDANCE OF OHM </translation>
-    </message>
-    <message>
-        <source>L&apos;HAIRPIN DOVRA&apos; AVERE UNA LUNGHEZZA DI cm </source>
-        <translation>THE HAIRPIN NEEDS A LENGTH OF cm </translation>
-    </message>
-    <message>
         <source>SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO</source>
         <translation>TYPE ANY DECIMALS WITH A POINT</translation>
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E S C I</source>
@@ -569,6 +557,18 @@
     <message>
         <source> mm</source>
         <translation> mm</translation>
+    </message>
+    <message>
+        <source>L&apos;HAIRPIN DOVRA&apos; AVERE UNA REATTANZA DI OHM %1</source>
+        <translation>THE HAIRPIN NEEDS A REACTANCE OF %1 OHM</translation>
+    </message>
+    <message>
+        <source>L&apos;HAIRPIN HA UNA IMPEDENZA DI OHM %1</source>
+        <translation>THE HAIRPIN HAS AN IMPEDANCE OF %1 OHM</translation>
+    </message>
+    <message>
+        <source>L&apos;HAIRPIN DOVRA&apos; AVERE UNA LUNGHEZZA DI cm %1</source>
+        <translation>THE HAIRPIN NEEDS A LENGTH OF %1 cm</translation>
     </message>
 </context>
 <context>
@@ -635,7 +635,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E S C I</source>
@@ -694,7 +694,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E S C I</source>
@@ -713,7 +713,7 @@
     </message>
     <message>
         <source>DATI MANCANTI O NEGATIVI</source>
-        <translation>DATA MISSING OR NEGATIVE</translation>
+        <translation>MISSING OR NEGATIVE DATA</translation>
     </message>
     <message>
         <source>CAPACITA&apos; E INDUTTANZA DI UNA LINEA AEREA UNIFILARE</source>
@@ -737,7 +737,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E S C I</source>
@@ -795,7 +795,7 @@
     <name>frmros</name>
     <message>
         <source>R.O.S  -  RETURN LOSS  -  IMPEDENZA E ENERGIA IRRADIATA IN RAPPORTO AL ROS</source>
-        <translation>S.W.R.  -  RETURN LOSS  -  IMPEDANCE AND RADIATED POWER VERSUS SWR</translation>
+        <translation>SWR  -  RETURN LOSS  -  IMPEDANCE AND RADIATED POWER VERSUS SWR</translation>
     </message>
     <message>
         <source>NOTO IL RAPPORTO DI ONDE STAZIONARIE E SUPPONENDO CHE LE IMPEDENZE DEL TX E DEL  CAVO SIANO  = 50 Ohm, SI DETERMINA L&apos;IMPEDENZA DELL&apos;ANTENNA ( CHE PUO&apos; ESSERE PIU&apos; ALTA O PIU&apos; BASSA DI 50 ohm) E L&apos;ENERGIA RIFLESSA E IRRADIATA.</source>
@@ -939,10 +939,6 @@
         <translation>THE IMPEDANCE OBTAINED IS </translation>
     </message>
     <message>
-        <source>IL TRASFORMATORE E&apos; LUNGO cm. </source>
-        <translation>THE TRANSFORMER&apos;S LENGTH IS cm </translation>
-    </message>
-    <message>
         <source>lunghezza</source>
         <translation>length</translation>
     </message>
@@ -978,6 +974,10 @@
         <source> cm</source>
         <translation> cm</translation>
     </message>
+    <message>
+        <source>IL TRASFORMATORE E&apos; LUNGO cm. %1</source>
+        <translation>THE TRANSFORMER&apos;S LENGTH IS %1 cm</translation>
+    </message>
 </context>
 <context>
     <name>linegeometry</name>
@@ -987,7 +987,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E S C I</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>CHIUDI</source>
-        <translation>CLOSE</translation>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E S C I</source>
@@ -220,7 +220,7 @@ at 15 °C
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E S C I</source>
@@ -516,7 +516,7 @@ at 15 °C
     </message>
     <message>
         <source>CHIUDI</source>
-        <translation>CLOSE</translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>1 POLLICE (1&apos;&apos;) = 2,54 cm</source>
@@ -764,7 +764,7 @@ at 15 °C
     </message>
     <message>
         <source>CHIUDI</source>
-        <translation>CLOSE</translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>DIAMETRO MINIMO =  </source>
@@ -826,7 +826,7 @@ at 15 °C
     </message>
     <message>
         <source>CHIUDI</source>
-        <translation>CLOSE</translation>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -884,7 +884,7 @@ at 15 °C
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E S C I</source>

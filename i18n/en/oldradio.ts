@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>CALCOLO IMPEDENZA CIRCUITO ANODICO DELLA VALVOLA</source>
@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>CHIUDI</source>
-        <translation>CLOSE</translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source> nanoH</source>
@@ -306,7 +306,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>TABELLA DIMENSIONE LAMIERINI</source>
@@ -408,7 +408,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E S C I</source>
@@ -555,7 +555,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>TABELLA DIMENSIONE LAMIERINI</source>
@@ -646,7 +646,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>TABELLA DIMENSIONE LAMIERINI</source>

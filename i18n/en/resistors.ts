@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E S C I</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>messaggio di errore</source>
-        <translation>error</translation>
+        <translation>ERROR</translation>
     </message>
     <message>
         <source>L&apos;ATTENUAZIONE E&apos; </source>
@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E S C I</source>
@@ -96,7 +96,7 @@
     </message>
     <message>
         <source>messaggio di errore</source>
-        <translation>error</translation>
+        <translation>ERROR</translation>
     </message>
     <message>
         <source>L&apos;IMPEDENZA D&apos; INGRESSO DEVE ESSERE MAGGIORE O UGUALE ALL&apos;IMPEDENZA D&apos; USCITA  QUANDO E&apos; UGUALE LA PERDITA MINIMA E&apos; ZERO</source>
@@ -143,7 +143,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>MANCANO DATI</source>
@@ -151,7 +151,7 @@
     </message>
     <message>
         <source>messaggio di errore</source>
-        <translation>error</translation>
+        <translation>ERROR</translation>
     </message>
     <message>
         <source>L&apos;ATTENUAZIONE TOTALE E&apos; </source>
@@ -230,7 +230,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E S C I</source>
@@ -242,7 +242,7 @@
     </message>
     <message>
         <source>messaggio di errore</source>
-        <translation>error</translation>
+        <translation>ERROR</translation>
     </message>
     <message>
         <source>LA CORRRENTE MASSIMA E&apos; DI AMPERE %1</source>
@@ -380,7 +380,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E S C I</source>
@@ -447,7 +447,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>abilita il calcolo</source>
@@ -522,7 +522,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>INSERISCI IL DIAMETRO</source>
@@ -573,7 +573,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E S C I</source>
@@ -640,7 +640,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>chiude l&apos;applicazione</source>
@@ -701,6 +701,10 @@
         <source>C H I U D I</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>NC</source>
+        <translation>OPEN</translation>
+    </message>
 </context>
 <context>
     <name>frmreszener</name>
@@ -754,7 +758,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E S C I</source>
@@ -827,7 +831,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E S C I</source>

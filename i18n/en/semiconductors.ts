@@ -11,6 +11,10 @@
         <source>minima frequenza 1.6 MHz</source>
         <translation>minimum frequency 1.6 MHz</translation>
     </message>
+    <message>
+        <source>calcolato per %1 %2</source>
+        <translation>worked out for %1 %2</translation>
+    </message>
 </context>
 <context>
     <name>Regulator78xxWindow</name>
@@ -40,7 +44,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E S C I</source>
@@ -118,7 +122,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E X I T</source>
@@ -169,7 +173,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E S C I</source>
@@ -224,7 +228,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>DATO NON CONGRUO</source>
@@ -279,7 +283,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E S C I</source>
@@ -401,7 +405,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E X I T</source>
@@ -508,7 +512,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E S C I</source>
@@ -654,7 +658,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>massima frequenza 80 MHz</source>

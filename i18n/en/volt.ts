@@ -28,7 +28,7 @@
     <name>frmcorralternata</name>
     <message>
         <source>METRI :</source>
-        <translation>METRES :</translation>
+        <translation>WAVELENGTH IN m :</translation>
     </message>
     <message>
         <source>FREQUENZA IN KHz :</source>
@@ -64,7 +64,7 @@
     </message>
     <message>
         <source> METRI</source>
-        <translation> METRES</translation>
+        <translation> m</translation>
     </message>
     <message>
         <source>IL PERIODO E&apos;  </source>
@@ -88,7 +88,7 @@
     </message>
     <message>
         <source>METRI</source>
-        <translation>METRES</translation>
+        <translation>WAVELENGTH</translation>
     </message>
     <message>
         <source>FREQUENZA</source>
@@ -108,11 +108,11 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>CHIUDI</source>
-        <translation>CLOSE</translation>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -127,7 +127,7 @@
     </message>
     <message>
         <source> Opzioni di calcolo </source>
-        <translation> Calculate </translation>
+        <translation> Calculation options </translation>
     </message>
     <message>
         <source>NOTI I DECIBEL TROVARE LA VARIAZIONE IN TENSIONE E IN POTENZA</source>
@@ -187,7 +187,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E S C I</source>
@@ -381,7 +381,7 @@
     </message>
     <message>
         <source> Opzioni di calcolo  </source>
-        <translation> Convert  </translation>
+        <translation> Calculation options  </translation>
     </message>
     <message>
         <source>da microvolt a dBmicrovolt</source>
@@ -468,7 +468,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E S C I</source>
@@ -563,7 +563,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>abilita il calcolo</source>
@@ -571,7 +571,7 @@
     </message>
     <message>
         <source>CHIUDI</source>
-        <translation>CLOSE</translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>esce dall&apos;applicazione</source>
@@ -699,7 +699,7 @@
     </message>
     <message>
         <source>milliWATT</source>
-        <translation>milliWATTS</translation>
+        <translation>mW</translation>
     </message>
     <message>
         <source> MILLIVOLT rms</source>
@@ -711,7 +711,7 @@
     </message>
     <message>
         <source>microWATT</source>
-        <translation>microWATTS</translation>
+        <translation>µW</translation>
     </message>
     <message>
         <source>DA NANOWATT A MILLIVOLT E dBm</source>
@@ -719,7 +719,7 @@
     </message>
     <message>
         <source>nanoWATT</source>
-        <translation>nanoWATTS</translation>
+        <translation>nW</translation>
     </message>
     <message>
         <source>DA NANOWATT A MICROVOLT E dBm</source>
@@ -739,7 +739,7 @@
     </message>
     <message>
         <source>picoWATT</source>
-        <translation>picoWATTS</translation>
+        <translation>pW</translation>
     </message>
     <message>
         <source>DA FEMTOWATT A MICROVOLT E dBm</source>
@@ -771,7 +771,7 @@
     </message>
     <message>
         <source>CALCOLA</source>
-        <translation>CALCULATE</translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>E S C I</source>

@@ -33,6 +33,25 @@ check 1 'abc' frmros txtros=abc
 check 1 'Option1=9' frmleggediohm Option1=9
 check 1 'txtros' frmros txtros
 check 2 'MISSING DATA' frmleggediohm txtinput1=12 --language en
+# Inputs that cannot be a value are refused with the window's message, never
+# worked out: a text that is no locator (fields A-R, squares 0-9, subsquares
+# A-X), swapped frequency bounds, a negative voltage, a Zener above its supply,
+# a range factor of 1 or less, frequencies outside a window's stated range.
+check 2 'DATI NON CONGRUI' frmcoordinate txtwwl=ZZ99ZZ --language it
+check 2 'DATI NON CONGRUI' frmcoordinate 'txtwwl=!!!!!!' --language it
+check 2 'DATI NON CONGRUI' frmtuningrange txtfmin=7.5 txtfmax=3.5 txtl=10 --language it
+check 2 'DATI NON CONGRUI' frmduplicatori txtvolt=-230 txtassorbimento=100 --language it
+check 2 'DATI NON CONGRUI' frmduplicatori txtvolt=-230 txtassorbimento=-100 --language it
+check 2 'VALORI DI TENSIONE ERRATI' frmreszener txtvcc=-5 txtvz=-12 txtma=10 --language it
+check 2 'DATI NON CONGRUI' frmshunt txtrm=100 txtnr=1 --language it
+check 2 'DATI NON CONGRUI' frmvoltmetro txtRM=1000 txtnr=0.01 --language it
+check 2 'DATI NON CONGRUI' frmdipoli txtfrequenza=0.001 --language it
+check 2 'minima frequenza 1.6 MHz' frmtrasm_lineare txtwatt=10 txtfrequenza=1 --language it
+check 2 'minima frequenza 1.6 MHz' frmfinale_antenna txtwatt=10 txtfrequenza=1 txtvceo=12 txtcorrente=1 --language it
+# Their good neighbours are worked out: JN54MM is at 11° 2' E
+# (20·(74−65)−180+2·5 = 10°, plus (77−64,5)/12 = 1,04°).
+check 0 '11°' frmcoordinate txtwwl=JN54MM --language it
+check 0 'Ohm' frmshunt txtrm=100 txtnr=2 --language it
 check 0 'frmros' --list
 [ $fails -eq 0 ] && echo "the command line answers every case"
 exit $fails

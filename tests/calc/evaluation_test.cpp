@@ -122,6 +122,27 @@ TEST_F(Evaluations, ARefusalIsTheWindowsMessage)
     EXPECT_FALSE(ohm.evaluate().refused());
 }
 
+// A window whose legends show their captions until a calculation writes them
+// refuses as well: the captions are no result. A message that comes with
+// results (the power worked out at the top of its range) is no refusal.
+TEST_F(Evaluations, CaptionsLeftAfterAMessageAreARefusal)
+{
+    const struct {
+        const char *watts, *megahertz;
+        bool refused;
+    } cases[] = {
+        {"10", "1", true},    // below 1,6 MHz: the legends keep their captions
+        {"70", "14", false},  // above 65 W: the message, and the results for 65 W
+        {"10", "14", false},  // no message at all
+    };
+    for (const auto &c : cases) {
+        Evaluator stage(QStringLiteral("frmtrasm_lineare"));
+        ASSERT_EQ(stage.set(QStringLiteral("txtwatt"), QString::fromLatin1(c.watts)), QString());
+        ASSERT_EQ(stage.set(QStringLiteral("txtfrequenza"), QString::fromLatin1(c.megahertz)), QString());
+        EXPECT_EQ(stage.evaluate().refused(), c.refused) << c.watts << " W, " << c.megahertz << " MHz";
+    }
+}
+
 TEST_F(Evaluations, WhatCannotBeAnInputIsSaid)
 {
     EXPECT_FALSE(Evaluator(QStringLiteral("frmnessuna")).error().isEmpty());

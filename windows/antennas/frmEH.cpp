@@ -10,6 +10,7 @@
 #include "calc/schematic.h"
 #include "calc/windowregistry.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -51,6 +52,20 @@ void paintStandard(QPainter &p)
     s::wire(p, {QPointF(braid - 250, kLowerFeed), QPointF(braid - 250, kLineTop + 200), QPointF(braid, kLineTop + 200)});
     s::coax(p, QPointF(kLineX, kLineTop), QPointF(kLineX, kLineBottom));
     s::terminal(p, QPointF(kLineX, kLineBottom));
+}
+
+} // namespace
+
+namespace {
+
+// A coil's turns, length and diameter, each unit where the language puts it.
+QString coilText(int coil, const QString &turns, const QString &length, const QString &diameter)
+{
+    return (coil == 1 ? QCoreApplication::translate(
+                            "frmEH", "LA BOBINA L 1 E' COMPOSTA DA %1 SPIRE SU UNA LUNGHEZZA DI mm. %2 E UN DIAMETRO DI mm %3")
+                      : QCoreApplication::translate(
+                            "frmEH", "LA BOBINA L 2 E' COMPOSTA DA %1 SPIRE SU UNA LUNGHEZZA DI mm. %2 E UN DIAMETRO DI mm %3"))
+        .arg(turns, length, diameter);
 }
 
 } // namespace
@@ -112,10 +127,8 @@ frmEH::frmEH()
         {lblc1, "lblc1", tr("IL CONDENSATORE  C 1 HA UNA CAPACITA' DI 99.999,9 pF"), "pF"},
         {lblhl2, "lblhl2", tr("LA BOBINA  L 2  HA UN' INDUTTANZA DI 99.999,9 uH"), "µH"},
         {lblc2, "lblc2", tr("IL CONDENSATORE  C 2 HA UNA CAPACITA' DI 99.999,9 pF"), "pF"},
-        {lblspireL1, "lblspireL1", tr("LA BOBINA L 1 E' COMPOSTA DA 999,9 SPIRE SU UNA LUNGHEZZA DI mm. "
-                                      "9999,99 E UN DIAMETRO DI mm 9999,99"), ""},
-        {lblspireL2, "lblspireL2", tr("LA BOBINA L 2 E' COMPOSTA DA 999,9 SPIRE SU UNA LUNGHEZZA DI mm. "
-                                      "9999,99 E UN DIAMETRO DI mm 9999,99"), ""},
+        {lblspireL1, "lblspireL1", coilText(1, QStringLiteral("999,9"), QStringLiteral("9999,99"), QStringLiteral("9999,99")), ""},
+        {lblspireL2, "lblspireL2", coilText(2, QStringLiteral("999,9"), QStringLiteral("9999,99"), QStringLiteral("9999,99")), ""},
     };
     auto *table = new QVBoxLayout;
     for (const Output &o : outputs) {
@@ -203,11 +216,10 @@ void frmEH::calculate()
     const double d = 10 * D;  // mm
     const double N1 = std::sqrt(1010 * L1 * (0.45 + l / d) / d);
     const Single N2 = std::sqrt(1010 * L2 * (0.45 + l / d) / d);
-    const QString coil = tr(" SPIRE SU UNA LUNGHEZZA DI mm. ") + formatGeneral(l)
-                         + tr(" E UN DIAMETRO DI mm ") + formatGeneral(d);
-    put(lblspireL1, N1, tr("LA BOBINA L 1 E' COMPOSTA DA ") + formatPattern(N1, QStringLiteral("#0.#")) + coil);
-    put(lblspireL2, double(N2), tr("LA BOBINA L 2 E' COMPOSTA DA ")
-                        + formatGeneral(roundedPattern(double(N2), QStringLiteral("#0.#"))) + coil);
+    const QString coilLength = formatGeneral(l), coilDiameter = formatGeneral(d);
+    put(lblspireL1, N1, coilText(1, formatPattern(N1, QStringLiteral("#0.#")), coilLength, coilDiameter));
+    put(lblspireL2, double(N2),
+        coilText(2, formatGeneral(roundedPattern(double(N2), QStringLiteral("#0.#"))), coilLength, coilDiameter));
     show({Label8, Label10});
 }
 

@@ -81,10 +81,11 @@ frmantDL7PE::frmantDL7PE()
     lbll = result("lbll", Unit("µH"), {}, {}, Frame1);
     reserve(lbll, {tr("L'INDUTTANZA RICHIESTA E' 99.999,99 microHenry")});
     lbllungcontrapp = result("lbllungcontrapp", Unit("m"), {}, {}, Frame1);
-    reserve(lbllungcontrapp, {tr("LA LUNGHEZZA DEL COAX USATO COME CONTRAPPESO E' mt  999,99 E DEVE "
-                                 "ESSERE TERMINATO CON UN BALUN CHOKE")});
+    reserve(lbllungcontrapp, {tr("LA LUNGHEZZA DEL COAX USATO COME CONTRAPPESO E' mt  %1 E DEVE "
+                                 "ESSERE TERMINATO CON UN BALUN CHOKE").arg(QStringLiteral("999,99"))});
     lblspire = result("lblspire", Unit(), {}, {}, Frame1);
-    reserve(lblspire, {tr("LA BOBINA E' DI n. 9.999,9 SPIRE - MASSIMA SEZIONE FILO mm. 999,99")});
+    reserve(lblspire, {tr("LA BOBINA E' DI n. %1 SPIRE - MASSIMA SEZIONE FILO mm. %2")
+                           .arg(QStringLiteral("9.999,9"), QStringLiteral("999,99"))});
     lbllunghezzafilo = result("lbllunghezzafilo", Unit("cm"), {}, {}, Frame1);
     reserve(lbllunghezzafilo, {tr("PER LA BOBINA OCCORRONO 9999999 cm. DI FILO")});
     Frame1->setLayout(column({lbllung, lblc, lbll, lbllungcontrapp, lblspire, lbllunghezzafilo}));
@@ -137,10 +138,9 @@ void frmantDL7PE::calculate()
     put(lbllung, radiator, tr("LA LUNGHEZZA DEL RADIATORE E' ") + cm + tr(" cm"));
     put(lblc, capacitance, tr("LA CAPACITA' DEL RADIATORE E'  ") + Ctext + tr(" pF"));
     put(lbll, inductance, tr("L'INDUTTANZA RICHIESTA E' ") + Ltext + tr(" microHenry"));
-    put(lbllungcontrapp, counterpoise, tr("LA LUNGHEZZA DEL COAX USATO COME CONTRAPPESO E' mt  ") + coax
-                             + tr(" E DEVE ESSERE TERMINATO CON UN BALUN CHOKE"));
-    put(lblspire, turns, tr("LA BOBINA E' DI n. ") + Ntext + tr(" SPIRE - MASSIMA SEZIONE FILO mm. ")
-                      + wireSize);
+    put(lbllungcontrapp, counterpoise, tr("LA LUNGHEZZA DEL COAX USATO COME CONTRAPPESO E' mt  %1 E DEVE "
+                                                         "ESSERE TERMINATO CON UN BALUN CHOKE").arg(coax));
+    put(lblspire, turns, tr("LA BOBINA E' DI n. %1 SPIRE - MASSIMA SEZIONE FILO mm. %2").arg(Ntext, wireSize));
     put(lbllunghezzafilo, wire, tr("PER LA BOBINA OCCORRONO ") + formatGeneral(wire) + tr(" cm. DI FILO"));
     put(lbllung1, radiator, cm + tr(" cm"));
     put(lbldd, l, formatGeneral(l) + tr(" mm"));

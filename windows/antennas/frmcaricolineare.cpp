@@ -7,6 +7,7 @@
 #include "calc/schematic.h"
 #include "calc/windowregistry.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -44,6 +45,17 @@ void paintArm(QPainter &p)
 
 } // namespace
 
+namespace {
+
+QString loadText(const QString &length)
+{
+    return QCoreApplication::translate(
+               "frmcaricolineare", "IL CARICO LINEARE E' LUNGO mt. %1 CIRCA - LA DISTANZA DAL RADIATORE NON E' CRITICA")
+        .arg(length);
+}
+
+} // namespace
+
 frmcaricolineare::frmcaricolineare()
     : DipoleArmWindow(Kind::OnDemand, tr("ANTENNA ACCORCIATA CON ELEMENTI A CARICO LINEARE"), {9000, 6000})
 {
@@ -72,8 +84,7 @@ frmcaricolineare::frmcaricolineare()
     lblaccorciamento = result("lblaccorciamento", Unit("m"));
     reserve(lblaccorciamento, {tr("L'ACCORCIAMENTO E'  DI 99,99 mt. PARI AL 99,9 %")});
     lblcarico = result("lblcarico", Unit("m"));
-    reserve(lblcarico, {tr("IL CARICO LINEARE E' LUNGO mt. 99,99 CIRCA - LA DISTANZA DAL RADIATORE NON "
-                           "E' CRITICA")});
+    reserve(lblcarico, {loadText(QStringLiteral("99,99"))});
     QLabel *lblavviso = note("lblavviso", tr("LE RISULTANZE SONO DA INTENDERSI INDICATIVE"));
     QLabel *Label1 = oneArmNote("Label1");
     QLabel *Label2 = hint("Label2", tr("PER SEPARARE  I DECIMALI USARE IL PUNTO DEL TASTIERINO NUMERICO"));
@@ -126,8 +137,7 @@ void frmcaricolineare::calculate()
                       + tr(" GRADI"));
     put(lblaccorciamento, shortening, tr("L'ACCORCIAMENTO E'  DI ") + s + tr(" mt. PARI AL ") + shortPercent
                               + tr(" %"));
-    put(lblcarico, loadLength, tr("IL CARICO LINEARE E' LUNGO mt. ") + load
-                       + tr(" CIRCA - LA DISTANZA DAL RADIATORE NON E' CRITICA"));
+    put(lblcarico, loadLength, loadText(load));
     put(lbll, L, arm + tr(" mt"));
     put(lbllc, loadLength, load + tr(" mt"));
     // The spacing of the load wire, in whole centimetres.

@@ -97,11 +97,18 @@ frmdipoli::frmdipoli()
 
 void frmdipoli::recompute()
 {
-    const Single f = read(txtfrequenza);
-    if (f.value() <= 0) {
+    const double typed = read(txtfrequenza);
+    if (typed <= 0) {
         hide({lbllunghezza, lblbraccio, lbllunghezzavert});
         return;
     }
+    // Outside the frequencies the window states, the lengths are refused, not shown.
+    if (!(typed >= 0.1 && typed <= 500)) {
+        hide({lbllunghezza, lblbraccio, lbllunghezzavert});
+        message(invalidDataMessage(), txtfrequenza);
+        return;
+    }
+    const Single f = typed;
     const double armLength = 71.3 / double(f.value());
     const QString arm = formatFixed(armLength, 2);
     put(lbllunghezza, armLength, arm + tr(" mt."));

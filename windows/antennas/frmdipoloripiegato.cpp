@@ -105,7 +105,7 @@ void paintSection(QPainter &p, double r1, double r2)
 }
 
 const char *const kRatio = QT_TRANSLATE_NOOP("frmdipoloripiegato", "RAPPORTO DI TRASFORMAZIONE = ");
-const char *const kImpedance = QT_TRANSLATE_NOOP("frmdipoloripiegato", "IMPEDENZA RISULTANTE OHM : ");
+const char *const kImpedance = QT_TRANSLATE_NOOP("frmdipoloripiegato", "IMPEDENZA RISULTANTE OHM : %1");
 
 } // namespace
 
@@ -125,7 +125,7 @@ frmdipoloripiegato::frmdipoloripiegato()
     lblimpedenza = result("lblimpedenza", Unit("Ω"), {}, {}, drwripiegato);
     drwripiegato->place(lblimpedenza, QRect(int(kFeed) + 250, 1550, 2600, 300), Qt::AlignLeft | Qt::AlignVCenter);
     lbllunghezza = result("lbllunghezza", Unit("m"));
-    reserve(lbllunghezza, {tr("LUNGHEZZA DEL DIPOLO mt : 9999999")});
+    reserve(lbllunghezza, {tr("LUNGHEZZA DEL DIPOLO mt : %1").arg(QStringLiteral("9999999"))});
 
     QLabel *Label2 = note("Label2", tr("IL DIPOLO RIPIEGATO HA UNA BANDA PASSANTE PIU' AMPIA DI QUELLA DEL DIPOLO SEMPLICE E NE ELEVA L'IMPEDENZA "
                                        "DI ALCUNE VOLTE, IN FUNZIONE DEI DIAMETRI DEI DUE BRACCI E DELLA LORO DISTANZA: IL CALCOLO CHE SEGUE "
@@ -159,7 +159,7 @@ frmdipoloripiegato::frmdipoloripiegato()
     lblrapporto = result("lblrapporto", Unit());
     reserve(lblrapporto, {tr(kRatio) + QStringLiteral("9.999,9")});
     lbloutputimpedenza = result("lbloutputimpedenza", Unit("Ω"));
-    reserve(lbloutputimpedenza, {tr(kImpedance) + QStringLiteral("999999,9")});
+    reserve(lbloutputimpedenza, {tr(kImpedance).arg(QStringLiteral("999999,9"))});
     QLabel *Label4 = hint("Label4", wiredipole::kDecimalsHint);
     cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdesci = button("cmdesci", tr("E S C I"));
@@ -188,7 +188,7 @@ void frmdipoloripiegato::recomputeLength()
     const Single length = roundedFixed(142.5 / f, 2);
     const QString value = formatGeneral(length.value());
     put(lbllung, double(length.value()), value + tr(" mt."));
-    put(lbllunghezza, double(length.value()), tr("LUNGHEZZA DEL DIPOLO mt : ") + value);
+    put(lbllunghezza, double(length.value()), tr("LUNGHEZZA DEL DIPOLO mt : %1").arg(value));
     show({lbllung, lbllunghezza});
 }
 
@@ -210,8 +210,8 @@ void frmdipoloripiegato::calculate()
     const double R = roundedFixed(checkFinite(std::pow(1 + std::log(2 * S / d1) / std::log(2 * S / d2), 2)), 1);
     const double Z = R * 75;
     put(lblrapporto, R, tr(kRatio) + formatFixed(R, 1));
-    put(lbloutputimpedenza, Z, tr(kImpedance) + formatGeneral(Z));
-    put(lblimpedenza, Z, tr("Ohm ") + formatGeneral(Z));
+    put(lbloutputimpedenza, Z, tr(kImpedance).arg(formatGeneral(Z)));
+    put(lblimpedenza, Z, tr("Ohm %1").arg(formatGeneral(Z)));
 }
 
 } // namespace zf

@@ -90,11 +90,11 @@ frmgammamatch::frmgammamatch()
     drwgamma->place(lblc, QRect(int(kCentreX) + 180, int(kCoaxTop) + 230, 2000, kLegend), left);
 
     lbllambda = result("lbllambda", Unit("m"));
-    reserve(lbllambda, {tr("VALORE DI LAMBDA = mt. 99.999,9")});
+    reserve(lbllambda, {tr("VALORE DI LAMBDA = mt. %1").arg(QStringLiteral("99.999,9"))});
     lblpf = result("lblpf", Unit("pF"));
-    reserve(lblpf, {tr("CONDENSATORE = pF  32767")});
+    reserve(lblpf, {tr("CONDENSATORE = pF  %1").arg(QStringLiteral("32767"))});
     lblcavo = result("lblcavo", Unit("cm"));
-    reserve(lblcavo, {tr("USANDO L'RG 8/213 COME CONDENSATORE LA LUNGHEZZA E' cm. 32767")});
+    reserve(lblcavo, {tr("USANDO L'RG 8/213 COME CONDENSATORE LA LUNGHEZZA E' cm. %1").arg(QStringLiteral("32767"))});
     lbldiametri = result("lbldiametri", Unit::text());
     reserve(lbldiametri, {tr("IL DIAMETRO DELLO STUB E' 1/2 - 1/4 IL DIAMETRO DEL RADIATORE")});
     cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
@@ -128,12 +128,12 @@ void frmgammamatch::calculate()
     }
     const double lambda = 299.793 / f;
     const QString decimal = QStringLiteral("##0.#");
-    put(lbllunghezza, 6.25 * lambda, tr("cm. ") + formatPattern(6.25 * lambda, decimal));
-    put(lbldistanza, 0.7 * lambda, tr("spaziatura cm ") + formatPattern(0.7 * lambda, decimal));
-    put(lbllambda, lambda, tr("VALORE DI LAMBDA = mt. ") + formatPattern(lambda, decimal));
-    put(lblpf, picofarads.value(), tr("CONDENSATORE = pF  ") + formatGeneral(int(picofarads.value())));
-    put(lblcavo, cable.value(), tr("USANDO L'RG 8/213 COME CONDENSATORE LA LUNGHEZZA E' cm. ")
-                     + formatGeneral(int(cable.value())));
+    put(lbllunghezza, 6.25 * lambda, tr("cm. %1").arg(formatPattern(6.25 * lambda, decimal)));
+    put(lbldistanza, 0.7 * lambda, tr("spaziatura cm %1").arg(formatPattern(0.7 * lambda, decimal)));
+    put(lbllambda, lambda, tr("VALORE DI LAMBDA = mt. %1").arg(formatPattern(lambda, decimal)));
+    put(lblpf, picofarads.value(), tr("CONDENSATORE = pF  %1").arg(formatGeneral(int(picofarads.value()))));
+    put(lblcavo, cable.value(), tr("USANDO L'RG 8/213 COME CONDENSATORE LA LUNGHEZZA E' cm. %1")
+                                         .arg(formatGeneral(int(cable.value()))));
     put(lbldiametri, tr("IL DIAMETRO DELLO STUB E' 1/2 - 1/4 IL DIAMETRO DEL RADIATORE"));
     put(lblc, picofarads.value(), formatGeneral(int(picofarads.value())) + tr(" pF"));
 }

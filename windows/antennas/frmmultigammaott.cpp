@@ -28,9 +28,9 @@ frmmultigammaott::frmmultigammaott()
     declareResults(tr("PER UN RENDIMENTO OTTIMALE DELLA TRAPPOLA LE REATTANZE CAPACITIVE E INDUTTIVE "
                       "DEVONO AVERE VALORI COMPRESI TRA 200 e 300 Ohm"));
     lblcapacita = result("lblcapacita", Unit("pF"));
-    reserve(lblcapacita, {tr("LA CAPACITA'  E'  pF  99.999,9")});
+    reserve(lblcapacita, {tr("LA CAPACITA'  E'  pF  %1").arg(QStringLiteral("99.999,9"))});
     lblinduttanza = result("lblinduttanza", Unit("µH"));
-    reserve(lblinduttanza, {tr("L' INDUTTANZA  E'  µH 99.999,9")});
+    reserve(lblinduttanza, {tr("L' INDUTTANZA  E'  µH %1").arg(QStringLiteral("99.999,9"))});
     declareButtons();
 
     // The introductory note stands where the results go until the first calculation.
@@ -69,8 +69,8 @@ void frmmultigammaott::calculate()
 
     showLengths(toTrap, A, wholeArm, B);
     show({lblreattanze});
-    put(lblcapacita, capacitance, tr("LA CAPACITA'  E'  pF  ") + C);
-    put(lblinduttanza, inductance, tr("L' INDUTTANZA  E'  µH ") + L);
+    put(lblcapacita, capacitance, tr("LA CAPACITA'  E'  pF  %1").arg(C));
+    put(lblinduttanza, inductance, tr("L' INDUTTANZA  E'  µH %1").arg(L));
     showReactances(x);
     showNote(tr("La lunghezza reale dipende dal tipo di costruzione (filo o tubo) e dal tipo di trappola "
                 "usata (classica, toroidale, in cavo ) in quanto differenti sono le reattanze induttive "

@@ -95,13 +95,13 @@ frmquad2elementi::frmquad2elementi()
 
     Frame1 = frame("Frame1", tr(" COSTRUZIONE GAMMA  MATCH "));
     lbllunghezza = result("lbllunghezza", Unit("cm"), {}, {}, Frame1);
-    reserve(lbllunghezza, {tr("LA LUNGHEZZA DEL GAMMA E' cm. 9.999.999,9")});
+    reserve(lbllunghezza, {tr("LA LUNGHEZZA DEL GAMMA E' cm. %1").arg(QStringLiteral("9.999.999,9"))});
     lbldistanza = result("lbldistanza", Unit("cm"), {}, {}, Frame1);
-    reserve(lbldistanza, {tr("LA DISTANZA DEL GAMMA E' cm 9.999.999,9")});
+    reserve(lbldistanza, {tr("LA DISTANZA DEL GAMMA E' cm %1").arg(QStringLiteral("9.999.999,9"))});
     lblpf = result("lblpf", Unit("pF"), {}, {}, Frame1);
-    reserve(lblpf, {tr("OCCORRE UNA CAPACITA' DI CIRCA pF  32767")});
+    reserve(lblpf, {tr("OCCORRE UNA CAPACITA' DI CIRCA pF  %1").arg(QStringLiteral("32767"))});
     lblcavo = result("lblcavo", Unit("cm"), {}, {}, Frame1);
-    reserve(lblcavo, {tr("USANDO IL CAVO RG 8 - 213 COME CONDENSATORE LA LUNGHEZZA E' CIRCA cm. 32767")});
+    reserve(lblcavo, {tr("USANDO IL CAVO RG 8 - 213 COME CONDENSATORE LA LUNGHEZZA E' CIRCA cm. %1").arg(QStringLiteral("32767"))});
     lbldiametri = result("lbldiametri", Unit::text(), {}, {}, Frame1);
     reserve(lbldiametri, {tr("IL DIAMETRO DEL GAMMA E' 1/2 - 1/4 IL DIAMETRO DEL RADIATORE")});
     lblstub = result("lblstub", Unit("cm"), {}, {}, Frame1);
@@ -145,11 +145,11 @@ void frmquad2elementi::recompute()
     put(lbllradiatore, 75.85 / f, formatFixed(75.85 / f, 2) + mt);
     put(lbllriflettore, 79.1 / f, formatFixed(79.1 / f, 2) + mt);
     put(lbls, 0.14 * 300 / f, formatFixed(0.14 * 300 / f, 2) + mt);
-    put(lbllunghezza, 6.25 * lambda, tr("LA LUNGHEZZA DEL GAMMA E' cm. ") + formatFixed(6.25 * lambda, 1));
-    put(lbldistanza, 0.7 * lambda, tr("LA DISTANZA DEL GAMMA E' cm ") + formatFixed(0.7 * lambda, 1));
-    put(lblpf, picofarads.value(), tr("OCCORRE UNA CAPACITA' DI CIRCA pF  ") + formatGeneral(int(picofarads.value())));
-    put(lblcavo, cable.value(), tr("USANDO IL CAVO RG 8 - 213 COME CONDENSATORE LA LUNGHEZZA E' CIRCA cm. ")
-                     + formatGeneral(int(cable.value())));
+    put(lbllunghezza, 6.25 * lambda, tr("LA LUNGHEZZA DEL GAMMA E' cm. %1").arg(formatFixed(6.25 * lambda, 1)));
+    put(lbldistanza, 0.7 * lambda, tr("LA DISTANZA DEL GAMMA E' cm %1").arg(formatFixed(0.7 * lambda, 1)));
+    put(lblpf, picofarads.value(), tr("OCCORRE UNA CAPACITA' DI CIRCA pF  %1").arg(formatGeneral(int(picofarads.value()))));
+    put(lblcavo, cable.value(), tr("USANDO IL CAVO RG 8 - 213 COME CONDENSATORE LA LUNGHEZZA E' CIRCA cm. %1")
+                                         .arg(formatGeneral(int(cable.value()))));
     put(lbldiametri, tr("IL DIAMETRO DEL GAMMA E' 1/2 - 1/4 IL DIAMETRO DEL RADIATORE"));
     put(lblstub, stub.value(),
         tr("OCCORRE PREVEDERE L'USO DI UNO STUB NEL RIFLETTORE DI CIRCA ") + formatGeneral(int(stub.value()))

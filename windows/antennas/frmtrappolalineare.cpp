@@ -80,13 +80,13 @@ frmtrappolalineare::frmtrappolalineare()
                                          "DOVE DEVE POTER SCORRERE PER LA TARATURA"));
 
     lbllambda1 = result("lbllambda1", Unit("m"));
-    reserve(lbllambda1, {tr("IL PRIMO TRATTO E' LUNGO CIRCA mt.  9.999,99")});
+    reserve(lbllambda1, {tr("IL PRIMO TRATTO E' LUNGO CIRCA mt.  %1").arg(QStringLiteral("9.999,99"))});
     lbllambda2 = result("lbllambda2", Unit("m"));
-    reserve(lbllambda2, {tr("IL SECONDO TRATTO E' LUNGO CIRCA mt.  9.999,99")});
+    reserve(lbllambda2, {tr("IL SECONDO TRATTO E' LUNGO CIRCA mt.  %1").arg(QStringLiteral("9.999,99"))});
     lbll = result("lbll", Unit("cm"));
-    reserve(lbll, {tr("LA TRAPPOLA E'  LUNGA CIRCA cm.  9.999,9")});
+    reserve(lbll, {tr("LA TRAPPOLA E'  LUNGA CIRCA cm.  %1").arg(QStringLiteral("9.999,9"))});
     lblc = result("lblc", Unit("pF"));
-    reserve(lblc, {tr("LA CAPACITA'  COASSIALE E' CIRCA pF 99999")});
+    reserve(lblc, {tr("LA CAPACITA'  COASSIALE E' CIRCA pF %1").arg(QStringLiteral("99999"))});
     QLabel *lblavviso = note("lblavviso", tr("LE RISULTANZE SONO DA INTENDERSI INDICATIVE"));
     QLabel *Label1 = oneArmNote("Label1");
     cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
@@ -131,11 +131,11 @@ void frmtrappolalineare::calculate()
     const QString trap = formatFixed(trapLength, 1);
     const QString capacitance = formatGeneral(roundedFixed(coaxialCapacitance, 0));
 
-    put(lbllambda1, first, tr("IL PRIMO TRATTO E' LUNGO CIRCA mt.  ") + firstText);
-    put(lbllambda2, second, tr("IL SECONDO TRATTO E' LUNGO CIRCA mt.  ") + secondText);
-    put(lbll, trapLength, tr("LA TRAPPOLA E'  LUNGA CIRCA cm.  ") + trap);
+    put(lbllambda1, first, tr("IL PRIMO TRATTO E' LUNGO CIRCA mt.  %1").arg(firstText));
+    put(lbllambda2, second, tr("IL SECONDO TRATTO E' LUNGO CIRCA mt.  %1").arg(secondText));
+    put(lbll, trapLength, tr("LA TRAPPOLA E'  LUNGA CIRCA cm.  %1").arg(trap));
     put(lblll, trapLength, trap + tr(" cm."));
-    put(lblc, coaxialCapacitance, tr("LA CAPACITA'  COASSIALE E' CIRCA pF ") + capacitance);
+    put(lblc, coaxialCapacitance, tr("LA CAPACITA'  COASSIALE E' CIRCA pF %1").arg(capacitance));
     put(lbla, first, firstText + tr(" mt."));
     put(lblb, second, secondText + tr(" mt."));
     show({lbla, lblb, lbllambda1, lbllambda2, lbll, lblll, lblc, lbls, lbldistanza});

@@ -83,11 +83,11 @@ frmvertaccorciata::frmvertaccorciata()
     partName(lblind, tr("L"));
 
     lblinduttanza = result("lblinduttanza", Unit("µH"));
-    reserve(lblinduttanza, {tr("INDUTTANZA in micro HENRY : 999.999,99")});
+    reserve(lblinduttanza, {tr("INDUTTANZA in micro HENRY : %1").arg(QStringLiteral("999.999,99"))});
     lblgradi = result("lblgradi", Unit("°"));
     reserve(lblgradi, {tr("LUNGHEZZA ANTENNA IN GRADI  :  999,99")});
     lblRR = result("lblRR", Unit("Ω"));
-    reserve(lblRR, {tr("RESISTENZA DI RADIAZIONE CIRCA ohm = 999,99")});
+    reserve(lblRR, {tr("RESISTENZA DI RADIAZIONE CIRCA ohm = %1").arg(QStringLiteral("999,99"))});
     QLabel *Label2 = hint("Label2", tr("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
     cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdchiamabobine = button("cmdchiamabobine", tr("COSTRUZIONE BOBINA"));
@@ -157,13 +157,13 @@ void frmvertaccorciata::compute()
 
     const QString L = formatFixed(microhenry, 2);
     const QString gradi = formatFixed(degrees, 2), rr = formatFixed(Rr, 2), radials = shortvertical::radialMetres(f);
-    put(lblinduttanza, microhenry, tr("INDUTTANZA in micro HENRY : ") + L);
+    put(lblinduttanza, microhenry, tr("INDUTTANZA in micro HENRY : %1").arg(L));
     put(lblind, microhenry, L);
     put(lblgradi, degrees, tr("LUNGHEZZA ANTENNA IN GRADI  :  ") + gradi);
-    put(lblRR, Rr, tr("RESISTENZA DI RADIAZIONE CIRCA ohm = ") + rr);
+    put(lblRR, Rr, tr("RESISTENZA DI RADIAZIONE CIRCA ohm = %1").arg(rr));
     put(lbldist, B.value(), formatGeneral(B.value()) + tr(" mt"));
     put(lbllung, Lt, formatGeneral(Lt) + tr(" mt"));
-    put(lblradiali, shortvertical::radialLength(f), tr("radiali mt ") + radials);
+    put(lblradiali, shortvertical::radialLength(f), tr("radiali mt %1").arg(radials));
 }
 
 } // namespace zf

@@ -38,8 +38,8 @@ ShortRadiatorWindow::ShortRadiatorWindow(const QString &caption, const QString &
     lblrr = result("lblrr", Unit("Ω"));
     lblrisonanza = result("lblrisonanza", Unit("m"));
     lblgradi = result("lblgradi", Unit("°"));
-    reserve(lblrr, {tr("RESISTENZA DI RADIAZIONE = OHM 9999,9")});
-    reserve(lblrisonanza, {tr("per risuonare dovrebbe essere lungo mt. 9.999,99")});
+    reserve(lblrr, {tr("RESISTENZA DI RADIAZIONE = OHM %1").arg(QStringLiteral("9999,9"))});
+    reserve(lblrisonanza, {tr("per risuonare dovrebbe essere lungo mt. %1").arg(QStringLiteral("9.999,99"))});
     reserve(lblgradi, {tr("corrisponde a gradi elettrici: 9999,99")});
 
     cmdcalcola = calculateCommand("cmdcalcola", tr("C A L C O L A"));
@@ -74,9 +74,9 @@ bool ShortRadiatorWindow::readInputs(double &length, double &frequency)
 void ShortRadiatorWindow::showResults(double rr, const Shown &legend, const Shown &resonantLength,
                                       const Shown &degrees)
 {
-    put(lblrr, rr, tr("RESISTENZA DI RADIAZIONE = OHM ") + formatGeneral(roundedFixed(rr, 1)));
+    put(lblrr, rr, tr("RESISTENZA DI RADIAZIONE = OHM %1").arg(formatGeneral(roundedFixed(rr, 1))));
     put(lbllunghezza, legend.value, legend.text);
-    put(lblrisonanza, resonantLength.value, tr("per risuonare dovrebbe essere lungo mt. ") + resonantLength.text);
+    put(lblrisonanza, resonantLength.value, tr("per risuonare dovrebbe essere lungo mt. %1").arg(resonantLength.text));
     put(lblgradi, degrees.value, tr("corrisponde a gradi elettrici: ") + degrees.text);
 }
 

@@ -44,9 +44,10 @@ SignalWindow::SignalWindow(const QString &caption, bool withGains, const QString
     txtdistanza = promptedField("txtdistanza", "lbldistanza", tr("DISTANZA DAL TRASMETTITORE IN KM"), Unit("km"));
     txtfrequenza = promptedField("txtfrequenza", "lblfrequenza", tr("FREQUENZA DI TRASMISSIONE IN Mhz"), Unit("MHz"));
     if (withGains) {
-        // Power ratios over isotropic, not decibels.
-        txtgt = promptedField("txtgt", "lblgt", tr("GUADAGNO DELL'ANT. TX RISPETTO AL DIPOLO ISOTROPICO"), Unit());
-        txtgr = promptedField("txtgr", "lblgr", tr("GUADAGNO DELL'ANT. RX RISPETTO AL DIPOLO ISOTROPICO"), Unit());
+        // Power ratios over isotropic, not decibels: the prompts say so, as a ham
+        // would otherwise type the dBi of the antenna's data sheet.
+        txtgt = promptedField("txtgt", "lblgt", tr("GUADAGNO ANT. TX SULL'ISOTROPICA (RAPPORTO, NON dBi)"), Unit());
+        txtgr = promptedField("txtgr", "lblgr", tr("GUADAGNO ANT. RX SULL'ISOTROPICA (RAPPORTO, NON dBi)"), Unit());
     }
     lblpr = result("lblpr", Unit("µW/m²"));
     reserve(lblpr, {tr("DENSITA' DI POTENZA DELL' ONDA  :  9.999.999,99999  microWATT/mq ")});

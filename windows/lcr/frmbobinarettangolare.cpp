@@ -104,9 +104,9 @@ frmbobinarettangolare::frmbobinarettangolare()
     lblnrstrati = result("lblnrstrati", Unit(), {}, {}, Frame1);
     // Room for values of twelve digits.
     reserve(lblinduttanza, {tr("L'INDUTTANZA E' 99.999.999,999  milliHENRY")});
-    reserve(lblsezionefilo, {tr("IL DIAMETRO DEL FILO E' mm 9.999.999.999,99")});
-    reserve(lbllunghezzafilo, {tr("LA LUNGHEZZA DEL FILO E' CIRCA METRI  9.999.999.999,99")});
-    reserve(lblresistenza, {tr("LA RESISTENZA DEL FILO E' CIRCA OHMS 9.999.999.999,99")});
+    reserve(lblsezionefilo, {tr("IL DIAMETRO DEL FILO E' mm %1").arg(QStringLiteral("9.999.999.999,99"))});
+    reserve(lbllunghezzafilo, {tr("LA LUNGHEZZA DEL FILO E' CIRCA METRI  %1").arg(QStringLiteral("9.999.999.999,99"))});
+    reserve(lblresistenza, {tr("LA RESISTENZA DEL FILO E' CIRCA OHMS %1").arg(QStringLiteral("9.999.999.999,99"))});
     reserve(lblspirestrato, {tr("SPIRE PER STRATO nr 99.999.999.999,9")});
     reserve(lblnrstrati, {tr("GLI STRATI SONO 99.999.999.999,9")});
     hide({Frame1});
@@ -153,9 +153,9 @@ void frmbobinarettangolare::calculate()
     const double resistance = W * 0.017241 / section;
 
     put(lblinduttanza, L, tr("L'INDUTTANZA E' ") + formatFixed(L, 3) + tr("  milliHENRY"));
-    put(lblsezionefilo, dw, tr("IL DIAMETRO DEL FILO E' mm ") + formatFixed(dw, 2));
-    put(lbllunghezzafilo, W, tr("LA LUNGHEZZA DEL FILO E' CIRCA METRI  ") + formatFixed(W, 2));
-    put(lblresistenza, resistance, tr("LA RESISTENZA DEL FILO E' CIRCA OHMS ") + formatFixed(resistance, 2));
+    put(lblsezionefilo, dw, tr("IL DIAMETRO DEL FILO E' mm %1").arg(formatFixed(dw, 2)));
+    put(lbllunghezzafilo, W, tr("LA LUNGHEZZA DEL FILO E' CIRCA METRI  %1").arg(formatFixed(W, 2)));
+    put(lblresistenza, resistance, tr("LA RESISTENZA DEL FILO E' CIRCA OHMS %1").arg(formatFixed(resistance, 2)));
     put(lblspirestrato, perLayer, tr("SPIRE PER STRATO nr ") + formatFixed(perLayer, 1));
     put(lblnrstrati, layers, tr("GLI STRATI SONO ") + formatFixed(layers, 1));
     show({Frame1});

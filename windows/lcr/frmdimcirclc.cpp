@@ -12,8 +12,8 @@ namespace zf {
 
 namespace {
 
-const char *const kCapacitance = QT_TRANSLATE_NOOP("frmdimcirclc", "LA CAPACITA' OTTIMALE E'  CIRCA pF ");
-const char *const kInductance = QT_TRANSLATE_NOOP("frmdimcirclc", "L'INDUTTANZA IN QUESTO CASO E' µH ");
+const char *const kCapacitance = QT_TRANSLATE_NOOP("frmdimcirclc", "LA CAPACITA' OTTIMALE E'  CIRCA pF %1");
+const char *const kInductance = QT_TRANSLATE_NOOP("frmdimcirclc", "L'INDUTTANZA IN QUESTO CASO E' µH %1");
 
 } // namespace
 
@@ -34,8 +34,8 @@ frmdimcirclc::frmdimcirclc()
     input(txtfrequenza, prompt, Unit("MHz"), {1.8, 30});
     lblcapacita = result("lblcapacita", Unit("pF"));
     lblinduttanza = result("lblinduttanza", Unit("µH"));
-    reserve(lblcapacita, {tr(kCapacitance) + QStringLiteral("999.999.999,9")});
-    reserve(lblinduttanza, {tr(kInductance) + QStringLiteral("999999999,9")});
+    reserve(lblcapacita, {tr(kCapacitance).arg(QStringLiteral("999.999.999,9"))});
+    reserve(lblinduttanza, {tr(kInductance).arg(QStringLiteral("999999999,9"))});
     cmdesci = button("cmdesci", tr("E S C I"));
 
     setBody(column({Label1, Label2, Label3, row({prompt, txtfrequenza, nullptr}), lblcapacita, lblinduttanza, Label4}),
@@ -62,8 +62,8 @@ void frmdimcirclc::recompute()
     }
     const double C = 400 / f;
     const double L = roundedFixed(25330 / (f * f * C), 1);
-    put(lblcapacita, C, tr(kCapacitance) + formatFixed(C, 1));
-    put(lblinduttanza, L, tr(kInductance) + formatGeneral(L));
+    put(lblcapacita, C, tr(kCapacitance).arg(formatFixed(C, 1)));
+    put(lblinduttanza, L, tr(kInductance).arg(formatGeneral(L)));
 }
 
 } // namespace zf

@@ -85,10 +85,10 @@ frmpinetwork::frmpinetwork()
     lblsecondoc = result("lblsecondoc", Unit("pF"), {}, {}, Frame1);
     lblbobina = result("lblbobina", Unit("µH"), {}, {}, Frame1);
     lblbw = result("lblbw", Unit("kHz"), {}, {}, Frame1);
-    reserve(lblprimoc, {tr("IL PRIMO CONDENSATORE E' pF 999.999.999,99")});
-    reserve(lblsecondoc, {tr("IL SECONDO CONDENSATORE E' pF 999.999.999,99")});
+    reserve(lblprimoc, {tr("IL PRIMO CONDENSATORE E' pF %1").arg(QStringLiteral("999.999.999,99"))});
+    reserve(lblsecondoc, {tr("IL SECONDO CONDENSATORE E' pF %1").arg(QStringLiteral("999.999.999,99"))});
     reserve(lblbobina, {tr("L'INDUTTANZA E' 999.999.999,999  µHENRY")});
-    reserve(lblbw, {tr("LA BANDA PASSANTE E'  KHz  999999999,9")});
+    reserve(lblbw, {tr("LA BANDA PASSANTE E'  KHz  %1").arg(QStringLiteral("999999999,9"))});
     hide({Frame1});
 
     QLabel *Label1 = note("Label1", tr(
@@ -143,13 +143,13 @@ void frmpinetwork::calculate()
         put(lblbobina, {pi->L, Unit("µH")}, tr("L'INDUTTANZA E' ") + L + tr("  µHENRY"));
         put(lbll, {pi->L, Unit("µH")}, L + QStringLiteral("µH"));
     }
-    put(lblprimoc, pi->C1, tr("IL PRIMO CONDENSATORE E' pF ") + C1);
-    put(lblsecondoc, pi->C2, tr("IL SECONDO CONDENSATORE E' pF ") + C2);
+    put(lblprimoc, pi->C1, tr("IL PRIMO CONDENSATORE E' pF %1").arg(C1));
+    put(lblsecondoc, pi->C2, tr("IL SECONDO CONDENSATORE E' pF %1").arg(C2));
     put(lblc1, pi->C1, C1 + QStringLiteral(" pF"));
     put(lblc2, pi->C2, C2 + QStringLiteral(" pF"));
     put(lblzin, pi->Rin, formatGeneral(pi->Rin) + tr(" OHM"));
     put(lblzout, pi->Rout, formatGeneral(pi->Rout) + tr(" OHM"));
-    put(lblbw, B, tr("LA BANDA PASSANTE E'  KHz  ") + formatGeneral(B));
+    put(lblbw, B, tr("LA BANDA PASSANTE E'  KHz  %1").arg(formatGeneral(B)));
 }
 
 // Inputs that leave no network: no result of them stays, and the drawing

@@ -29,7 +29,7 @@ void frmtappedcapacitor::showElements(const Tank &t)
     const double L = roundHalfEven(t.Lt, 2);
     C1 = roundHalfEven(positive(C1) * 1e6, 1);
     C2 = roundHalfEven(positive(C2) * 1e6, 1);
-    put(tankLegend, L, tr("L'INDUTTANZA E' uH ") + formatGeneral(L));
+    put(tankLegend, L, tr("L'INDUTTANZA E' uH %1").arg(formatGeneral(L)));
     put(upperLegend, C1, formatGeneral(C1) + QStringLiteral(" pF"));
     put(lowerLegend, C2, formatGeneral(C2) + QStringLiteral(" pF"));
 }

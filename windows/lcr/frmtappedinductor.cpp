@@ -28,7 +28,7 @@ void frmtappedinductor::showElements(const Tank &t)
     const double C = roundHalfEven(t.Ct * 1e6, 2);
     L1 = roundHalfEven(positive(L1), 2);
     L2 = roundHalfEven(positive(L2), 2);
-    put(tankLegend, C, QStringLiteral("pF ") + formatGeneral(C));
+    put(tankLegend, C, tr("pF %1").arg(formatGeneral(C)));
     put(upperLegend, L1, formatGeneral(L1) + tr(" uH"));
     put(lowerLegend, L2, formatGeneral(L2) + tr(" uH"));
 }

@@ -15,8 +15,9 @@ namespace zf {
 
 namespace {
 
-const char *const kMinimum = QT_TRANSLATE_NOOP("frmtuningrange", "LA CAPACITA' MINIMA E' pF "),
-                 *const kMaximum = QT_TRANSLATE_NOOP("frmtuningrange", "      LA CAPACITA' MASSIMA E' pF "),
+// The two capacitances, each with its unit where the language puts it.
+const char *const kCapacitances =
+                     QT_TRANSLATE_NOOP("frmtuningrange", "LA CAPACITA' MINIMA E' pF %1      LA CAPACITA' MASSIMA E' pF %2"),
                  *const kRange = QT_TRANSLATE_NOOP("frmtuningrange", " il TUNING RANGE è ");
 
 } // namespace
@@ -40,7 +41,7 @@ frmtuningrange::frmtuningrange()
     txtl = field("txtl");
     input(txtl, inductance, Unit("µH"), {0, HUGE_VAL});
     lblout = result("lblout", Unit("pF"));
-    reserve(lblout, {tr(kMinimum) + QStringLiteral("9.999.999,9") + tr(kMaximum) + QStringLiteral("9.999.999,9")});
+    reserve(lblout, {tr(kCapacitances).arg(QStringLiteral("9.999.999,9"), QStringLiteral("9.999.999,9"))});
     lbltr = result("lbltr", Unit());
     reserve(lbltr, {tr(kRange) + QStringLiteral("99.999,9")});
     cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
@@ -58,14 +59,24 @@ frmtuningrange::frmtuningrange()
 void frmtuningrange::calculate()
 {
     const double fmin = read(txtfmin), fmax = read(txtfmax), L = read(txtl);
+    // No frequency or inductance is negative, and swapped bounds have no range.
+    const std::initializer_list<std::pair<double, QLineEdit *>> typed{{fmin, txtfmin}, {fmax, txtfmax}, {L, txtl}};
+    for (const auto &[value, field] : typed)
+        if (value < 0) {
+            message(invalidDataMessage(), field);
+            return;
+        }
     if (!dataPresent({L, fmax, fmin}, MissingRule::Zero, txtfmin))
         return;
+    if (fmin > fmax) {
+        message(invalidDataMessage(), txtfmin);
+        return;
+    }
     const double largest = tuningPartner(fmin, L), smallest = tuningPartner(fmax, L);
     const QString Cmax = formatFixed(largest, 1), Cmin = formatFixed(smallest, 1);
-    // A negative inductance (two negative inputs pass the check) gives negative
-    // capacitances, and a capacitance that rounds to nothing leaves no ratio.
+    // A capacitance that rounds to nothing leaves no ratio.
     const double TR = roundedFixed(positive(readBack(Cmax)) / positive(readBack(Cmin)), 1);
-    put(lblout, smallest, tr(kMinimum) + Cmin + tr(kMaximum) + Cmax);
+    put(lblout, smallest, tr(kCapacitances).arg(Cmin, Cmax));
     put(lbltr, TR, tr(kRange) + formatGeneral(TR));
 }
 

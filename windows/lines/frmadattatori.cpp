@@ -73,9 +73,9 @@ frmadattatori::frmadattatori()
     txtimpantenna = field("txtimpantenna");
     input(txtimpantenna, lblzant, Unit("Ω"), {0, HUGE_VAL});
     lblimpadattatore = result("lblimpadattatore", Unit("Ω"));
-    reserve(lblimpadattatore, {tr("IMPEDENZA DELL'ADATTATORE : OHM  ") + QStringLiteral("99.999,9")});
+    reserve(lblimpadattatore, {tr("IMPEDENZA DELL'ADATTATORE : OHM  %1").arg(QStringLiteral("99.999,9"))});
     lbllunghezza = result("lbllunghezza", Unit("m"));
-    reserve(lbllunghezza, {tr("LUNGHEZZA DELLO SPEZZONE : mt.  ") + QStringLiteral("9999,99")});
+    reserve(lbllunghezza, {tr("LUNGHEZZA DELLO SPEZZONE : mt.  %1").arg(QStringLiteral("9999,99"))});
     QLabel *lbltesto = note("lbltesto", tr(
         "UN ADATTATORE D' IMPEDENZA CONSENTE DI UTILIZZARE UNA LINEA DI ALIMENTAZIONE CON IMPEDENZA CARATTERISTICA "
         "DIVERSA DA QUELLA DELL'ANTENNA NEL PUNTO DI COLLEGAMENTO."));
@@ -145,8 +145,8 @@ void frmadattatori::calculate()
     const QString zq = formatFixed(adapterOhms, 1);
     const double exactLength = vf * 75 / f;
     const double length = roundedFixed(exactLength, 2);
-    put(lblimpadattatore, adapterOhms, tr("IMPEDENZA DELL'ADATTATORE : OHM  ") + zq);
-    put(lbllunghezza, exactLength, tr("LUNGHEZZA DELLO SPEZZONE : mt.  ") + formatGeneral(length));
+    put(lblimpadattatore, adapterOhms, tr("IMPEDENZA DELL'ADATTATORE : OHM  %1").arg(zq));
+    put(lbllunghezza, exactLength, tr("LUNGHEZZA DELLO SPEZZONE : mt.  %1").arg(formatGeneral(length)));
     put(lbllung, exactLength, formatGeneral(length) + tr(" mt."));
     put(lblimpantenna, zant, formatGeneral(zant) + tr(" Ohm"));
     put(lblimplinea, zline, formatGeneral(zline) + tr("  Ohm"));

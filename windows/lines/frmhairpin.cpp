@@ -106,9 +106,9 @@ frmhairpin::frmhairpin()
     lblxl = result("lblxl", Unit("Ω"), {}, {}, Frame1);
     lblz = result("lblz", Unit("Ω"), {}, {}, Frame1);
     lbllunghezza = result("lbllunghezza", Unit("cm"), {}, {}, Frame1);
-    reserve(lblxl, {tr("L'HAIRPIN DOVRA' AVERE UNA REATTANZA DI OHM ") + QStringLiteral("999.999,9")});
-    reserve(lblz, {tr("L'HAIRPIN HA UNA IMPEDENZA DI OHM ") + QStringLiteral("999.999,9")});
-    reserve(lbllunghezza, {tr("L'HAIRPIN DOVRA' AVERE UNA LUNGHEZZA DI cm ") + QStringLiteral("999.999,99")});
+    reserve(lblxl, {tr("L'HAIRPIN DOVRA' AVERE UNA REATTANZA DI OHM %1").arg(QStringLiteral("999.999,9"))});
+    reserve(lblz, {tr("L'HAIRPIN HA UNA IMPEDENZA DI OHM %1").arg(QStringLiteral("999.999,9"))});
+    reserve(lbllunghezza, {tr("L'HAIRPIN DOVRA' AVERE UNA LUNGHEZZA DI cm %1").arg(QStringLiteral("999.999,99"))});
     hide({Frame1});
 
     QLabel *Label7 = hint("Label7", tr("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
@@ -163,9 +163,9 @@ void frmhairpin::calculate()
     // Every text first: a value beyond what can be shown leaves none of them.
     const QString millimetres = formatFixed(1000 * Lh, 1), centimetres = formatFixed(100 * Lh, 2);
     const QString reactance = formatFixed(XL, 1), impedance = formatFixed(Z0, 1);
-    put(lblxl, XL, tr("L'HAIRPIN DOVRA' AVERE UNA REATTANZA DI OHM ") + reactance);
-    put(lblz, Z0, tr("L'HAIRPIN HA UNA IMPEDENZA DI OHM ") + impedance);
-    put(lbllunghezza, 100 * Lh, tr("L'HAIRPIN DOVRA' AVERE UNA LUNGHEZZA DI cm ") + centimetres);
+    put(lblxl, XL, tr("L'HAIRPIN DOVRA' AVERE UNA REATTANZA DI OHM %1").arg(reactance));
+    put(lblz, Z0, tr("L'HAIRPIN HA UNA IMPEDENZA DI OHM %1").arg(impedance));
+    put(lbllunghezza, 100 * Lh, tr("L'HAIRPIN DOVRA' AVERE UNA LUNGHEZZA DI cm %1").arg(centimetres));
     put(lbld, d, formatGeneral(d) + tr(" mm"));
     put(lbls, s, formatGeneral(s));
     put(lbllung, 1000 * Lh, millimetres + tr(" mm"));

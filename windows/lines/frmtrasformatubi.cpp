@@ -137,7 +137,7 @@ frmtrasformatubi::frmtrasformatubi()
     lblimpottenuta = result("lblimpottenuta", Unit("Ω"));
     reserve(lblimpottenuta, {tr("L'IMPEDENZA OTTENUTA E' ") + QStringLiteral("9.999,9") + tr(" OHM")});
     lbllunghezza = result("lbllunghezza", Unit("cm"));
-    reserve(lbllunghezza, {tr("IL TRASFORMATORE E' LUNGO cm. ") + QStringLiteral("99999,9")});
+    reserve(lbllunghezza, {tr("IL TRASFORMATORE E' LUNGO cm. %1").arg(QStringLiteral("99999,9"))});
 
     m_innerShare = kInnerShareAtOpening;
     drwtubi = drawing("drwtubi", kPicture, [this](QPainter &p) { paintTubes(p, m_innerShare); });
@@ -222,7 +222,7 @@ void frmtrasformatubi::obtainedImpedance()
     const double exactLength = 7490 / positive(m_f);
     const double length = roundedFixed(exactLength, 1);
     put(lblimpottenuta, obtainedOhms, tr("L'IMPEDENZA OTTENUTA E' ") + obtained + tr(" OHM"));
-    put(lbllunghezza, exactLength, tr("IL TRASFORMATORE E' LUNGO cm. ") + formatGeneral(length));
+    put(lbllunghezza, exactLength, tr("IL TRASFORMATORE E' LUNGO cm. %1").arg(formatGeneral(length)));
     put(lbld1, d1, formatGeneral(d1) + tr(" mm"));
     put(lbld2, d2, formatGeneral(d2) + tr(" mm"));
     put(lbllung, exactLength, formatGeneral(length) + tr(" cm"));

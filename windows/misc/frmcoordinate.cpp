@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace zf {
 
@@ -52,6 +53,12 @@ void frmcoordinate::calculate()
         return;
     }
     const QString upper = locator.toUpper();
+    // Fields A to R, squares 0 to 9, subsquares A to X: anything else names no place.
+    static const QRegularExpression kLocator(QStringLiteral("^[A-R]{2}[0-9]{2}[A-X]{2}$"));
+    if (!kLocator.match(upper).hasMatch()) {
+        message(invalidDataMessage(), txtwwl);
+        return;
+    }
     Int16 c[6];
     for (int i = 0; i < 6; ++i)
         c[i] = Int16(double(upper.at(i).unicode()));

@@ -13,11 +13,7 @@ frmshunt::frmshunt()
                          "consente di estenderne la portata di \" n \" volte."),
           {tr("resistenza SHUNT in Ohm  =  1234567,89")},
           [](double rm, double n) -> Found {
-              // A range extended by no more than once: taken as 1.1, a shunt of ten times the meter's resistance.
-              if (n <= 1)
-                  n = 1.1;
-              // Two negative inputs pass the check, but no shunt has a negative resistance.
-              const double rs = nonNegative(rm / (n - 1));
+              const double rs = rm / (n - 1);
               return {rs, tr("resistenza SHUNT in Ohm  =  ") +
                               formatGeneral(toSingle(roundedPattern(rs, QStringLiteral("#,##0.##"))))};
           })

@@ -14,10 +14,7 @@ frmvoltmetro::frmvoltmetro()
                          "consente di estenderne la portata di \" n \" volte ."),
           {tr("resistenza in Ohm da inserire in serie allo strumento =  1234567")},
           [](double rm, double n) -> Found {
-              if (n < 1)
-                  n = 1;
-              // A zero from a negative resistance times 0 is shown as 0, not -0.
-              const Single rv = Single((n - 1) * rm + 0.0);
+              const Single rv = Single((n - 1) * rm);
               return {double(rv.value()), tr("resistenza in Ohm da inserire in serie allo strumento =  ") +
                                                  formatGeneral(rv.value())};
           })

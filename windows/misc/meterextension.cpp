@@ -87,6 +87,18 @@ MeterExtension::MeterExtension(const QString &caption, QSize clientTwips, Circui
 void MeterExtension::calculate()
 {
     const double rm = read(m_rm), n = read(txtnr);
+    // A range extended by a factor of 1 or less needs no resistor, and no meter
+    // has a negative resistance: both are refused, not worked out.
+    if (rm != 0 && n != 0) {
+        if (rm < 0) {
+            message(invalidDataMessage(), m_rm);
+            return;
+        }
+        if (n <= 1) {
+            message(invalidDataMessage(), txtnr);
+            return;
+        }
+    }
     if (!dataPresent({rm, n}, MissingRule::Zero, m_rm))
         return;
     const Found found = m_calculate(rm, n);

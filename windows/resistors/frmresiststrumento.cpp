@@ -37,8 +37,10 @@ void paintCircuit(QPainter &p)
     s::text(p, {kCellX + 300, 1870}, QCoreApplication::translate("frmresiststrumento", "3 Volt"), 180);
     s::text(p, {1700, kTop - 380}, QCoreApplication::translate("frmresiststrumento", "100 K ohm"), 180);
     s::text(p, {kShuntX - 1150, 2100}, QCoreApplication::translate("frmresiststrumento", "1 K ohm"), 180);
-    s::text(p, {1000, kTop + 380}, QStringLiteral("NC"), 180);
-    s::text(p, {kShuntX + 200, 1250}, QStringLiteral("NC"), 180);
+    // The switches are drawn open; an English reader takes "NC" for normally closed.
+    const QString open = QCoreApplication::translate("frmresiststrumento", "NC");
+    s::text(p, {1000, kTop + 380}, open, 180);
+    s::text(p, {kShuntX + 200, 1250}, open, 180);
 }
 
 } // namespace

@@ -98,7 +98,8 @@ frmreszener::frmreszener()
 void frmreszener::calculate()
 {
     const double vcc = read(txtvcc), vz = read(txtvz), ma = read(txtma);
-    if (vz > vcc) {
+    // A zener above its supply, of either polarity, never conducts.
+    if (vz > vcc || std::abs(vz) > std::abs(vcc)) {
         message(invalidDataMessage(tr("VALORI DI TENSIONE ERRATI")), txtvcc);
         return;
     }

@@ -189,6 +189,16 @@ bool CouplingStageWindow::outputFrequencyGiven(double F, QLineEdit *field)
     return true;
 }
 
+QString CouplingStageWindow::valueUsedText(double value, const QString &unit)
+{
+    return tr("calcolato per %1 %2").arg(formatGeneral(value), unit);
+}
+
+void CouplingStageWindow::showValueUsed(QLabel *used, double value, const QString &unit)
+{
+    put(used, value, valueUsedText(value, unit));
+}
+
 QString CouplingStageWindow::picofarad(double C) { return formatFixed(C, -1) + QStringLiteral(" pF"); }
 
 } // namespace zf

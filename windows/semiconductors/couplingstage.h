@@ -64,6 +64,11 @@ protected:
     // the output networks are not worked out for: none (missing data), or
     // one below 1.6 MHz.
     bool outputFrequencyGiven(double F, QLineEdit *field);
+    // A value beyond a field's range is worked out at the range's end: that value
+    // is shown beside the field (`used`, declared with its unit), never written
+    // into what the user typed.
+    void showValueUsed(QLabel *used, double value, const QString &unit);
+    static QString valueUsedText(double value, const QString &unit);
 };
 
 } // namespace zf

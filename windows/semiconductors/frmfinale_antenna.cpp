@@ -26,6 +26,8 @@ frmfinale_antenna::frmfinale_antenna()
     QLabel *frequency = label({}, tr("FREQUENZA IN MHz"));
     txtfrequenza = field("txtfrequenza");
     input(txtfrequenza, frequency, Unit("MHz"), {1.6, HUGE_VAL});
+    lblwattused = result("lblwattused", Unit("W"));
+    reserve(lblwattused, {valueUsedText(100, QStringLiteral("W"))});
     QLabel *vceo = label({}, tr("VCEO TENS.MAX COLLETTORE-EMETTITORE"));
     txtvceo = field("txtvceo");
     input(txtvceo, vceo, Unit("V"), {0, HUGE_VAL});
@@ -51,12 +53,15 @@ frmfinale_antenna::frmfinale_antenna()
     cmdesci = button("cmdesci", tr("E X I T"));
     cmdchiamabobine = coilDesignerButton();
 
+    // The power used beside the fields, above the Q: a column of their own would
+    // take the room the prompts need.
     setBody(column({row({grid({{power, txtwatt}, {frequency, txtfrequenza}, {vceo, txtvceo}, {current, txtcorrente}}),
-                         lblq, nullptr}),
+                         column({lblwattused, lblq, nullptr}), nullptr}),
                     circuit, impedance, nullptr}),
             {nullptr, {cmdcalcola, cmdchiamabobine, cmdesci}});
 
     results({lblbobina, lblc1, lblc2, lbljaf, lblq}, {txtwatt, txtfrequenza, txtvceo, txtcorrente}, OnEdit::Restore);
+    results({lblwattused}, {txtwatt, txtfrequenza, txtvceo, txtcorrente});
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);
 }
@@ -71,11 +76,11 @@ void frmfinale_antenna::calculate()
     if (W > 100) {
         message(invalidDataMessage(tr("massima potenza 100 W")), txtwatt);
         Cx = 900;
-        write(txtwatt, QStringLiteral("100"));
+        showValueUsed(lblwattused, 100, QStringLiteral("W"));
     } else if (W < 3) {
         message(invalidDataMessage(tr("minima potenza 3 WATT")), txtwatt);
         Cx = 80;
-        write(txtwatt, QStringLiteral("3"));
+        showValueUsed(lblwattused, 3, QStringLiteral("W"));
     } else {
         Cx = powerClassOf(finalClasses(), W).value().Cx;
     }

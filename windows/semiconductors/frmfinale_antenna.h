@@ -16,7 +16,7 @@ private:
     void calculate();
 
     QLineEdit *txtwatt, *txtfrequenza, *txtvceo, *txtcorrente;
-    QLabel *lblbobina, *lblc1, *lblc2, *lbljaf, *lblq;
+    QLabel *lblbobina, *lblc1, *lblc2, *lbljaf, *lblq, *lblwattused;
     QPushButton *cmdcalcola, *cmdesci, *cmdchiamabobine;
 };
 

@@ -25,6 +25,10 @@ frmtrasm_lineare::frmtrasm_lineare()
     txtfrequenza = field("txtfrequenza");
     input(txtfrequenza, frequency, Unit("MHz"), {1.6, 80});
     QLabel *frequencyRange = label({}, tr("max 80MHz"));
+    lblwattused = result("lblwattused", Unit("W"));
+    lblfrequencyused = result("lblfrequencyused", Unit("MHz"));
+    reserve(lblwattused, {valueUsedText(65, QStringLiteral("W")), valueUsedText(2.5, QStringLiteral("W"))});
+    reserve(lblfrequencyused, {valueUsedText(80, QStringLiteral("MHz"))});
     lblq = result("lblq", Unit(), tr("Q di carico"));
     // A very low resistance gives a Q in two figures.
     reserve(lblq, {tr("Q di carico ") + formatFixed(99.99, 2)});
@@ -43,12 +47,15 @@ frmtrasm_lineare::frmtrasm_lineare()
     cmdesci = exitPicture("cmdesci", Tip(tr("Esci")));
     cmdchiamabobine = coilDesignerButton();
 
-    setBody(column({row({grid({{power, txtwatt, powerRange}, {frequency, txtfrequenza, frequencyRange}}), lblq,
-                         nullptr}),
+    // The values used beside the fields, above the Q: a column of their own would
+    // take the room the prompts need.
+    setBody(column({row({grid({{power, txtwatt, powerRange}, {frequency, txtfrequenza, frequencyRange}}),
+                         column({lblwattused, lblfrequencyused, lblq}), nullptr}),
                     circuit, Label8, nullptr}),
             {nullptr, {cmdcalcola, cmdchiamabobine, cmdesci}});
 
     results({lblbobina, lblc1, lblc2, lblq}, {txtwatt, txtfrequenza}, OnEdit::Restore);
+    results({lblwattused, lblfrequencyused}, {txtwatt, txtfrequenza});
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);
 }
@@ -62,21 +69,19 @@ void frmtrasm_lineare::calculate()
     if (F > 80) {
         message(invalidDataMessage(tr("massima frequenza 80 MHz")), txtfrequenza);
         F = 80;
-        write(txtfrequenza, QStringLiteral("80"));
+        showValueUsed(lblfrequencyused, F, QStringLiteral("MHz"));
     }
     double R, Cx;
     if (W > 65) {
         message(invalidDataMessage(tr("massima potenza 65 W")), txtwatt);
         R = 1.3;
         Cx = 1000;
-        // The field shows the power the results are worked out for; an emptied
-        // field would stand for the lowest class.
-        write(txtwatt, QStringLiteral("65"));
+        showValueUsed(lblwattused, 65, QStringLiteral("W"));
     } else if (W < 2.5) {
         message(invalidDataMessage(tr("VALORE MINIMO 2.5 WATT")), txtwatt);
         R = 20;
         Cx = 200;
-        write(txtwatt, {});
+        showValueUsed(lblwattused, 2.5, QStringLiteral("W"));
     } else {
         const PowerClass c = powerClassOf(linearClasses(), W).value();
         R = c.R;

@@ -16,7 +16,7 @@ private:
     void calculate();
 
     QLineEdit *txtwatt, *txtfrequenza;
-    QLabel *lblbobina, *lblc1, *lblc2, *lblq;
+    QLabel *lblbobina, *lblc1, *lblc2, *lblq, *lblwattused, *lblfrequencyused;
     QPushButton *cmdcalcola, *cmdesci, *cmdchiamabobine;
 };
 

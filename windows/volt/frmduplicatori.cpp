@@ -128,6 +128,13 @@ frmduplicatori::frmduplicatori()
 void frmduplicatori::calculate()
 {
     const double v = read(txtvolt), ma = read(txtassorbimento), f = read(txtfrequenza);
+    // The voltage is an r.m.s. value and the load draws current: neither is negative.
+    const std::initializer_list<std::pair<double, QLineEdit *>> typed{{v, txtvolt}, {ma, txtassorbimento}};
+    for (const auto &[value, field] : typed)
+        if (value < 0) {
+            message(invalidDataMessage(), field);
+            return;
+        }
     if (!dataPresent({ma, v}, MissingRule::NonPositive, txtvolt))
         return;
     // The capacitance follows from the output voltage as it is shown.
