@@ -233,11 +233,13 @@ void focusNextValue(QWidget *window, bool forward)
 void copyResults(const QWidget *window) { QGuiApplication::clipboard()->setText(resultsAsText(window)); }
 
 void showWindowMenu(QWidget *window, const QPoint &globalPos, const std::function<void()> &print,
-                    const std::function<void()> &help)
+                    const std::function<void()> &help, const std::vector<MenuEntry> &own)
 {
     QMenu menu(window);
     menu.setObjectName(QStringLiteral("mnufinestra"));
     menu.addAction(QCoreApplication::translate("copying", "Copia i risultati"), window, [window] { copyResults(window); });
+    for (const MenuEntry &entry : own)
+        menu.addAction(entry.caption, window, entry.run);
     menu.addAction(QCoreApplication::translate("copying", "Stampa\u2026"), window, print);
     menu.addAction(QCoreApplication::translate("copying", "Guida  (F1)"), window, help);
     menu.exec(globalPos);

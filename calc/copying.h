@@ -20,6 +20,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class QLabel;
 class QPoint;
@@ -51,9 +52,16 @@ void focusNextValue(QWidget *window, bool forward);
 QString resultsAsText(const QWidget *window);
 // The same, put on the clipboard.
 void copyResults(const QWidget *window);
-// The window's context menu at `globalPos`: "Copia i risultati", "Stampa…",
-// which runs `print`, and "Guida  (F1)", which runs `help`.
+// An entry of a window's own in its context menu: its caption and what it does.
+struct MenuEntry {
+    QString caption;
+    std::function<void()> run;
+};
+
+// The window's context menu at `globalPos`: "Copia i risultati", the
+// window's own entries, "Stampa…", which runs `print`, and "Guida  (F1)",
+// which runs `help`.
 void showWindowMenu(QWidget *window, const QPoint &globalPos, const std::function<void()> &print,
-                    const std::function<void()> &help);
+                    const std::function<void()> &help, const std::vector<MenuEntry> &own = {});
 
 } // namespace zf::copying

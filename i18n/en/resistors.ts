@@ -47,6 +47,37 @@
         <source> dB</source>
         <translation> dB</translation>
     </message>
+    <message>
+        <source>POTENZA</source>
+        <translation>POWER</translation>
+    </message>
+</context>
+<context>
+    <name>PadWindow</name>
+    <message>
+        <source>POTENZA D&apos;INGRESSO</source>
+        <translation>INPUT POWER</translation>
+    </message>
+    <message>
+        <source>potenza offerta dalla sorgente in W</source>
+        <translation>power the source offers, in W</translation>
+    </message>
+    <message>
+        <source>potenza offerta dalla sorgente in dBm</source>
+        <translation>power the source offers, in dBm</translation>
+    </message>
+    <message>
+        <source>potenza d&apos;ingresso in dBm</source>
+        <translation>input power in dBm</translation>
+    </message>
+    <message>
+        <source>DISSIPATA</source>
+        <translation>DISSIPATED</translation>
+    </message>
+    <message>
+        <source>NOMINALE</source>
+        <translation>RATING</translation>
+    </message>
 </context>
 <context>
     <name>TPiPadWindow</name>
@@ -105,6 +136,10 @@
     <message>
         <source>PERDITA MINIMA </source>
         <translation>MINIMUM LOSS </translation>
+    </message>
+    <message>
+        <source>POTENZA</source>
+        <translation>POWER</translation>
     </message>
 </context>
 <context>
@@ -832,6 +867,10 @@
     <message>
         <source>E S C I</source>
         <translation>Exit</translation>
+    </message>
+    <message>
+        <source>POTENZA</source>
+        <translation>POWER</translation>
     </message>
 </context>
 <context>

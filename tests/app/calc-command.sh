@@ -34,5 +34,19 @@ check 1 'Option1=9' frmleggediohm Option1=9
 check 1 'txtros' frmros txtros
 check 2 'MISSING DATA' frmleggediohm txtinput1=12 --language en
 check 0 'frmros' --list
+# A pad's circuit. The 75 → 50 Ω, 10 dB T pad's R1 of 48.63 Ω lies below
+# √(47·56) = 51.30, so E12 gives 47 Ω: (47 − 48.63) / 48.63 = −3.35 %.
+pad="frmretiaTePgreco txtZI=75 txtZO=50 txtLD=10"
+tab=$(printf '\t')
+check 0 "R1_T${tab}48.63${tab}47${tab}-3.35" $pad --series E12
+check 0 "RS_T src_T in_T 75" $pad --netlist
+check 0 "R3_PI in_PI out_PI 87.14" $pad --netlist
+check 0 ".ac dec 20 1k 1g" $pad --netlist
+check 0 "frequency_Hz${tab}S21_dB_T${tab}SWR_T${tab}S21_dB_PI${tab}SWR_PI" $pad --response 1e3:1e6:4
+# The E12 pad in the netlist: R2 18.08 → 18, above √(15·18) = 16.43.
+check 0 "R2_T n3_T out_T 18" $pad --netlist --series E12
+check 1 'E13' $pad --series E13
+check 1 '1e6:1e3:4' $pad --response 1e6:1e3:4
+check 1 'designs no circuit' frmros txtros=1.5 --netlist --language en
 [ $fails -eq 0 ] && echo "the command line answers every case"
 exit $fails

@@ -1,9 +1,15 @@
 #include "windows/resistors/resistivepads.h"
 
+#include "calc/circuitanalysis.h"
 #include "calc/drawing.h"
+#include "calc/layout.h"
+#include "calc/numbers.h"
 #include "calc/schematic.h"
+#include "calc/standardparts.h"
 
+#include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 
 #include <cmath>
@@ -208,5 +214,114 @@ bool PadWindow::impossible(std::initializer_list<double> values)
 }
 
 void PadWindow::rejectImpossible(QLineEdit *focus) { message(invalidDataMessage(), focus); }
+
+std::optional<Circuit> PadWindow::padCircuit(const std::vector<Arm> &arms, Circuit terminals) const
+{
+    terminals.title = circuitTitle(this);
+    for (const Arm &arm : arms) {
+        const std::optional<double> value = quantities().valueShown(arm.legend);
+        if (!value)
+            return std::nullopt;
+        CircuitPart part;
+        part.name = QString::fromLatin1(arm.name);
+        part.from = arm.from;
+        part.to = arm.to;
+        part.value = *value;
+        part.result = arm.legend->objectName();
+        terminals.parts.push_back(part);
+    }
+    return terminals;
+}
+
+Circuit PadWindow::terminals(double source, double load, bool balanced, int inputReturn, int outputReturn)
+{
+    Circuit c;
+    c.sourceImpedance = source;
+    c.loadImpedance = load;
+    if (balanced) {
+        c.inputReturn = inputReturn;
+        c.outputReturn = outputReturn;
+    }
+    return c;
+}
+
+namespace {
+// Three significant digits: a dissipation is known no better than its resistors.
+double threeDigits(double x)
+{
+    if (!(x > 0) || !std::isfinite(x))
+        return x;
+    const double scale = std::pow(10.0, 2 - std::floor(std::log10(x)));
+    return std::round(x * scale) / scale;
+}
+} // namespace
+
+QLayout *PadWindow::powerInputs()
+{
+    QLabel *prompt = label("lblpotenza", tr("POTENZA D'INGRESSO"));
+    txtpotenzaW = field("txtpotenzaW", Text(QStringLiteral("1")), Tip(tr("potenza offerta dalla sorgente in W")));
+    input(txtpotenzaW, prompt, Unit("W"), {0, HUGE_VAL});
+    QLabel *w = label("lblpotenzaW", QStringLiteral("W"));
+    txtpotenzadBm = field("txtpotenzadBm", Text(QStringLiteral("30")), Tip(tr("potenza offerta dalla sorgente in dBm")));
+    input(txtpotenzadBm, tr("potenza d'ingresso in dBm"), Unit("dBm"), {-HUGE_VAL, HUGE_VAL});
+    QLabel *dBm = label("lblpotenzadBm", QStringLiteral("dBm"));
+    // Each field follows the other; one that cannot be read leaves the other as it is.
+    onChange(txtpotenzaW, [this] {
+        const double watts = read(txtpotenzaW);
+        if (watts > 0 && std::isfinite(watts))
+            write(txtpotenzadBm, formatGeneral(roundedFixed(10 * std::log10(watts * 1000), 2)));
+    });
+    onChange(txtpotenzadBm, [this] {
+        const double dBm = read(txtpotenzadBm);
+        const double watts = std::pow(10.0, dBm / 10) / 1000;
+        if (std::isfinite(watts) && watts > 0)
+            write(txtpotenzaW, formatGeneral(threeDigits(watts)));
+    });
+    return row({prompt, txtpotenzaW, w, txtpotenzadBm, dBm, nullptr});
+}
+
+QLayout *PadWindow::powerTable(const QString &title, int network, std::initializer_list<const char *> parts)
+{
+    auto *table = new QGridLayout;
+    const QString key = network == 0 ? QStringLiteral("T") : QStringLiteral("P");
+    table->addWidget(label(Id(QStringLiteral("lbltitolo%1").arg(key)), title), 0, 0);
+    table->addWidget(label(Id(QStringLiteral("lbldissipata%1").arg(key)), tr("DISSIPATA")), 0, 1);
+    table->addWidget(label(Id(QStringLiteral("lblnominale%1").arg(key)), tr("NOMINALE")), 0, 2);
+    int r = 1;
+    for (const char *part : parts) {
+        const QString name = QString::fromLatin1(part);
+        table->addWidget(label(Id(QStringLiteral("lblparte%1%2").arg(key, name)), name), r, 0);
+        QLabel *dissipated = result(Id(QStringLiteral("lblP%1%2").arg(key, name)), Unit("W"));
+        QLabel *rating = result(Id(QStringLiteral("lblW%1%2").arg(key, name)), Unit("W"));
+        table->addWidget(dissipated, r, 1);
+        table->addWidget(rating, r, 2);
+        m_powerRows.push_back({network, name, dissipated, rating});
+        ++r;
+    }
+    table->setColumnStretch(3, 1);
+    return table;
+}
+
+void PadWindow::showPower()
+{
+    const double watts = read(txtpotenzaW);
+    if (!(watts > 0) || !std::isfinite(watts))
+        return;
+    const std::vector<NamedCircuit> circuits = circuitsOf(this);
+    for (const PowerRow &row : m_powerRows) {
+        if (std::size_t(row.network) >= circuits.size())
+            continue;
+        const Circuit &c = circuits[std::size_t(row.network)].circuit;
+        const std::vector<double> power = partDissipation(c, watts);
+        for (std::size_t i = 0; i < c.parts.size(); ++i) {
+            if (c.parts[i].name != row.part)
+                continue;
+            const double p = threeDigits(power[i]);
+            put(row.dissipated, power[i], formatGeneral(p) + QStringLiteral(" W"));
+            if (const std::optional<double> rating = powerRating(power[i]))
+                put(row.rating, *rating, ratingText(*rating) + QStringLiteral(" W"));
+        }
+    }
+}
 
 } // namespace zf
