@@ -120,7 +120,9 @@ def ngspice_s21(ngspice, netlist, workdir):
     path = os.path.join(workdir, "deck.cir")
     open(path, "w", encoding="utf-8").write(deck)
     run = subprocess.run([ngspice, "-b", path], capture_output=True, text=True, cwd=workdir)
-    if run.returncode != 0 or not os.path.exists(data):
+    # In batch mode ngspice ends with status 1 where the deck has no .print,
+    # though the control block has run: the data written is what counts.
+    if not os.path.exists(data):
         raise RuntimeError(f"ngspice failed:\n{run.stdout}\n{run.stderr}")
     rows = [list(map(float, l.split())) for l in open(data) if l.strip() and not l.startswith(" f")]
     os.remove(data)
@@ -128,7 +130,8 @@ def ngspice_s21(ngspice, netlist, workdir):
     for k, suffix in enumerate(names):
         e = ends[suffix]
         gain = 2 * math.sqrt(e["S"] / e["L"])  # S21 = 2·√(Rs/Rl)·Vout/E, E = 1 V
-        result[suffix] = [(r[0], 20 * math.log10(gain * r[1 + k])) for r in rows]
+        # No voltage at all (a planted short) is an infinite loss.
+        result[suffix] = [(r[0], 20 * math.log10(gain * r[1 + k]) if r[1 + k] > 0 else -math.inf) for r in rows]
     return result
 
 
@@ -148,7 +151,9 @@ def ngspice_dissipation(ngspice, netlist, workdir, offered=1.0):
     path = os.path.join(workdir, "power.cir")
     open(path, "w", encoding="utf-8").write(deck)
     run = subprocess.run([ngspice, "-b", path], capture_output=True, text=True, cwd=workdir)
-    if run.returncode != 0 or not os.path.exists(data):
+    # In batch mode ngspice ends with status 1 where the deck has no .print,
+    # though the control block has run: the data written is what counts.
+    if not os.path.exists(data):
         raise RuntimeError(f"ngspice failed:\n{run.stdout}\n{run.stderr}")
     row = [list(map(float, l.split())) for l in open(data) if l.strip()][0]
     os.remove(data)
@@ -220,7 +225,11 @@ def main():
                     # The dissipation the window shows (1 W offered), against ngspice's currents.
                     shown = {k: v for k, v in results.items() if re.match(r"lblP[TP]", k) and v is not None}
                     if shown and not args.plant_fault:
-                        spice_power = ngspice_dissipation(ngspice, netlist, workdir)
+                        plain = {k: v.replace(",", ".") for k, v in fields.items() if v}
+                        offered = (float(plain["txtpotenzaW"]) if "txtpotenzaW" in plain
+                                   else 10 ** (float(plain["txtpotenzadBm"]) / 10) / 1000 if "txtpotenzadBm" in plain
+                                   else 1.0)
+                        spice_power = ngspice_dissipation(ngspice, netlist, workdir, offered)
                         several = any(n.endswith(("_T", "_PI")) for n in spice_power)
                         for label, value in shown.items():
                             network, part = label[4], label[5:]
