@@ -299,6 +299,7 @@ QLayout *PadWindow::powerTable(const QString &title, int network, std::initializ
         ++r;
     }
     table->setColumnStretch(3, 1);
+    table->setHorizontalSpacing(18);
     return table;
 }
 
@@ -316,7 +317,9 @@ void PadWindow::showPower()
         for (std::size_t i = 0; i < c.parts.size(); ++i) {
             if (c.parts[i].name != row.part)
                 continue;
-            const double p = threeDigits(power[i]);
+            // A millionth of the power offered is none: what is left there is
+            // the rounding of the values shown (the bridged T's output arm).
+            const double p = power[i] < 1e-6 * watts ? 0 : threeDigits(power[i]);
             put(row.dissipated, power[i], formatGeneral(p) + QStringLiteral(" W"));
             if (const std::optional<double> rating = powerRating(power[i]))
                 put(row.rating, *rating, ratingText(*rating) + QStringLiteral(" W"));
