@@ -79,7 +79,7 @@ def run_calc(program, form, locale, fields, *options):
 
 
 def terminations(netlist):
-    """Per suffix ("" or "_T"): the source and load resistances, the output nodes."""
+    # Per suffix ("" or "_T"): the source and load resistances, where the load hangs.
     found = {}
     for line in netlist.splitlines():
         m = re.match(r"R(S|L)([ab]?)(_\w+)?\s+(\S+)\s+(\S+)\s+(\S+)$", line)
@@ -95,7 +95,7 @@ def terminations(netlist):
 
 
 def plant_fault(netlist):
-    """The first part of each network moved: its second node becomes the ground."""
+    # The first part of each network moved: its second end goes to the ground.
     lines, moved = netlist.splitlines(), set()
     for i, line in enumerate(lines):
         m = re.match(r"([RLC](?!S|L)\w*?)(_\w+)?\s+(\S+)\s+(\S+)\s+(\S+)$", line)
@@ -262,7 +262,7 @@ def main():
     if args.plant_fault:
         for form in compared:
             if form not in detected:
-                failures.append(f"{form}: a part moved to another node went unnoticed")
+                failures.append(f"{form}: a part moved elsewhere in the circuit went unnoticed")
     for f in failures:
         print("FAIL:", f)
     print(f"{sum(compared.values())} calculations of {len(compared)} windows compared"
