@@ -47,6 +47,12 @@ check 0 "frequency_Hz${tab}S21_dB_T${tab}SWR_T${tab}S21_dB_PI${tab}SWR_PI" $pad 
 check 0 "R2_T n3_T out_T 18" $pad --netlist --series E12
 check 1 'E13' $pad --series E13
 check 1 '1e6:1e3:4' $pad --response 1e6:1e3:4
+# The constant-k π low-pass (shunt C = 1/(2π·f·Z), series L = Z/(π·f)) is the
+# third-order Butterworth ladder (g = 1, 2, 1): |S21|² = 1/(1 + (f/fc)⁶),
+# −3.01 dB at fc and 10·log10(1/65) = −18.13 dB at 2·fc (the window's constants
+# 0.318 and 159000 are rounded: −3.00 and −18.10).
+check 0 "7000000${tab}-2.99" frmpassabasso Image1=1 txtfrequenza=7 txtimpedenza=50 --response 7e6:1.4e7:2
+check 0 "14000000${tab}-18.1" frmpassabasso Image1=1 txtfrequenza=7 txtimpedenza=50 --response 7e6:1.4e7:2
 check 1 'designs no circuit' frmros txtros=1.5 --netlist --language en
 [ $fails -eq 0 ] && echo "the command line answers every case"
 exit $fails

@@ -63,6 +63,10 @@ def scenario_inputs(path):
             fields[words[1]] = (fields.get(words[1], "") if step == "type" else "") + words[2]
         elif step == "set" and len(words) == 2 or step == "clear":
             fields[words[1]] = ""
+        elif step == "click" and re.match(r"Image\d+$", words[1]):
+            # A picture the user clicks to choose: the command line's NAME=1.
+            fields = {k: v for k, v in fields.items() if not re.match(r"Image\d+$", k)}
+            fields[words[1]] = "1"
         elif step == "click" and words[1].startswith("cmdcalcola"):
             cases.append((locale, dict(fields)))
         elif step in ("open", "menu"):
@@ -208,6 +212,8 @@ def main():
                     net = run_calc(args.calc, form, locale, fields, "--netlist")
                     if net.returncode == 2 or "non progetta" in net.stderr or "designs no circuit" in net.stderr:
                         continue  # the window refuses these inputs: no circuit to compare
+                    if net.returncode == 1 and run_calc(args.calc, form, locale, fields).returncode == 1:
+                        continue  # a text the command line takes for no number ("abc"): no calculation
                     if net.returncode != 0:
                         failures.append(f"{where}: --netlist failed: {net.stderr.strip()}")
                         continue
