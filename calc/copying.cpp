@@ -185,11 +185,12 @@ QString resultsAsText(const QWidget *window)
         const auto *l = static_cast<const QLabel *>(value.widget);
         const QString text = wholeText(l).simplified();
         const Drawing *drawing = drawingOf(l);
+        const QString part = l->property(kPartName).toString();
         if (!drawing) {
-            lines << line(nearest(prompts, value.at, false), text);
+            // A value in a table, named by the window, or else by its prompt.
+            lines << (part.isEmpty() ? line(nearest(prompts, value.at, false), text) : part + QLatin1Char(' ') + text);
             continue;
         }
-        const QString part = l->property(kPartName).toString();
         if (!part.isEmpty()) {
             lines << part + QLatin1Char(' ') + text;
             continue;

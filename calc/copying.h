@@ -36,7 +36,8 @@ void makeCopyable(QLabel *result, std::function<void()> copyAll);
 
 // Names the part that a value on a drawing belongs to, where no caption of
 // its own or beside it names it (a legend empty until calculated, beside a
-// name painted on the drawing).
+// name painted on the drawing); or names a value in a table, whose prompt on
+// its left would not tell it from its neighbours.
 void namePart(QLabel *value, const QString &part);
 
 // A calculation wrote `label`: a legend on a drawing becomes a value like the

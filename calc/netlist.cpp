@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 
 namespace zf {
@@ -77,12 +78,12 @@ QString spiceNumber(double value)
                     {1e-3, "m"}, {1e-6, "u"}, {1e-9, "n"}, {1e-12, "p"}, {1e-15, "f"}};
     const double magnitude = std::fabs(value);
     if (magnitude == 0 || !std::isfinite(value))
-        return QString::number(value, 'g', 6);
+        return QString::number(value, 'g', 7);
     for (const auto &p : prefixes)
         // The prefix that leaves 1 to 999.999…, the digits rounded first.
-        if (std::stod(QString::number(magnitude / p.scale, 'g', 6).toStdString()) >= 1)
-            return QString::number(value / p.scale, 'g', 6) + QLatin1String(p.suffix);
-    return QString::number(value, 'g', 6);
+        if (std::stod(QString::number(magnitude / p.scale, 'g', 7).toStdString()) >= 1)
+            return QString::number(value / p.scale, 'g', 7) + QLatin1String(p.suffix);
+    return QString::number(value, 'g', 7);
 }
 
 QString spiceNode(const Circuit &circuit, int node, const QString &suffix)
@@ -159,6 +160,9 @@ QString spiceNetlist(const QString &title, const std::vector<NamedCircuit> &circ
         from = from > 0 ? std::min(from, band.first) : band.first;
         to = std::max(to, band.second);
     }
+    // A narrow band (a band-pass's) still gets forty points or so.
+    const double decades = from > 0 && to > from ? std::log10(to / from) : 1;
+    pointsPerDecade = std::max(pointsPerDecade, int(std::ceil(40 / decades)));
     lines << QString() << QStringLiteral(".ac dec %1 %2 %3").arg(pointsPerDecade).arg(spiceNumber(from), spiceNumber(to))
           << QStringLiteral(".end") << QString();
     return lines.join(QLatin1Char('\n'));

@@ -14,7 +14,9 @@
 namespace zf {
 
 // A value in SPICE's engineering notation: "4.7k", "150n", "1.5meg" (SPICE
-// reads "m" as milli), six significant digits.
+// reads "m" as milli), seven significant digits: a narrow band-pass moves
+// by a few hundredths of a dB with its values cut to six, and a value kept
+// in single precision shows its noise beyond seven.
 QString spiceNumber(double value);
 
 // The node of a circuit as the netlist names it: "0" for the ground, "in"
@@ -24,7 +26,8 @@ QString spiceNode(const Circuit &circuit, int node, const QString &suffix = {});
 
 // One netlist with every circuit a window designed, each with its own source
 // and load; where there are several, their names and nodes end with "_"
-// and the circuit's name. `title` is the first line; `pointsPerDecade` the sweep's.
+// and the circuit's name. `title` is the first line; `pointsPerDecade` the
+// sweep's, raised to give a band narrower than two decades forty points or so.
 QString spiceNetlist(const QString &title, const std::vector<NamedCircuit> &circuits, int pointsPerDecade = 20);
 
 class CalculatorWindow;

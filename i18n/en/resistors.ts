@@ -55,10 +55,6 @@
 <context>
     <name>PadWindow</name>
     <message>
-        <source>POTENZA D&apos;INGRESSO</source>
-        <translation>INPUT POWER</translation>
-    </message>
-    <message>
         <source>potenza offerta dalla sorgente in W</source>
         <translation>power the source offers, in W</translation>
     </message>
@@ -67,16 +63,28 @@
         <translation>power the source offers, in dBm</translation>
     </message>
     <message>
-        <source>potenza d&apos;ingresso in dBm</source>
-        <translation>input power in dBm</translation>
-    </message>
-    <message>
         <source>DISSIPATA</source>
         <translation>DISSIPATED</translation>
     </message>
     <message>
         <source>NOMINALE</source>
         <translation>RATING</translation>
+    </message>
+    <message>
+        <source>POTENZA D&apos;INGRESSO in W</source>
+        <translation>INPUT POWER in W</translation>
+    </message>
+    <message>
+        <source>POTENZA D&apos;INGRESSO in dBm</source>
+        <translation>INPUT POWER in dBm</translation>
+    </message>
+    <message>
+        <source>POTENZA DISSIPATA</source>
+        <translation>POWER DISSIPATED</translation>
+    </message>
+    <message>
+        <source>POTENZA NOMINALE</source>
+        <translation>POWER RATING</translation>
     </message>
 </context>
 <context>

@@ -222,7 +222,7 @@ TEST(Netlist, SpiceNumbers)
         const char *text;
     } cases[] = {
         {4700, "4.7k"}, {1.5e-7, "150n"}, {1e6, "1meg"}, {0.001, "1m"}, {999.9999999, "1k"},
-        {50, "50"},     {16.6139424, "16.6139"}, {2.2e-12, "2.2p"}, {0, "0"}, {3.3e9, "3.3g"},
+        {50, "50"},     {16.61394246, "16.61394"}, {2.2e-12, "2.2p"}, {0, "0"}, {3.3e9, "3.3g"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(spiceNumber(c.value).toStdString(), c.text) << c.value;
@@ -236,9 +236,9 @@ TEST(Netlist, SourceLoadPartsAndSweep)
                                   QString(),
                                   QStringLiteral("V1 src 0 AC 1"),
                                   QStringLiteral("RS src in 50"),
-                                  QStringLiteral("R1 in n3 16.6139"),
-                                  QStringLiteral("R2 n3 out 16.6139"),
-                                  QStringLiteral("R3 n3 0 66.931"),
+                                  QStringLiteral("R1 in n3 16.61394"),
+                                  QStringLiteral("R2 n3 out 16.61394"),
+                                  QStringLiteral("R3 n3 0 66.93104"),
                                   QStringLiteral("RL out 0 50"),
                                   QString(),
                                   QStringLiteral(".ac dec 20 1k 1g"),
@@ -251,7 +251,7 @@ TEST(Netlist, SourceLoadPartsAndSweep)
     const QString two = spiceNetlist(QStringLiteral("pads"), {{QStringLiteral("T"), tPad(50, 6, true)},
                                                               {QStringLiteral("PI"), tPad(50, 10, true)}});
     for (const char *line : {"V1a_T srca_T 0 AC 0.5", "V1b_T srcb_T 0 AC 0.5 180", "RSa_T srca_T in_T 25",
-                             "RSb_T srcb_T inr_T 25", "R1a_PI inr_PI n5_PI 12.9873", "RLb_PI outr_PI 0 25"})
+                             "RSb_T srcb_T inr_T 25", "R1a_PI inr_PI n5_PI 12.98735", "RLb_PI outr_PI 0 25"})
         EXPECT_TRUE(two.contains(QLatin1String(line))) << line;
 
     // A reactive load: its resistance and the coil with its reactance at the design frequency.

@@ -44,7 +44,7 @@ frmretiaTponte::frmretiaTponte()
     cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdesci = button("cmdesci", tr("E S C I"));
 
-    QLayout *power = powerTable(tr("POTENZA"), 0, {"R1", "R1a", "R2", "R3"});
+    QLayout *power = powerTable(tr("POTENZA"), 0, {}, {"R1", "R1a", "R2", "R3"});
     setBody(column({row({grid({{Label1, txtR0}, {Label2, txtattenuazione}}), nullptr}), powerInputs(), Picture1, power,
                     Label3}),
             {nullptr, {cmdcalcola, cmdesci}});

@@ -39,7 +39,7 @@ LPadWindow::LPadWindow(const QString &caption, bool balanced)
     cmdesci = button("cmdesci", tr("E S C I"));
 
     // R1 of a balanced pad stands for each of its halves.
-    QLayout *power = powerTable(tr("POTENZA"), 0, {"R1", "R2"});
+    QLayout *power = powerTable(tr("POTENZA"), 0, {}, {"R1", "R2"});
     setBody(column({row({grid({{Label1, txtRH}, {Label2, txtRL}}), nullptr}), powerInputs(), Picture1, power, Label3,
                     Label4, lblperdita}),
             {nullptr, {cmdcalcola, cmdesci}});

@@ -258,29 +258,28 @@ double threeDigits(double x)
 
 QLayout *PadWindow::powerInputs()
 {
-    QLabel *prompt = label("lblpotenza", tr("POTENZA D'INGRESSO"));
+    QLabel *watts = label("lblpotenzaW", tr("POTENZA D'INGRESSO in W"));
     txtpotenzaW = field("txtpotenzaW", Text(QStringLiteral("1")), Tip(tr("potenza offerta dalla sorgente in W")));
-    input(txtpotenzaW, prompt, Unit("W"), {0, HUGE_VAL});
-    QLabel *w = label("lblpotenzaW", QStringLiteral("W"));
+    input(txtpotenzaW, watts, Unit("W"), {0, HUGE_VAL});
+    QLabel *dBm = label("lblpotenzadBm", tr("POTENZA D'INGRESSO in dBm"));
     txtpotenzadBm = field("txtpotenzadBm", Text(QStringLiteral("30")), Tip(tr("potenza offerta dalla sorgente in dBm")));
-    input(txtpotenzadBm, tr("potenza d'ingresso in dBm"), Unit("dBm"), {-HUGE_VAL, HUGE_VAL});
-    QLabel *dBm = label("lblpotenzadBm", QStringLiteral("dBm"));
+    input(txtpotenzadBm, dBm, Unit("dBm"), {-HUGE_VAL, HUGE_VAL});
     // Each field follows the other; one that cannot be read leaves the other as it is.
     onChange(txtpotenzaW, [this] {
-        const double watts = read(txtpotenzaW);
-        if (watts > 0 && std::isfinite(watts))
-            write(txtpotenzadBm, formatGeneral(roundedFixed(10 * std::log10(watts * 1000), 2)));
+        const double w = read(txtpotenzaW);
+        if (w > 0 && std::isfinite(w))
+            write(txtpotenzadBm, formatGeneral(roundedFixed(10 * std::log10(w * 1000), 2)));
     });
     onChange(txtpotenzadBm, [this] {
-        const double dBm = read(txtpotenzadBm);
-        const double watts = std::pow(10.0, dBm / 10) / 1000;
-        if (std::isfinite(watts) && watts > 0)
-            write(txtpotenzaW, formatGeneral(threeDigits(watts)));
+        const double w = std::pow(10.0, read(txtpotenzadBm) / 10) / 1000;
+        if (std::isfinite(w) && w > 0)
+            write(txtpotenzaW, formatGeneral(threeDigits(w)));
     });
-    return row({prompt, txtpotenzaW, w, txtpotenzadBm, dBm, nullptr});
+    return grid({{watts, txtpotenzaW, nullptr}, {dBm, txtpotenzadBm, nullptr}});
 }
 
-QLayout *PadWindow::powerTable(const QString &title, int network, std::initializer_list<const char *> parts)
+QLayout *PadWindow::powerTable(const QString &title, int network, const QString &networkName,
+                               std::initializer_list<const char *> parts)
 {
     auto *table = new QGridLayout;
     const QString key = network == 0 ? QStringLiteral("T") : QStringLiteral("P");
@@ -293,6 +292,9 @@ QLayout *PadWindow::powerTable(const QString &title, int network, std::initializ
         table->addWidget(label(Id(QStringLiteral("lblparte%1%2").arg(key, name)), name), r, 0);
         QLabel *dissipated = result(Id(QStringLiteral("lblP%1%2").arg(key, name)), Unit("W"));
         QLabel *rating = result(Id(QStringLiteral("lblW%1%2").arg(key, name)), Unit("W"));
+        const QString named = networkName.isEmpty() ? name : name + QLatin1Char(' ') + networkName;
+        partName(dissipated, named + QLatin1Char(' ') + tr("POTENZA DISSIPATA"));
+        partName(rating, named + QLatin1Char(' ') + tr("POTENZA NOMINALE"));
         table->addWidget(dissipated, r, 1);
         table->addWidget(rating, r, 2);
         m_powerRows.push_back({network, name, dissipated, rating});

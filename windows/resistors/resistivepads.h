@@ -54,13 +54,15 @@ protected:
     using CalculatorWindow::CalculatorWindow;
 
     // The power the source offers, in W or in dBm (each field follows the
-    // other; 1 W at opening), as a prompt and two fields in a row.
+    // other; 1 W at opening): two prompts and their fields, in a grid.
     QLayout *powerInputs();
     // Under `title`, for each resistor named (as the circuit names it, of the
     // circuit `network` of the window's circuits): the power it dissipates
     // and the next standard rating with a margin of two. Declared with no
     // field of their own, they are emptied by an edit of any field.
-    QLayout *powerTable(const QString &title, int network, std::initializer_list<const char *> parts);
+    // `name` tells the network's values apart where the window shows two ("T", "π").
+    QLayout *powerTable(const QString &title, int network, const QString &name,
+                        std::initializer_list<const char *> parts);
     // Writes the dissipations of the pad shown; none while the power is not a
     // positive number (the pad's values stand all the same).
     void showPower();

@@ -75,8 +75,8 @@ TPiPadWindow::TPiPadWindow(const QString &caption, const QString &warning, bool 
     inputs->setStretch(1, 1);
     // Under each drawing, its resistors' dissipation; R1 and R2 of a balanced T,
     // and R3 of a balanced π, stand for each of their halves.
-    QLayout *tPower = powerTable(tr("POTENZA"), 0, {"R1", "R2", "R3"});
-    QLayout *piPower = powerTable(tr("POTENZA"), 1, {"R1", "R2", "R3"});
+    QLayout *tPower = powerTable(tr("POTENZA"), 0, QStringLiteral("T"), {"R1", "R2", "R3"});
+    QLayout *piPower = powerTable(tr("POTENZA"), 1, QStringLiteral("π"), {"R1", "R2", "R3"});
     setBody(column({inputs, powerInputs(), row({column({Picture1, tPower}), column({Picture2, piPower})}), lblperdita}),
             {nullptr, {cmdcalcola, cmdesci}});
 
