@@ -275,7 +275,7 @@ QLayout *PadWindow::powerInputs()
         if (std::isfinite(w) && w > 0)
             write(txtpotenzaW, formatGeneral(threeDigits(w)));
     });
-    return grid({{watts, txtpotenzaW, nullptr}, {dBm, txtpotenzadBm, nullptr}});
+    return row({grid({{watts, txtpotenzaW}, {dBm, txtpotenzadBm}}), nullptr});
 }
 
 QLayout *PadWindow::powerTable(const QString &title, int network, const QString &networkName,
