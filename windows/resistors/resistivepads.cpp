@@ -315,7 +315,14 @@ void PadWindow::showPower()
         if (std::size_t(row.network) >= circuits.size())
             continue;
         const Circuit &c = circuits[std::size_t(row.network)].circuit;
-        const std::vector<double> power = partDissipation(c, watts);
+        std::vector<double> power;
+        try {
+            power = partDissipation(c, watts);
+        } catch (const CircuitModuleMissing &missing) {
+            // The pad's values stand; without the analysis its powers stay empty.
+            qWarning("%s", missing.what());
+            return;
+        }
         for (std::size_t i = 0; i < c.parts.size(); ++i) {
             if (c.parts[i].name != row.part)
                 continue;
