@@ -146,13 +146,16 @@ int printCircuit(const Evaluator &evaluator, const QString &form, const CircuitR
         return 0;
     }
     // The parts, computed and standard.
-    print(stdout, QStringLiteral("part\tcomputed\t%1\tdifference_%").arg(seriesName(*request.series)));
+    print(stdout, QStringLiteral("part\tunit\tcomputed\t%1\tdifference_%").arg(seriesName(*request.series)));
     for (std::size_t i = 0; i < circuits.size(); ++i) {
         const QString suffix = circuits[i].name.isEmpty() ? QString() : QStringLiteral("_") + circuits[i].name;
         for (std::size_t p = 0; p < circuits[i].circuit.parts.size(); ++p) {
             const CircuitPart &standard = circuits[i].circuit.parts[p];
             const double value = computed[i].circuit.parts[p].value;
-            print(stdout, QStringList{standard.name + suffix, plain(value), plain(standard.value),
+            const QString unit = standard.kind == CircuitPart::Kind::Inductor    ? QStringLiteral("H")
+                                 : standard.kind == CircuitPart::Kind::Capacitor ? QStringLiteral("F")
+                                                                                 : QStringLiteral("Ω");
+            print(stdout, QStringList{standard.name + suffix, unit, plain(value), plain(standard.value),
                                       QString::number(100 * (standard.value - value) / value, 'f', 2)}
                               .join(QLatin1Char('\t')));
         }

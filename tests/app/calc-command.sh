@@ -38,7 +38,7 @@ check 0 'frmros' --list
 # √(47·56) = 51.30, so E12 gives 47 Ω: (47 − 48.63) / 48.63 = −3.35 %.
 pad="frmretiaTePgreco txtZI=75 txtZO=50 txtLD=10"
 tab=$(printf '\t')
-check 0 "R1_T${tab}48.63${tab}47${tab}-3.35" $pad --series E12
+check 0 "R1_T${tab}Ω${tab}48.63${tab}47${tab}-3.35" $pad --series E12
 check 0 "RS_T src_T in_T 75" $pad --netlist
 check 0 "R3_PI in_PI out_PI 87.14" $pad --netlist
 check 0 ".ac dec 20 1k 1g" $pad --netlist
