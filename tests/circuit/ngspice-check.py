@@ -35,6 +35,19 @@ DESIGNED_LOSS = {
     "frmattimpcost": lambda i, r: r["lbldb"],
 }
 DESIGN_TOLERANCE_DB = 0.1
+# The frequency (Hz) where each filter is designed to pass half the power,
+# |S21| = −3.01 dB: the cut-off of a constant-k low-pass or high-pass section
+# (a third-order Butterworth ladder). The windows' own constants (0.318 for
+# 1/π) move it by a few hundredths of a dB. The band-pass and the notches are
+# left out: their values are shown rounded to hundredths of µH or pF, which
+# detunes a narrow filter by several dB at its band edges (the 454.5 to
+# 455.5 kHz band-pass loses 23 dB at its lower edge), and the circuit is
+# the one shown.
+HALF_POWER = {
+    "frmpassabasso": lambda i: [float(i["txtfrequenza"]) * 1e6],
+    "frmpassaalto": lambda i: [float(i["txtfrequenza"]) * 1e6],
+}
+HALF_POWER_TOLERANCE_DB = 0.6
 
 SUFFIXES = [("meg", 1e6), ("t", 1e12), ("g", 1e9), ("k", 1e3), ("m", 1e-3), ("u", 1e-6), ("n", 1e-9),
             ("p", 1e-12), ("f", 1e-15)]
@@ -262,6 +275,16 @@ def main():
                             if abs(-mine[0][1] - loss) > DESIGN_TOLERANCE_DB:
                                 failures.append(f"{where}: {suffix or 'the network'}: |S21| {mine[0][1]:.3f} dB, "
                                                 f"designed for a loss of {loss:.3f} dB")
+                    if not args.plant_fault and form in HALF_POWER:
+                        plain = {k: v.replace(",", ".") for k, v in fields.items() if v}
+                        for f in HALF_POWER[form](plain):
+                            if not f > 0:
+                                continue
+                            at = response(args.calc, form, locale, fields, [f, f * 1.000001])
+                            for suffix, points in at.items():
+                                if not abs(points[0][1] + 3.0103) <= HALF_POWER_TOLERANCE_DB:
+                                    failures.append(f"{where}: {suffix or 'the network'} at {f:g} Hz: "
+                                                    f"{points[0][1]:.3f} dB, designed for -3.01 dB")
     for form in args.forms:
         if form not in compared:
             failures.append(f"{form}: no scenario calculation gave a circuit to compare")
