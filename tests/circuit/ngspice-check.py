@@ -48,6 +48,10 @@ HALF_POWER = {
     "frmpassaalto": lambda i: [float(i["txtfrequenza"]) * 1e6],
 }
 HALF_POWER_TOLERANCE_DB = 0.6
+# A matching network matches at its frequency: the input's SWR is 1 there
+# (the window's constants and rounded values leave a few hundredths).
+MATCHED_AT = {"frmpinetwork": lambda i: float(i["txtfrequenza"]) * 1e6}
+MATCHED_SWR = 1.1
 
 SUFFIXES = [("meg", 1e6), ("t", 1e12), ("g", 1e9), ("k", 1e3), ("m", 1e-3), ("u", 1e-6), ("n", 1e-9),
             ("p", 1e-12), ("f", 1e-15)]
@@ -285,6 +289,13 @@ def main():
                                 if not abs(points[0][1] + 3.0103) <= HALF_POWER_TOLERANCE_DB:
                                     failures.append(f"{where}: {suffix or 'the network'} at {f:g} Hz: "
                                                     f"{points[0][1]:.3f} dB, designed for -3.01 dB")
+                    if not args.plant_fault and form in MATCHED_AT:
+                        plain = {k: v.replace(",", ".") for k, v in fields.items() if v}
+                        f = MATCHED_AT[form](plain)
+                        run = run_calc(args.calc, form, locale, fields, "--response", f"{f!r}:{f * 1.000001!r}:2")
+                        swr = float(run.stdout.splitlines()[1].split("\t")[2])
+                        if not swr <= MATCHED_SWR:
+                            failures.append(f"{where}: SWR {swr:.3f} at {f:g} Hz, designed to match")
     for form in args.forms:
         if form not in compared:
             failures.append(f"{form}: no scenario calculation gave a circuit to compare")
