@@ -50,7 +50,8 @@ HALF_POWER = {
 HALF_POWER_TOLERANCE_DB = 0.6
 # A matching network matches at its frequency: the input's SWR is 1 there
 # (the window's constants and rounded values leave a few hundredths).
-MATCHED_AT = {"frmpinetwork": lambda i: float(i["txtfrequenza"]) * 1e6}
+MATCHED_AT = {"frmpinetwork": lambda i: float(i["txtfrequenza"]) * 1e6,
+              "frmadattatoriLC": lambda i: float(i["txtfrequenza"]) * 1e6}
 MATCHED_SWR = 1.1
 
 SUFFIXES = [("meg", 1e6), ("t", 1e12), ("g", 1e9), ("k", 1e3), ("m", 1e-3), ("u", 1e-6), ("n", 1e-9),
@@ -293,9 +294,10 @@ def main():
                         plain = {k: v.replace(",", ".") for k, v in fields.items() if v}
                         f = MATCHED_AT[form](plain)
                         run = run_calc(args.calc, form, locale, fields, "--response", f"{f!r}:{f * 1.000001!r}:2")
-                        swr = float(run.stdout.splitlines()[1].split("\t")[2])
-                        if not swr <= MATCHED_SWR:
-                            failures.append(f"{where}: SWR {swr:.3f} at {f:g} Hz, designed to match")
+                        row = run.stdout.splitlines()[1].split("\t")
+                        for swr in map(float, row[2::2]):
+                            if not swr <= MATCHED_SWR:
+                                failures.append(f"{where}: SWR {swr:.3f} at {f:g} Hz, designed to match")
     for form in args.forms:
         if form not in compared:
             failures.append(f"{form}: no scenario calculation gave a circuit to compare")
