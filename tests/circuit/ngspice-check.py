@@ -48,11 +48,15 @@ HALF_POWER = {
     "frmpassaalto": lambda i: [float(i["txtfrequenza"]) * 1e6],
 }
 HALF_POWER_TOLERANCE_DB = 0.6
-# A matching network matches at its frequency: the input's SWR is 1 there
-# (the window's constants and rounded values leave a few hundredths).
-MATCHED_AT = {"frmpinetwork": lambda i: float(i["txtfrequenza"]) * 1e6,
-              "frmadattatoriLC": lambda i: float(i["txtfrequenza"]) * 1e6}
-MATCHED_SWR = 1.1
+# A matching network matches at its frequency: the input's SWR is 1 there,
+# within the window's constants and rounded values (a few hundredths). The
+# tapped circuits are left out: their tank is shown to hundredths of µH, so a
+# tank of 0.1137 µH is built as 0.11 µH and a Q of 50 at 14 MHz resonates
+# 200 kHz higher (SWR 4.4 at the frequency asked), and the circuit is the one shown.
+MATCHED_AT = {
+    "frmpinetwork": (lambda i: float(i["txtfrequenza"]) * 1e6, 1.1),
+    "frmadattatoriLC": (lambda i: float(i["txtfrequenza"]) * 1e6, 1.1),
+}
 
 SUFFIXES = [("meg", 1e6), ("t", 1e12), ("g", 1e9), ("k", 1e3), ("m", 1e-3), ("u", 1e-6), ("n", 1e-9),
             ("p", 1e-12), ("f", 1e-15)]
@@ -292,11 +296,12 @@ def main():
                                                     f"{points[0][1]:.3f} dB, designed for -3.01 dB")
                     if not args.plant_fault and form in MATCHED_AT:
                         plain = {k: v.replace(",", ".") for k, v in fields.items() if v}
-                        f = MATCHED_AT[form](plain)
+                        frequency, limit = MATCHED_AT[form]
+                        f = frequency(plain)
                         run = run_calc(args.calc, form, locale, fields, "--response", f"{f!r}:{f * 1.000001!r}:2")
                         row = run.stdout.splitlines()[1].split("\t")
                         for swr in map(float, row[2::2]):
-                            if not swr <= MATCHED_SWR:
+                            if not swr <= limit:
                                 failures.append(f"{where}: SWR {swr:.3f} at {f:g} Hz, designed to match")
     for form in args.forms:
         if form not in compared:
