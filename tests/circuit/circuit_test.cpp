@@ -1,4 +1,5 @@
 #include "calc/circuitanalysis.h"
+#include "calc/evaluation.h"
 #include "calc/netlist.h"
 #include "calc/standardparts.h"
 
@@ -262,4 +263,31 @@ TEST(Netlist, SourceLoadPartsAndSweep)
     EXPECT_TRUE(withCoil.contains(QLatin1String("RL out out_L 50"))) << withCoil.toStdString();
     EXPECT_TRUE(withCoil.contains(QLatin1String("LL out_L 0 1u"))) << withCoil.toStdString();
     EXPECT_TRUE(withCoil.contains(QLatin1String(".ac dec 20 100k 10meg")));
+}
+
+// A window's circuit is that of the results on screen: none once an edit has
+// emptied, restored or hidden them, though a hidden label keeps its text.
+TEST(CircuitOfAWindow, GoneWithItsResults)
+{
+    const struct {
+        const char *form;
+        std::vector<std::pair<const char *, const char *>> inputs;
+        const char *edited;  // a value the window refuses, typed after the first calculation
+    } cases[] = {
+        {"frmpassabasso", {{"Image1", "1"}, {"txtfrequenza", "7"}, {"txtimpedenza", "50"}}, "txtfrequenza"},  // hidden
+        {"frmretiaTePgreco", {{"txtZI", "75"}, {"txtZO", "50"}, {"txtLD", "10"}}, "txtLD"},                   // restored
+        {"frmpinetwork", {{"txtinput", "2000"}, {"txtout", "50"}, {"txtq", "12"}, {"txtfrequenza", "7"}}, "txtq"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.form);
+        Evaluator window(QString::fromLatin1(c.form));
+        ASSERT_TRUE(window.error().isEmpty()) << window.error().toStdString();
+        for (const auto &[name, value] : c.inputs)
+            ASSERT_TRUE(window.set(QString::fromLatin1(name), QString::fromLatin1(value)).isEmpty());
+        ASSERT_FALSE(window.evaluate().refused());
+        EXPECT_FALSE(window.circuits().empty());
+        ASSERT_TRUE(window.set(QString::fromLatin1(c.edited), QStringLiteral("0")).isEmpty());
+        EXPECT_FALSE(window.evaluate().messages.empty());
+        EXPECT_TRUE(window.circuits().empty());
+    }
 }

@@ -142,8 +142,9 @@ void ConstantKFilterWindow::calculate()
 std::optional<Circuit> ConstantKFilterWindow::circuit() const
 {
     const std::optional<double> L = quantities().valueShown(lblinduttanza), C = quantities().valueShown(lblcapacita);
+    // An edit hides the values without emptying them: hidden, they are no circuit.
     // Both negative give the values of their opposites, for a source of no impedance.
-    if (!L || !C || !(m_impedance > 0) || !(m_frequency > 0))
+    if (!L || !C || !lblinduttanza->isVisibleTo(this) || !(m_impedance > 0) || !(m_frequency > 0))
         return std::nullopt;
     // Each arm is the coil or the capacitor shown: the pi form's two shunt
     // arms and the T form's two series arms are alike.
