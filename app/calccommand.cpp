@@ -1,7 +1,10 @@
 #include "app/calccommand.h"
 
+#include "calc/circuitanalysis.h"
 #include "calc/evaluation.h"
+#include "calc/netlist.h"
 #include "calc/numbers.h"
+#include "calc/standardparts.h"
 #include "shell/language.h"
 
 #include <QApplication>
@@ -26,6 +29,8 @@ QString usage()
 {
     return text(QT_TRANSLATE_NOOP("calccommand",
                                   "Uso: zefirante calc FORM [INGRESSO=VALORE]... [--json] [--language it|en]\n"
+                                  "     zefirante calc FORM [INGRESSO=VALORE]... [--netlist | --response DA:A:PUNTI] "
+                                  "[--series E6|E12|E24|E48|E96]\n"
                                   "     zefirante calc --list [--language it|en]\n"
                                   "Esegue il calcolo della finestra FORM senza aprirla e scrive i risultati, uno per "
                                   "riga, come la finestra li mostra.\n"
@@ -37,6 +42,12 @@ QString usage()
                                   "{\"value\": numero, \"unit\": \"…\", \"text\": \"…\"}\n"
                                   "  --list           ogni finestra con il suo titolo e i suoi ingressi (nome, unità, "
                                   "intervallo)\n"
+                                  "  --netlist        la netlist SPICE del circuito progettato dalla finestra\n"
+                                  "  --response DA:A:PUNTI  la risposta del circuito in PUNTI frequenze da DA ad A Hz, "
+                                  "equidistanti in scala logaritmica: una riga di intestazione, poi frequenza in Hz, "
+                                  "|S21| in dB e ROS d'ingresso, separati da tabulazioni, con il punto decimale\n"
+                                  "  --series SERIE   i valori normalizzati della serie più vicini a quelli calcolati; "
+                                  "da sola, la tabella delle parti: calcolato, normalizzato, differenza in %\n"
                                   "Stato di uscita: 0 calcolato, 1 finestra, ingresso o valore sconosciuto, 2 calcolo "
                                   "rifiutato (il messaggio della finestra su standard error)."));
 }
@@ -78,6 +89,80 @@ int list()
     return 0;
 }
 
+// A number for a table a program reads: the point, enough digits.
+QString plain(double value) { return QString::number(value, 'g', 8); }
+
+struct CircuitRequest {
+    bool netlist = false;
+    QString response;  // FROM:TO:POINTS
+    std::optional<ESeries> series;
+    bool asked() const { return netlist || !response.isEmpty() || series; }
+};
+
+int printCircuit(const Evaluator &evaluator, const QString &form, const CircuitRequest &request)
+{
+    std::vector<NamedCircuit> circuits = evaluator.circuits();
+    if (circuits.empty()) {
+        print(stderr, text(QT_TRANSLATE_NOOP("calccommand", "zefirante calc: %1 non progetta un circuito con questi "
+                                                            "ingressi")).arg(form));
+        return 1;
+    }
+    std::vector<NamedCircuit> computed = circuits;
+    if (request.series)
+        for (NamedCircuit &c : circuits)
+            c.circuit = withStandardValues(c.circuit, *request.series);
+    QString title = evaluator.circuitTitle();
+    if (request.series)
+        title += QStringLiteral(" (") + seriesName(*request.series) + QLatin1Char(')');
+    if (request.netlist) {
+        std::fputs(qPrintable(spiceNetlist(title, circuits)), stdout);
+        return 0;
+    }
+    if (!request.response.isEmpty()) {
+        const QStringList sweep = request.response.split(QLatin1Char(':'));
+        bool ok[3] = {false, false, false};
+        const double from = sweep.value(0).toDouble(&ok[0]), to = sweep.value(1).toDouble(&ok[1]);
+        const int points = sweep.value(2).toInt(&ok[2]);
+        if (sweep.size() != 3 || !ok[0] || !ok[1] || !ok[2] || !(from > 0) || !(to > from) || points < 2) {
+            print(stderr, text(QT_TRANSLATE_NOOP("calccommand", "zefirante calc: --response vuole DA:A:PUNTI, "
+                                                                "0 < DA < A, almeno 2 punti: %1")).arg(request.response));
+            return 1;
+        }
+        const std::vector<double> f = logarithmicSweep(from, to, points);
+        QStringList header{QStringLiteral("frequency_Hz")};
+        std::vector<std::vector<ResponsePoint>> responses;
+        for (const NamedCircuit &c : circuits) {
+            const QString suffix = c.name.isEmpty() ? QString() : QStringLiteral("_") + c.name;
+            header << QStringLiteral("S21_dB") + suffix << QStringLiteral("SWR") + suffix;
+            responses.push_back(circuitResponse(c.circuit, f));
+        }
+        print(stdout, header.join(QLatin1Char('\t')));
+        for (std::size_t k = 0; k < f.size(); ++k) {
+            QStringList row{plain(f[k])};
+            for (const auto &r : responses)
+                row << plain(r[k].s21dB()) << plain(r[k].swr());
+            print(stdout, row.join(QLatin1Char('\t')));
+        }
+        return 0;
+    }
+    // The parts, computed and standard.
+    print(stdout, QStringLiteral("part\tunit\tcomputed\t%1\tdifference_%").arg(seriesName(*request.series)));
+    for (std::size_t i = 0; i < circuits.size(); ++i) {
+        const QString suffix = circuits[i].name.isEmpty() ? QString() : QStringLiteral("_") + circuits[i].name;
+        for (std::size_t p = 0; p < circuits[i].circuit.parts.size(); ++p) {
+            const CircuitPart &standard = circuits[i].circuit.parts[p];
+            const double value = computed[i].circuit.parts[p].value;
+            const QString unit = standard.kind == CircuitPart::Kind::Inductor    ? QStringLiteral("H")
+                                 : standard.kind == CircuitPart::Kind::Capacitor ? QStringLiteral("F")
+                                                                                 : QStringLiteral("Ω");
+            print(stdout, QStringList{standard.name + suffix, unit, plain(value), plain(standard.value),
+                                      QString::number(100 * (standard.value - value) / value, 'f', 2)}
+                              .join(QLatin1Char('\t')));
+        }
+    }
+    return 0;
+}
+
 QJsonValue number(const std::optional<double> &value)
 {
     return value && std::isfinite(*value) ? QJsonValue(*value) : QJsonValue(QJsonValue::Null);
@@ -88,6 +173,7 @@ QJsonValue number(const std::optional<double> &value)
 int runCalcCommand(const QStringList &arguments)
 {
     bool json = false, listing = false;
+    CircuitRequest circuit;
     QString form;
     QStringList assignments;
     for (qsizetype i = 2; i < arguments.size(); ++i) {
@@ -96,6 +182,17 @@ int runCalcCommand(const QStringList &arguments)
             json = true;
         } else if (a == QLatin1String("--list")) {
             listing = true;
+        } else if (a == QLatin1String("--netlist")) {
+            circuit.netlist = true;
+        } else if (a == QLatin1String("--response") && i + 1 < arguments.size()) {
+            circuit.response = arguments[++i];
+        } else if (a == QLatin1String("--series") && i + 1 < arguments.size()) {
+            circuit.series = parseSeries(arguments[++i]);
+            if (!circuit.series) {
+                print(stderr, text(QT_TRANSLATE_NOOP("calccommand", "zefirante calc: serie sconosciuta: %1 "
+                                                                    "(E6, E12, E24, E48 o E96)")).arg(arguments[i]));
+                return 1;
+            }
         } else if (a == QLatin1String("--language")) {
             ++i;  // read before the application was made
         } else if (a.startsWith(QLatin1String("--language="))) {
@@ -140,6 +237,14 @@ int runCalcCommand(const QStringList &arguments)
         print(stderr, m.prompt);
     if (evaluation.refused())
         return 2;
+    if (circuit.asked()) {
+        try {
+            return printCircuit(evaluator, form, circuit);
+        } catch (const CircuitModuleMissing &missing) {
+            print(stderr, QStringLiteral("zefirante calc: ") + QString::fromStdString(missing.what()));
+            return 1;
+        }
+    }
     if (json) {
         QJsonObject results;
         for (const EvaluatedResult &r : evaluation.results)

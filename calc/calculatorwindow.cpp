@@ -1,9 +1,11 @@
 #include "calc/calculatorwindow.h"
 
 #include "calc/accessibility.h"
+#include "calc/circuitdesign.h"
 #include "calc/copying.h"
 #include "calc/drawing.h"
 #include "calc/help.h"
+#include "calc/netlist.h"
 #include "calc/numberfield.h"
 #include "calc/numbers.h"
 #include "calc/style.h"
@@ -407,8 +409,12 @@ void CalculatorWindow::copyResults() const { copying::copyResults(this); }
 
 void CalculatorWindow::contextMenuEvent(QContextMenuEvent *event)
 {
+    std::vector<copying::MenuEntry> own;
+    if (!circuitsOf(this).empty())
+        own = {{QCoreApplication::translate("copying", "Copia netlist SPICE"), [this] { netlist::copy(this); }},
+               {QCoreApplication::translate("copying", "Salva netlist SPICE\u2026"), [this] { netlist::save(this); }}};
     copying::showWindowMenu(this, event->globalPos(), [this] { guarded([this] { printSheet(); }); },
-                            [this] { help::showPage(this, m_form); });
+                            [this] { help::showPage(this, m_form); }, own);
 }
 
 void CalculatorWindow::printSheet()

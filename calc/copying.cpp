@@ -185,11 +185,12 @@ QString resultsAsText(const QWidget *window)
         const auto *l = static_cast<const QLabel *>(value.widget);
         const QString text = wholeText(l).simplified();
         const Drawing *drawing = drawingOf(l);
+        const QString part = l->property(kPartName).toString();
         if (!drawing) {
-            lines << line(nearest(prompts, value.at, false), text);
+            // A value in a table, named by the window, or else by its prompt.
+            lines << (part.isEmpty() ? line(nearest(prompts, value.at, false), text) : part + QLatin1Char(' ') + text);
             continue;
         }
-        const QString part = l->property(kPartName).toString();
         if (!part.isEmpty()) {
             lines << part + QLatin1Char(' ') + text;
             continue;
@@ -233,11 +234,13 @@ void focusNextValue(QWidget *window, bool forward)
 void copyResults(const QWidget *window) { QGuiApplication::clipboard()->setText(resultsAsText(window)); }
 
 void showWindowMenu(QWidget *window, const QPoint &globalPos, const std::function<void()> &print,
-                    const std::function<void()> &help)
+                    const std::function<void()> &help, const std::vector<MenuEntry> &own)
 {
     QMenu menu(window);
     menu.setObjectName(QStringLiteral("mnufinestra"));
     menu.addAction(QCoreApplication::translate("copying", "Copia i risultati"), window, [window] { copyResults(window); });
+    for (const MenuEntry &entry : own)
+        menu.addAction(entry.caption, window, entry.run);
     menu.addAction(QCoreApplication::translate("copying", "Stampa\u2026"), window, print);
     menu.addAction(QCoreApplication::translate("copying", "Guida  (F1)"), window, help);
     menu.exec(globalPos);

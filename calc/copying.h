@@ -20,6 +20,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class QLabel;
 class QPoint;
@@ -35,7 +36,8 @@ void makeCopyable(QLabel *result, std::function<void()> copyAll);
 
 // Names the part that a value on a drawing belongs to, where no caption of
 // its own or beside it names it (a legend empty until calculated, beside a
-// name painted on the drawing).
+// name painted on the drawing); or names a value in a table, whose prompt on
+// its left would not tell it from its neighbours.
 void namePart(QLabel *value, const QString &part);
 
 // A calculation wrote `label`: a legend on a drawing becomes a value like the
@@ -51,9 +53,16 @@ void focusNextValue(QWidget *window, bool forward);
 QString resultsAsText(const QWidget *window);
 // The same, put on the clipboard.
 void copyResults(const QWidget *window);
-// The window's context menu at `globalPos`: "Copia i risultati", "Stampa…",
-// which runs `print`, and "Guida  (F1)", which runs `help`.
+// An entry of a window's own in its context menu: its caption and what it does.
+struct MenuEntry {
+    QString caption;
+    std::function<void()> run;
+};
+
+// The window's context menu at `globalPos`: "Copia i risultati", the
+// window's own entries, "Stampa…", which runs `print`, and "Guida  (F1)",
+// which runs `help`.
 void showWindowMenu(QWidget *window, const QPoint &globalPos, const std::function<void()> &print,
-                    const std::function<void()> &help);
+                    const std::function<void()> &help, const std::vector<MenuEntry> &own = {});
 
 } // namespace zf::copying

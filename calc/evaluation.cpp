@@ -201,6 +201,10 @@ QString Evaluator::set(const QString &input, const QString &value)
     return said(QT_TRANSLATE_NOOP("evaluation", "%1 non ha l'ingresso %2")).arg(m_window->formName(), input);
 }
 
+std::vector<NamedCircuit> Evaluator::circuits() const { return circuitsOf(m_window.get()); }
+
+QString Evaluator::circuitTitle() const { return m_window ? zf::circuitTitle(m_window.get()) : QString(); }
+
 Evaluation Evaluator::evaluate()
 {
     Evaluation evaluation;

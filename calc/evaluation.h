@@ -9,6 +9,7 @@
 // no event loop runs. One evaluator keeps its window, so that evaluating it
 // again (another value of one input) costs only the calculation.
 
+#include "calc/circuitdesign.h"
 #include "calc/messages.h"
 #include "calc/quantity.h"
 
@@ -74,6 +75,11 @@ public:
 
     // Applies the values given, presses the calculate command and reads the results.
     Evaluation evaluate();
+
+    // The circuits the window has designed from its results (circuitdesign.h),
+    // and the title of their netlist.
+    std::vector<NamedCircuit> circuits() const;
+    QString circuitTitle() const;
 
 private:
     struct Assignment;

@@ -20,19 +20,39 @@
     </message>
     <message>
         <source>Uso: zefirante calc FORM [INGRESSO=VALORE]... [--json] [--language it|en]
+     zefirante calc FORM [INGRESSO=VALORE]... [--netlist | --response DA:A:PUNTI] [--series E6|E12|E24|E48|E96]
      zefirante calc --list [--language it|en]
 Esegue il calcolo della finestra FORM senza aprirla e scrive i risultati, uno per riga, come la finestra li mostra.
   INGRESSO=VALORE  un campo per nome (txtros=1.5, il punto o la virgola decimale delle impostazioni regionali), un gruppo di opzioni con l&apos;indice dell&apos;opzione (Option1=2), un elenco con il testo di una voce (cmbvalvole=&quot;EL 84&quot;), un disegno che si sceglie con un clic con 1 (Image2=1)
   --json           un oggetto: per ogni risultato, per nome, {&quot;value&quot;: numero, &quot;unit&quot;: &quot;…&quot;, &quot;text&quot;: &quot;…&quot;}
   --list           ogni finestra con il suo titolo e i suoi ingressi (nome, unità, intervallo)
+  --netlist        la netlist SPICE del circuito progettato dalla finestra
+  --response DA:A:PUNTI  la risposta del circuito in PUNTI frequenze da DA ad A Hz, equidistanti in scala logaritmica: una riga di intestazione, poi frequenza in Hz, |S21| in dB e ROS d&apos;ingresso, separati da tabulazioni, con il punto decimale
+  --series SERIE   i valori normalizzati della serie più vicini a quelli calcolati; da sola, la tabella delle parti: calcolato, normalizzato, differenza in %
 Stato di uscita: 0 calcolato, 1 finestra, ingresso o valore sconosciuto, 2 calcolo rifiutato (il messaggio della finestra su standard error).</source>
         <translation>Usage: zefirante calc FORM [INPUT=VALUE]... [--json] [--language it|en]
+       zefirante calc FORM [INPUT=VALUE]... [--netlist | --response FROM:TO:POINTS] [--series E6|E12|E24|E48|E96]
        zefirante calc --list [--language it|en]
 Runs the calculation of the window FORM without opening it and prints its results, one a line, as the window shows them.
   INPUT=VALUE  a field by name (txtros=1.5, with the point or the regional decimal comma), an option group with the index of an option (Option1=2), a list with the text of an entry (cmbvalvole=&quot;EL 84&quot;), a picture chosen by a click with 1 (Image2=1)
   --json       one object: for each result, by name, {&quot;value&quot;: number, &quot;unit&quot;: &quot;…&quot;, &quot;text&quot;: &quot;…&quot;}
   --list       every window with its title and its inputs (name, unit, range)
+  --netlist    the SPICE netlist of the circuit the window designs
+  --response FROM:TO:POINTS  the circuit&apos;s response at POINTS frequencies from FROM to TO Hz, evenly spaced on a logarithmic scale: a header line, then the frequency in Hz, |S21| in dB and the input SWR, separated by tabs, with the decimal point
+  --series SERIES  the series&apos; standard values nearest to those worked out; alone, the table of the parts: computed, standard, difference in %
 Exit status: 0 calculated, 1 unknown window, input or value, 2 calculation refused (the window&apos;s message on standard error).</translation>
+    </message>
+    <message>
+        <source>zefirante calc: %1 non progetta un circuito con questi ingressi</source>
+        <translation>zefirante calc: %1 designs no circuit with these inputs</translation>
+    </message>
+    <message>
+        <source>zefirante calc: --response vuole DA:A:PUNTI, 0 &lt; DA &lt; A, almeno 2 punti: %1</source>
+        <translation>zefirante calc: --response wants FROM:TO:POINTS, 0 &lt; FROM &lt; TO, at least 2 points: %1</translation>
+    </message>
+    <message>
+        <source>zefirante calc: serie sconosciuta: %1 (E6, E12, E24, E48 o E96)</source>
+        <translation>zefirante calc: unknown series: %1 (E6, E12, E24, E48 or E96)</translation>
     </message>
 </context>
 <context>
@@ -63,6 +83,26 @@ Exit status: 0 calculated, 1 unknown window, input or value, 2 calculation refus
     <message>
         <source>Guida  (F1)</source>
         <translation>Help  (F1)</translation>
+    </message>
+    <message>
+        <source>Copia netlist SPICE</source>
+        <translation>Copy SPICE netlist</translation>
+    </message>
+    <message>
+        <source>Salva netlist SPICE…</source>
+        <translation>Save SPICE netlist…</translation>
+    </message>
+    <message>
+        <source>Salva netlist SPICE</source>
+        <translation>Save SPICE netlist</translation>
+    </message>
+    <message>
+        <source>Netlist SPICE (*.cir)</source>
+        <translation>SPICE netlist (*.cir)</translation>
+    </message>
+    <message>
+        <source>NETLIST NON SALVATA</source>
+        <translation>NETLIST NOT SAVED</translation>
     </message>
 </context>
 <context>

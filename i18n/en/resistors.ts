@@ -47,6 +47,45 @@
         <source> dB</source>
         <translation> dB</translation>
     </message>
+    <message>
+        <source>POTENZA</source>
+        <translation>POWER</translation>
+    </message>
+</context>
+<context>
+    <name>PadWindow</name>
+    <message>
+        <source>potenza offerta dalla sorgente in W</source>
+        <translation>power the source offers, in W</translation>
+    </message>
+    <message>
+        <source>potenza offerta dalla sorgente in dBm</source>
+        <translation>power the source offers, in dBm</translation>
+    </message>
+    <message>
+        <source>DISSIPATA</source>
+        <translation>DISSIPATED</translation>
+    </message>
+    <message>
+        <source>NOMINALE</source>
+        <translation>RATING</translation>
+    </message>
+    <message>
+        <source>POTENZA D&apos;INGRESSO in W</source>
+        <translation>INPUT POWER in W</translation>
+    </message>
+    <message>
+        <source>POTENZA D&apos;INGRESSO in dBm</source>
+        <translation>INPUT POWER in dBm</translation>
+    </message>
+    <message>
+        <source>POTENZA DISSIPATA</source>
+        <translation>POWER DISSIPATED</translation>
+    </message>
+    <message>
+        <source>POTENZA NOMINALE</source>
+        <translation>POWER RATING</translation>
+    </message>
 </context>
 <context>
     <name>TPiPadWindow</name>
@@ -105,6 +144,10 @@
     <message>
         <source>PERDITA MINIMA </source>
         <translation>MINIMUM LOSS </translation>
+    </message>
+    <message>
+        <source>POTENZA</source>
+        <translation>POWER</translation>
     </message>
 </context>
 <context>
@@ -836,6 +879,10 @@
     <message>
         <source>E S C I</source>
         <translation>Exit</translation>
+    </message>
+    <message>
+        <source>POTENZA</source>
+        <translation>POWER</translation>
     </message>
 </context>
 <context>

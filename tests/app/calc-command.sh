@@ -53,5 +53,25 @@ check 2 'minima frequenza 1.6 MHz' frmfinale_antenna txtwatt=10 txtfrequenza=1 t
 check 0 '11°' frmcoordinate txtwwl=JN54MM --language it
 check 0 'Ohm' frmshunt txtrm=100 txtnr=2 --language it
 check 0 'frmros' --list
+# A pad's circuit. The 75 → 50 Ω, 10 dB T pad's R1 of 48.63 Ω lies below
+# √(47·56) = 51.30, so E12 gives 47 Ω: (47 − 48.63) / 48.63 = −3.35 %.
+pad="frmretiaTePgreco txtZI=75 txtZO=50 txtLD=10"
+tab=$(printf '\t')
+check 0 "R1_T${tab}Ω${tab}48.63${tab}47${tab}-3.35" $pad --series E12
+check 0 "RS_T src_T in_T 75" $pad --netlist
+check 0 "R3_PI in_PI out_PI 87.14" $pad --netlist
+check 0 ".ac dec 20 1k 1g" $pad --netlist
+check 0 "frequency_Hz${tab}S21_dB_T${tab}SWR_T${tab}S21_dB_PI${tab}SWR_PI" $pad --response 1e3:1e6:4
+# The E12 pad in the netlist: R2 18.08 → 18, above √(15·18) = 16.43.
+check 0 "R2_T n3_T out_T 18" $pad --netlist --series E12
+check 1 'E13' $pad --series E13
+check 1 '1e6:1e3:4' $pad --response 1e6:1e3:4
+# The constant-k π low-pass (shunt C = 1/(2π·f·Z), series L = Z/(π·f)) is the
+# third-order Butterworth ladder (g = 1, 2, 1): |S21|² = 1/(1 + (f/fc)⁶),
+# −3.01 dB at fc and 10·log10(1/65) = −18.13 dB at 2·fc (the window's constants
+# 0.318 and 159000 are rounded: −3.00 and −18.10).
+check 0 "7000000${tab}-2.99" frmpassabasso Image1=1 txtfrequenza=7 txtimpedenza=50 --response 7e6:1.4e7:2
+check 0 "14000000${tab}-18.1" frmpassabasso Image1=1 txtfrequenza=7 txtimpedenza=50 --response 7e6:1.4e7:2
+check 1 'designs no circuit' frmros txtros=1.5 --netlist --language en
 [ $fails -eq 0 ] && echo "the command line answers every case"
 exit $fails

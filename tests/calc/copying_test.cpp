@@ -92,7 +92,9 @@ TEST_F(Copying, TheWindowsTextHasCaptionInputsAndTheValuesOnItsDrawings)
     const QString pad = QStringLiteral("ATTENUATORI E ADATTATORI RESISTIVI\n"
                                        "IMPEDENZA D' INGRESSO in OHM 100000\n"
                                        "IMPEDENZA D' USCITA in OHM 50\n"
-                                       "ATTENUAZIONE DESIDERATA in DB 40\n");
+                                       "ATTENUAZIONE DESIDERATA in DB 40\n"
+                                       "POTENZA D'INGRESSO in W 1\n"
+                                       "POTENZA D'INGRESSO in dBm 30\n");
     const Inputs lm317{"frmlm317", {{"txtvu", "12"}}, "cmdcalcola"};
     const QString regulator = QStringLiteral("INTEGRATI PER TENSIONI VARIABILI DELLA SERIE LM 317 LM 337\n"
                                              "TENSIONE DESIDERATA IN USCITA : 12\n");
@@ -103,14 +105,29 @@ TEST_F(Copying, TheWindowsTextHasCaptionInputsAndTheValuesOnItsDrawings)
                                             "FREQUENZA IN MHz 7\n");
     // A live window: the values come as the field is typed.
     const Inputs led{"frmled", {{"txttensione", "12"}}, ""};
-    // The T pad's drawing first, then the π pad's, then the loss below them.
+    // Each resistor's power with 1 W offered, the T's and the π's rows side by
+    // side, each value named. 100 kΩ → 50 Ω, 40 dB: the input takes 1 W
+    // (I² = 1e-5 A², V² = 1e5 V²), the load 1e-4 W (I² = 2e-6, V² = 5e-3).
+    // T: R1 1e-5·99975 = 1.00 W, R2 2e-6·5.28 = 1.06e-5 W, R3 the rest
+    // 1.37e-4 W; π: R1 1e5/946222 = 0.106 W, R2 5e-3/50.01 = 1e-4 W, R3 the
+    // rest 0.894 W. Ratings: the next standard one not below twice that.
+    const auto padPower = [](QChar point) {
+        return QStringLiteral("R1 T POTENZA DISSIPATA 1 W\nR1 T POTENZA NOMINALE 2 W\n"
+                              "R1 π POTENZA DISSIPATA 0,106 W\nR1 π POTENZA NOMINALE 1/4 W\n"
+                              "R2 T POTENZA DISSIPATA 1,06E-05 W\nR2 T POTENZA NOMINALE 1/8 W\n"
+                              "R2 π POTENZA DISSIPATA 0,0001 W\nR2 π POTENZA NOMINALE 1/8 W\n"
+                              "R3 T POTENZA DISSIPATA 0,000137 W\nR3 T POTENZA NOMINALE 1/8 W\n"
+                              "R3 π POTENZA DISSIPATA 0,894 W\nR3 π POTENZA NOMINALE 2 W\n")
+            .replace(QLatin1Char(','), point);
+    };
+    // The T pad's drawing first, then the π pad's, then the powers and the loss below them.
     const std::vector<Case> cases = {
         {italian, kPiPad, pad + QStringLiteral("R1 99975,28\nR2 5,28\nR3 44,73\n"
-                                               "R3 111792,2\nR1 946222,48\nR2 50,01\n"
-                                               "PERDITA MINIMA 39,03 dB")},
+                                               "R3 111792,2\nR1 946222,48\nR2 50,01\n") + padPower(QLatin1Char(','))
+                              + QStringLiteral("PERDITA MINIMA 39,03 dB")},
         {english, kPiPad, pad + QStringLiteral("R1 99975.28\nR2 5.28\nR3 44.73\n"
-                                               "R3 111792.2\nR1 946222.48\nR2 50.01\n"
-                                               "PERDITA MINIMA 39.03 dB")},
+                                               "R3 111792.2\nR1 946222.48\nR2 50.01\n") + padPower(QLatin1Char('.'))
+                              + QStringLiteral("PERDITA MINIMA 39.03 dB")},
         {italian, lm317, regulator + QStringLiteral("V. In 15,6 Volt Input\nV. Out 12 Volt Out\n"
                                                     "R1 220 Ohm\nR2 1892 Ohm\n"
                                                     "LA TENSIONE OTTIMALE IN ENTRATA E' 15,6 VOLT - "
@@ -144,7 +161,8 @@ TEST_F(Copying, ALegendShowingItsPartsNameIsNoValue)
     setRegional(QLocale(QLocale::Italian, QLocale::Italy));
     CalculatorWindow *w = openWindow(QStringLiteral("frmretiaTePgreco"), OpenMode::Modeless);
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->resultsAsText().toStdString(), "ATTENUATORI E ADATTATORI RESISTIVI");
+    EXPECT_EQ(w->resultsAsText().toStdString(),
+              "ATTENUATORI E ADATTATORI RESISTIVI\nPOTENZA D'INGRESSO in W 1\nPOTENZA D'INGRESSO in dBm 30");
 }
 
 // A value on a drawing is selected by a click and copied whole with Ctrl+C,
@@ -196,7 +214,9 @@ TEST_F(Copying, AnyWindowPrintsFromItsContextMenu)
     settle();
     setPrintToFile(QString());
 
-    EXPECT_EQ(entries, QStringList({QStringLiteral("Copia i risultati"), QStringLiteral("Stampa\u2026"),
+    // A pad designs a circuit: its netlist can be copied and saved.
+    EXPECT_EQ(entries, QStringList({QStringLiteral("Copia i risultati"), QStringLiteral("Copia netlist SPICE"),
+                                    QStringLiteral("Salva netlist SPICE\u2026"), QStringLiteral("Stampa\u2026"),
                                     QStringLiteral("Guida  (F1)")}));
     EXPECT_GT(QFileInfo(pdf).size(), 0);
     EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char(' ')).toStdString();

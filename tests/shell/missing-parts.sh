@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs the scenario driver with the core library copied into a folder that
-# lacks the windows library or the print module (the dynamic loader takes the
+# lacks the windows library, the print module or the circuit module (the dynamic loader takes the
 # copy through LD_LIBRARY_PATH), as an install that lost a file would: the
 # user must read which part is missing and why.
 #   missing-parts.sh DRIVER CORE_LIBRARY WINDOWS_LIBRARY STEPS_FOLDER
@@ -46,6 +46,12 @@ cp "$core" "$windows" "$tmp/noprint/"
 out=$(run "$tmp/noprint" missing-print.steps)
 echo "$out"
 grep -qF "steps, 0 failed" <<<"$out" || fail "the print module's absence is not reported as expected"
+
+### Without the circuit module (missing from the same folder)
+out=$(run "$tmp/noprint" missing-circuit.steps)
+echo "$out"
+grep -qF "steps, 0 failed" <<<"$out" || fail "a pad without the circuit module does not calculate as expected"
+grep -qF "zefirante-circuit.so: $absent" <<<"$out" || fail "the circuit module's absence is not said on standard error"
 
 [ "$failures" -eq 0 ] || exit 1
 echo "Missing parts reported."

@@ -1,6 +1,7 @@
 #include "windows/lcr/constantkfilter.h"
 
 #include "calc/checked.h"
+#include "calc/circuitdesign.h"
 #include "calc/layout.h"
 #include "calc/numbers.h"
 #include "calc/twips.h"
@@ -126,6 +127,9 @@ void ConstantKFilterWindow::calculate()
     // opposites: nothing impossible is shown.
     show({lblinduttanza, lblcapacita});
     const bool pi = Image1->isVisibleTo(this);
+    m_pi = pi;
+    m_frequency = f;
+    m_impedance = Z;
     const double L = (pi ? m_design.piL : m_design.tL) * Z / f;
     const Single C = m_design.roundedCapacitance((pi ? m_design.piC : m_design.tC) / (Z * f));
     put(lblinduttanza, L, QCoreApplication::translate("constantkfilter", "INDUTTANZA in microHENRY di L : ")
@@ -133,6 +137,39 @@ void ConstantKFilterWindow::calculate()
     put(lblcapacita, C.value(),
         QCoreApplication::translate("constantkfilter", "CAPACITA' in picoFARAD di C : ") + formatGeneral(C.value()));
     show({lblnota});
+}
+
+std::optional<Circuit> ConstantKFilterWindow::circuit() const
+{
+    const std::optional<double> L = quantities().valueShown(lblinduttanza), C = quantities().valueShown(lblcapacita);
+    // An edit hides the values without emptying them: hidden, they are no circuit.
+    // Both negative give the values of their opposites, for a source of no impedance.
+    if (!L || !C || !lblinduttanza->isVisibleTo(this) || !(m_impedance > 0) || !(m_frequency > 0))
+        return std::nullopt;
+    // Each arm is the coil or the capacitor shown: the pi form's two shunt
+    // arms and the T form's two series arms are alike.
+    const auto element = [&](ladder::Arm arm, const char *name, int from, int to) {
+        CircuitPart part;
+        const bool coil = arm == ladder::Arm::Coil;
+        part.kind = coil ? CircuitPart::Kind::Inductor : CircuitPart::Kind::Capacitor;
+        part.name = QString::fromLatin1(coil ? "L" : "C") + QString::fromLatin1(name);
+        part.value = coil ? *L * 1e-6 : *C * 1e-12;
+        part.from = from;
+        part.to = to;
+        part.result = (coil ? lblinduttanza : lblcapacita)->objectName();
+        return part;
+    };
+    Circuit c;
+    c.title = circuitTitle(this);
+    c.sourceImpedance = c.loadImpedance = m_impedance;
+    c.designFrequency = m_frequency * 1e6;
+    if (m_pi)  // the input 1, the output 2
+        c.parts = {element(m_design.shunt, "1", 1, 0), element(m_design.series, "2", 1, 2),
+                   element(m_design.shunt, "3", 2, 0)};
+    else  // the series arms meet at 3
+        c.parts = {element(m_design.series, "1", 1, 3), element(m_design.shunt, "2", 3, 0),
+                   element(m_design.series, "3", 3, 2)};
+    return c;
 }
 
 } // namespace zf

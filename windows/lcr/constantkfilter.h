@@ -26,11 +26,19 @@ protected:
     };
     explicit ConstantKFilterWindow(const Design &design);
 
+public:
+    std::optional<Circuit> circuit() const override;
+
+protected:
+
 private:
     void choose(ladder::Form form);
     void calculate();
 
     const Design m_design;
+    // The section shown: its form, cut-off (MHz) and impedance (Ω).
+    bool m_pi = true;
+    double m_frequency = 0, m_impedance = 0;
     QGridLayout *places;
     QBoxLayout *piColumn, *tColumn;
     Drawing *Image1, *Image2;

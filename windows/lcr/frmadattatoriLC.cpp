@@ -211,6 +211,7 @@ void frmadattatoriLC::calculate()
     const QString C2 = formatFixed(c2, 1);
     const QString L2 = formatFixed(l2, 2);
     const bool stepUp = Zin < Zout;
+    m_frequency = f;
     lbldescrizione->setText(tr(stepUp ? kStepUp : kStepDown));
     Image1->setVisible(stepUp);
     Image2->setVisible(stepUp);
@@ -221,6 +222,57 @@ void frmadattatoriLC::calculate()
     put(lblc2, c2, tr("LA CAPACITA' E' ") + C2 + tr(" pF"));
     put(lbll1, l1, tr("L'INDUTTANZA E' ") + L1 + tr("µH"));
     put(lbll2, l2, tr("L'INDUTTANZA E' ") + L2 + tr("µH"));
+}
+
+std::vector<NamedCircuit> frmadattatoriLC::namedCircuits() const
+{
+    const std::optional<double> zin = quantities().valueShown(lblzin), zout = quantities().valueShown(lblzout);
+    if (!zin || !zout || !(m_frequency > 0) || !Frame1->isVisibleTo(this))
+        return {};
+    // The shunt element stands on the side of the higher resistance: across
+    // the output 2 stepping up, across the input 1 stepping down; the series
+    // element joins 1 and 2.
+    const bool stepUp = *zin < *zout;
+    const auto build = [&](CircuitPart::Kind seriesKind, QLabel *series, CircuitPart::Kind shuntKind, QLabel *shunt)
+        -> std::optional<Circuit> {
+        Circuit c;
+        c.title = circuitTitle(this);
+        c.sourceImpedance = *zin;
+        c.loadImpedance = *zout;
+        c.designFrequency = m_frequency * 1e6;
+        const auto part = [this](CircuitPart::Kind kind, QLabel *label, int from, int to) -> std::optional<CircuitPart> {
+            const std::optional<double> value = quantities().valueShown(label);
+            if (!value)
+                return std::nullopt;
+            CircuitPart p;
+            p.kind = kind;
+            p.name = QString::fromLatin1(kind == CircuitPart::Kind::Inductor ? "L1" : "C1");
+            p.value = *value * quantities().result(label)->unit.siFactor();
+            p.from = from;
+            p.to = to;
+            p.result = label->objectName();
+            return p;
+        };
+        const std::optional<CircuitPart> s = part(seriesKind, series, 1, 2);
+        const std::optional<CircuitPart> p = part(shuntKind, shunt, stepUp ? 2 : 1, 0);
+        if (!s || !p)
+            return std::nullopt;
+        c.parts = {*s, *p};
+        return c;
+    };
+    const std::optional<Circuit> highPass =
+        build(CircuitPart::Kind::Capacitor, lblc1, CircuitPart::Kind::Inductor, lbll1);
+    const std::optional<Circuit> lowPass =
+        build(CircuitPart::Kind::Inductor, lbll2, CircuitPart::Kind::Capacitor, lblc2);
+    if (!highPass || !lowPass)
+        return {};
+    return {{QStringLiteral("HP"), *highPass}, {QStringLiteral("LP"), *lowPass}};
+}
+
+std::optional<Circuit> frmadattatoriLC::circuit() const
+{
+    const std::vector<NamedCircuit> both = namedCircuits();
+    return both.empty() ? std::nullopt : std::optional<Circuit>(both.front().circuit);
 }
 
 } // namespace zf

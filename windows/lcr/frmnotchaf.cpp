@@ -44,6 +44,9 @@ void frmnotchaf::calculate()
         message(invalidDataMessage(), txtr);
         return;
     }
+    m_impedance = R;
+    m_lower = f1 * 1e6;
+    m_upper = f2 * 1e6;
     const double D = f2 - f1;
     const double L1 = R * D / (3.14 * f1 * f2);
     const double L2 = R / (12.56 * D);

@@ -37,6 +37,9 @@ void frmnotchbf::calculate()
     const double R = read(txtr), f1 = read(txtf1), f2 = read(txtf2);
     if (!inputsValid(R, f1, f2))
         return;
+    m_impedance = R;
+    m_lower = f1;
+    m_upper = f2;
     const double D = f2 - f1;
     // A negative impedance with one negative frequency passes both checks, and
     // some elements would come out negative: none is shown then.

@@ -181,6 +181,9 @@ void frmpassabandakcostante::calculate()
     const QString band = tr("LA BANDA PASSANTE E' ") + formatFixed(B, decimals(B)) + QStringLiteral(" MHz");
     const QString merit = tr("IL FATTORE DI MERITO TEORICO E' ") + formatFixed(Q, 3);
 
+    m_impedance = Z;
+    m_from = f1;
+    m_to = f2;
     put(lbll1, L1exact, L1text + kMicroHenry);
     put(lblc1, C1exact, C1text + QStringLiteral(" pF"));
     put(lblc2a, C2 / 2, halfC2);
@@ -199,6 +202,55 @@ void frmpassabandakcostante::calculate()
     put(lblq, Q, merit);
     put(lblfattoreq, Q > 10 ? tr(kTooHighQ) : QString());
     show({Frame1});
+}
+
+std::vector<NamedCircuit> frmpassabandakcostante::namedCircuits() const
+{
+    struct Element {
+        const char *name;
+        QLabel *label;
+        int from, to;
+    };
+    const auto build = [this](std::initializer_list<Element> elements) -> std::optional<Circuit> {
+        Circuit c;
+        c.title = circuitTitle(this);
+        for (const Element &e : elements) {
+            const std::optional<double> value = quantities().valueShown(e.label);
+            if (!value)
+                return std::nullopt;
+            CircuitPart part;
+            part.kind = e.name[0] == 'L' ? CircuitPart::Kind::Inductor : CircuitPart::Kind::Capacitor;
+            part.name = QString::fromLatin1(e.name);
+            part.value = *value * quantities().result(e.label)->unit.siFactor();
+            part.from = e.from;
+            part.to = e.to;
+            part.result = e.label->objectName();
+            c.parts.push_back(part);
+        }
+        c.sourceImpedance = c.loadImpedance = m_impedance;
+        c.designFrequency = std::sqrt(m_from * m_to) * 1e6;
+        c.isBandPass = true;
+        c.bandFrom = m_from * 1e6;
+        c.bandTo = m_to * 1e6;
+        return c;
+    };
+    // Pi: the series resonator from the input 1 through 3 to the output 2, a
+    // shunt resonator at each end (one coil legend for both).
+    const std::optional<Circuit> pi = build({{"C2a", lblc2a, 1, 0}, {"L2a", lbll2a, 1, 0}, {"L1", lbll1, 1, 3},
+                                             {"C1", lblc1, 3, 2}, {"C2b", lblc2b, 2, 0}, {"L2b", lbll2a, 2, 0}});
+    // T: a series resonator at each end (one coil legend for both), through 3
+    // and 4 to 5, and the shunt resonator at 4.
+    const std::optional<Circuit> t = build({{"C1a", lblc1a, 1, 3}, {"L1a", lbll1a, 3, 4}, {"L2", lbll2, 4, 0},
+                                            {"C2", lblc2, 4, 0}, {"L1b", lbll1a, 4, 5}, {"C1b", lblc1b, 5, 2}});
+    if (!pi || !t)
+        return {};
+    return {{QStringLiteral("PI"), *pi}, {QStringLiteral("T"), *t}};
+}
+
+std::optional<Circuit> frmpassabandakcostante::circuit() const
+{
+    const std::vector<NamedCircuit> both = namedCircuits();
+    return both.empty() ? std::nullopt : std::optional<Circuit>(both.front().circuit);
 }
 
 } // namespace zf

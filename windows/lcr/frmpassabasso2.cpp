@@ -1,5 +1,6 @@
 #include "windows/lcr/frmpassabasso2.h"
 
+#include "calc/circuitdesign.h"
 #include "calc/drawing.h"
 #include "calc/layout.h"
 #include "calc/numbers.h"
@@ -75,12 +76,48 @@ void frmpassabasso2::calculate()
     const QString C1 = formatFixed(seriesCapacitor, 1);
     const QString C2 = formatGeneral(roundedFixed(shuntCapacitor, 1));
     const QString ends = formatGeneral(Z) + tr(" OHM");
+    m_frequency = f;
     put(lbll, coil, L + QStringLiteral(" µH"));
     put(lblc1, seriesCapacitor, C1 + QStringLiteral(" pF"));
     put(lblc2a, shuntCapacitor, C2 + QStringLiteral(" pF"));
     put(lblc2b, shuntCapacitor, lblc2a->text());
     put(lblzin, Z, ends);
     put(lblzout, Z, lblzin->text());
+}
+
+std::optional<Circuit> frmpassabasso2::circuit() const
+{
+    // The shunt capacitors at the input 1 and the output 2, the coil and the
+    // capacitor that bridges it between them; the ends' impedance is the
+    // source's and the load's.
+    const std::optional<double> Z = quantities().valueShown(lblzin);
+    Circuit c;
+    c.title = circuitTitle(this);
+    const struct {
+        const char *name;
+        CircuitPart::Kind kind;
+        QLabel *label;
+        int from, to;
+    } parts[] = {{"C2a", CircuitPart::Kind::Capacitor, lblc2a, 1, 0},
+                 {"L1", CircuitPart::Kind::Inductor, lbll, 1, 2},
+                 {"C1", CircuitPart::Kind::Capacitor, lblc1, 1, 2},
+                 {"C2b", CircuitPart::Kind::Capacitor, lblc2b, 2, 0}};
+    for (const auto &p : parts) {
+        const std::optional<double> value = quantities().valueShown(p.label);
+        if (!value || !Z)
+            return std::nullopt;
+        CircuitPart part;
+        part.kind = p.kind;
+        part.name = QString::fromLatin1(p.name);
+        part.from = p.from;
+        part.to = p.to;
+        part.value = *value * quantities().result(p.label)->unit.siFactor();
+        part.result = p.label->objectName();
+        c.parts.push_back(part);
+    }
+    c.sourceImpedance = c.loadImpedance = *Z;
+    c.designFrequency = m_frequency * 1e6;
+    return c;
 }
 
 } // namespace zf

@@ -12,10 +12,12 @@ class frmpassabasso2 : public CalculatorWindow
 
 public:
     frmpassabasso2();
+    std::optional<Circuit> circuit() const override;
 
 private:
     void calculate();
 
+    double m_frequency = 0;  // MHz, of the filter shown
     QLineEdit *txtimpedenza, *txtf;
     QLabel *lblzin, *lblzout, *lbll, *lblc1, *lblc2a, *lblc2b;
     QPushButton *cmdcalcola, *cmdchiamabobine, *cmdstampa, *cmdchiudi;

@@ -2,6 +2,7 @@
 
 #include "windows/lcr/pinetwork.h"
 
+#include "calc/circuitdesign.h"
 #include "calc/drawing.h"
 #include "calc/layout.h"
 #include "calc/numbers.h"
@@ -134,6 +135,7 @@ void frmpinetwork::calculate()
     const double Lvalue = readBack(L);
     const double B = roundedFixed(1000 * pi->f / pi->Q, 1);
 
+    m_frequency = pi->f;
     show({Frame1});
     if (Lvalue < 1) {
         const QString nano = formatGeneral(1000 * Lvalue);
@@ -163,6 +165,42 @@ void frmpinetwork::invalidData()
     lblc1->setText(kC1);
     lblc2->setText(kC2);
     message(invalidDataMessage(), txtinput);
+}
+
+std::optional<Circuit> frmpinetwork::circuit() const
+{
+    // C1 across the input 1, the coil from 1 to the output 2, C2 across the
+    // output; the source is the input resistance, the load the output one.
+    const std::optional<double> rin = quantities().valueShown(lblzin), rout = quantities().valueShown(lblzout);
+    if (!rin || !rout || !(m_frequency > 0))
+        return std::nullopt;
+    Circuit c;
+    c.title = circuitTitle(this);
+    c.sourceImpedance = *rin;
+    c.loadImpedance = *rout;
+    c.designFrequency = m_frequency * 1e6;
+    const struct {
+        const char *name;
+        CircuitPart::Kind kind;
+        QLabel *label;
+        int from, to;
+    } parts[] = {{"C1", CircuitPart::Kind::Capacitor, lblc1, 1, 0},
+                 {"L1", CircuitPart::Kind::Inductor, lbll, 1, 2},
+                 {"C2", CircuitPart::Kind::Capacitor, lblc2, 2, 0}};
+    for (const auto &p : parts) {
+        const std::optional<double> value = quantities().valueShown(p.label);
+        if (!value)
+            return std::nullopt;
+        CircuitPart part;
+        part.kind = p.kind;
+        part.name = QString::fromLatin1(p.name);
+        part.from = p.from;
+        part.to = p.to;
+        part.value = *value * quantities().result(p.label)->unit.siFactor();
+        part.result = p.label->objectName();
+        c.parts.push_back(part);
+    }
+    return c;
 }
 
 } // namespace zf

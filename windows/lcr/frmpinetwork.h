@@ -12,11 +12,13 @@ class frmpinetwork : public PiNetworkWindow
 
 public:
     frmpinetwork();
+    std::optional<Circuit> circuit() const override;
 
 private:
     void calculate();
     void invalidData();
 
+    double m_frequency = 0;  // MHz, of the network shown
     QLineEdit *txtinput, *txtout, *txtq, *txtfrequenza;
     QGroupBox *Frame1;
     QLabel *lblprimoc, *lblsecondoc, *lblbobina, *lblbw;

@@ -1,5 +1,6 @@
 #include "windows/lcr/matchingtapped.h"
 
+#include "calc/circuitdesign.h"
 #include "calc/drawing.h"
 #include "calc/layout.h"
 #include "calc/numbers.h"
@@ -80,6 +81,7 @@ TappedWindow::TappedWindow(const Design &design)
     input(txtout, lblout, Unit("Ω"), {0, HUGE_VAL});
 
     const bool coilsTapped = design.divider == Divider::Coils;
+    m_coilsTapped = coilsTapped;
     // The circuit is drawn right of a margin that holds, with the room
     // between the input terminals, an input resistance of many digits.
     Drawing *drwcircuito = drawing("drwcircuito", kCircuit + QSize(kMargin, 0), [coilsTapped](QPainter &p) {
@@ -176,9 +178,48 @@ void TappedWindow::calculate()
     t.Lt = checkFinite(1 / (t.Ct * (t.f * 6.28) * (t.f * 6.28)));
     t.N = std::sqrt(t.Rin / t.Rout);
     t.Qp = t.Q / t.N;
+    m_frequency = t.f;
     showElements(t);
     put(lblz1, t.Rin, formatGeneral(t.Rin) + QCoreApplication::translate("matchingtapped", " Ohm"));
     put(lblz2, t.Rout, formatGeneral(t.Rout) + QCoreApplication::translate("matchingtapped", " Ohm"));
+}
+
+std::optional<Circuit> TappedWindow::circuit() const
+{
+    // The tank across the input 1, the divider from 1 through the tap 2 to
+    // the ground, the output at the tap.
+    const std::optional<double> rin = quantities().valueShown(lblz1), rout = quantities().valueShown(lblz2);
+    if (!rin || !rout || !(m_frequency > 0))
+        return std::nullopt;
+    Circuit c;
+    c.title = circuitTitle(this);
+    c.sourceImpedance = *rin;
+    c.loadImpedance = *rout;
+    c.designFrequency = m_frequency * 1e6;
+    const CircuitPart::Kind tank = m_coilsTapped ? CircuitPart::Kind::Capacitor : CircuitPart::Kind::Inductor;
+    const CircuitPart::Kind divider = m_coilsTapped ? CircuitPart::Kind::Inductor : CircuitPart::Kind::Capacitor;
+    const struct {
+        const char *name;
+        CircuitPart::Kind kind;
+        QLabel *label;
+        int from, to;
+    } parts[] = {{m_coilsTapped ? "C" : "L", tank, tankLegend, 1, 0},
+                 {m_coilsTapped ? "L1" : "C1", divider, upperLegend, 1, 2},
+                 {m_coilsTapped ? "L2" : "C2", divider, lowerLegend, 2, 0}};
+    for (const auto &p : parts) {
+        const std::optional<double> value = quantities().valueShown(p.label);
+        if (!value)
+            return std::nullopt;
+        CircuitPart part;
+        part.kind = p.kind;
+        part.name = QString::fromLatin1(p.name);
+        part.from = p.from;
+        part.to = p.to;
+        part.value = *value * quantities().result(p.label)->unit.siFactor();
+        part.result = p.label->objectName();
+        c.parts.push_back(part);
+    }
+    return c;
 }
 
 } // namespace zf

@@ -9,6 +9,9 @@ namespace zf {
 // found from Q, the frequency and the input resistance.
 class TappedWindow : public CalculatorWindow
 {
+public:
+    std::optional<Circuit> circuit() const override;
+
 protected:
     enum class Divider { Capacitors, Coils };
     struct Design {
@@ -37,6 +40,8 @@ protected:
     QLabel *tankLegend, *upperLegend, *lowerLegend;
 
 private:
+    bool m_coilsTapped = false;
+    double m_frequency = 0;  // MHz, of the circuit shown
     void calculate();
     // Writes the element legends from the tank; a fault leaves them empty.
     virtual void showElements(const Tank &t) = 0;

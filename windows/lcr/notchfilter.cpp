@@ -143,4 +143,50 @@ void NotchFilterWindow::showValues(const SectionValues &t, const SectionValues &
     showLegend(lblpc2, pi.shuntCapacitor);
 }
 
+std::vector<NamedCircuit> NotchFilterWindow::namedCircuits() const
+{
+    struct Element {
+        const char *name;
+        QLabel *label;
+        int from, to;
+    };
+    const auto build = [this](std::initializer_list<Element> elements) -> std::optional<Circuit> {
+        Circuit c;
+        c.title = circuitTitle(this);
+        for (const Element &e : elements) {
+            const std::optional<double> value = quantities().valueShown(e.label);
+            if (!value || !(m_impedance > 0) || !(m_lower > 0))
+                return std::nullopt;
+            CircuitPart part;
+            part.kind = e.name[0] == 'L' ? CircuitPart::Kind::Inductor : CircuitPart::Kind::Capacitor;
+            part.name = QString::fromLatin1(e.name);
+            part.value = *value * quantities().result(e.label)->unit.siFactor();
+            part.from = e.from;
+            part.to = e.to;
+            part.result = e.label->objectName();
+            c.parts.push_back(part);
+        }
+        c.sourceImpedance = c.loadImpedance = m_impedance;
+        c.designFrequency = std::sqrt(m_lower * m_upper);
+        return c;
+    };
+    // T: a parallel resonator from the input 1 to 3 and from 3 to the output
+    // 2 (one coil legend for both), the series resonator from 3 through 4.
+    const std::optional<Circuit> t = build({{"L1a", lbltl1, 1, 3}, {"C1a", lbltc1[0], 1, 3}, {"L2", lbltl2, 3, 4},
+                                            {"C2", lbltc2, 4, 0}, {"L1b", lbltl1, 3, 2}, {"C1b", lbltc1[1], 3, 2}});
+    // Pi: a series resonator at each end (sharing their legends), through 3
+    // and 4, the parallel resonator between the input 1 and the output 2.
+    const std::optional<Circuit> pi = build({{"L2a", lblpl2, 1, 3}, {"C2a", lblpc2, 3, 0}, {"L1", lblpl1, 1, 2},
+                                             {"C1", lblpc1, 1, 2}, {"L2b", lblpl2, 2, 4}, {"C2b", lblpc2, 4, 0}});
+    if (!t || !pi)
+        return {};
+    return {{QStringLiteral("T"), *t}, {QStringLiteral("PI"), *pi}};
+}
+
+std::optional<Circuit> NotchFilterWindow::circuit() const
+{
+    const std::vector<NamedCircuit> both = namedCircuits();
+    return both.empty() ? std::nullopt : std::optional<Circuit>(both.front().circuit);
+}
+
 } // namespace zf

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/calculatorwindow.h"
+#include "calc/circuitdesign.h"
 #include "windows/lcr/filtersections.h"
 
 class QBoxLayout;
@@ -14,8 +15,12 @@ inline constexpr ladder::Section kNotchPi{ladder::Form::Pi, ladder::Arm::Paralle
 
 // The constant-k LC band-stop windows: an impedance and two frequencies, the
 // T and the pi section with their values on the drawings, and the coils to build.
-class NotchFilterWindow : public CalculatorWindow
+class NotchFilterWindow : public CalculatorWindow, public DesignsSeveralCircuits
 {
+public:
+    std::optional<Circuit> circuit() const override;
+    std::vector<NamedCircuit> namedCircuits() const override;
+
 protected:
     using CalculatorWindow::CalculatorWindow;
 
@@ -47,6 +52,9 @@ protected:
     void showValues(const SectionValues &t, const SectionValues &pi);
 
     virtual void calculate() = 0;
+
+    // The filters shown: their impedance (Ω) and band (Hz), set by the calculation.
+    double m_impedance = 0, m_lower = 0, m_upper = 0;
 
     QLineEdit *txtr, *txtf1, *txtf2;
     QLabel *lbltl1, *lbltc1[2], *lbltl2, *lbltc2;

@@ -132,6 +132,7 @@ void frmattimpcost::calculate()
             return;
         }
     }
+    m_impedance = Z;
     for (std::size_t n = 0; n < 4; ++n) {
         const bool last = n == 3;
         auto shown = [last](double value, bool isR3) {
@@ -146,6 +147,37 @@ void frmattimpcost::calculate()
     }
     const double total = a[0] + a[1] + a[2] + a[3];
     put(lbldb, total, tr("L'ATTENUAZIONE TOTALE E' ") + formatGeneral(total) + tr(" dB"));
+}
+
+std::vector<NamedCircuit> frmattimpcost::namedCircuits() const
+{
+    // The cells' R1, R2 and R3, named with their cell's number after them.
+    static const char *const names[4][3] = {
+        {"R1_1", "R2_1", "R3_1"}, {"R1_2", "R2_2", "R3_2"}, {"R1_3", "R2_3", "R3_3"}, {"R1_4", "R2_4", "R3_4"}};
+    // The chain's nodes from the input 1 through 3, 4 and 5 to the output 2;
+    // the T cells' junctions are 6 to 9.
+    const int chain[5] = {1, 3, 4, 5, 2};
+    std::vector<Arm> t, pi;
+    for (std::size_t n = 0; n < 4; ++n) {
+        const int from = chain[n], to = chain[n + 1], junction = int(6 + n);
+        t.push_back({names[n][0], m_t[n][0], from, junction});
+        t.push_back({names[n][1], m_t[n][1], junction, to});
+        t.push_back({names[n][2], m_t[n][2], junction, 0});
+        pi.push_back({names[n][0], m_pi[n][0], from, 0});
+        pi.push_back({names[n][2], m_pi[n][2], from, to});
+        pi.push_back({names[n][1], m_pi[n][1], to, 0});
+    }
+    const std::optional<Circuit> tChain = padCircuit(t, terminals(m_impedance, m_impedance, false, 0, 0));
+    const std::optional<Circuit> piChain = padCircuit(pi, terminals(m_impedance, m_impedance, false, 0, 0));
+    if (!tChain || !piChain)
+        return {};
+    return {{QStringLiteral("T"), *tChain}, {QStringLiteral("PI"), *piChain}};
+}
+
+std::optional<Circuit> frmattimpcost::circuit() const
+{
+    const std::vector<NamedCircuit> both = namedCircuits();
+    return both.empty() ? std::nullopt : std::optional<Circuit>(both.front().circuit);
 }
 
 } // namespace zf

@@ -8,16 +8,19 @@ namespace zf {
 
 // Four constant-impedance cells in a chain, each as a T and as a π: a
 // switched step attenuator.
-class frmattimpcost : public PadWindow
+class frmattimpcost : public PadWindow, public DesignsSeveralCircuits
 {
     Q_DECLARE_TR_FUNCTIONS(frmattimpcost)
 
 public:
     frmattimpcost();
+    std::optional<Circuit> circuit() const override;
+    std::vector<NamedCircuit> namedCircuits() const override;
 
 private:
     void calculate();
 
+    double m_impedance = 0;  // of the chains shown
     QLineEdit *txtimpedenza;
     std::array<QLineEdit *, 4> txtdb;
     // Per cell: R1, R2, R3.

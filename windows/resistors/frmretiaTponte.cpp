@@ -44,7 +44,9 @@ frmretiaTponte::frmretiaTponte()
     cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdesci = button("cmdesci", tr("E S C I"));
 
-    setBody(column({row({grid({{Label1, txtR0}, {Label2, txtattenuazione}}), nullptr}), Picture1, Label3}),
+    QLayout *power = powerTable(tr("POTENZA"), 0, {}, {"R1", "R1a", "R2", "R3"});
+    setBody(column({row({grid({{Label1, txtR0}, {Label2, txtattenuazione}}), nullptr}), powerInputs(), Picture1, power,
+                    Label3}),
             {nullptr, {cmdcalcola, cmdesci}});
 
     results({lblR1, lblR1a, lblR3, lblR2}, {txtR0, txtattenuazione}, OnEdit::Restore);
@@ -67,11 +69,21 @@ void frmretiaTponte::calculate()
         rejectImpossible(R0 < 0 ? txtR0 : txtattenuazione);
         return;
     }
+    m_impedance = R0;
     const QString series = formatFixed(R1, 1);
     put(lblR1, R1, series);
     put(lblR1a, R1, series);
     put(lblR2, R2, formatFixed(R2, 1));
     put(lblR3, R3, formatFixed(R3, 1));
+    showPower();
+}
+
+std::optional<Circuit> frmretiaTponte::circuit() const
+{
+    // The series arms from the input 1 through the junction 3 to the output
+    // 2, the bridge across them, the shunt from the junction.
+    return padCircuit({{"R1", lblR1, 1, 3}, {"R1a", lblR1a, 3, 2}, {"R3", lblR3, 1, 2}, {"R2", lblR2, 3, 0}},
+                      terminals(m_impedance, m_impedance, false, 0, 0));
 }
 
 } // namespace zf

@@ -11,10 +11,12 @@ class frmretiaTponte : public PadWindow
 
 public:
     frmretiaTponte();
+    std::optional<Circuit> circuit() const override;
 
 private:
     void calculate();
 
+    double m_impedance = 0;  // of the pad shown
     QLineEdit *txtR0, *txtattenuazione;
     QLabel *lblR1, *lblR1a, *lblR3, *lblR2;
     QPushButton *cmdcalcola, *cmdesci;

@@ -38,7 +38,10 @@ LPadWindow::LPadWindow(const QString &caption, bool balanced)
     cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdesci = button("cmdesci", tr("E S C I"));
 
-    setBody(column({row({grid({{Label1, txtRH}, {Label2, txtRL}}), nullptr}), Picture1, Label3, Label4, lblperdita}),
+    // R1 of a balanced pad stands for each of its halves.
+    QLayout *power = powerTable(tr("POTENZA"), 0, {}, {"R1", "R2"});
+    setBody(column({row({grid({{Label1, txtRH}, {Label2, txtRL}}), nullptr}), powerInputs(), Picture1, power, Label3,
+                    Label4, lblperdita}),
             {nullptr, {cmdcalcola, cmdesci}});
 
     for (QLabel *legend : m_legends)
@@ -66,6 +69,8 @@ void LPadWindow::calculate()
         rejectImpossible(txtRH);
         return;
     }
+    m_source = RH;
+    m_load = RL;
     const Single A = readBack(formatFixed(double(Single(loss)), 2));
     const double seriesArm = m_balanced ? R1 / 2 : R1;
     const QString series = formatFixed(seriesArm, 1);
@@ -74,6 +79,17 @@ void LPadWindow::calculate()
     if (m_balanced)
         put(m_legends[2], seriesArm, series);
     put(lblperdita, loss, tr("L'ATTENUAZIONE E' ") + formatGeneral(A.value()) + tr(" dB"));
+    showPower();
+}
+
+std::optional<Circuit> LPadWindow::circuit() const
+{
+    // The series arm from the input 1 to the output 2, the shunt across the
+    // output; balanced, the bottom line runs from 3 to 4.
+    if (!m_balanced)
+        return padCircuit({{"R1", m_legends[0], 1, 2}, {"R2", m_legends[1], 2, 0}}, terminals(m_source, m_load, false, 0, 0));
+    return padCircuit({{"R1", m_legends[0], 1, 2}, {"R1a", m_legends[2], 3, 4}, {"R2", m_legends[1], 2, 4}},
+                      terminals(m_source, m_load, true, 3, 4));
 }
 
 } // namespace zf

@@ -10,6 +10,9 @@ class LPadWindow : public PadWindow
 {
     Q_DECLARE_TR_FUNCTIONS(LPadWindow)
 
+public:
+    std::optional<Circuit> circuit() const override;
+
 protected:
     LPadWindow(const QString &caption, bool balanced);
 
@@ -17,6 +20,7 @@ private:
     void calculate();
 
     bool m_balanced;
+    double m_source = 0, m_load = 0;  // the impedances of the pad shown
     QLineEdit *txtRH, *txtRL;
     std::vector<QLabel *> m_legends;  // R1, R2, then R1a when balanced
     QLabel *lblperdita;

@@ -1,9 +1,15 @@
 #include "windows/resistors/resistivepads.h"
 
+#include "calc/circuitanalysis.h"
 #include "calc/drawing.h"
+#include "calc/layout.h"
+#include "calc/numbers.h"
 #include "calc/schematic.h"
+#include "calc/standardparts.h"
 
+#include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 
 #include <cmath>
@@ -208,5 +214,126 @@ bool PadWindow::impossible(std::initializer_list<double> values)
 }
 
 void PadWindow::rejectImpossible(QLineEdit *focus) { message(invalidDataMessage(), focus); }
+
+std::optional<Circuit> PadWindow::padCircuit(const std::vector<Arm> &arms, Circuit terminals) const
+{
+    terminals.title = circuitTitle(this);
+    for (const Arm &arm : arms) {
+        const std::optional<double> value = quantities().valueShown(arm.legend);
+        if (!value)
+            return std::nullopt;
+        CircuitPart part;
+        part.name = QString::fromLatin1(arm.name);
+        part.from = arm.from;
+        part.to = arm.to;
+        part.value = *value;
+        part.result = arm.legend->objectName();
+        terminals.parts.push_back(part);
+    }
+    return terminals;
+}
+
+Circuit PadWindow::terminals(double source, double load, bool balanced, int inputReturn, int outputReturn)
+{
+    Circuit c;
+    c.sourceImpedance = source;
+    c.loadImpedance = load;
+    if (balanced) {
+        c.inputReturn = inputReturn;
+        c.outputReturn = outputReturn;
+    }
+    return c;
+}
+
+namespace {
+// Three significant digits: a dissipation is known no better than its resistors.
+double threeDigits(double x)
+{
+    if (!(x > 0) || !std::isfinite(x))
+        return x;
+    const double scale = std::pow(10.0, 2 - std::floor(std::log10(x)));
+    return std::round(x * scale) / scale;
+}
+} // namespace
+
+QLayout *PadWindow::powerInputs()
+{
+    QLabel *watts = label("lblpotenzaW", tr("POTENZA D'INGRESSO in W"));
+    txtpotenzaW = field("txtpotenzaW", Text(QStringLiteral("1")), Tip(tr("potenza offerta dalla sorgente in W")));
+    input(txtpotenzaW, watts, Unit("W"), {0, HUGE_VAL});
+    QLabel *dBm = label("lblpotenzadBm", tr("POTENZA D'INGRESSO in dBm"));
+    txtpotenzadBm = field("txtpotenzadBm", Text(QStringLiteral("30")), Tip(tr("potenza offerta dalla sorgente in dBm")));
+    input(txtpotenzadBm, dBm, Unit("dBm"), {-HUGE_VAL, HUGE_VAL});
+    // Each field follows the other; one that cannot be read leaves the other as it is.
+    onChange(txtpotenzaW, [this] {
+        const double w = read(txtpotenzaW);
+        if (w > 0 && std::isfinite(w))
+            write(txtpotenzadBm, formatGeneral(roundedFixed(10 * std::log10(w * 1000), 2)));
+    });
+    onChange(txtpotenzadBm, [this] {
+        const double w = std::pow(10.0, read(txtpotenzadBm) / 10) / 1000;
+        if (std::isfinite(w) && w > 0)
+            write(txtpotenzaW, formatGeneral(threeDigits(w)));
+    });
+    return row({grid({{watts, txtpotenzaW}, {dBm, txtpotenzadBm}}), nullptr});
+}
+
+QLayout *PadWindow::powerTable(const QString &title, int network, const QString &networkName,
+                               std::initializer_list<const char *> parts)
+{
+    auto *table = new QGridLayout;
+    const QString key = network == 0 ? QStringLiteral("T") : QStringLiteral("P");
+    table->addWidget(label(Id(QStringLiteral("lbltitolo%1").arg(key)), title), 0, 0);
+    table->addWidget(label(Id(QStringLiteral("lbldissipata%1").arg(key)), tr("DISSIPATA")), 0, 1);
+    table->addWidget(label(Id(QStringLiteral("lblnominale%1").arg(key)), tr("NOMINALE")), 0, 2);
+    int r = 1;
+    for (const char *part : parts) {
+        const QString name = QString::fromLatin1(part);
+        table->addWidget(label(Id(QStringLiteral("lblparte%1%2").arg(key, name)), name), r, 0);
+        QLabel *dissipated = result(Id(QStringLiteral("lblP%1%2").arg(key, name)), Unit("W"));
+        QLabel *rating = result(Id(QStringLiteral("lblW%1%2").arg(key, name)), Unit("W"));
+        const QString named = networkName.isEmpty() ? name : name + QLatin1Char(' ') + networkName;
+        partName(dissipated, named + QLatin1Char(' ') + tr("POTENZA DISSIPATA"));
+        partName(rating, named + QLatin1Char(' ') + tr("POTENZA NOMINALE"));
+        table->addWidget(dissipated, r, 1);
+        table->addWidget(rating, r, 2);
+        m_powerRows.push_back({network, name, dissipated, rating});
+        ++r;
+    }
+    table->setColumnStretch(3, 1);
+    table->setHorizontalSpacing(18);
+    return table;
+}
+
+void PadWindow::showPower()
+{
+    const double watts = read(txtpotenzaW);
+    if (!(watts > 0) || !std::isfinite(watts))
+        return;
+    const std::vector<NamedCircuit> circuits = circuitsOf(this);
+    for (const PowerRow &row : m_powerRows) {
+        if (std::size_t(row.network) >= circuits.size())
+            continue;
+        const Circuit &c = circuits[std::size_t(row.network)].circuit;
+        std::vector<double> power;
+        try {
+            power = partDissipation(c, watts);
+        } catch (const CircuitModuleMissing &missing) {
+            // The pad's values stand; without the analysis its powers stay empty.
+            qWarning("%s", missing.what());
+            return;
+        }
+        for (std::size_t i = 0; i < c.parts.size(); ++i) {
+            if (c.parts[i].name != row.part)
+                continue;
+            // A millionth of the power offered is none: what is left there is
+            // the rounding of the values shown (the bridged T's output arm).
+            const double p = power[i] < 1e-6 * watts ? 0 : threeDigits(power[i]);
+            put(row.dissipated, power[i], formatGeneral(p) + QStringLiteral(" W"));
+            if (const std::optional<double> rating = powerRating(power[i]))
+                put(row.rating, *rating, ratingText(*rating) + QStringLiteral(" W"));
+        }
+    }
+}
 
 } // namespace zf

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/calculatorwindow.h"
+#include "calc/circuitdesign.h"
 
 #include <QPolygonF>
 #include <QRect>
@@ -47,8 +48,24 @@ PadNetwork bridgedT(QPointF at);
 // that cannot exist.
 class PadWindow : public CalculatorWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(PadWindow)
+
 protected:
     using CalculatorWindow::CalculatorWindow;
+
+    // The power the source offers, in W or in dBm (each field follows the
+    // other; 1 W at opening): two prompts and their fields, in a grid.
+    QLayout *powerInputs();
+    // Under `title`, for each resistor named (as the circuit names it, of the
+    // circuit `network` of the window's circuits): the power it dissipates
+    // and the next standard rating with a margin of two. Declared with no
+    // field of their own, they are emptied by an edit of any field.
+    // `name` tells the network's values apart where the window shows two ("T", "π").
+    QLayout *powerTable(const QString &title, int network, const QString &name,
+                        std::initializer_list<const char *> parts);
+    // Writes the dissipations of the pad shown; none while the power is not a
+    // positive number (the pad's values stand all the same).
+    void showPower();
 
     // The legends of `network` on `picture`, named in the network's order.
     std::vector<QLabel *> legends(Drawing *picture, const PadNetwork &network,
@@ -58,6 +75,29 @@ protected:
     // The invalid-data message; as after every other message, the legends
     // and results keep their earlier texts.
     void rejectImpossible(QLineEdit *focus);
+
+    // A resistor of the pad, whose value its legend shows, between two nodes.
+    struct Arm {
+        const char *name;
+        QLabel *legend;
+        int from, to;
+    };
+    // The pad's circuit with the values its legends show now, between the
+    // terminals of `terminals` (its nodes, source and load); none while a
+    // legend shows no value.
+    std::optional<Circuit> padCircuit(const std::vector<Arm> &arms, Circuit terminals) const;
+    // A circuit's source and load impedances, and its nodes where it is balanced:
+    // the input and output on the top line, their returns on the bottom one.
+    static Circuit terminals(double source, double load, bool balanced, int inputReturn, int outputReturn);
+
+private:
+    struct PowerRow {
+        int network;
+        QString part;
+        QLabel *dissipated, *rating;
+    };
+    QLineEdit *txtpotenzaW = nullptr, *txtpotenzadBm = nullptr;
+    std::vector<PowerRow> m_powerRows;
 };
 
 } // namespace zf

@@ -73,7 +73,11 @@ TPiPadWindow::TPiPadWindow(const QString &caption, const QString &warning, bool 
     // The prompts keep close to their fields; the notes take the room left.
     QBoxLayout *inputs = row({grid({{Label1, txtZI}, {Label2, txtZO}, {Label3, txtLD}}), column({Label4, Label5})});
     inputs->setStretch(1, 1);
-    setBody(column({inputs, row({Picture1, Picture2}), lblperdita}),
+    // Under each drawing, its resistors' dissipation; R1 and R2 of a balanced T,
+    // and R3 of a balanced π, stand for each of their halves.
+    QLayout *tPower = powerTable(tr("POTENZA"), 0, QStringLiteral("T"), {"R1", "R2", "R3"});
+    QLayout *piPower = powerTable(tr("POTENZA"), 1, QStringLiteral("π"), {"R1", "R2", "R3"});
+    setBody(column({inputs, powerInputs(), row({column({Picture1, tPower}), column({Picture2, piPower})}), lblperdita}),
             {nullptr, {cmdcalcola, cmdesci}});
 
     for (const auto *legends : {&m_t, &m_pi})
@@ -107,6 +111,8 @@ void TPiPadWindow::calculate()
         message({tr("DATI NON CONGRUI"), tr(kTitle)}, txtLD);
         return;
     }
+    m_source = ZI;
+    m_load = ZO;
     const double K = std::pow(10, LD / 10), q = (K + 1) / (K - 1);
 
     const double tR3 = 2 * std::sqrt(ZI * ZO * K) / (K - 1);
@@ -143,6 +149,36 @@ void TPiPadWindow::calculate()
         put(m_pi[3], p3.value(), formatGeneral(p3.value()));
     }
     put(lblperdita, Lmin, tr("PERDITA MINIMA ") + formatGeneral(hundredths(Lmin)) + tr(" dB"));
+    showPower();
+}
+
+std::vector<NamedCircuit> TPiPadWindow::namedCircuits() const
+{
+    std::optional<Circuit> t, pi;
+    if (!m_balanced) {
+        // T: in 1, out 2, the arms' junction 3. π: the series arm from in 1 to out 2.
+        t = padCircuit({{"R1", m_t[0], 1, 3}, {"R2", m_t[1], 3, 2}, {"R3", m_t[2], 3, 0}},
+                       terminals(m_source, m_load, false, 0, 0));
+        pi = padCircuit({{"R1", m_pi[0], 1, 0}, {"R3", m_pi[2], 1, 2}, {"R2", m_pi[1], 2, 0}},
+                        terminals(m_source, m_load, false, 0, 0));
+    } else {
+        // T: top line 1 → 3 → 2, bottom line 4 → 5 → 6, the shunt between the junctions.
+        t = padCircuit({{"R1", m_t[0], 1, 3}, {"R2", m_t[1], 3, 2}, {"R3", m_t[2], 3, 5},
+                        {"R1a", m_t[3], 4, 5}, {"R2a", m_t[4], 5, 6}},
+                       terminals(m_source, m_load, true, 4, 6));
+        // π: the shunts across the lines at each end, a series arm in each line.
+        pi = padCircuit({{"R1", m_pi[0], 1, 3}, {"R3", m_pi[2], 1, 2}, {"R3a", m_pi[3], 3, 4}, {"R2", m_pi[1], 2, 4}},
+                        terminals(m_source, m_load, true, 3, 4));
+    }
+    if (!t || !pi)
+        return {};
+    return {{QStringLiteral("T"), *t}, {QStringLiteral("PI"), *pi}};
+}
+
+std::optional<Circuit> TPiPadWindow::circuit() const
+{
+    const std::vector<NamedCircuit> both = namedCircuits();
+    return both.empty() ? std::nullopt : std::optional<Circuit>(both.front().circuit);
 }
 
 } // namespace zf

@@ -1,0 +1,39 @@
+#pragma once
+
+// The circuits a window has designed. Most design one, which
+// `CalculatorWindow::circuit()` gives; a window that offers one network in
+// two forms (a T and a π pad) lists them all, each under a short name.
+
+#include "calc/circuit.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace zf {
+
+class CalculatorWindow;
+
+struct NamedCircuit {
+    QString name;  // letters and digits: "T", "PI"; empty for a window's only circuit
+    Circuit circuit;
+};
+
+// Mixed into a window that designs more than one circuit.
+class DesignsSeveralCircuits
+{
+public:
+    virtual ~DesignsSeveralCircuits() = default;
+    // Empty while the window shows no results.
+    virtual std::vector<NamedCircuit> namedCircuits() const = 0;
+};
+
+// The first line of a netlist: the window's form and caption, and each input
+// with its prompt, as the user gave it, and its unit.
+QString circuitTitle(const CalculatorWindow *window);
+
+// Every circuit `window` has designed from its current results: its several
+// ones, or its one circuit, or none.
+std::vector<NamedCircuit> circuitsOf(const CalculatorWindow *window);
+
+} // namespace zf

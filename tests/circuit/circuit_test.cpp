@@ -1,0 +1,293 @@
+#include "calc/circuitanalysis.h"
+#include "calc/evaluation.h"
+#include "calc/netlist.h"
+#include "calc/standardparts.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace zf;
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+CircuitPart part(CircuitPart::Kind kind, const char *name, int from, int to, double value, double delay = 0)
+{
+    CircuitPart p;
+    p.kind = kind;
+    p.name = QString::fromLatin1(name);
+    p.from = from;
+    p.to = to;
+    p.value = value;
+    p.delay = delay;
+    return p;
+}
+
+// A symmetrical T pad of `dB` between `z` and `z`: series arms Z·(K − 1)/(K + 1),
+// shunt 2·K·Z/(K² − 1), K the voltage ratio (the handbook formulas for a
+// matched attenuator; 6 dB at 50 Ω gives 16.61 and 66.93 Ω).
+Circuit tPad(double z, double dB, bool balanced = false)
+{
+    const double k = std::pow(10, dB / 20), series = z * (k - 1) / (k + 1), shunt = 2 * k * z / (k * k - 1);
+    Circuit c;
+    c.sourceImpedance = c.loadImpedance = z;
+    if (!balanced) {
+        // in 1, out 2, junction 3
+        c.parts = {part(CircuitPart::Kind::Resistor, "R1", 1, 3, series), part(CircuitPart::Kind::Resistor, "R2", 3, 2, series),
+                   part(CircuitPart::Kind::Resistor, "R3", 3, 0, shunt)};
+        return c;
+    }
+    // Upper line 1 → 3 → 2, lower line 4 → 5 → 6, the shunt across the junctions.
+    c.inputReturn = 4;
+    c.outputReturn = 6;
+    c.parts = {part(CircuitPart::Kind::Resistor, "R1", 1, 3, series / 2), part(CircuitPart::Kind::Resistor, "R2", 3, 2, series / 2),
+               part(CircuitPart::Kind::Resistor, "R3", 3, 5, shunt), part(CircuitPart::Kind::Resistor, "R1a", 4, 5, series / 2),
+               part(CircuitPart::Kind::Resistor, "R2a", 5, 6, series / 2)};
+    return c;
+}
+
+} // namespace
+
+// The analysis against responses worked out by hand.
+TEST(CircuitAnalysis, ResponsesOfHandWorkedCircuits)
+{
+    // Series L, shunt C between 50 Ω and 50 Ω with L = √2·R/ωc and C = √2/(R·ωc):
+    // the second-order Butterworth ladder (normalised g1 = g2 = √2), whose
+    // |S21|² = 1 / (1 + (f/fc)⁴): −3.0103 dB at fc, −12.3045 dB at 2·fc, and
+    // 1 / (1 + 1/16) = −0.2633 dB at fc/2.
+    const double fc = 7.1e6, wc = 2 * kPi * fc;
+    Circuit lowPass;
+    lowPass.designFrequency = fc;
+    lowPass.parts = {part(CircuitPart::Kind::Inductor, "L1", 1, 2, std::sqrt(2.0) * 50 / wc),
+                     part(CircuitPart::Kind::Capacitor, "C1", 2, 0, std::sqrt(2.0) / (50 * wc))};
+
+    // A quarter-wave line of √(50·100) = 70.71 Ω from 50 Ω to a 100 Ω load:
+    // matched at its frequency (SWR 1, 0 dB); at twice that frequency it is a
+    // half wave, the input sees 100 Ω: |Γ| = 50/150, SWR 2, |S21|² = 8/9 (−0.5115 dB).
+    const double f4 = 14e6;
+    Circuit quarterWave;
+    quarterWave.loadImpedance = 100;
+    quarterWave.parts = {part(CircuitPart::Kind::Line, "T1", 1, 2, std::sqrt(5000.0), 1 / (4 * f4))};
+
+    const struct {
+        const char *what;
+        Circuit circuit;
+        double frequency, s21dB, swr;
+    } cases[] = {
+        {"6 dB T pad, 50 Ω", tPad(50, 6), 1e6, -6, 1},
+        {"6 dB T pad, balanced", tPad(50, 6, true), 1e6, -6, 1},
+        {"20 dB T pad, 600 Ω", tPad(600, 20), 1e3, -20, 1},
+        {"low-pass at fc", lowPass, fc, -3.0103, std::nan("")},
+        {"low-pass at 2 fc", lowPass, 2 * fc, -12.3045, std::nan("")},
+        {"low-pass at fc / 2", lowPass, fc / 2, -0.2633, std::nan("")},
+        {"quarter-wave line", quarterWave, f4, 0, 1},
+        {"half-wave line", quarterWave, 2 * f4, -0.5115, 2},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const ResponsePoint p = circuitResponse(c.circuit, {c.frequency}).front();
+        EXPECT_NEAR(p.s21dB(), c.s21dB, 1e-4);
+        if (!std::isnan(c.swr))
+            EXPECT_NEAR(p.swr(), c.swr, 1e-6);
+    }
+}
+
+// A doubly terminated lossless network passes what it does not reflect:
+// |S21|² + |S11|² = 1 at every frequency; and a low-pass's phase lags.
+TEST(CircuitAnalysis, LosslessNetworkConservesPower)
+{
+    const double wc = 2 * kPi * 1e6;
+    Circuit lowPass;
+    lowPass.designFrequency = 1e6;
+    lowPass.parts = {part(CircuitPart::Kind::Inductor, "L1", 1, 2, 1.4142 * 50 / wc),
+                     part(CircuitPart::Kind::Capacitor, "C1", 2, 0, 1.4142 / (50 * wc))};
+    for (const ResponsePoint &p : circuitResponse(lowPass, logarithmicSweep(1e5, 1e7, 21))) {
+        SCOPED_TRACE(p.frequency);
+        EXPECT_NEAR(std::norm(p.s21) + std::norm(p.s11), 1, 1e-12);
+        EXPECT_LT(p.phaseDegrees(), 0);
+    }
+}
+
+// A 6 dB T pad at 50 Ω given 1 W: matched, the input takes the whole 1 W,
+// I1² = 1/50; the load takes 1/K = 0.2512 W, I2² = 0.2512/50. Series arms
+// P = I²·R: R1 0.02·16.614 = 0.3323 W, R2 0.005024·16.614 = 0.08347 W; the
+// shunt the rest: 1 − 0.2512 − 0.3323 − 0.0835 = 0.3331 W.
+TEST(CircuitAnalysis, TPadDissipationByHand)
+{
+    for (bool balanced : {false, true}) {
+        SCOPED_TRACE(balanced ? "balanced" : "unbalanced");
+        const std::vector<double> p = partDissipation(tPad(50, 6, balanced), 1);
+        if (!balanced) {
+            ASSERT_EQ(p.size(), 3u);
+            EXPECT_NEAR(p[0], 0.33228, 5e-5);
+            EXPECT_NEAR(p[1], 0.083466, 5e-6);
+            EXPECT_NEAR(p[2], 0.33306, 5e-5);
+        } else {
+            // Each half of an arm takes half its power.
+            ASSERT_EQ(p.size(), 5u);
+            EXPECT_NEAR(p[0], 0.33228 / 2, 5e-5);
+            EXPECT_NEAR(p[1], 0.083466 / 2, 5e-6);
+            EXPECT_NEAR(p[2], 0.33306, 5e-5);
+            EXPECT_NEAR(p[3], 0.33228 / 2, 5e-5);
+        }
+    }
+}
+
+// IEC 60063 values, nearest on a logarithmic scale across decades.
+TEST(StandardParts, NearestValueOfASeries)
+{
+    const struct {
+        double value;
+        ESeries series;
+        double expected;
+    } cases[] = {
+        {4700, ESeries::E12, 4700},
+        {5000, ESeries::E12, 4700},     // below √(4.7·5.6) = 5.1303
+        {5200, ESeries::E12, 5600},     // above it
+        {9.6, ESeries::E12, 10},        // above √(8.2·10) = 9.0554: the next decade's first
+        {9.0, ESeries::E12, 8.2},
+        {0.95, ESeries::E6, 1.0},       // above √(0.68·1) = 0.8246
+        {0.82, ESeries::E6, 0.68},
+        {1.2246, ESeries::E6, 1.0},     // either side of √(1·1.5) = 1.22474
+        {1.2248, ESeries::E6, 1.5},
+        {1.05e-9, ESeries::E24, 1.1e-9},  // above √(1·1.1) = 1.04881
+        {1.0487e-9, ESeries::E24, 1.0e-9},
+        {3.3e6, ESeries::E96, 3.32e6},  // above √(3.24·3.32) = 3.27978
+        {3.27e6, ESeries::E96, 3.24e6},
+        {1.02, ESeries::E48, 1.00},     // E48 has no 1.02: below √(1·1.05) = 1.0247
+        {1.03, ESeries::E48, 1.05},
+        {1.02, ESeries::E96, 1.02},
+        {16.614, ESeries::E24, 16},     // a 6 dB pad's arm; √(16·18) = 16.97
+        {66.931, ESeries::E24, 68},     // and its shunt; √(62·68) = 64.93
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.value) + " " + seriesName(c.series).toStdString());
+        const std::optional<double> v = nearestStandard(c.value, c.series);
+        ASSERT_TRUE(v);
+        EXPECT_NEAR(*v, c.expected, c.expected * 1e-12);
+    }
+    for (double impossible : {0.0, -4.7, std::nan(""), HUGE_VAL})
+        EXPECT_FALSE(nearestStandard(impossible, ESeries::E12));
+}
+
+TEST(StandardParts, SeriesByKindAndByName)
+{
+    EXPECT_EQ(seriesFor(CircuitPart::Kind::Resistor, ESeries::E96), ESeries::E96);
+    EXPECT_EQ(seriesFor(CircuitPart::Kind::Capacitor, ESeries::E96), ESeries::E24);
+    EXPECT_EQ(seriesFor(CircuitPart::Kind::Inductor, ESeries::E24), ESeries::E12);
+    EXPECT_EQ(seriesFor(CircuitPart::Kind::Inductor, ESeries::E6), ESeries::E6);
+    EXPECT_EQ(parseSeries(QStringLiteral("e48")), ESeries::E48);
+    EXPECT_FALSE(parseSeries(QStringLiteral("E192")));
+    // A coil asked in E96 takes E12: 1.3 µH becomes 1.2 µH (√(1.2·1.5) = 1.342), not E96's 1.30.
+    Circuit c;
+    c.parts = {part(CircuitPart::Kind::Inductor, "L1", 1, 2, 1.3e-6), part(CircuitPart::Kind::Resistor, "R1", 2, 0, 1.3e3),
+               part(CircuitPart::Kind::Line, "T1", 2, 3, 73.3, 1e-9)};
+    const Circuit standard = withStandardValues(c, ESeries::E96);
+    EXPECT_NEAR(standard.parts[0].value, 1.2e-6, 1e-18);
+    EXPECT_NEAR(standard.parts[1].value, 1.3e3, 1e-9);
+    EXPECT_EQ(standard.parts[2].value, 73.3);
+}
+
+// Run at half its rating at most.
+TEST(StandardParts, PowerRatingWithAMarginOfTwo)
+{
+    const struct {
+        double dissipated;
+        double rating;
+        const char *text;
+    } cases[] = {
+        {0, 0.125, "1/8"}, {0.0625, 0.125, "1/8"}, {0.07, 0.25, "1/4"}, {0.2, 0.5, "1/2"},
+        {0.33, 1, "1"},    {0.5, 1, "1"},          {1.4, 3, "3"},       {2.6, 10, "10"},
+        {500, 1000, "1000"}, {501, 2000, "2000"}, {2600, 10000, "10000"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.dissipated);
+        const std::optional<double> r = powerRating(c.dissipated);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(*r, c.rating);
+        EXPECT_EQ(ratingText(*r).toStdString(), c.text);
+    }
+    EXPECT_FALSE(powerRating(1e300));
+    EXPECT_FALSE(powerRating(-1));
+    EXPECT_FALSE(powerRating(std::nan("")));
+}
+
+TEST(Netlist, SpiceNumbers)
+{
+    const struct {
+        double value;
+        const char *text;
+    } cases[] = {
+        {4700, "4.7k"}, {1.5e-7, "150n"}, {1e6, "1meg"}, {0.001, "1m"}, {999.9999999, "1k"},
+        {50, "50"},     {16.61394246, "16.61394"}, {2.2e-12, "2.2p"}, {0, "0"}, {3.3e9, "3.3g"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(spiceNumber(c.value).toStdString(), c.text) << c.value;
+}
+
+TEST(Netlist, SourceLoadPartsAndSweep)
+{
+    Circuit c = tPad(50, 6);
+    const QStringList lines = spiceNetlist(QStringLiteral("pad"), {{QString(), c}}).split(QLatin1Char('\n'));
+    const QStringList expected = {QStringLiteral("pad"),
+                                  QString(),
+                                  QStringLiteral("V1 src 0 AC 1"),
+                                  QStringLiteral("RS src in 50"),
+                                  QStringLiteral("R1 in n3 16.61394"),
+                                  QStringLiteral("R2 n3 out 16.61394"),
+                                  QStringLiteral("R3 n3 0 66.93104"),
+                                  QStringLiteral("RL out 0 50"),
+                                  QString(),
+                                  QStringLiteral(".ac dec 20 1k 1g"),
+                                  QStringLiteral(".end"),
+                                  QString()};
+    EXPECT_EQ(lines, expected);
+
+    // A balanced source and load are two halves against the ground; two
+    // networks in one netlist keep their names and nodes apart.
+    const QString two = spiceNetlist(QStringLiteral("pads"), {{QStringLiteral("T"), tPad(50, 6, true)},
+                                                              {QStringLiteral("PI"), tPad(50, 10, true)}});
+    for (const char *line : {"V1a_T srca_T 0 AC 0.5", "V1b_T srcb_T 0 AC 0.5 180", "RSa_T srca_T in_T 25",
+                             "RSb_T srcb_T inr_T 25", "R1a_PI inr_PI n5_PI 12.98735", "RLb_PI outr_PI 0 25"})
+        EXPECT_TRUE(two.contains(QLatin1String(line))) << line;
+
+    // A reactive load: its resistance and the coil with its reactance at the design frequency.
+    Circuit reactive = tPad(50, 6);
+    reactive.designFrequency = 1e6;
+    reactive.loadImpedance = {50, 2 * kPi * 1e6 * 1e-6};  // 1 µH
+    const QString withCoil = spiceNetlist(QStringLiteral("x"), {{QString(), reactive}});
+    EXPECT_TRUE(withCoil.contains(QLatin1String("RL out out_L 50"))) << withCoil.toStdString();
+    EXPECT_TRUE(withCoil.contains(QLatin1String("LL out_L 0 1u"))) << withCoil.toStdString();
+    EXPECT_TRUE(withCoil.contains(QLatin1String(".ac dec 20 100k 10meg")));
+}
+
+// A window's circuit is that of the results on screen: none once an edit has
+// emptied, restored or hidden them, though a hidden label keeps its text.
+TEST(CircuitOfAWindow, GoneWithItsResults)
+{
+    const struct {
+        const char *form;
+        std::vector<std::pair<const char *, const char *>> inputs;
+        const char *edited;  // a value the window refuses, typed after the first calculation
+    } cases[] = {
+        {"frmpassabasso", {{"Image1", "1"}, {"txtfrequenza", "7"}, {"txtimpedenza", "50"}}, "txtfrequenza"},  // hidden
+        {"frmretiaTePgreco", {{"txtZI", "75"}, {"txtZO", "50"}, {"txtLD", "10"}}, "txtLD"},                   // restored
+        {"frmpinetwork", {{"txtinput", "2000"}, {"txtout", "50"}, {"txtq", "12"}, {"txtfrequenza", "7"}}, "txtq"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.form);
+        Evaluator window(QString::fromLatin1(c.form));
+        ASSERT_TRUE(window.error().isEmpty()) << window.error().toStdString();
+        for (const auto &[name, value] : c.inputs)
+            ASSERT_TRUE(window.set(QString::fromLatin1(name), QString::fromLatin1(value)).isEmpty());
+        ASSERT_FALSE(window.evaluate().refused());
+        EXPECT_FALSE(window.circuits().empty());
+        ASSERT_TRUE(window.set(QString::fromLatin1(c.edited), QStringLiteral("0")).isEmpty());
+        EXPECT_FALSE(window.evaluate().messages.empty());
+        EXPECT_TRUE(window.circuits().empty());
+    }
+}
