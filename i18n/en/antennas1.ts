@@ -197,6 +197,14 @@
         <source>E S C I</source>
         <translation>Exit</translation>
     </message>
+    <message>
+        <source>Trasformatore balun</source>
+        <translation>Balun transformer</translation>
+    </message>
+    <message>
+        <source>Trasformatore unun</source>
+        <translation>Unun transformer</translation>
+    </message>
 </context>
 <context>
     <name>frmEH</name>
@@ -1078,6 +1086,14 @@
     <message>
         <source> DI CAVO COASSIALE</source>
         <translation> cm OF COAXIAL CABLE NEEDED</translation>
+    </message>
+    <message>
+        <source>Braccio dell&apos;antenna con la trappola</source>
+        <translation>Antenna arm with its trap</translation>
+    </message>
+    <message>
+        <source>Trappola in cavo coassiale</source>
+        <translation>Coaxial-cable trap</translation>
     </message>
 </context>
 <context>
@@ -2296,6 +2312,14 @@
         <source>LUNGHEZZA DEL BRACCIO in mt.: </source>
         <translation>ARM LENGTH in m: </translation>
     </message>
+    <message>
+        <source>Dipolo</source>
+        <translation>Dipole</translation>
+    </message>
+    <message>
+        <source>Dipolo a V invertita</source>
+        <translation>Inverted-V dipole</translation>
+    </message>
 </context>
 <context>
     <name>frmdipoloripiegato</name>
@@ -2370,6 +2394,14 @@
     <message>
         <source>Ohm </source>
         <translation>ohm </translation>
+    </message>
+    <message>
+        <source>Dipolo ripiegato</source>
+        <translation>Folded dipole</translation>
+    </message>
+    <message>
+        <source>Sezione dei due bracci</source>
+        <translation>Cross-section of the two arms</translation>
     </message>
 </context>
 </TS>

@@ -377,6 +377,14 @@
         <source>µH</source>
         <translation>µH</translation>
     </message>
+    <message>
+        <source>Rete a L passa-alto</source>
+        <translation>High-pass L network</translation>
+    </message>
+    <message>
+        <source>Rete a L passa-basso</source>
+        <translation>Low-pass L network</translation>
+    </message>
 </context>
 <context>
     <name>frmadattatoritoroidali</name>
@@ -1172,6 +1180,14 @@
     <message>
         <source>E S C I</source>
         <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Cella RC passa-alto</source>
+        <translation>High-pass RC cell</translation>
+    </message>
+    <message>
+        <source>Cella RC passa-basso</source>
+        <translation>Low-pass RC cell</translation>
     </message>
 </context>
 <context>

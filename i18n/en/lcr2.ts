@@ -603,6 +603,14 @@
         <source>IL FATTORE DI MERITO TEORICO E&apos; </source>
         <translation>THE THEORETICAL Q IS </translation>
     </message>
+    <message>
+        <source>Passa-banda a π</source>
+        <translation>π band-pass</translation>
+    </message>
+    <message>
+        <source>Passa-banda a T</source>
+        <translation>T band-pass</translation>
+    </message>
 </context>
 <context>
     <name>frmpassabasso</name>
@@ -1256,6 +1264,14 @@
         <source>FREQUENZE INVERTITE</source>
         <translation>FREQUENCIES REVERSED</translation>
     </message>
+    <message>
+        <source>Filtro notch a T</source>
+        <translation>T notch filter</translation>
+    </message>
+    <message>
+        <source>Filtro notch a π</source>
+        <translation>π notch filter</translation>
+    </message>
 </context>
 <context>
     <name>pinetwork</name>
@@ -1321,6 +1337,14 @@
         <source>RESISTENZA TROPPO PICCOLA</source>
         <translation>RESISTANCE TOO LOW</translation>
     </message>
+    <message>
+        <source>Circuito RLC in serie</source>
+        <translation>Series RLC circuit</translation>
+    </message>
+    <message>
+        <source>Circuito RLC in parallelo</source>
+        <translation>Parallel RLC circuit</translation>
+    </message>
 </context>
 <context>
     <name>seriesparallel</name>
@@ -1347,6 +1371,14 @@
     <message>
         <source>C H I U D I</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>Configurazione serie</source>
+        <translation>Series configuration</translation>
+    </message>
+    <message>
+        <source>Configurazione parallelo</source>
+        <translation>Parallel configuration</translation>
     </message>
 </context>
 <context>

@@ -250,6 +250,14 @@
         <source>E S C I</source>
         <translation>Exit</translation>
     </message>
+    <message>
+        <source>Avvolgimento bifilare del balun</source>
+        <translation>The balun&apos;s bifilar winding</translation>
+    </message>
+    <message>
+        <source>Schema del balun</source>
+        <translation>The balun&apos;s schematic</translation>
+    </message>
 </context>
 <context>
     <name>frmbifilareaperta</name>

@@ -130,6 +130,14 @@
         <source>C H I U D I</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>Autotrasformatore con le sue prese e i filamenti delle valvole</source>
+        <translation>Autotransformer with its taps and the valve heaters</translation>
+    </message>
+    <message>
+        <source>Filamenti delle valvole in serie</source>
+        <translation>Valve heaters in series</translation>
+    </message>
 </context>
 <context>
     <name>frmcodextrasfusa</name>

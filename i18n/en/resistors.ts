@@ -47,6 +47,29 @@
         <source> dB</source>
         <translation> dB</translation>
     </message>
+    <message>
+        <source>Rete a L bilanciata</source>
+        <translation>Balanced L network</translation>
+    </message>
+    <message>
+        <source>Rete a L</source>
+        <translation>L network</translation>
+    </message>
+</context>
+<context>
+    <name>PadWindow</name>
+    <message>
+        <source>ramo serie</source>
+        <translation>series arm</translation>
+    </message>
+    <message>
+        <source>ramo in derivazione</source>
+        <translation>shunt arm</translation>
+    </message>
+    <message>
+        <source>ponte</source>
+        <translation>bridge</translation>
+    </message>
 </context>
 <context>
     <name>TPiPadWindow</name>
@@ -106,6 +129,22 @@
         <source>PERDITA MINIMA </source>
         <translation>MINIMUM LOSS </translation>
     </message>
+    <message>
+        <source>Rete a T bilanciata</source>
+        <translation>Balanced T network</translation>
+    </message>
+    <message>
+        <source>Rete a T</source>
+        <translation>T network</translation>
+    </message>
+    <message>
+        <source>Rete a π bilanciata</source>
+        <translation>Balanced π network</translation>
+    </message>
+    <message>
+        <source>Rete a π</source>
+        <translation>π network</translation>
+    </message>
 </context>
 <context>
     <name>frmattimpcost</name>
@@ -164,6 +203,14 @@
     <message>
         <source>attenuazione della cella %1</source>
         <translation>attenuation of cell %1</translation>
+    </message>
+    <message>
+        <source>Quattro celle a T in catena</source>
+        <translation>Four T cells in a chain</translation>
+    </message>
+    <message>
+        <source>Quattro celle a π in catena</source>
+        <translation>Four π cells in a chain</translation>
     </message>
 </context>
 <context>
@@ -832,6 +879,10 @@
     <message>
         <source>E S C I</source>
         <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Rete a T a ponte</source>
+        <translation>Bridged-T network</translation>
     </message>
 </context>
 <context>
