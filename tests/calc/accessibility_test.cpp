@@ -7,6 +7,7 @@
 #include "calc/windowregistry.h"
 
 #include "shell/finder.h"
+#include "shell/language.h"
 #include "shell/frmzefirante.h"
 #include "tests/testwindows.h"
 
@@ -199,6 +200,26 @@ TEST(Accessibility, DrawingsAndTheirValuesAreNamedByWhatTheyAre)
     const QString described = QAccessible::queryAccessibleInterface(pads.control<QWidget>("Picture1"))
                                   ->text(QAccessible::Description);
     EXPECT_TRUE(described.contains(QStringLiteral("R3, ramo in derivazione: 35,14 Ω"))) << described.toStdString();
+    setRegionalFromSystem();
+}
+
+// The same in English, with English regional settings.
+TEST(Accessibility, DrawingsAndTheirValuesAreNamedInEnglish)
+{
+    useLanguage(Language::English);
+    setRegional(QLocale(QLocale::English, QLocale::UnitedStates));
+    {
+        testwindows::OpenWindow pads("frmretiaTePgreco");
+        ASSERT_TRUE(pads.window);
+        EXPECT_EQ(nameOf(pads.control<QWidget>("Picture1")).toStdString(), "T network");
+        EXPECT_EQ(nameOf(pads.control<QWidget>("Picture2")).toStdString(), "π network");
+        for (const auto &[field, value] : {std::pair{"txtZI", "50"}, {"txtZO", "50"}, {"txtLD", "10"}})
+            pads.control<QLineEdit>(field)->setText(QString::fromLatin1(value));
+        pads.control<QAbstractButton>("cmdcalcola")->click();
+        EXPECT_EQ(nameOf(pads.control<QLabel>("lblR1T")).toStdString(), "R1, series arm: 25.97 Ω");
+        EXPECT_EQ(nameOf(pads.control<QLabel>("lblR1P")).toStdString(), "R1, shunt arm: 96.25 Ω");
+    }
+    useLanguage(Language::Italian);
     setRegionalFromSystem();
 }
 
