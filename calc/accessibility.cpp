@@ -165,8 +165,10 @@ public:
             const QString named = QAccessibleWidget::text(t);  // its own name, or its prompt's
             if (!named.isEmpty())
                 return named;
-            if (const QString &shows = static_cast<const Drawing *>(drawing)->shows(); !shows.isEmpty())
-                return shows;
+            // A drawing inside another (one of the forms it shows in turn) reads as that one.
+            for (const QWidget *w = drawing; w && !w->isWindow(); w = w->parentWidget())
+                if (const auto *d = dynamic_cast<const Drawing *>(w); d && !d->shows().isEmpty())
+                    return d->shows();
             return QCoreApplication::translate("accessibility", "Disegno: ") + drawing->window()->windowTitle().simplified();
         }
         if (t == QAccessible::Description) {

@@ -421,6 +421,18 @@
         <source> OHM</source>
         <translation> OHM</translation>
     </message>
+    <message>
+        <source>Due tratti in parallelo, antenna sbilanciata</source>
+        <translation>Two sections in parallel, unbalanced antenna</translation>
+    </message>
+    <message>
+        <source>Due tratti in serie, antenna bilanciata</source>
+        <translation>Two sections in series, balanced antenna</translation>
+    </message>
+    <message>
+        <source>Due tratti in parallelo, antenna bilanciata</source>
+        <translation>Two sections in parallel, balanced antenna</translation>
+    </message>
 </context>
 <context>
     <name>frmgradi</name>

@@ -203,6 +203,36 @@ TEST(Accessibility, DrawingsAndTheirValuesAreNamedByWhatTheyAre)
     setRegionalFromSystem();
 }
 
+// No two drawings of a window read alike: each says what it shows.
+TEST(Accessibility, NoTwoDrawingsOfAWindowShareAName)
+{
+    loadWindowLibrary();
+    setRegional(QLocale(QLocale::Italian, QLocale::Italy));
+    for (const QString &form : builtWindows()) {
+        testwindows::OpenWindow open(form.toUtf8().constData());
+        ASSERT_NE(open.window, nullptr) << form.toStdString();
+        QStringList names;
+        // Drawing has no meta-object of its own: findChildren would take any widget.
+        const auto drawingsIn = [](const QWidget *w) {
+            std::vector<Drawing *> found;
+            for (QWidget *c : w->findChildren<QWidget *>())
+                if (auto *d = dynamic_cast<Drawing *>(c))
+                    found.push_back(d);
+            return found;
+        };
+        for (Drawing *drawing : drawingsIn(open.window))
+            if (!drawing->isClickable() && drawing->isVisibleTo(open.window)
+                && drawingsIn(drawing).empty())  // a holder of drawings shows none itself
+                names << nameOf(drawing);
+        QStringList repeated;
+        for (const QString &name : names)
+            if (names.count(name) > 1 && !repeated.contains(name))
+                repeated << name;
+        EXPECT_TRUE(repeated.isEmpty()) << form.toStdString() << ": " << repeated.join(QStringLiteral(" | ")).toStdString();
+    }
+    setRegionalFromSystem();
+}
+
 // The same in English, with English regional settings.
 TEST(Accessibility, DrawingsAndTheirValuesAreNamedInEnglish)
 {
