@@ -89,6 +89,12 @@ for prompt, value in (("VOLT :", "12"), ("AMPER :", "2")):
     text = field.get_editable_text_iface() or fail("field '%s' takes no text" % prompt)
     text.insert_text(0, value, len(value))
 calculate = find(window, "push button", lambda n: n == "CALCOLA") or fail("no button named 'CALCOLA'")
+# The program learns of the listener through the registry, a while after it
+# registers: until it has sent a first event it may not send the announcement.
+deadline = time.time() + 10
+while not shown and time.time() < deadline:
+    GLib.MainContext.default().iteration(False)
+    time.sleep(0.05)
 clicked_at = len(shown)
 calculate.get_action_iface().do_action(0)
 # Hand computation: 12 V / 2 A = 6 Ω, 12 V · 2 A = 24 W.
@@ -100,26 +106,20 @@ for expected in ("OHM : 6,", "WATT : 24,"):
         or fail("no result named '%s'; labels: %s" % (expected, [n.get_name() for n in nodes(window)
                                                                    if n.get_role_name() == "label"]))
 
-# The scenario calculated the T and π pads for 50 Ω to 50 Ω, 10 dB: with
-# k = 10^(10/20) = 3,1623 the T's series arm is 50 · (k − 1) / (k + 1) = 25,97 Ω
-# (the handbook's matched T pad).
+# The T and π pads for 50 Ω to 50 Ω, 10 dB: with k = 10^(10/20) = 3,1623 the
+# T's series arm is 50 · (k − 1) / (k + 1) = 25,97 Ω (the handbook's matched T pad).
 pads = find(app, "dialog", lambda n: n.startswith("ATTENUATORI")) or fail("the pads' window is not there")
+for prompt, value in (("IMPEDENZA D' INGRESSO in OHM", "50"), ("IMPEDENZA D' USCITA in OHM", "50"),
+                      ("ATTENUAZIONE DESIDERATA in DB", "10")):
+    field = find(pads, "text", lambda n, p=prompt: n == p) or fail("no field named '%s'" % prompt)
+    field.get_editable_text_iface().insert_text(0, value, len(value))
+(find(pads, "push button", lambda n: n == "CALCOLA") or fail("no button named 'CALCOLA' in the pads")) \
+    .get_action_iface().do_action(0)
 t_network = find(pads, "image", lambda n: n == "Rete a T") \
     or fail("no drawing named 'Rete a T'; drawings: %s" % [n.get_name() for n in nodes(pads)
                                                          if n.get_role_name() == "image"])
 find(t_network, "label", lambda n: n == "R1, ramo serie: 25,97 Ω", timeout=5) \
     or fail("no value named 'R1, ramo serie: 25,97 Ω'; on the drawing: %s" % [n.get_name() for n in nodes(t_network)][1:])
-
-# The Ohm's-law window is modal: closed, the main window's finder button opens the finder.
-close = find(window, "push button", lambda n: n == "CHIUDI") or fail("no button named 'CHIUDI'")
-close.get_action_iface().do_action(0)
-search = find(app, "push button", lambda n: n.startswith("Cerca un calcolo")) \
-    or fail("no button named 'Cerca un calcolo'")
-search.get_action_iface().do_action(0)
-finder = find(app, "dialog", lambda n: n == "Cerca un calcolo") \
-    or fail("the finder is not there; dialogs: %s" % [n.get_name() for n in nodes(app) if n.get_role_name() == "dialog"])
-find(finder, "text", lambda n: n == "Parole da cercare (nel menu o nel titolo della finestra):") \
-    or fail("the finder's field is not named by its prompt")
 
 help_window = find(app, "dialog", lambda n: n.startswith("Guida - ")) or fail("the help is not there")
 page = find(help_window, "document frame", lambda n: True) \
@@ -134,4 +134,15 @@ if "Unità" not in cells:
 text = page.get_text_iface()
 if "\ufdd0" in text.get_text(0, text.get_character_count()):
     fail("the help page's text has a private marker character")
+# The Ohm's-law window is modal: closed, the main window's finder button opens the finder.
+close = find(window, "push button", lambda n: n == "CHIUDI") or fail("no button named 'CHIUDI'")
+close.get_action_iface().do_action(0)
+search = find(app, "push button", lambda n: n.startswith("Cerca un calcolo")) \
+    or fail("no button named 'Cerca un calcolo'")
+search.get_action_iface().do_action(0)
+finder = find(app, "dialog", lambda n: n == "Cerca un calcolo") \
+    or fail("the finder is not there; dialogs: %s" % [n.get_name() for n in nodes(app) if n.get_role_name() == "dialog"])
+find(finder, "text", lambda n: n == "Parole da cercare (nel menu o nel titolo della finestra):") \
+    or fail("the finder's field is not named by its prompt")
+
 print("atspi: the window read and used by its names")

@@ -1,6 +1,6 @@
 #!/bin/sh
 # Runs atspi-smoke.py against the scenario driver holding the Ohm's-law
-# window, the T and π pads calculated with their help page, and the main
+# window, the T and π pads with their help page, and the main
 # window open, on a virtual X server with its own session and accessibility buses.
 # Usage: atspi-smoke.sh DRIVER
 driver=$1
@@ -14,20 +14,22 @@ said=$(mktemp)
 trap 'rm -f "$scenario" "$said"' EXIT
 cat > "$scenario" <<'EOF'
 locale it
-open FRMZEFIRANTE
 open frmretiaTePgreco
-set txtZI 50
-set txtZO 50
-set txtLD 10
-click cmdcalcola
+wait 300
 key F1
+wait 300
+open FRMZEFIRANTE
 open frmleggediohm
 wait 60000
 EOF
 "$here/../virtual-display.sh" dbus-run-session -- sh -c '
+    # The reader first, listening, as a screen reader runs before a program starts.
+    /usr/bin/python3 "$3" &
+    reader=$!
+    sleep 2
     QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$1" "$2" >"$4" 2>&1 &
     program=$!
-    /usr/bin/python3 "$3"
+    wait $reader
     status=$?
     kill $program 2>/dev/null
     # What the scenario said of its steps, where the reading failed.
