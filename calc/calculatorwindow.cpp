@@ -253,7 +253,8 @@ void CalculatorWindow::onClick(QAbstractButton *button, std::function<void()> ha
         // A calculation that ends with its results says them to a screen
         // reader; one that ends with a message has said it in the message box,
         // which a screen reader reads as an alert when it opens.
-        if (controls::isCalculateCommand(button) && m_faults.messagesShown() == messages)
+        // A window never shown (a calculation run from the command line) has no one to tell.
+        if (controls::isCalculateCommand(button) && m_faults.messagesShown() == messages && isVisible())
             accessibility::announce(this, accessibility::resultsSpoken(this));
     });
 }
