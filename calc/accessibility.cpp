@@ -50,16 +50,19 @@ public:
     }
 };
 
-// A value's text with the unit declared for it, where the text does not
-// show the unit already ("48,63" in ohms reads "48,63 Ω").
+// A value's text with the unit declared for it, where the text is a bare
+// number ("48,63" in ohms reads "48,63 Ω"); a text that says more ("LA
+// CAPACITA' E' 12 microFARAD") says its unit its own way.
 QString withUnit(const QLabel *value, const QString &text)
 {
     const Quantities *quantities = quantitiesOf(value);
     const ResultQuantity *declared = quantities ? quantities->result(value) : nullptr;
     if (!declared || !declared->unit.isNumber() || !quantities->valueShown(value))
         return text;
+    static const QRegularExpression bareNumber(QStringLiteral("^[-+\\x{2212}]?[0-9][0-9.,' \\x{00a0}]*(E[-+]?[0-9]+)?$"),
+                                               QRegularExpression::CaseInsensitiveOption);
     const QString &symbol = declared->unit.symbol();
-    return symbol.isEmpty() || text.contains(symbol) ? text : text + QLatin1Char(' ') + symbol;
+    return symbol.isEmpty() || !bareNumber.match(text.trimmed()).hasMatch() ? text : text + QLatin1Char(' ') + symbol;
 }
 
 // A name as said before a value: a prompt's closing colon is the sentence's.

@@ -139,6 +139,17 @@ TEST(Accessibility, ACalculationAnnouncesItsResults)
             << accessibility::lastAnnouncement(pads.window).toStdString();
     }
     {
+        // A result written as a sentence says its unit its own way: nothing added.
+        testwindows::OpenWindow doubler("frmduplicatori");
+        ASSERT_TRUE(doubler.window);
+        doubler.control<QLineEdit>("txtvolt")->setText(QStringLiteral("230"));
+        doubler.control<QLineEdit>("txtassorbimento")->setText(QStringLiteral("100"));
+        doubler.control<QAbstractButton>("cmdcalcola")->click();
+        const QString said = accessibility::lastAnnouncement(doubler.window);
+        EXPECT_TRUE(said.contains(QStringLiteral("microFARAD"))) << said.toStdString();
+        EXPECT_FALSE(said.contains(QStringLiteral("µF"))) << said.toStdString();
+    }
+    {
         // A refusal: the message box is the announcement.
         std::vector<QString> shown;
         testwindows::OpenWindow ohm("frmleggediohm");
