@@ -204,8 +204,10 @@ void placeBesideOwner(QWidget *help, QWidget *owner)
         help->resize(wanted);
         return;
     }
-    // The frame's size is what the window system adds to the client's.
-    const QSize frame = help->isVisible() ? help->frameGeometry().size() - help->size() : QSize();
+    // The frame's size is what the window system adds to the client's; until
+    // the help has its own, it will have one like its calculator's.
+    const QWidget *framed = help->isVisible() ? help : owner;
+    const QSize frame = framed->frameGeometry().size() - framed->size();
     const QRect place = placeBeside(wanted + frame, least + frame, owner->frameGeometry(), screen->availableGeometry());
     help->resize(place.size() - frame);
     help->move(place.topLeft());
