@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -241,7 +242,14 @@ TEST(HelpWindow, ThePageReadsAsHeadingsListsAndTables)
     ASSERT_TRUE(text);
     const QString all = text->text(0, text->characterCount());
     EXPECT_TRUE(all.contains(QStringLiteral("A cosa serve")));
-    for (const QChar marker : {QChar(0xfdd0), QChar(0xfdd1), QChar(QChar::ParagraphSeparator)})
+    // What the user copies of the page: the whole page, tables included.
+    page->selectAll();
+    page->copy();
+    const QString copied = QGuiApplication::clipboard()->text();
+    EXPECT_TRUE(copied.contains(QStringLiteral("Valori accettati")));
+    for (const QChar marker : {QChar(0xfdd0), QChar(0xfdd1), QChar(QChar::ParagraphSeparator)}) {
         EXPECT_FALSE(all.contains(marker)) << "U+" << QString::number(marker.unicode(), 16).toStdString();
+        EXPECT_FALSE(copied.contains(marker)) << "U+" << QString::number(marker.unicode(), 16).toStdString();
+    }
     help->close();
 }
