@@ -130,6 +130,10 @@
         <source>lunghezza radiali mt </source>
         <translation>radial length m </translation>
     </message>
+    <message>
+        <source>Antenna con la bobina di carico alla base</source>
+        <translation>Antenna with its base loading coil</translation>
+    </message>
 </context>
 <context>
     <name>frmBalunUnUn</name>
@@ -440,6 +444,10 @@
         <source> Volt</source>
         <translation> V</translation>
     </message>
+    <message>
+        <source>Antenna EH</source>
+        <translation>EH antenna</translation>
+    </message>
 </context>
 <context>
     <name>frmEHstar</name>
@@ -703,6 +711,10 @@
         <source> dB</source>
         <translation> dB</translation>
     </message>
+    <message>
+        <source>Antenna EH a stella</source>
+        <translation>Star EH antenna</translation>
+    </message>
 </context>
 <context>
     <name>frmERP</name>
@@ -949,6 +961,10 @@
         <source> mm</source>
         <translation> mm</translation>
     </message>
+    <message>
+        <source>Antenna Micro Vert DL7PE</source>
+        <translation>DL7PE Micro Vert antenna</translation>
+    </message>
 </context>
 <context>
     <name>frmantJincorto</name>
@@ -1150,6 +1166,10 @@
         <source> cm.</source>
         <translation> cm</translation>
     </message>
+    <message>
+        <source>Antenna verticale collineare in cavo coassiale</source>
+        <translation>Coaxial-cable collinear vertical antenna</translation>
+    </message>
 </context>
 <context>
     <name>frmantdiscone</name>
@@ -1204,6 +1224,10 @@
     <message>
         <source> cm di lato</source>
         <translation> cm side</translation>
+    </message>
+    <message>
+        <source>Antenna discone</source>
+        <translation>Discone antenna</translation>
     </message>
 </context>
 <context>
@@ -1311,6 +1335,10 @@
     <message>
         <source> dBi</source>
         <translation> dBi</translation>
+    </message>
+    <message>
+        <source>Antenna elicoidale</source>
+        <translation>Helical antenna</translation>
     </message>
 </context>
 <context>
@@ -1427,6 +1455,10 @@
         <source>E S C I</source>
         <translation>Exit</translation>
     </message>
+    <message>
+        <source>Antenna verticale 5/8 lambda</source>
+        <translation>5/8-wave vertical antenna</translation>
+    </message>
 </context>
 <context>
     <name>frmantennaJ</name>
@@ -1480,6 +1512,10 @@
     <message>
         <source>cm. </source>
         <translation>cm </translation>
+    </message>
+    <message>
+        <source>Antenna Slim Jim</source>
+        <translation>Slim Jim antenna</translation>
     </message>
 </context>
 <context>
@@ -1539,6 +1575,10 @@
     <message>
         <source>mt</source>
         <translation>m</translation>
+    </message>
+    <message>
+        <source>Antenna Moxon</source>
+        <translation>Moxon antenna</translation>
     </message>
 </context>
 <context>
@@ -1626,6 +1666,10 @@
     <message>
         <source>E S C I</source>
         <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Antenna G5RV</source>
+        <translation>G5RV antenna</translation>
     </message>
 </context>
 <context>
@@ -1725,6 +1769,10 @@
         <source> mt.</source>
         <translation> m</translation>
     </message>
+    <message>
+        <source>Antenna Windom</source>
+        <translation>Windom antenna</translation>
+    </message>
 </context>
 <context>
     <name>frmattenuazionetratta</name>
@@ -1802,6 +1850,10 @@
     <message>
         <source> cm.</source>
         <translation> cm</translation>
+    </message>
+    <message>
+        <source>Illuminatore a barattolo</source>
+        <translation>Can feed</translation>
     </message>
 </context>
 <context>
@@ -1953,6 +2005,10 @@
         <source> pF</source>
         <translation> pF</translation>
     </message>
+    <message>
+        <source>Radiatore verticale con il cappello capacitivo</source>
+        <translation>Vertical radiator with its capacitive hat</translation>
+    </message>
 </context>
 <context>
     <name>frmcaricoauto</name>
@@ -2047,6 +2103,10 @@
     <message>
         <source>LA BOBINA L2  E&apos; FORMATA DA : </source>
         <translation>COIL L2  HAS : </translation>
+    </message>
+    <message>
+        <source>Bobina di carico con la presa d&apos;adattamento</source>
+        <translation>Loading coil with its matching tap</translation>
     </message>
 </context>
 <context>
@@ -2154,6 +2214,10 @@
     <message>
         <source> cm.</source>
         <translation> cm</translation>
+    </message>
+    <message>
+        <source>Braccio accorciato con carico lineare</source>
+        <translation>Arm shortened by linear loading</translation>
     </message>
 </context>
 <context>
@@ -2264,6 +2328,10 @@
     <message>
         <source>IL PERIMETRO MISURA </source>
         <translation>THE PERIMETER IS </translation>
+    </message>
+    <message>
+        <source>Antenna delta loop</source>
+        <translation>Delta loop antenna</translation>
     </message>
 </context>
 <context>

@@ -381,6 +381,10 @@
         <source>IL PUNTO FOCALE E&apos; A CIRCA </source>
         <translation>THE FOCAL POINT IS ABOUT </translation>
     </message>
+    <message>
+        <source>Parabola e il suo fuoco</source>
+        <translation>Dish and its focus</translation>
+    </message>
 </context>
 <context>
     <name>frmgammamatch</name>
@@ -464,6 +468,10 @@
         <source> pF</source>
         <translation> pF</translation>
     </message>
+    <message>
+        <source>Gamma match</source>
+        <translation>Gamma match</translation>
+    </message>
 </context>
 <context>
     <name>frmgpgamma</name>
@@ -527,6 +535,10 @@
         <source>E S C I</source>
         <translation>Exit</translation>
     </message>
+    <message>
+        <source>Ground plane con gamma match</source>
+        <translation>Ground plane with gamma match</translation>
+    </message>
 </context>
 <context>
     <name>frmhb9cv</name>
@@ -585,6 +597,10 @@
     <message>
         <source> pF</source>
         <translation> pF</translation>
+    </message>
+    <message>
+        <source>Antenna HB9CV</source>
+        <translation>HB9CV antenna</translation>
     </message>
 </context>
 <context>
@@ -659,6 +675,10 @@
     <message>
         <source> cm</source>
         <translation> cm</translation>
+    </message>
+    <message>
+        <source>Antenna HEN</source>
+        <translation>HEN antenna</translation>
     </message>
 </context>
 <context>
@@ -905,6 +925,10 @@
         <source>IL PERIMETRO E&apos; DI </source>
         <translation>THE PERIMETER IS </translation>
     </message>
+    <message>
+        <source>Loop quadrato</source>
+        <translation>Square loop</translation>
+    </message>
 </context>
 <context>
     <name>frmlooprettangolare</name>
@@ -964,6 +988,10 @@
         <source>IL PERIMETRO MISURA </source>
         <translation>THE PERIMETER IS </translation>
     </message>
+    <message>
+        <source>Loop rettangolare</source>
+        <translation>Rectangular loop</translation>
+    </message>
 </context>
 <context>
     <name>frmlungharmonica</name>
@@ -998,6 +1026,10 @@
     <message>
         <source> METRI</source>
         <translation> METRES</translation>
+    </message>
+    <message>
+        <source>Antenna in armonica</source>
+        <translation>Antenna on a harmonic</translation>
     </message>
 </context>
 <context>
@@ -1223,6 +1255,10 @@
         <source> cm PER OTTIMIZZARE IL RAPPORTO A/R</source>
         <translation> cm TO OPTIMIZE THE F/B RATIO</translation>
     </message>
+    <message>
+        <source>Antenna quad a due elementi</source>
+        <translation>Two-element quad antenna</translation>
+    </message>
 </context>
 <context>
     <name>frmradianti</name>
@@ -1382,6 +1418,10 @@
     <message>
         <source>pF  </source>
         <translation>pF  </translation>
+    </message>
+    <message>
+        <source>Rete di adattamento alla base</source>
+        <translation>Base matching network</translation>
     </message>
 </context>
 <context>
@@ -1603,6 +1643,10 @@
         <source> mt.</source>
         <translation> m</translation>
     </message>
+    <message>
+        <source>Braccio con la trappola a elementi lineari</source>
+        <translation>Arm with its linear-element trap</translation>
+    </message>
 </context>
 <context>
     <name>frmtrappolata</name>
@@ -1677,6 +1721,10 @@
     <message>
         <source>L&apos;INDUTTANZA DELLA BOBINA E&apos; micro HENRY : </source>
         <translation>THE COIL&apos;S INDUCTANCE IN µH IS : </translation>
+    </message>
+    <message>
+        <source>Dipolo accorciato</source>
+        <translation>Shortened dipole</translation>
     </message>
 </context>
 <context>
@@ -1776,6 +1824,10 @@
     <message>
         <source>radiali mt </source>
         <translation>radials m </translation>
+    </message>
+    <message>
+        <source>Antenna verticale accorciata</source>
+        <translation>Shortened vertical antenna</translation>
     </message>
 </context>
 <context>

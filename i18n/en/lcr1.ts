@@ -969,6 +969,10 @@
         <source>L&apos;INDUTTANZA E&apos; µHENRY </source>
         <translation>INDUCTANCE IN µH </translation>
     </message>
+    <message>
+        <source>Bobina a spirale stampata</source>
+        <translation>Printed spiral coil</translation>
+    </message>
 </context>
 <context>
     <name>frmbobineuhf</name>
@@ -1019,6 +1023,10 @@
     <message>
         <source> mm</source>
         <translation> mm</translation>
+    </message>
+    <message>
+        <source>Conduttore della bobina</source>
+        <translation>The coil&apos;s conductor</translation>
     </message>
 </context>
 <context>
@@ -1219,6 +1227,10 @@
     <message>
         <source>E S C I</source>
         <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Filtro a doppio T</source>
+        <translation>Twin-T filter</translation>
     </message>
 </context>
 <context>
@@ -1649,6 +1661,10 @@
     <message>
         <source> mm</source>
         <translation> mm</translation>
+    </message>
+    <message>
+        <source>Bobina a spirale</source>
+        <translation>Spiral coil</translation>
     </message>
 </context>
 <context>

@@ -337,6 +337,10 @@
         <source> cm.</source>
         <translation> cm</translation>
     </message>
+    <message>
+        <source>Bobina in aria</source>
+        <translation>Air-wound coil</translation>
+    </message>
 </context>
 <context>
     <name>frmmultilayercoil</name>
@@ -776,6 +780,10 @@
         <source>LA BANDA PASSANTE E&apos;  KHz  </source>
         <translation>THE BANDWIDTH IS  kHz  </translation>
     </message>
+    <message>
+        <source>Rete a π</source>
+        <translation>π network</translation>
+    </message>
 </context>
 <context>
     <name>frmreattanza</name>
@@ -1014,6 +1022,10 @@
         <source>E S C I</source>
         <translation>Exit</translation>
     </message>
+    <message>
+        <source>Banco di prova del filtro</source>
+        <translation>Filter test set-up</translation>
+    </message>
 </context>
 <context>
     <name>frmtrasferroxcube</name>
@@ -1088,6 +1100,10 @@
     <message>
         <source>L&apos;USCITA E&apos; FORMATA DA </source>
         <translation>THE OUTPUT WINDING HAS </translation>
+    </message>
+    <message>
+        <source>Trasformatore su bacchetta di ferrite</source>
+        <translation>Transformer on a ferrite rod</translation>
     </message>
 </context>
 <context>

@@ -142,6 +142,10 @@
         <source>  Ohm</source>
         <translation>  Ohm</translation>
     </message>
+    <message>
+        <source>Adattatore a un quarto d&apos;onda</source>
+        <translation>Quarter-wave matching section</translation>
+    </message>
 </context>
 <context>
     <name>frmbalunchoke</name>
@@ -192,6 +196,10 @@
     <message>
         <source>C H I U D I</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>Balun choke</source>
+        <translation>Choke balun</translation>
     </message>
 </context>
 <context>
@@ -590,6 +598,10 @@
         <source> mm</source>
         <translation> mm</translation>
     </message>
+    <message>
+        <source>Adattatore hairpin</source>
+        <translation>Hairpin match</translation>
+    </message>
 </context>
 <context>
     <name>frmimpedenza</name>
@@ -669,6 +681,10 @@
         <source>Polietilene espanso denso</source>
         <translation>Dense foam polyethylene</translation>
     </message>
+    <message>
+        <source>Sezione del cavo coassiale</source>
+        <translation>Cross-section of the coaxial cable</translation>
+    </message>
 </context>
 <context>
     <name>frmlineabifilare</name>
@@ -720,6 +736,10 @@
         <source>E S C I</source>
         <translation>Exit</translation>
     </message>
+    <message>
+        <source>Sezione della linea bifilare</source>
+        <translation>Cross-section of the two-wire line</translation>
+    </message>
 </context>
 <context>
     <name>frmlineaunifilare</name>
@@ -766,6 +786,10 @@
     <message>
         <source>DATI NON CONGRUI</source>
         <translation>INCONSISTENT DATA</translation>
+    </message>
+    <message>
+        <source>Sezione della linea unifilare</source>
+        <translation>Cross-section of the single-wire line</translation>
     </message>
 </context>
 <context>

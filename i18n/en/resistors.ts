@@ -394,6 +394,10 @@
         <source>ohm %1</source>
         <translation>%1 ohms</translation>
     </message>
+    <message>
+        <source>LED con la resistenza in serie</source>
+        <translation>LED with its series resistor</translation>
+    </message>
 </context>
 <context>
     <name>frmpartitori</name>
@@ -448,6 +452,10 @@
     <message>
         <source>LA CORRENTE E&apos; :  %1  milliAmp.</source>
         <translation>THE CURRENT IS :  %1  mA</translation>
+    </message>
+    <message>
+        <source>Partitore resistivo</source>
+        <translation>Resistive divider</translation>
     </message>
 </context>
 <context>
@@ -511,6 +519,10 @@
     <message>
         <source>LA RESISTENZA INTERNA DEL GENERATORE E&apos; OHM %1</source>
         <translation>THE GENERATOR&apos;S INTERNAL RESISTANCE IS %1 OHMS</translation>
+    </message>
+    <message>
+        <source>Generatore con il carico e il voltmetro</source>
+        <translation>Source with its load and the voltmeter</translation>
     </message>
 </context>
 <context>
@@ -582,6 +594,10 @@
     <message>
         <source>LA RESISTENZA ELETTRICA E&apos;  %1 Ohm per metro</source>
         <translation>THE RESISTANCE IS  %1 ohms per metre</translation>
+    </message>
+    <message>
+        <source>Conduttore</source>
+        <translation>Conductor</translation>
     </message>
 </context>
 <context>
@@ -717,6 +733,10 @@
         <source>LA RESISTENZA DA PORRE IN PARALLELO E&apos; DI Ohm %1</source>
         <translation>THE RESISTOR TO PUT IN PARALLEL IS %1 ohms</translation>
     </message>
+    <message>
+        <source>Resistenze in serie e in parallelo</source>
+        <translation>Resistors in series and in parallel</translation>
+    </message>
 </context>
 <context>
     <name>frmresiststrumento</name>
@@ -747,6 +767,10 @@
     <message>
         <source>C H I U D I</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>Circuito di misura dello strumento</source>
+        <translation>The meter&apos;s measuring circuit</translation>
     </message>
 </context>
 <context>
@@ -826,6 +850,10 @@
     <message>
         <source>Dissipazione in Watt = </source>
         <translation>Dissipation in watts = </translation>
+    </message>
+    <message>
+        <source>Stabilizzatore a zener con la resistenza di caduta</source>
+        <translation>Zener regulator with its dropping resistor</translation>
     </message>
 </context>
 <context>

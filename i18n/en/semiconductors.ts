@@ -582,6 +582,10 @@
         <source>1 uF</source>
         <translation>1 µF</translation>
     </message>
+    <message>
+        <source>Stadio a transistor con le resistenze di polarizzazione</source>
+        <translation>Transistor stage with its bias resistors</translation>
+    </message>
 </context>
 <context>
     <name>frmrettificatori</name>
@@ -608,6 +612,10 @@
     <message>
         <source>C H I U D I</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>Circuiti raddrizzatori</source>
+        <translation>Rectifier circuits</translation>
     </message>
 </context>
 <context>
