@@ -58,6 +58,10 @@
         <source>cm. </source>
         <translation>cm </translation>
     </message>
+    <message>
+        <source>Antenna J</source>
+        <translation>J antenna</translation>
+    </message>
 </context>
 <context>
     <name>ShortRadiatorWindow</name>
@@ -267,6 +271,10 @@
         <source>La lunghezza totale B è di mt. : </source>
         <translation>Total length B in m : </translation>
     </message>
+    <message>
+        <source>Braccio del dipolo con la trappola</source>
+        <translation>Dipole arm with its trap</translation>
+    </message>
 </context>
 <context>
     <name>YagiWindow</name>
@@ -333,6 +341,10 @@
     <message>
         <source>C H I U D I</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>Antenna Yagi</source>
+        <translation>Yagi antenna</translation>
     </message>
 </context>
 <context>
@@ -632,6 +644,10 @@
     <message>
         <source>CHIUDI</source>
         <translation>CLOSE</translation>
+    </message>
+    <message>
+        <source>Condensatore d&apos;accoppiamento all&apos;antenna</source>
+        <translation>Antenna coupling capacitor</translation>
     </message>
 </context>
 <context>

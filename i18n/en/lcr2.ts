@@ -246,6 +246,10 @@
         <source>  GRADI</source>
         <translation>  DEGREES</translation>
     </message>
+    <message>
+        <source>R1 e L in serie, in parallelo a R2</source>
+        <translation>R1 and L in series, in parallel with R2</translation>
+    </message>
 </context>
 <context>
     <name>frmmicrobobine</name>
@@ -680,6 +684,10 @@
     <message>
         <source> OHM</source>
         <translation> OHMS</translation>
+    </message>
+    <message>
+        <source>Filtro passa-basso</source>
+        <translation>Low-pass filter</translation>
     </message>
 </context>
 <context>

@@ -62,6 +62,10 @@
         <source> Volt Input</source>
         <translation> V in</translation>
     </message>
+    <message>
+        <source>Circuito del regolatore</source>
+        <translation>Regulator circuit</translation>
+    </message>
 </context>
 <context>
     <name>frm78xxbis</name>
@@ -203,6 +207,10 @@
         <source> VOLT</source>
         <translation> VOLTS</translation>
     </message>
+    <message>
+        <source>Circuito del regolatore</source>
+        <translation>Regulator circuit</translation>
+    </message>
 </context>
 <context>
     <name>frmlm317correntecost</name>
@@ -249,6 +257,10 @@
     <message>
         <source>Esci</source>
         <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Circuito del generatore di corrente</source>
+        <translation>Current source circuit</translation>
     </message>
 </context>
 <context>
@@ -312,6 +324,10 @@
     <message>
         <source> VOLT</source>
         <translation> VOLTS</translation>
+    </message>
+    <message>
+        <source>Circuito del regolatore</source>
+        <translation>Regulator circuit</translation>
     </message>
 </context>
 <context>
