@@ -156,6 +156,10 @@
         <source>Q di carico </source>
         <translation>loaded Q </translation>
     </message>
+    <message>
+        <source>Rete d&apos;accoppiamento fra il transistor finale e il cavo coassiale</source>
+        <translation>Coupling network from the final transistor to the coaxial cable</translation>
+    </message>
 </context>
 <context>
     <name>frmlm317</name>
@@ -380,6 +384,10 @@
         <source> uH</source>
         <translation> µH</translation>
     </message>
+    <message>
+        <source>Rete d&apos;accoppiamento fra il circuito accordato e il cavo coassiale</source>
+        <translation>Coupling network from the tuned circuit to the coaxial cable</translation>
+    </message>
 </context>
 <context>
     <name>frmoscill_preampl</name>
@@ -442,6 +450,10 @@
     <message>
         <source> µH</source>
         <translation> µH</translation>
+    </message>
+    <message>
+        <source>Accoppiamento fra la bobina dell&apos;oscillatore e il transistor preamplificatore</source>
+        <translation>Coupling from the oscillator coil to the preamplifier transistor</translation>
     </message>
 </context>
 <context>
@@ -711,6 +723,10 @@
     <message>
         <source>Q di carico </source>
         <translation>loaded Q </translation>
+    </message>
+    <message>
+        <source>Rete d&apos;accoppiamento fra il cavo coassiale e il transistor dell&apos;amplificatore lineare</source>
+        <translation>Coupling network from the coaxial cable to the linear amplifier&apos;s transistor</translation>
     </message>
 </context>
 <context>
