@@ -1906,6 +1906,10 @@
         <source> pF</source>
         <translation> pF</translation>
     </message>
+    <message>
+        <source>Antenna verticale sopra la terra</source>
+        <translation>Vertical antenna above ground</translation>
+    </message>
 </context>
 <context>
     <name>frmcappello</name>

@@ -711,6 +711,10 @@
         <source>Chiudi</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>Antenna loop magnetica</source>
+        <translation>Magnetic loop antenna</translation>
+    </message>
 </context>
 <context>
     <name>frmloop</name>
@@ -889,6 +893,10 @@
     <message>
         <source>d.d.p. di picco al condensatore in Volt</source>
         <translation>Peak capacitor voltage in V</translation>
+    </message>
+    <message>
+        <source>Antenna loop magnetica</source>
+        <translation>Magnetic loop antenna</translation>
     </message>
 </context>
 <context>

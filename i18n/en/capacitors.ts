@@ -668,5 +668,13 @@
         <source>ESCI</source>
         <translation>EXIT</translation>
     </message>
+    <message>
+        <source>Circuito RL</source>
+        <translation>RL circuit</translation>
+    </message>
+    <message>
+        <source>Circuito RC</source>
+        <translation>RC circuit</translation>
+    </message>
 </context>
 </TS>

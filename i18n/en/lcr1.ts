@@ -452,6 +452,10 @@
         <source> SPIRE VERSO IL CAVO</source>
         <translation> TURNS ON THE CABLE SIDE</translation>
     </message>
+    <message>
+        <source>Trasformatore toroidale</source>
+        <translation>Toroidal transformer</translation>
+    </message>
 </context>
 <context>
     <name>frmamidon</name>
@@ -502,6 +506,10 @@
     <message>
         <source> SPIRE</source>
         <translation> TURNS</translation>
+    </message>
+    <message>
+        <source>Toroide</source>
+        <translation>Toroid</translation>
     </message>
 </context>
 <context>
@@ -814,6 +822,10 @@
     <message>
         <source>GLI STRATI SONO </source>
         <translation>LAYERS </translation>
+    </message>
+    <message>
+        <source>Bobina multistrato rettangolare</source>
+        <translation>Rectangular multilayer coil</translation>
     </message>
 </context>
 <context>

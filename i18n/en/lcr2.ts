@@ -957,6 +957,10 @@
         <source> SPIRE</source>
         <translation> TURNS</translation>
     </message>
+    <message>
+        <source>Bobina di sintonia su toroide</source>
+        <translation>Tuning coil on a toroid</translation>
+    </message>
 </context>
 <context>
     <name>frmtappedcapacitor</name>
@@ -1250,6 +1254,10 @@
         <source> Ohm</source>
         <translation> ohms</translation>
     </message>
+    <message>
+        <source>Circuito accordato con le prese</source>
+        <translation>Tapped tuned circuit</translation>
+    </message>
 </context>
 <context>
     <name>multilayerwinding</name>
@@ -1260,6 +1268,10 @@
     <message>
         <source>Spessore</source>
         <translation>Depth</translation>
+    </message>
+    <message>
+        <source>Sezione dell&apos;avvolgimento</source>
+        <translation>Cross-section of the winding</translation>
     </message>
 </context>
 <context>

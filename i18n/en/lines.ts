@@ -1022,6 +1022,10 @@
         <source> cm</source>
         <translation> cm</translation>
     </message>
+    <message>
+        <source>Sezione dei tubi coassiali</source>
+        <translation>Cross-section of the coaxial tubes</translation>
+    </message>
 </context>
 <context>
     <name>linegeometry</name>
