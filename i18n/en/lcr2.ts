@@ -1346,6 +1346,26 @@
         <source>C H I U D I</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>%1 e %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>%1 in serie</source>
+        <translation>%1 in series</translation>
+    </message>
+    <message>
+        <source>%1 in parallelo</source>
+        <translation>%1 in parallel</translation>
+    </message>
+    <message>
+        <source>%1, in parallelo a %2</source>
+        <translation>%1, in parallel with %2</translation>
+    </message>
+    <message>
+        <source> e a </source>
+        <translation> and with </translation>
+    </message>
 </context>
 <context>
     <name>rlcresonance</name>

@@ -178,6 +178,10 @@ TEST(Accessibility, DrawingsAndTheirValuesAreNamedByWhatTheyAre)
         {"frmretiaTponte", "Picture1", "Rete a T a ponte"},
         {"frmdipoli", "drwvinvertita", "Dipolo a V invertita"},
         {"frmduplicatori", "Picture2", "Duplicatore con il negativo isolato da massa"},
+        // Named from the network they draw.
+        {"frmRLCserie", "drwcircuito", "R, L e C in serie"},
+        {"frmRLCparallelo", "drwcircuito", "R, L e C in parallelo"},
+        {"frmRLC", "drwcircuito", "R e L in serie, in parallelo a C"},
     };
     for (const auto &d : drawings) {
         testwindows::OpenWindow open(d.form);
