@@ -30,6 +30,10 @@
         <source>numero di spire :</source>
         <translation>number of turns :</translation>
     </message>
+    <message>
+        <source>Bobina in aria con le sue misure</source>
+        <translation>Air-wound coil with its dimensions</translation>
+    </message>
 </context>
 <context>
     <name>constantkfilter</name>
@@ -1747,6 +1751,14 @@
     <message>
         <source>E S C I</source>
         <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Generatore con la bobina e la sua perdita in parallelo al condensatore</source>
+        <translation>Source with the coil and its loss in parallel with the capacitor</translation>
+    </message>
+    <message>
+        <source>Generatore con la perdita, la bobina e il condensatore in serie</source>
+        <translation>Source with the loss, the coil and the capacitor in series</translation>
     </message>
 </context>
 </TS>
