@@ -3,6 +3,7 @@
 #include "calc/quantities.h"
 
 #include "calc/calculatorwindow.h"
+#include "calc/copying.h"
 #include "calc/declarations.h"
 #include "calc/drawing.h"
 
@@ -49,9 +50,109 @@ public:
     }
 };
 
-// A drawing is a graphic named by what it shows, its window's caption, and
-// described by the legends on it; a picture the user clicks to choose is a
-// button named by its title.
+// A value's text with the unit declared for it, where the text is a bare
+// number ("48,63" in ohms reads "48,63 Ω"); a text that says more ("LA
+// CAPACITA' E' 12 microFARAD") says its unit its own way.
+QString withUnit(const QLabel *value, const QString &text)
+{
+    const Quantities *quantities = quantitiesOf(value);
+    const ResultQuantity *declared = quantities ? quantities->result(value) : nullptr;
+    if (!declared || !declared->unit.isNumber() || !quantities->valueShown(value))
+        return text;
+    static const QRegularExpression bareNumber(QStringLiteral("^[-+\\x{2212}]?[0-9][0-9.,' \\x{00a0}]*(E[-+]?[0-9]+)?$"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    const QString &symbol = declared->unit.symbol();
+    return symbol.isEmpty() || !bareNumber.match(text.trimmed()).hasMatch() ? text : text + QLatin1Char(' ') + symbol;
+}
+
+// A name as said before a value: a prompt's closing colon is the sentence's.
+QString nameBeforeValue(QString name)
+{
+    name = name.simplified();
+    while (name.endsWith(QLatin1Char(':')) || name.endsWith(QLatin1Char(' ')))
+        name.chop(1);
+    return name;
+}
+
+QString spoken(const QString &name, const QString &value)
+{
+    const QString plain = nameBeforeValue(name);
+    return plain.isEmpty() ? value : plain + QStringLiteral(": ") + value;
+}
+
+// A value on a drawing as said: its part, what it is there, its value and unit.
+QString spokenDrawingValue(const QLabel *label)
+{
+    for (const copying::NamedValue &value : copying::valuesOnScreen(label->window()))
+        if (value.label == label) {
+            QString name = nameBeforeValue(value.name);
+            const QString what = Drawing::valueDescription(label);
+            if (!what.isEmpty())
+                name = name.isEmpty() ? what : name + QStringLiteral(", ") + what;
+            return spoken(name, withUnit(label, value.text));
+        }
+    return label->text().simplified();  // a caption, or empty
+}
+
+// A legend or a value on a drawing, named as it is said.
+class DrawingValueInterface : public QAccessibleWidget
+{
+public:
+    explicit DrawingValueInterface(QLabel *value) : QAccessibleWidget(value, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        const auto *label = static_cast<const QLabel *>(widget());
+        if (t == QAccessible::Name)
+            return spokenDrawingValue(label);
+        if (t == QAccessible::Value)
+            return label->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+// Says a text once, as a notification: Orca speaks a notification when it
+// comes to show (its state "showing" set), whatever has the focus, and the
+// focus stays where the user typed. Qt 6.4, which Debian ships, has no
+// announcement event (that comes with 6.8), and moving the focus to the first
+// result would say that one result only and take the user out of the field.
+class Announcement : public QWidget
+{
+public:
+    explicit Announcement(QWidget *window) : QWidget(window)
+    {
+        setObjectName(QStringLiteral("zfannuncio"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setGeometry(0, 0, 0, 0);
+    }
+    const QString &said() const { return m_said; }
+    void say(const QString &text)
+    {
+        hide();
+        m_said = text;
+        show();
+    }
+
+private:
+    QString m_said;
+};
+
+class AnnouncementInterface : public QAccessibleWidget
+{
+public:
+    explicit AnnouncementInterface(Announcement *a) : QAccessibleWidget(a, QAccessible::Notification) {}
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name || t == QAccessible::Description)
+            return static_cast<const Announcement *>(widget())->said();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+// A drawing is a graphic named by what it shows (its window's caption where
+// it does not say), and described by the legends on it; a picture the user
+// clicks to choose is a button named by its title.
 class DrawingInterface : public QAccessibleWidget
 {
 public:
@@ -67,13 +168,17 @@ public:
             const QString named = QAccessibleWidget::text(t);  // its own name, or its prompt's
             if (!named.isEmpty())
                 return named;
+            // A drawing inside another (one of the forms it shows in turn) reads as that one.
+            for (const QWidget *w = drawing; w && !w->isWindow(); w = w->parentWidget())
+                if (const auto *d = dynamic_cast<const Drawing *>(w); d && !d->shows().isEmpty())
+                    return d->shows();
             return QCoreApplication::translate("accessibility", "Disegno: ") + drawing->window()->windowTitle().simplified();
         }
         if (t == QAccessible::Description) {
             QStringList legends;
             for (const QLabel *legend : drawing->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
                 if (legend->isVisibleTo(drawing) && !legend->text().trimmed().isEmpty())
-                    legends << legend->text().simplified();
+                    legends << spokenDrawingValue(legend);
             return legends.join(QStringLiteral("; "));
         }
         return QAccessibleWidget::text(t);
@@ -132,6 +237,10 @@ QAccessibleInterface *interfaceFor(const QString &, QObject *object)
         return new WindowInterface(widget);
     if (auto *drawing = dynamic_cast<Drawing *>(widget))
         return new DrawingInterface(drawing);
+    if (auto *announcement = dynamic_cast<Announcement *>(widget))
+        return new AnnouncementInterface(announcement);
+    if (auto *label = qobject_cast<QLabel *>(widget); label && dynamic_cast<Drawing *>(label->parentWidget()))
+        return new DrawingValueInterface(label);
     if (auto *label = qobject_cast<QLabel *>(widget); label && controls::isResult(label))
         return new ResultInterface(label);
     // The lists of the calculator windows (not those inside Qt's own dialogs).
@@ -234,6 +343,54 @@ QString spokenCaption(const QString &caption)
     }
     // Two letters alone may be initials ("L C").
     return letterCount >= 3 ? words.join(QLatin1Char(' ')) : caption;
+}
+
+QString drawingValueSpoken(const QLabel *value) { return spokenDrawingValue(value); }
+
+QString resultsSpoken(const QWidget *window)
+{
+    QStringList said;
+    for (const copying::NamedValue &value : copying::valuesOnScreen(window)) {
+        if (dynamic_cast<const Drawing *>(value.label->parentWidget())) {
+            said << spokenDrawingValue(value.label);
+            continue;
+        }
+        const QString prompt = promptOf(value.label);
+        said << spoken(prompt.isEmpty() ? value.name : prompt, withUnit(value.label, value.text));
+    }
+    return said.join(QStringLiteral("; "));
+}
+
+namespace {
+
+// The window's announcement, if it has one (a class without meta-object,
+// which findChild would not tell from any widget).
+Announcement *announcementOf(const QWidget *window)
+{
+    for (QObject *child : window->children())
+        if (auto *announcement = dynamic_cast<Announcement *>(child))
+            return announcement;
+    return nullptr;
+}
+
+} // namespace
+
+void announce(QWidget *window, const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    Announcement *announcement = announcementOf(window);
+    if (!announcement)
+        announcement = new Announcement(window);
+    announcement->say(text);
+    QAccessibleEvent named(announcement, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
+}
+
+QString lastAnnouncement(const QWidget *window)
+{
+    const Announcement *announcement = announcementOf(window);
+    return announcement ? announcement->said() : QString();
 }
 
 void bindPrompt(QWidget *result, QLabel *prompt) { result->setProperty(kPrompt, QVariant::fromValue(prompt)); }

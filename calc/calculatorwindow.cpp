@@ -249,7 +249,16 @@ void CalculatorWindow::results(std::initializer_list<QWidget *> labels, std::ini
 
 void CalculatorWindow::onClick(QAbstractButton *button, std::function<void()> handler)
 {
-    connect(button, &QAbstractButton::clicked, this, [this, handler] { guarded(handler); });
+    connect(button, &QAbstractButton::clicked, this, [this, button, handler] {
+        const int messages = m_faults.messagesShown();
+        guarded(handler);
+        // A calculation that ends with its results says them to a screen
+        // reader; one that ends with a message has said it in the message box,
+        // which a screen reader reads as an alert when it opens.
+        // A window never shown (a calculation run from the command line) has no one to tell.
+        if (controls::isCalculateCommand(button) && m_faults.messagesShown() == messages && isVisible())
+            accessibility::announce(this, accessibility::resultsSpoken(this));
+    });
 }
 
 void CalculatorWindow::onClick(Drawing *picture, std::function<void()> handler)

@@ -149,15 +149,15 @@ void noteWritten(QLabel *label)
     makeCopyable(label, [label] { copyResults(label->window()); });
 }
 
-QString resultsAsText(const QWidget *window)
+std::vector<NamedValue> valuesOnScreen(const QWidget *window)
 {
     auto place = [window](const QWidget *w) { return QRect(w->mapTo(window, QPoint(0, 0)), w->size()); };
     auto placed = [&place](const QWidget *w) {
         const Drawing *drawing = drawingOf(w);
         return Placed{w, place(w), place(drawing ? static_cast<const QWidget *>(drawing) : w)};
     };
-    // Prompts of inputs and results; the captions on drawings name their parts only.
-    std::vector<Placed> values, prompts, captions, inputs;
+    // Prompts of results; the captions on drawings name their parts only.
+    std::vector<Placed> values, prompts, captions;
     for (const QLabel *l : window->findChildren<QLabel *>()) {
         if (!l->isVisibleTo(window) || shown(l).isEmpty())
             continue;
@@ -166,10 +166,48 @@ QString resultsAsText(const QWidget *window)
         else if (holdsValue(l))
             values.push_back(placed(l));
     }
+    std::sort(values.begin(), values.end(), readingOrder);
+    const auto nameOf = [](const std::optional<Placed> &prompt) {
+        return prompt ? shown(static_cast<const QLabel *>(prompt->widget)) : QString();
+    };
+    std::vector<NamedValue> named;
+    for (const Placed &value : values) {
+        const auto *l = static_cast<const QLabel *>(value.widget);
+        const QString text = wholeText(l).simplified();
+        const Drawing *drawing = drawingOf(l);
+        const QString part = l->property(kPartName).toString();
+        if (!drawing) {
+            // A value in a table, named by the window, or else by its prompt.
+            named.push_back({l, part.isEmpty() ? nameOf(nearest(prompts, value.at, false)) : part, text});
+            continue;
+        }
+        if (!part.isEmpty()) {
+            named.push_back({l, part, text});
+            continue;
+        }
+        std::vector<Placed> ofThisDrawing;
+        for (const Placed &c : captions)
+            if (drawingOf(c.widget) == drawing)
+                ofThisDrawing.push_back(c);
+        named.push_back({l, nameOf(nearest(ofThisDrawing, value.at, true)), text});
+    }
+    return named;
+}
+
+QString resultsAsText(const QWidget *window)
+{
+    auto place = [window](const QWidget *w) { return QRect(w->mapTo(window, QPoint(0, 0)), w->size()); };
+    auto placed = [&place](const QWidget *w) {
+        const Drawing *drawing = drawingOf(w);
+        return Placed{w, place(w), place(drawing ? static_cast<const QWidget *>(drawing) : w)};
+    };
+    std::vector<Placed> prompts, inputs;
+    for (const QLabel *l : window->findChildren<QLabel *>())
+        if (l->isVisibleTo(window) && !shown(l).isEmpty() && !isValue(l) && !drawingOf(l))
+            prompts.push_back(placed(l));
     for (const QLineEdit *f : window->findChildren<QLineEdit *>())
         if (f->isVisibleTo(window) && !f->text().trimmed().isEmpty() && !f->parentWidget()->inherits("QComboBox"))
             inputs.push_back(placed(f));
-    std::sort(values.begin(), values.end(), readingOrder);
     std::sort(inputs.begin(), inputs.end(), readingOrder);
 
     QStringList lines{window->windowTitle().simplified()};
@@ -181,26 +219,8 @@ QString resultsAsText(const QWidget *window)
         else
             lines << line(nearest(prompts, input.at, true), field->text().trimmed());
     }
-    for (const Placed &value : values) {
-        const auto *l = static_cast<const QLabel *>(value.widget);
-        const QString text = wholeText(l).simplified();
-        const Drawing *drawing = drawingOf(l);
-        const QString part = l->property(kPartName).toString();
-        if (!drawing) {
-            // A value in a table, named by the window, or else by its prompt.
-            lines << (part.isEmpty() ? line(nearest(prompts, value.at, false), text) : part + QLatin1Char(' ') + text);
-            continue;
-        }
-        if (!part.isEmpty()) {
-            lines << part + QLatin1Char(' ') + text;
-            continue;
-        }
-        std::vector<Placed> ofThisDrawing;
-        for (const Placed &c : captions)
-            if (drawingOf(c.widget) == drawing)
-                ofThisDrawing.push_back(c);
-        lines << line(nearest(ofThisDrawing, value.at, true), text);
-    }
+    for (const NamedValue &value : valuesOnScreen(window))
+        lines << (value.name.isEmpty() ? value.text : value.name + QLatin1Char(' ') + value.text);
     return lines.join(QLatin1Char('\n'));
 }
 

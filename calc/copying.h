@@ -49,6 +49,15 @@ void noteWritten(QLabel *label);
 // reader reads it with its prompt. The Tab order stays as it is.
 void focusNextValue(QWidget *window, bool forward);
 
+// The values on screen in reading order, each with the name it is copied
+// by: its prompt, or the name of its part on a drawing (empty where none).
+struct NamedValue {
+    const QLabel *label;
+    QString name;
+    QString text;
+};
+std::vector<NamedValue> valuesOnScreen(const QWidget *window);
+
 // The window's caption, inputs and results, a "prompt value" line each.
 QString resultsAsText(const QWidget *window);
 // The same, put on the clipboard.

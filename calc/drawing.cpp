@@ -36,6 +36,12 @@ void Drawing::place(QLabel *label, QRect twips, Qt::Alignment alignment)
     layoutLabels();
 }
 
+static const char *const kValueDescription = "zfValueDescription";
+
+void Drawing::describeValue(QLabel *value, const QString &what) { value->setProperty(kValueDescription, what); }
+
+QString Drawing::valueDescription(const QLabel *value) { return value->property(kValueDescription).toString(); }
+
 // The drawing is scaled uniformly to the room it has and centred in it.
 static QTransform twipsTransform(QSize pixels, QSize twips)
 {

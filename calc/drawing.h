@@ -24,6 +24,15 @@ public:
     void place(QLabel *label, QRect twips, Qt::Alignment alignment = Qt::AlignCenter);
     QSize sizeHint() const override;
 
+    // What the drawing shows, as a screen reader names it ("Rete a T"); its
+    // window's caption where it is not said.
+    void setShows(const QString &what) { m_shows = what; }
+    const QString &shows() const { return m_shows; }
+    // What a value on it is, said after the name of its part ("R1, ramo
+    // serie"); the part's name alone where it is not said.
+    static void describeValue(QLabel *value, const QString &what);
+    static QString valueDescription(const QLabel *value);
+
     // A picture the user clicks to choose something: a press and a release
     // inside it run the handler (windows set it through onClick, guarded).
     void setClickHandler(std::function<void()> handler);
@@ -49,6 +58,7 @@ private:
     std::vector<std::pair<QLabel *, QRect>> m_placed;
     std::function<void()> m_clicked;
     bool m_pressed = false;
+    QString m_shows;
 };
 
 // Reports an exception that a paint function let out (the drawing shows what

@@ -63,6 +63,7 @@ void FaultPolicy::noteWritten(QLabel *label)
 
 void FaultPolicy::message(const Message &m, QWidget *focus)
 {
+    ++m_messagesShown;
     present(m_window, m);
     // Closing the box leaves no window active; taking the activation back
     // makes the focus given below reach the keyboard.

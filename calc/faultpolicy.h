@@ -49,6 +49,9 @@ public:
 
     // Shows a message; afterwards the focus moves to `focus` when given.
     void message(const Message &message, QWidget *focus);
+    // How many messages the window has shown: a calculation that shows one
+    // has said what it had to.
+    int messagesShown() const { return m_messagesShown; }
     // The missing-data check: false (after the message, focus to `focus`) when
     // the inputs are missing; false silently for a negative product under the
     // zero rule.
@@ -67,6 +70,7 @@ private:
     bool m_silent;
     std::function<void()> m_reaction;
     Running *m_running = nullptr;
+    int m_messagesShown = 0;
 };
 
 } // namespace zf

@@ -1,6 +1,7 @@
 #include "calc/help.h"
 
 #include "calc/accessibility.h"
+#include "calc/helppage.h"
 #include "calc/settling.h"
 #include "calc/textslanguage.h"
 
@@ -74,6 +75,8 @@ public:
         txtcerca->setAccessibleName(txtcerca->placeholderText());
         txtcerca->setClearButtonEnabled(true);
         txtpagina = new QTextBrowser(this);
+        // Readable before anything asks for a screen reader's view of it.
+        makeReadable(txtpagina);
         txtpagina->setObjectName(QStringLiteral("txtpagina"));
         txtpagina->setOpenLinks(false);
         txtpagina->document()->setDocumentMargin(12);
@@ -153,8 +156,14 @@ private:
     void setTitle(const QString &title)
     {
         setWindowTitle(title);
-        if (width() < captionWidth(this))
-            resize(captionWidth(this), height());
+        const int grow = captionWidth(this) - width();
+        if (grow <= 0)
+            return;
+        // Placed on its calculator's left, it grows leftwards, away from it.
+        const bool onTheLeft = parentWidget() && frameGeometry().right() < parentWidget()->frameGeometry().left();
+        resize(width() + grow, height());
+        if (onTheLeft)
+            move(x() - grow, y());
     }
 
     void showIndexFor(const QString &query)
@@ -184,24 +193,24 @@ QPointer<frmguida> &theWindow()
     return window;
 }
 
-// Beside its owner where the screen has room, on its right or else its left.
-void placeBeside(QWidget *help, QWidget *owner)
+// Beside its owner, never over it (see placeBeside).
+void placeBesideOwner(QWidget *help, QWidget *owner)
 {
     const QFontMetrics metrics(help->font());
-    const QSize size(metrics.averageCharWidth() * 78, std::max(owner->height(), metrics.height() * 34));
-    help->resize(size);
+    const QSize wanted(metrics.averageCharWidth() * 78, std::max(owner->height(), metrics.height() * 34));
+    const QSize least(metrics.averageCharWidth() * 40, metrics.height() * 12);
     const QScreen *screen = owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
+    if (!screen) {
+        help->resize(wanted);
         return;
-    const QRect room = screen->availableGeometry();
-    const QRect beside = owner->frameGeometry();
-    int left = beside.right() + 8;
-    if (left + size.width() > room.right())
-        left = beside.left() - 8 - size.width();
-    if (left < room.left())
-        left = room.right() - size.width();
-    const int top = std::clamp(beside.top(), room.top(), std::max(room.top(), room.bottom() - size.height()));
-    help->move(std::max(room.left(), left), top);
+    }
+    // The frame's size is what the window system adds to the client's; until
+    // the help has its own, it will have one like its calculator's.
+    const QWidget *framed = help->isVisible() ? help : owner;
+    const QSize frame = framed->frameGeometry().size() - framed->size();
+    const QRect place = placeBeside(wanted + frame, least + frame, owner->frameGeometry(), screen->availableGeometry());
+    help->resize(place.size() - frame);
+    help->move(place.topLeft());
 }
 
 frmguida *windowFor(QWidget *from)
@@ -217,7 +226,7 @@ frmguida *windowFor(QWidget *from)
         return help;
     }
     if (owner)
-        placeBeside(help, owner);
+        placeBesideOwner(help, owner);
     return help;
 }
 
@@ -263,6 +272,38 @@ QString purposeOf(const QString &form)
     static const QRegularExpression sentenceEnd(QStringLiteral("[.!?](?=\\s+[A-ZÀ-Ý«(])"));
     const QRegularExpressionMatch end = sentenceEnd.match(paragraph);
     return end.hasMatch() ? paragraph.left(end.capturedEnd()) : paragraph;
+}
+
+QRect placeBeside(QSize wanted, QSize least, const QRect &calculator, const QRect &screen)
+{
+    const int gap = 8;
+    const QSize size = wanted.boundedTo(screen.size());
+    const int top = std::clamp(calculator.top(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - size.height()));
+    // The room on each side of the calculator, and above and below it.
+    const int right = screen.right() - calculator.right() - gap;
+    const int left = calculator.left() - screen.left() - gap;
+    const int below = screen.bottom() - calculator.bottom() - gap;
+    const int above = calculator.top() - screen.top() - gap;
+    if (right >= size.width())
+        return QRect(QPoint(calculator.right() + 1 + gap, top), size);
+    if (left >= size.width())
+        return QRect(QPoint(calculator.left() - gap - size.width(), top), size);
+    // Narrower, on the side with more room.
+    if (std::max(left, right) >= least.width()) {
+        const int width = std::max(left, right);
+        const int x = right >= left ? calculator.right() + 1 + gap : calculator.left() - gap - width;
+        return QRect(x, top, width, size.height());
+    }
+    // Below, or else above, as wide as wanted and as high as the room allows,
+    // against the screen's edge on the calculator's side with more room.
+    const int x = right >= left ? screen.right() + 1 - size.width() : screen.left();
+    if (std::max(below, above) >= least.height()) {
+        const int height = std::min(size.height(), std::max(below, above));
+        const int y = below >= above ? calculator.bottom() + 1 + gap : calculator.top() - gap - height;
+        return QRect(x, y, size.width(), height);
+    }
+    // No room anywhere: over the calculator's side with more room.
+    return QRect(QPoint(right >= left ? screen.right() + 1 - size.width() : screen.left(), top), size);
 }
 
 void setIndex(std::function<QString(const QString &)> index) { indexBuilder() = std::move(index); }

@@ -5,6 +5,7 @@
 // of every calculator. F1 in a calculator window shows its page, F1 in the
 // main window the index.
 
+#include <QRect>
 #include <QString>
 
 #include <functional>
@@ -26,6 +27,13 @@ QString purposeOf(const QString &form);
 // nothing typed). The main window gives it, as it knows the menu and the
 // finder; its links are `guida:<form>`.
 void setIndex(std::function<QString(const QString &query)> index);
+
+// Where the help window goes beside a calculator (both frames, in screen
+// pixels), never over it: on its right, else on its left, at its top, as
+// large as wanted; else narrower (not below `least`) on the side with more
+// room; else below it, or above, as high as the room allows; only where the
+// screen has no room at all does it cover part of the calculator.
+QRect placeBeside(QSize wanted, QSize least, const QRect &calculator, const QRect &screen);
 
 // Shows the page of `form` in the help window, which opens beside `from` (or
 // moves there) and stays with it: over it, usable while it is modal, closed

@@ -130,6 +130,10 @@
         <source>lunghezza radiali mt </source>
         <translation>radial length m </translation>
     </message>
+    <message>
+        <source>Antenna con la bobina di carico alla base</source>
+        <translation>Antenna with its base loading coil</translation>
+    </message>
 </context>
 <context>
     <name>frmBalunUnUn</name>
@@ -196,6 +200,14 @@
     <message>
         <source>E S C I</source>
         <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Trasformatore balun</source>
+        <translation>Balun transformer</translation>
+    </message>
+    <message>
+        <source>Trasformatore unun</source>
+        <translation>Unun transformer</translation>
     </message>
 </context>
 <context>
@@ -415,6 +427,10 @@
     <message>
         <source>LA BOBINA L 2 E&apos; COMPOSTA DA %1 SPIRE SU UNA LUNGHEZZA DI mm. %2 E UN DIAMETRO DI mm %3</source>
         <translation>COIL L 2 HAS %1 TURNS OVER A LENGTH OF %2 mm AND A DIAMETER OF %3 mm</translation>
+    </message>
+    <message>
+        <source>Antenna EH</source>
+        <translation>EH antenna</translation>
     </message>
 </context>
 <context>
@@ -679,6 +695,10 @@
         <source> dB</source>
         <translation> dB</translation>
     </message>
+    <message>
+        <source>Antenna EH a stella</source>
+        <translation>Star EH antenna</translation>
+    </message>
 </context>
 <context>
     <name>frmERP</name>
@@ -909,6 +929,10 @@
         <source>LA BOBINA E&apos; DI n. %1 SPIRE - MASSIMA SEZIONE FILO mm. %2</source>
         <translation>THE COIL HAS %1 TURNS - MAXIMUM WIRE SIZE %2 mm</translation>
     </message>
+    <message>
+        <source>Antenna Micro Vert DL7PE</source>
+        <translation>DL7PE Micro Vert antenna</translation>
+    </message>
 </context>
 <context>
     <name>frmantJincorto</name>
@@ -1047,6 +1071,14 @@
         <source> DI CAVO COASSIALE</source>
         <translation> cm OF COAXIAL CABLE NEEDED</translation>
     </message>
+    <message>
+        <source>Braccio dell&apos;antenna con la trappola</source>
+        <translation>Antenna arm with its trap</translation>
+    </message>
+    <message>
+        <source>Trappola in cavo coassiale</source>
+        <translation>Coaxial-cable trap</translation>
+    </message>
 </context>
 <context>
     <name>frmantcollineare</name>
@@ -1102,6 +1134,10 @@
         <source> cm.</source>
         <translation> cm</translation>
     </message>
+    <message>
+        <source>Antenna verticale collineare in cavo coassiale</source>
+        <translation>Coaxial-cable collinear vertical antenna</translation>
+    </message>
 </context>
 <context>
     <name>frmantdiscone</name>
@@ -1156,6 +1192,10 @@
     <message>
         <source> cm di lato</source>
         <translation> cm side</translation>
+    </message>
+    <message>
+        <source>Antenna discone</source>
+        <translation>Discone antenna</translation>
     </message>
 </context>
 <context>
@@ -1263,6 +1303,10 @@
     <message>
         <source> dBi</source>
         <translation> dBi</translation>
+    </message>
+    <message>
+        <source>Antenna elicoidale</source>
+        <translation>Helical antenna</translation>
     </message>
 </context>
 <context>
@@ -1379,6 +1423,10 @@
         <source>E S C I</source>
         <translation>Exit</translation>
     </message>
+    <message>
+        <source>Antenna verticale 5/8 lambda</source>
+        <translation>5/8-wave vertical antenna</translation>
+    </message>
 </context>
 <context>
     <name>frmantennaJ</name>
@@ -1432,6 +1480,10 @@
     <message>
         <source>cm. </source>
         <translation>cm </translation>
+    </message>
+    <message>
+        <source>Antenna Slim Jim</source>
+        <translation>Slim Jim antenna</translation>
     </message>
 </context>
 <context>
@@ -1491,6 +1543,10 @@
     <message>
         <source>mt</source>
         <translation>m</translation>
+    </message>
+    <message>
+        <source>Antenna Moxon</source>
+        <translation>Moxon antenna</translation>
     </message>
 </context>
 <context>
@@ -1578,6 +1634,10 @@
     <message>
         <source>E S C I</source>
         <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Antenna G5RV</source>
+        <translation>G5RV antenna</translation>
     </message>
 </context>
 <context>
@@ -1677,6 +1737,10 @@
         <source> mt.</source>
         <translation> m</translation>
     </message>
+    <message>
+        <source>Antenna Windom</source>
+        <translation>Windom antenna</translation>
+    </message>
 </context>
 <context>
     <name>frmattenuazionetratta</name>
@@ -1755,6 +1819,10 @@
         <source> cm.</source>
         <translation> cm</translation>
     </message>
+    <message>
+        <source>Illuminatore a barattolo</source>
+        <translation>Can feed</translation>
+    </message>
 </context>
 <context>
     <name>frmcapantvert</name>
@@ -1805,6 +1873,10 @@
     <message>
         <source> pF</source>
         <translation> pF</translation>
+    </message>
+    <message>
+        <source>Antenna verticale sopra la terra</source>
+        <translation>Vertical antenna above ground</translation>
     </message>
 </context>
 <context>
@@ -1905,6 +1977,10 @@
         <source> pF</source>
         <translation> pF</translation>
     </message>
+    <message>
+        <source>Radiatore verticale con il cappello capacitivo</source>
+        <translation>Vertical radiator with its capacitive hat</translation>
+    </message>
 </context>
 <context>
     <name>frmcaricoauto</name>
@@ -1999,6 +2075,10 @@
     <message>
         <source>LA BOBINA L2  E&apos; FORMATA DA : </source>
         <translation>COIL L2  HAS : </translation>
+    </message>
+    <message>
+        <source>Bobina di carico con la presa d&apos;adattamento</source>
+        <translation>Loading coil with its matching tap</translation>
     </message>
 </context>
 <context>
@@ -2098,6 +2178,10 @@
     <message>
         <source>IL CARICO LINEARE E&apos; LUNGO mt. %1 CIRCA - LA DISTANZA DAL RADIATORE NON E&apos; CRITICA</source>
         <translation>THE LINEAR LOAD IS ABOUT %1 m LONG - ITS SPACING FROM THE RADIATOR IS NOT CRITICAL</translation>
+    </message>
+    <message>
+        <source>Braccio accorciato con carico lineare</source>
+        <translation>Arm shortened by linear loading</translation>
     </message>
 </context>
 <context>
@@ -2209,6 +2293,10 @@
         <source>IL PERIMETRO MISURA </source>
         <translation>THE PERIMETER IS </translation>
     </message>
+    <message>
+        <source>Antenna delta loop</source>
+        <translation>Delta loop antenna</translation>
+    </message>
 </context>
 <context>
     <name>frmdipoli</name>
@@ -2255,6 +2343,14 @@
     <message>
         <source>LUNGHEZZA DEL BRACCIO in mt.: </source>
         <translation>ARM LENGTH in m: </translation>
+    </message>
+    <message>
+        <source>Dipolo</source>
+        <translation>Dipole</translation>
+    </message>
+    <message>
+        <source>Dipolo a V invertita</source>
+        <translation>Inverted-V dipole</translation>
     </message>
 </context>
 <context>
@@ -2326,6 +2422,14 @@
     <message>
         <source>Ohm %1</source>
         <translation>%1 ohm</translation>
+    </message>
+    <message>
+        <source>Dipolo ripiegato</source>
+        <translation>Folded dipole</translation>
+    </message>
+    <message>
+        <source>Sezione dei due bracci</source>
+        <translation>Cross-section of the two arms</translation>
     </message>
 </context>
 </TS>

@@ -58,6 +58,10 @@
         <source>cm. </source>
         <translation>cm </translation>
     </message>
+    <message>
+        <source>Antenna J</source>
+        <translation>J antenna</translation>
+    </message>
 </context>
 <context>
     <name>ShortRadiatorWindow</name>
@@ -259,6 +263,10 @@
         <source>La lunghezza totale B è di mt. : </source>
         <translation>Total length B in m : </translation>
     </message>
+    <message>
+        <source>Braccio del dipolo con la trappola</source>
+        <translation>Dipole arm with its trap</translation>
+    </message>
 </context>
 <context>
     <name>YagiWindow</name>
@@ -326,6 +334,10 @@
         <source>C H I U D I</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>Antenna Yagi</source>
+        <translation>Yagi antenna</translation>
+    </message>
 </context>
 <context>
     <name>frmfuoco</name>
@@ -372,6 +384,10 @@
     <message>
         <source>IL PUNTO FOCALE E&apos; A CIRCA </source>
         <translation>THE FOCAL POINT IS ABOUT </translation>
+    </message>
+    <message>
+        <source>Parabola e il suo fuoco</source>
+        <translation>Dish and its focus</translation>
     </message>
 </context>
 <context>
@@ -444,6 +460,10 @@
         <source>spaziatura cm %1</source>
         <translation>spacing %1 cm</translation>
     </message>
+    <message>
+        <source>Gamma match</source>
+        <translation>Gamma match</translation>
+    </message>
 </context>
 <context>
     <name>frmgpgamma</name>
@@ -507,6 +527,10 @@
         <source>E S C I</source>
         <translation>Exit</translation>
     </message>
+    <message>
+        <source>Ground plane con gamma match</source>
+        <translation>Ground plane with gamma match</translation>
+    </message>
 </context>
 <context>
     <name>frmhb9cv</name>
@@ -566,6 +590,10 @@
         <source> pF</source>
         <translation> pF</translation>
     </message>
+    <message>
+        <source>Antenna HB9CV</source>
+        <translation>HB9CV antenna</translation>
+    </message>
 </context>
 <context>
     <name>frmhelpcondensatore</name>
@@ -596,6 +624,10 @@
     <message>
         <source>CHIUDI</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>Condensatore d&apos;accoppiamento all&apos;antenna</source>
+        <translation>Antenna coupling capacitor</translation>
     </message>
 </context>
 <context>
@@ -640,6 +672,10 @@
         <source> cm</source>
         <translation> cm</translation>
     </message>
+    <message>
+        <source>Antenna HEN</source>
+        <translation>HEN antenna</translation>
+    </message>
 </context>
 <context>
     <name>frminfoloop</name>
@@ -654,6 +690,10 @@
     <message>
         <source>Chiudi</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>Antenna loop magnetica</source>
+        <translation>Magnetic loop antenna</translation>
     </message>
 </context>
 <context>
@@ -834,6 +874,10 @@
         <source>d.d.p. di picco al condensatore in Volt</source>
         <translation>Peak capacitor voltage in V</translation>
     </message>
+    <message>
+        <source>Antenna loop magnetica</source>
+        <translation>Magnetic loop antenna</translation>
+    </message>
 </context>
 <context>
     <name>frmloopquadrato</name>
@@ -884,6 +928,10 @@
     <message>
         <source>IL PERIMETRO E&apos; DI </source>
         <translation>THE PERIMETER IS </translation>
+    </message>
+    <message>
+        <source>Loop quadrato</source>
+        <translation>Square loop</translation>
     </message>
 </context>
 <context>
@@ -944,6 +992,10 @@
         <source>IL PERIMETRO MISURA </source>
         <translation>THE PERIMETER IS </translation>
     </message>
+    <message>
+        <source>Loop rettangolare</source>
+        <translation>Rectangular loop</translation>
+    </message>
 </context>
 <context>
     <name>frmlungharmonica</name>
@@ -978,6 +1030,10 @@
     <message>
         <source> METRI</source>
         <translation> METRES</translation>
+    </message>
+    <message>
+        <source>Antenna in armonica</source>
+        <translation>Antenna on a harmonic</translation>
     </message>
 </context>
 <context>
@@ -1179,6 +1235,10 @@
         <source>USANDO IL CAVO RG 8 - 213 COME CONDENSATORE LA LUNGHEZZA E&apos; CIRCA cm. %1</source>
         <translation>AS A CAPACITOR MADE OF RG 8 - 213 CABLE ITS LENGTH IS ABOUT %1 cm</translation>
     </message>
+    <message>
+        <source>Antenna quad a due elementi</source>
+        <translation>Two-element quad antenna</translation>
+    </message>
 </context>
 <context>
     <name>frmradianti</name>
@@ -1338,6 +1398,10 @@
     <message>
         <source>pF  </source>
         <translation>pF  </translation>
+    </message>
+    <message>
+        <source>Rete di adattamento alla base</source>
+        <translation>Base matching network</translation>
     </message>
 </context>
 <context>
@@ -1543,6 +1607,10 @@
         <source>LA CAPACITA&apos;  COASSIALE E&apos; CIRCA pF %1</source>
         <translation>THE COAXIAL CAPACITOR IS ABOUT %1 pF</translation>
     </message>
+    <message>
+        <source>Braccio con la trappola a elementi lineari</source>
+        <translation>Arm with its linear-element trap</translation>
+    </message>
 </context>
 <context>
     <name>frmtrappolata</name>
@@ -1617,6 +1685,10 @@
     <message>
         <source>L&apos;INDUTTANZA DELLA BOBINA E&apos; micro HENRY : </source>
         <translation>THE COIL&apos;S INDUCTANCE IN µH IS : </translation>
+    </message>
+    <message>
+        <source>Dipolo accorciato</source>
+        <translation>Shortened dipole</translation>
     </message>
 </context>
 <context>
@@ -1708,6 +1780,10 @@
     <message>
         <source>radiali mt %1</source>
         <translation>radials %1 m</translation>
+    </message>
+    <message>
+        <source>Antenna verticale accorciata</source>
+        <translation>Shortened vertical antenna</translation>
     </message>
 </context>
 <context>

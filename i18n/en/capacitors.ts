@@ -117,6 +117,10 @@
         <source>IL CILINDRO INTERNO DEVE ESSERE MINORE</source>
         <translation>THE INNER CYLINDER MUST BE THE SMALLER</translation>
     </message>
+    <message>
+        <source>Condensatore cilindrico</source>
+        <translation>Cylindrical capacitor</translation>
+    </message>
 </context>
 <context>
     <name>frmcoefftermicocondensatori</name>
@@ -170,6 +174,10 @@
     <message>
         <source>chiude l&apos;applicazione</source>
         <translation>closes the window</translation>
+    </message>
+    <message>
+        <source>Condensatori in serie e in parallelo</source>
+        <translation>Capacitors in series and in parallel</translation>
     </message>
 </context>
 <context>
@@ -308,6 +316,10 @@
         <source>E S C I</source>
         <translation>Exit</translation>
     </message>
+    <message>
+        <source>Armature del condensatore</source>
+        <translation>The capacitor&apos;s plates</translation>
+    </message>
 </context>
 <context>
     <name>frmelettrononpolarizzati</name>
@@ -346,6 +358,10 @@
     <message>
         <source>E X I T</source>
         <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Due elettrolitici in serie, opposti</source>
+        <translation>Two electrolytics back to back</translation>
     </message>
 </context>
 <context>
@@ -437,6 +453,10 @@
         <source>  VOLT</source>
         <translation>  VOLTS</translation>
     </message>
+    <message>
+        <source>Circuito RC</source>
+        <translation>RC circuit</translation>
+    </message>
 </context>
 <context>
     <name>frmfiloverticale</name>
@@ -467,6 +487,10 @@
     <message>
         <source>E S C I</source>
         <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Conduttore verticale sopra la terra</source>
+        <translation>Vertical conductor above ground</translation>
     </message>
 </context>
 <context>
@@ -510,6 +534,10 @@
     <message>
         <source>STAI ATTENTO</source>
         <translation>WARNING</translation>
+    </message>
+    <message>
+        <source>Condensatore in serie per ridurre la capacità</source>
+        <translation>Series capacitor reducing the capacitance</translation>
     </message>
 </context>
 <context>
@@ -582,6 +610,10 @@
         <source>CAPACITA&apos; IN microFarad : </source>
         <translation>CAPACITANCE IN µF : </translation>
     </message>
+    <message>
+        <source>Raddrizzatore con il condensatore di filtro</source>
+        <translation>Rectifier with its filter capacitor</translation>
+    </message>
 </context>
 <context>
     <name>frmtensmincond</name>
@@ -635,6 +667,14 @@
     <message>
         <source>ESCI</source>
         <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Circuito RL</source>
+        <translation>RL circuit</translation>
+    </message>
+    <message>
+        <source>Circuito RC</source>
+        <translation>RC circuit</translation>
     </message>
 </context>
 </TS>

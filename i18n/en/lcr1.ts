@@ -30,6 +30,10 @@
         <source>numero di spire :</source>
         <translation>number of turns :</translation>
     </message>
+    <message>
+        <source>Bobina in aria con le sue misure</source>
+        <translation>Air-wound coil with its dimensions</translation>
+    </message>
 </context>
 <context>
     <name>constantkfilter</name>
@@ -377,6 +381,14 @@
         <source>µH</source>
         <translation>µH</translation>
     </message>
+    <message>
+        <source>Rete a L passa-alto</source>
+        <translation>High-pass L network</translation>
+    </message>
+    <message>
+        <source>Rete a L passa-basso</source>
+        <translation>Low-pass L network</translation>
+    </message>
 </context>
 <context>
     <name>frmadattatoritoroidali</name>
@@ -444,6 +456,10 @@
         <source> SPIRE VERSO IL CAVO</source>
         <translation> TURNS ON THE CABLE SIDE</translation>
     </message>
+    <message>
+        <source>Trasformatore toroidale</source>
+        <translation>Toroidal transformer</translation>
+    </message>
 </context>
 <context>
     <name>frmamidon</name>
@@ -494,6 +510,10 @@
     <message>
         <source> SPIRE</source>
         <translation> TURNS</translation>
+    </message>
+    <message>
+        <source>Toroide</source>
+        <translation>Toroid</translation>
     </message>
 </context>
 <context>
@@ -803,6 +823,10 @@
         <source>LA RESISTENZA DEL FILO E&apos; CIRCA OHMS %1</source>
         <translation>WIRE RESISTANCE ABOUT %1 Ω</translation>
     </message>
+    <message>
+        <source>Bobina multistrato rettangolare</source>
+        <translation>Rectangular multilayer coil</translation>
+    </message>
 </context>
 <context>
     <name>frmbobine</name>
@@ -965,6 +989,10 @@
         <source>L&apos;INDUTTANZA E&apos; µHENRY </source>
         <translation>INDUCTANCE IN µH </translation>
     </message>
+    <message>
+        <source>Bobina a spirale stampata</source>
+        <translation>Printed spiral coil</translation>
+    </message>
 </context>
 <context>
     <name>frmbobineuhf</name>
@@ -1015,6 +1043,10 @@
     <message>
         <source> mm</source>
         <translation> mm</translation>
+    </message>
+    <message>
+        <source>Conduttore della bobina</source>
+        <translation>The coil&apos;s conductor</translation>
     </message>
 </context>
 <context>
@@ -1177,6 +1209,14 @@
         <source>E S C I</source>
         <translation>Exit</translation>
     </message>
+    <message>
+        <source>Cella RC passa-alto</source>
+        <translation>High-pass RC cell</translation>
+    </message>
+    <message>
+        <source>Cella RC passa-basso</source>
+        <translation>Low-pass RC cell</translation>
+    </message>
 </context>
 <context>
     <name>frmfiltronotch</name>
@@ -1207,6 +1247,10 @@
     <message>
         <source>E S C I</source>
         <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Filtro a doppio T</source>
+        <translation>Twin-T filter</translation>
     </message>
 </context>
 <context>
@@ -1662,6 +1706,10 @@
         <source> mm</source>
         <translation> mm</translation>
     </message>
+    <message>
+        <source>Bobina a spirale</source>
+        <translation>Spiral coil</translation>
+    </message>
 </context>
 <context>
     <name>lctuning</name>
@@ -1731,6 +1779,14 @@
     <message>
         <source>E S C I</source>
         <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Generatore con la bobina e la sua perdita in parallelo al condensatore</source>
+        <translation>Source with the coil and its loss in parallel with the capacitor</translation>
+    </message>
+    <message>
+        <source>Generatore con la perdita, la bobina e il condensatore in serie</source>
+        <translation>Source with the loss, the coil and the capacitor in series</translation>
     </message>
 </context>
 </TS>

@@ -246,6 +246,10 @@
         <source>  GRADI</source>
         <translation>  DEGREES</translation>
     </message>
+    <message>
+        <source>R1 e L in serie, in parallelo a R2</source>
+        <translation>R1 and L in series, in parallel with R2</translation>
+    </message>
 </context>
 <context>
     <name>frmmicrobobine</name>
@@ -352,6 +356,10 @@
     <message>
         <source> MHz</source>
         <translation> MHz</translation>
+    </message>
+    <message>
+        <source>Bobina in aria</source>
+        <translation>Air-wound coil</translation>
     </message>
 </context>
 <context>
@@ -619,6 +627,14 @@
         <source>IL FATTORE DI MERITO TEORICO E&apos; </source>
         <translation>THE THEORETICAL Q IS </translation>
     </message>
+    <message>
+        <source>Passa-banda a π</source>
+        <translation>π band-pass</translation>
+    </message>
+    <message>
+        <source>Passa-banda a T</source>
+        <translation>T band-pass</translation>
+    </message>
 </context>
 <context>
     <name>frmpassabasso</name>
@@ -684,6 +700,10 @@
     <message>
         <source> OHM</source>
         <translation> OHMS</translation>
+    </message>
+    <message>
+        <source>Filtro passa-basso</source>
+        <translation>Low-pass filter</translation>
     </message>
 </context>
 <context>
@@ -771,6 +791,10 @@
     <message>
         <source>LA BANDA PASSANTE E&apos;  KHz  %1</source>
         <translation>THE BANDWIDTH IS %1 kHz</translation>
+    </message>
+    <message>
+        <source>Rete a π</source>
+        <translation>π network</translation>
     </message>
 </context>
 <context>
@@ -937,6 +961,10 @@
         <source> SPIRE</source>
         <translation> TURNS</translation>
     </message>
+    <message>
+        <source>Bobina di sintonia su toroide</source>
+        <translation>Tuning coil on a toroid</translation>
+    </message>
 </context>
 <context>
     <name>frmtappedcapacitor</name>
@@ -1014,6 +1042,10 @@
         <source>E S C I</source>
         <translation>Exit</translation>
     </message>
+    <message>
+        <source>Banco di prova del filtro</source>
+        <translation>Filter test set-up</translation>
+    </message>
 </context>
 <context>
     <name>frmtrasferroxcube</name>
@@ -1088,6 +1120,10 @@
     <message>
         <source>L&apos;USCITA E&apos; FORMATA DA </source>
         <translation>THE OUTPUT WINDING HAS </translation>
+    </message>
+    <message>
+        <source>Trasformatore su bacchetta di ferrite</source>
+        <translation>Transformer on a ferrite rod</translation>
     </message>
 </context>
 <context>
@@ -1222,6 +1258,10 @@
         <source> Ohm</source>
         <translation> ohms</translation>
     </message>
+    <message>
+        <source>Circuito accordato con le prese</source>
+        <translation>Tapped tuned circuit</translation>
+    </message>
 </context>
 <context>
     <name>multilayerwinding</name>
@@ -1232,6 +1272,10 @@
     <message>
         <source>Spessore</source>
         <translation>Depth</translation>
+    </message>
+    <message>
+        <source>Sezione dell&apos;avvolgimento</source>
+        <translation>Cross-section of the winding</translation>
     </message>
 </context>
 <context>
@@ -1259,6 +1303,14 @@
     <message>
         <source>FREQUENZE INVERTITE</source>
         <translation>FREQUENCIES REVERSED</translation>
+    </message>
+    <message>
+        <source>Filtro notch a T</source>
+        <translation>T notch filter</translation>
+    </message>
+    <message>
+        <source>Filtro notch a π</source>
+        <translation>π notch filter</translation>
     </message>
 </context>
 <context>
@@ -1298,6 +1350,26 @@
         <source>C H I U D I</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>%1 e %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>%1 in serie</source>
+        <translation>%1 in series</translation>
+    </message>
+    <message>
+        <source>%1 in parallelo</source>
+        <translation>%1 in parallel</translation>
+    </message>
+    <message>
+        <source>%1, in parallelo a %2</source>
+        <translation>%1, in parallel with %2</translation>
+    </message>
+    <message>
+        <source> e a </source>
+        <translation> and with </translation>
+    </message>
 </context>
 <context>
     <name>rlcresonance</name>
@@ -1325,6 +1397,14 @@
         <source>RESISTENZA TROPPO PICCOLA</source>
         <translation>RESISTANCE TOO LOW</translation>
     </message>
+    <message>
+        <source>Circuito RLC in serie</source>
+        <translation>Series RLC circuit</translation>
+    </message>
+    <message>
+        <source>Circuito RLC in parallelo</source>
+        <translation>Parallel RLC circuit</translation>
+    </message>
 </context>
 <context>
     <name>seriesparallel</name>
@@ -1351,6 +1431,14 @@
     <message>
         <source>C H I U D I</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>Configurazione serie</source>
+        <translation>Series configuration</translation>
+    </message>
+    <message>
+        <source>Configurazione parallelo</source>
+        <translation>Parallel configuration</translation>
     </message>
 </context>
 <context>

@@ -142,6 +142,10 @@
         <source>LUNGHEZZA DELLO SPEZZONE : mt.  %1</source>
         <translation>SECTION LENGTH : %1 m</translation>
     </message>
+    <message>
+        <source>Adattatore a un quarto d&apos;onda</source>
+        <translation>Quarter-wave matching section</translation>
+    </message>
 </context>
 <context>
     <name>frmbalunchoke</name>
@@ -192,6 +196,10 @@
     <message>
         <source>C H I U D I</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>Balun choke</source>
+        <translation>Choke balun</translation>
     </message>
 </context>
 <context>
@@ -249,6 +257,14 @@
     <message>
         <source>E S C I</source>
         <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Avvolgimento bifilare del balun</source>
+        <translation>The balun&apos;s bifilar winding</translation>
+    </message>
+    <message>
+        <source>Schema del balun</source>
+        <translation>The balun&apos;s schematic</translation>
     </message>
 </context>
 <context>
@@ -413,6 +429,18 @@
         <source> OHM</source>
         <translation> OHM</translation>
     </message>
+    <message>
+        <source>Due tratti in parallelo, antenna sbilanciata</source>
+        <translation>Two sections in parallel, unbalanced antenna</translation>
+    </message>
+    <message>
+        <source>Due tratti in serie, antenna bilanciata</source>
+        <translation>Two sections in series, balanced antenna</translation>
+    </message>
+    <message>
+        <source>Due tratti in parallelo, antenna bilanciata</source>
+        <translation>Two sections in parallel, balanced antenna</translation>
+    </message>
 </context>
 <context>
     <name>frmgradi</name>
@@ -570,6 +598,10 @@
         <source>L&apos;HAIRPIN DOVRA&apos; AVERE UNA LUNGHEZZA DI cm %1</source>
         <translation>THE HAIRPIN NEEDS A LENGTH OF %1 cm</translation>
     </message>
+    <message>
+        <source>Adattatore hairpin</source>
+        <translation>Hairpin match</translation>
+    </message>
 </context>
 <context>
     <name>frmimpedenza</name>
@@ -649,6 +681,10 @@
         <source>Polietilene espanso denso</source>
         <translation>Dense foam polyethylene</translation>
     </message>
+    <message>
+        <source>Sezione del cavo coassiale</source>
+        <translation>Cross-section of the coaxial cable</translation>
+    </message>
 </context>
 <context>
     <name>frmlineabifilare</name>
@@ -700,6 +736,10 @@
         <source>E S C I</source>
         <translation>Exit</translation>
     </message>
+    <message>
+        <source>Sezione della linea bifilare</source>
+        <translation>Cross-section of the two-wire line</translation>
+    </message>
 </context>
 <context>
     <name>frmlineaunifilare</name>
@@ -746,6 +786,10 @@
     <message>
         <source>DATI NON CONGRUI</source>
         <translation>INCONSISTENT DATA</translation>
+    </message>
+    <message>
+        <source>Sezione della linea unifilare</source>
+        <translation>Cross-section of the single-wire line</translation>
     </message>
 </context>
 <context>
@@ -977,6 +1021,10 @@
     <message>
         <source>IL TRASFORMATORE E&apos; LUNGO cm. %1</source>
         <translation>THE TRANSFORMER&apos;S LENGTH IS %1 cm</translation>
+    </message>
+    <message>
+        <source>Sezione dei tubi coassiali</source>
+        <translation>Cross-section of the coaxial tubes</translation>
     </message>
 </context>
 <context>

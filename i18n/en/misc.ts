@@ -30,6 +30,14 @@
         <source>E S C I</source>
         <translation>Exit</translation>
     </message>
+    <message>
+        <source>Strumento con la resistenza in parallelo</source>
+        <translation>Meter with its shunt resistor</translation>
+    </message>
+    <message>
+        <source>Strumento con la resistenza in serie</source>
+        <translation>Meter with its series resistor</translation>
+    </message>
 </context>
 <context>
     <name>TwoWayConverter</name>

@@ -99,6 +99,10 @@
         <source>IL SECONDO CONDENSATORE E&apos; pF %1</source>
         <translation>THE SECOND CAPACITOR IS %1 pF</translation>
     </message>
+    <message>
+        <source>Stadio finale a valvola con il circuito accordato a π</source>
+        <translation>Valve output stage with its π tank</translation>
+    </message>
 </context>
 <context>
     <name>frmautotraserieu</name>
@@ -129,6 +133,14 @@
     <message>
         <source>C H I U D I</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>Autotrasformatore con le sue prese e i filamenti delle valvole</source>
+        <translation>Autotransformer with its taps and the valve heaters</translation>
+    </message>
+    <message>
+        <source>Filamenti delle valvole in serie</source>
+        <translation>Valve heaters in series</translation>
     </message>
 </context>
 <context>
@@ -331,6 +343,10 @@
     <message>
         <source>IL NUMERO DELLE SPIRE E&apos;   </source>
         <translation>NUMBER OF TURNS   </translation>
+    </message>
+    <message>
+        <source>Impedenza di filtro</source>
+        <translation>Filter choke</translation>
     </message>
 </context>
 <context>
@@ -593,6 +609,10 @@
         <source>DIAMETRO FILO SEC.  mm. </source>
         <translation>SECONDARY WIRE DIA. mm: </translation>
     </message>
+    <message>
+        <source>Trasformatore di alimentazione</source>
+        <translation>Power transformer</translation>
+    </message>
 </context>
 <context>
     <name>frmtrasfuscita</name>
@@ -668,6 +688,10 @@
         <source> SPIRE</source>
         <translation> TURNS</translation>
     </message>
+    <message>
+        <source>Stadio finale con il trasformatore d&apos;uscita</source>
+        <translation>Output stage with its output transformer</translation>
+    </message>
 </context>
 <context>
     <name>frmuniel</name>
@@ -690,6 +714,10 @@
     <message>
         <source>E S C I</source>
         <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Lamierino</source>
+        <translation>Lamination</translation>
     </message>
 </context>
 </TS>

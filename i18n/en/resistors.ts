@@ -51,6 +51,14 @@
         <source>POTENZA</source>
         <translation>POWER</translation>
     </message>
+    <message>
+        <source>Rete a L bilanciata</source>
+        <translation>Balanced L network</translation>
+    </message>
+    <message>
+        <source>Rete a L</source>
+        <translation>L network</translation>
+    </message>
 </context>
 <context>
     <name>PadWindow</name>
@@ -85,6 +93,18 @@
     <message>
         <source>POTENZA NOMINALE</source>
         <translation>POWER RATING</translation>
+    </message>
+    <message>
+        <source>ramo serie</source>
+        <translation>series arm</translation>
+    </message>
+    <message>
+        <source>ramo in derivazione</source>
+        <translation>shunt arm</translation>
+    </message>
+    <message>
+        <source>ponte</source>
+        <translation>bridge</translation>
     </message>
 </context>
 <context>
@@ -149,6 +169,22 @@
         <source>POTENZA</source>
         <translation>POWER</translation>
     </message>
+    <message>
+        <source>Rete a T bilanciata</source>
+        <translation>Balanced T network</translation>
+    </message>
+    <message>
+        <source>Rete a T</source>
+        <translation>T network</translation>
+    </message>
+    <message>
+        <source>Rete a π bilanciata</source>
+        <translation>Balanced π network</translation>
+    </message>
+    <message>
+        <source>Rete a π</source>
+        <translation>π network</translation>
+    </message>
 </context>
 <context>
     <name>frmattimpcost</name>
@@ -207,6 +243,14 @@
     <message>
         <source>attenuazione della cella %1</source>
         <translation>attenuation of cell %1</translation>
+    </message>
+    <message>
+        <source>Quattro celle a T in catena</source>
+        <translation>Four T cells in a chain</translation>
+    </message>
+    <message>
+        <source>Quattro celle a π in catena</source>
+        <translation>Four π cells in a chain</translation>
     </message>
 </context>
 <context>
@@ -390,6 +434,10 @@
         <source>ohm %1</source>
         <translation>%1 ohms</translation>
     </message>
+    <message>
+        <source>LED con la resistenza in serie</source>
+        <translation>LED with its series resistor</translation>
+    </message>
 </context>
 <context>
     <name>frmpartitori</name>
@@ -444,6 +492,10 @@
     <message>
         <source>LA CORRENTE E&apos; :  %1  milliAmp.</source>
         <translation>THE CURRENT IS :  %1  mA</translation>
+    </message>
+    <message>
+        <source>Partitore resistivo</source>
+        <translation>Resistive divider</translation>
     </message>
 </context>
 <context>
@@ -507,6 +559,10 @@
     <message>
         <source>LA RESISTENZA INTERNA DEL GENERATORE E&apos; OHM %1</source>
         <translation>THE GENERATOR&apos;S INTERNAL RESISTANCE IS %1 OHMS</translation>
+    </message>
+    <message>
+        <source>Generatore con il carico e il voltmetro</source>
+        <translation>Source with its load and the voltmeter</translation>
     </message>
 </context>
 <context>
@@ -578,6 +634,10 @@
     <message>
         <source>LA RESISTENZA ELETTRICA E&apos;  %1 Ohm per metro</source>
         <translation>THE RESISTANCE IS  %1 ohms per metre</translation>
+    </message>
+    <message>
+        <source>Conduttore</source>
+        <translation>Conductor</translation>
     </message>
 </context>
 <context>
@@ -713,6 +773,10 @@
         <source>LA RESISTENZA DA PORRE IN PARALLELO E&apos; DI Ohm %1</source>
         <translation>THE RESISTOR TO PUT IN PARALLEL IS %1 ohms</translation>
     </message>
+    <message>
+        <source>Resistenze in serie e in parallelo</source>
+        <translation>Resistors in series and in parallel</translation>
+    </message>
 </context>
 <context>
     <name>frmresiststrumento</name>
@@ -747,6 +811,10 @@
     <message>
         <source>NC</source>
         <translation>OPEN</translation>
+    </message>
+    <message>
+        <source>Circuito di misura dello strumento</source>
+        <translation>The meter&apos;s measuring circuit</translation>
     </message>
 </context>
 <context>
@@ -827,6 +895,10 @@
         <source>Dissipazione in Watt = </source>
         <translation>Dissipation in watts = </translation>
     </message>
+    <message>
+        <source>Stabilizzatore a zener con la resistenza di caduta</source>
+        <translation>Zener regulator with its dropping resistor</translation>
+    </message>
 </context>
 <context>
     <name>frmretiaTePgreco</name>
@@ -883,6 +955,10 @@
     <message>
         <source>POTENZA</source>
         <translation>POWER</translation>
+    </message>
+    <message>
+        <source>Rete a T a ponte</source>
+        <translation>Bridged-T network</translation>
     </message>
 </context>
 <context>

@@ -66,6 +66,10 @@
         <source> Volt Input</source>
         <translation> V in</translation>
     </message>
+    <message>
+        <source>Circuito del regolatore</source>
+        <translation>Regulator circuit</translation>
+    </message>
 </context>
 <context>
     <name>frm78xxbis</name>
@@ -156,6 +160,10 @@
         <source>Q di carico </source>
         <translation>loaded Q </translation>
     </message>
+    <message>
+        <source>Rete d&apos;accoppiamento fra il transistor finale e il cavo coassiale</source>
+        <translation>Coupling network from the final transistor to the coaxial cable</translation>
+    </message>
 </context>
 <context>
     <name>frmlm317</name>
@@ -207,6 +215,10 @@
         <source> VOLT</source>
         <translation> VOLTS</translation>
     </message>
+    <message>
+        <source>Circuito del regolatore</source>
+        <translation>Regulator circuit</translation>
+    </message>
 </context>
 <context>
     <name>frmlm317correntecost</name>
@@ -253,6 +265,10 @@
     <message>
         <source>Esci</source>
         <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Circuito del generatore di corrente</source>
+        <translation>Current source circuit</translation>
     </message>
 </context>
 <context>
@@ -317,6 +333,10 @@
         <source> VOLT</source>
         <translation> VOLTS</translation>
     </message>
+    <message>
+        <source>Circuito del regolatore</source>
+        <translation>Regulator circuit</translation>
+    </message>
 </context>
 <context>
     <name>frmminifinale_antenna</name>
@@ -367,6 +387,10 @@
     <message>
         <source> uH</source>
         <translation> µH</translation>
+    </message>
+    <message>
+        <source>Rete d&apos;accoppiamento fra il circuito accordato e il cavo coassiale</source>
+        <translation>Coupling network from the tuned circuit to the coaxial cable</translation>
     </message>
 </context>
 <context>
@@ -430,6 +454,10 @@
     <message>
         <source> µH</source>
         <translation> µH</translation>
+    </message>
+    <message>
+        <source>Accoppiamento fra la bobina dell&apos;oscillatore e il transistor preamplificatore</source>
+        <translation>Coupling from the oscillator coil to the preamplifier transistor</translation>
     </message>
 </context>
 <context>
@@ -586,6 +614,10 @@
         <source>1 uF</source>
         <translation>1 µF</translation>
     </message>
+    <message>
+        <source>Stadio a transistor con le resistenze di polarizzazione</source>
+        <translation>Transistor stage with its bias resistors</translation>
+    </message>
 </context>
 <context>
     <name>frmrettificatori</name>
@@ -612,6 +644,10 @@
     <message>
         <source>C H I U D I</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>Circuiti raddrizzatori</source>
+        <translation>Rectifier circuits</translation>
     </message>
 </context>
 <context>
@@ -691,6 +727,10 @@
     <message>
         <source>Q di carico </source>
         <translation>loaded Q </translation>
+    </message>
+    <message>
+        <source>Rete d&apos;accoppiamento fra il cavo coassiale e il transistor dell&apos;amplificatore lineare</source>
+        <translation>Coupling network from the coaxial cable to the linear amplifier&apos;s transistor</translation>
     </message>
 </context>
 <context>

@@ -474,6 +474,14 @@
         <source>E S C I</source>
         <translation>Exit</translation>
     </message>
+    <message>
+        <source>Duplicatore con il negativo a massa</source>
+        <translation>Doubler with the negative grounded</translation>
+    </message>
+    <message>
+        <source>Duplicatore con il negativo isolato da massa</source>
+        <translation>Doubler with the negative floating</translation>
+    </message>
 </context>
 <context>
     <name>frmleggediohm</name>

@@ -7,6 +7,7 @@
 #include "calc/windowregistry.h"
 
 #include "shell/finder.h"
+#include "shell/language.h"
 #include "shell/frmzefirante.h"
 #include "tests/testwindows.h"
 
@@ -22,6 +23,8 @@
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace zf {
 namespace {
@@ -102,6 +105,166 @@ TEST(Accessibility, EveryControlOfEveryWindowHasANameAndItsRole)
             }
         }
     }
+    setRegionalFromSystem();
+}
+
+// A calculation pressed by CALCOLA (or Enter) says its results, each with
+// its prompt, value and unit, in reading order; one that ends with a message
+// says nothing more than its message box does. Ohm's law by hand: 12 V / 2 A
+// = 6 Ω, 12 V · 2 A = 24 W.
+TEST(Accessibility, ACalculationAnnouncesItsResults)
+{
+    setRegional(QLocale(QLocale::Italian, QLocale::Italy));
+    {
+        testwindows::OpenWindow ohm("frmleggediohm");
+        ASSERT_TRUE(ohm.window);
+        ohm.control<QLineEdit>("txtinput1")->setText(QStringLiteral("12"));
+        ohm.control<QLineEdit>("txtinput2")->setText(QStringLiteral("2"));
+        EXPECT_TRUE(accessibility::lastAnnouncement(ohm.window).isEmpty());
+        ohm.control<QAbstractButton>("cmdcalcola")->click();
+        const QString said = accessibility::lastAnnouncement(ohm.window);
+        EXPECT_TRUE(said.contains(QStringLiteral("OHM: 6"))) << said.toStdString();
+        EXPECT_TRUE(said.contains(QStringLiteral("WATT: 24"))) << said.toStdString();
+        EXPECT_LT(said.indexOf(QStringLiteral("OHM")), said.indexOf(QStringLiteral("WATT"))) << said.toStdString();
+        EXPECT_EQ(said, accessibility::resultsSpoken(ohm.window));
+    }
+    {
+        // The T and π pads: the values on drawings with their parts and units.
+        testwindows::OpenWindow pads("frmretiaTePgreco");
+        ASSERT_TRUE(pads.window);
+        for (const auto &[field, value] : {std::pair{"txtZI", "50"}, {"txtZO", "50"}, {"txtLD", "10"}})
+            pads.control<QLineEdit>(field)->setText(QString::fromLatin1(value));
+        pads.control<QAbstractButton>("cmdcalcola")->click();
+        EXPECT_TRUE(accessibility::lastAnnouncement(pads.window).contains(QStringLiteral("R1, ramo serie: 25,97 Ω")))
+            << accessibility::lastAnnouncement(pads.window).toStdString();
+    }
+    {
+        // A result written as a sentence says its unit its own way: nothing added.
+        testwindows::OpenWindow doubler("frmduplicatori");
+        ASSERT_TRUE(doubler.window);
+        doubler.control<QLineEdit>("txtvolt")->setText(QStringLiteral("230"));
+        doubler.control<QLineEdit>("txtassorbimento")->setText(QStringLiteral("100"));
+        doubler.control<QAbstractButton>("cmdcalcola")->click();
+        const QString said = accessibility::lastAnnouncement(doubler.window);
+        EXPECT_TRUE(said.contains(QStringLiteral("microFARAD"))) << said.toStdString();
+        EXPECT_FALSE(said.contains(QStringLiteral("µF"))) << said.toStdString();
+    }
+    {
+        // A refusal: the message box is the announcement.
+        std::vector<QString> shown;
+        testwindows::OpenWindow ohm("frmleggediohm");
+        setMessagePresenter([&shown](QWidget *, const Message &m) { shown.push_back(m.prompt); });
+        ohm.control<QAbstractButton>("cmdcalcola")->click();
+        EXPECT_EQ(shown.size(), 1u);
+        EXPECT_TRUE(accessibility::lastAnnouncement(ohm.window).isEmpty())
+            << accessibility::lastAnnouncement(ohm.window).toStdString();
+    }
+    setRegionalFromSystem();
+}
+
+// Each drawing is named by what it shows, not by its window's caption, and
+// each value on it by its part, its arm and its unit. The pads for 50 Ω to
+// 50 Ω, 10 dB, by the handbook's matched pads with k = 10^(10/20) = 3,1623:
+// T series arms 50 (k − 1)/(k + 1) = 25,97 Ω, shunt 2 · 50 k/(k² − 1) = 35,14 Ω;
+// π shunts 50 (k + 1)/(k − 1) = 96,25 Ω, series arm 50 (k² − 1)/(2k) = 71,15 Ω.
+TEST(Accessibility, DrawingsAndTheirValuesAreNamedByWhatTheyAre)
+{
+    setRegional(QLocale(QLocale::Italian, QLocale::Italy));
+    const struct { const char *form, *drawing, *name; } drawings[] = {
+        {"frmretiaTePgreco", "Picture1", "Rete a T"},
+        {"frmretiaTePgreco", "Picture2", "Rete a π"},
+        {"frmretiaTePgrecobilanciate", "Picture1", "Rete a T bilanciata"},
+        {"frmretiadL", "Picture1", "Rete a L"},
+        {"frmretiaTponte", "Picture1", "Rete a T a ponte"},
+        {"frmdipoli", "drwvinvertita", "Dipolo a V invertita"},
+        {"frmduplicatori", "Picture2", "Duplicatore con il negativo isolato da massa"},
+        // Named from the network they draw.
+        {"frmRLCserie", "drwcircuito", "R, L e C in serie"},
+        {"frmRLCparallelo", "drwcircuito", "R, L e C in parallelo"},
+        {"frmRLC", "drwcircuito", "R e L in serie, in parallelo a C"},
+    };
+    for (const auto &d : drawings) {
+        testwindows::OpenWindow open(d.form);
+        ASSERT_TRUE(open.window) << d.form;
+        auto *drawing = open.control<QWidget>(d.drawing);
+        ASSERT_TRUE(drawing) << d.form;
+        EXPECT_EQ(nameOf(drawing).toStdString(), d.name) << d.form << " " << d.drawing;
+    }
+
+    testwindows::OpenWindow pads("frmretiaTePgreco");
+    ASSERT_TRUE(pads.window);
+    for (const auto &[field, value] : {std::pair{"txtZI", "50"}, {"txtZO", "50"}, {"txtLD", "10"}})
+        pads.control<QLineEdit>(field)->setText(QString::fromLatin1(value));
+    auto *r1 = pads.control<QLabel>("lblR1T");
+    ASSERT_TRUE(r1);
+    EXPECT_EQ(nameOf(r1).toStdString(), "R1") << "a caption before the calculation";
+    pads.control<QAbstractButton>("cmdcalcola")->click();
+    const struct { const char *legend, *name; } values[] = {
+        {"lblR1T", "R1, ramo serie: 25,97 Ω"},
+        {"lblR2T", "R2, ramo serie: 25,97 Ω"},
+        {"lblR3T", "R3, ramo in derivazione: 35,14 Ω"},
+        {"lblR1P", "R1, ramo in derivazione: 96,25 Ω"},
+        {"lblR3P", "R3, ramo serie: 71,15 Ω"},
+    };
+    for (const auto &v : values) {
+        auto *legend = pads.control<QLabel>(v.legend);
+        ASSERT_TRUE(legend) << v.legend;
+        EXPECT_EQ(nameOf(legend).toStdString(), v.name) << v.legend;
+    }
+    // The drawing's description reads its values the same way.
+    const QString described = QAccessible::queryAccessibleInterface(pads.control<QWidget>("Picture1"))
+                                  ->text(QAccessible::Description);
+    EXPECT_TRUE(described.contains(QStringLiteral("R3, ramo in derivazione: 35,14 Ω"))) << described.toStdString();
+    setRegionalFromSystem();
+}
+
+// No two drawings of a window read alike: each says what it shows.
+TEST(Accessibility, NoTwoDrawingsOfAWindowShareAName)
+{
+    loadWindowLibrary();
+    setRegional(QLocale(QLocale::Italian, QLocale::Italy));
+    for (const QString &form : builtWindows()) {
+        testwindows::OpenWindow open(form.toUtf8().constData());
+        ASSERT_NE(open.window, nullptr) << form.toStdString();
+        QStringList names;
+        // Drawing has no meta-object of its own: findChildren would take any widget.
+        const auto drawingsIn = [](const QWidget *w) {
+            std::vector<Drawing *> found;
+            for (QWidget *c : w->findChildren<QWidget *>())
+                if (auto *d = dynamic_cast<Drawing *>(c))
+                    found.push_back(d);
+            return found;
+        };
+        for (Drawing *drawing : drawingsIn(open.window))
+            if (!drawing->isClickable() && drawing->isVisibleTo(open.window)
+                && drawingsIn(drawing).empty())  // a holder of drawings shows none itself
+                names << nameOf(drawing);
+        QStringList repeated;
+        for (const QString &name : names)
+            if (names.count(name) > 1 && !repeated.contains(name))
+                repeated << name;
+        EXPECT_TRUE(repeated.isEmpty()) << form.toStdString() << ": " << repeated.join(QStringLiteral(" | ")).toStdString();
+    }
+    setRegionalFromSystem();
+}
+
+// The same in English, with English regional settings.
+TEST(Accessibility, DrawingsAndTheirValuesAreNamedInEnglish)
+{
+    useLanguage(Language::English);
+    setRegional(QLocale(QLocale::English, QLocale::UnitedStates));
+    {
+        testwindows::OpenWindow pads("frmretiaTePgreco");
+        ASSERT_TRUE(pads.window);
+        EXPECT_EQ(nameOf(pads.control<QWidget>("Picture1")).toStdString(), "T network");
+        EXPECT_EQ(nameOf(pads.control<QWidget>("Picture2")).toStdString(), "π network");
+        for (const auto &[field, value] : {std::pair{"txtZI", "50"}, {"txtZO", "50"}, {"txtLD", "10"}})
+            pads.control<QLineEdit>(field)->setText(QString::fromLatin1(value));
+        pads.control<QAbstractButton>("cmdcalcola")->click();
+        EXPECT_EQ(nameOf(pads.control<QLabel>("lblR1T")).toStdString(), "R1, series arm: 25.97 Ω");
+        EXPECT_EQ(nameOf(pads.control<QLabel>("lblR1P")).toStdString(), "R1, shunt arm: 96.25 Ω");
+    }
+    useLanguage(Language::Italian);
     setRegionalFromSystem();
 }
 

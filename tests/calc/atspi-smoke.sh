@@ -1,6 +1,7 @@
 #!/bin/sh
-# Runs atspi-smoke.py against the scenario driver holding the Ohm's-law window
-# open, on a virtual X server with its own session and accessibility buses.
+# Runs atspi-smoke.py against the scenario driver holding the Ohm's-law
+# window, the T and π pads with their help page, and the main
+# window open, on a virtual X server with its own session and accessibility buses.
 # Usage: atspi-smoke.sh DRIVER
 driver=$1
 here=$(dirname "$0")
@@ -9,12 +10,28 @@ if ! /usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/
     exit 1
 fi
 scenario=$(mktemp)
-trap 'rm -f "$scenario"' EXIT
-printf 'locale it\nopen frmleggediohm\nwait 60000\n' > "$scenario"
+said=$(mktemp)
+trap 'rm -f "$scenario" "$said"' EXIT
+cat > "$scenario" <<'EOF'
+locale it
+open frmretiaTePgreco
+wait 300
+key F1
+wait 300
+open FRMZEFIRANTE
+open frmleggediohm
+wait 60000
+EOF
 "$here/../virtual-display.sh" dbus-run-session -- sh -c '
-    QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$1" "$2" >/dev/null &
+    # The reader first, listening, as a screen reader runs before a program starts.
+    /usr/bin/python3 "$3" &
+    reader=$!
+    sleep 2
+    QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$1" "$2" >"$4" 2>&1 &
     program=$!
-    /usr/bin/python3 "$3"
+    wait $reader
     status=$?
     kill $program 2>/dev/null
-    exit $status' sh "$driver" "$scenario" "$here/atspi-smoke.py"
+    # What the scenario said of its steps, where the reading failed.
+    [ $status -eq 0 ] || grep -v "^QStandardPaths" "$4"
+    exit $status' sh "$driver" "$scenario" "$here/atspi-smoke.py" "$said"

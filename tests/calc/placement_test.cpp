@@ -3,6 +3,7 @@
 // skipped elsewhere.
 
 #include "calc/calculatorwindow.h"
+#include "calc/help.h"
 #include "calc/layout.h"
 #include "calc/twips.h"
 
@@ -11,6 +12,8 @@
 #include <QLabel>
 #include <QScreen>
 #include <QWindow>
+
+#include "tests/testwindows.h"
 
 #include <gtest/gtest.h>
 
@@ -105,4 +108,31 @@ TEST(WindowManager, APlacedWindowHasItsOuterSizeAndPositionInTwips)
     w.placeTwips(2100, 2000, 6000, 4000);
     QApplication::processEvents();
     EXPECT_EQ(w.frameGeometry(), before);
+}
+
+// Old Radio › Transformers near the screen's right edge: F1 puts its help on
+// its left, frame and all, never over its secondary results.
+TEST(WindowManager, TheHelpStandsBesideItsCalculatorFramesIncluded)
+{
+    if (!underWindowManager())
+        GTEST_SKIP() << "needs a real X server with a window manager";
+    ASSERT_TRUE(windowManagerStarted());
+    testwindows::OpenWindow transformers("frmtrasformatori");
+    ASSERT_TRUE(transformers.window);
+    CalculatorWindow &w = *transformers.window;
+    ASSERT_TRUE(framed(w));
+    const QRect room = w.screen()->availableGeometry();
+    const QPoint nearTheRightEdge(room.right() + 1 - w.frameGeometry().width() - 10, room.top() + 20);
+    w.move(nearTheRightEdge);
+    eventually([&] { return w.frameGeometry().topLeft() == nearTheRightEdge; });
+    help::showPage(&w, QStringLiteral("frmtrasformatori"));
+    QWidget *help = w.findChild<QWidget *>(QStringLiteral("frmguida"));
+    ASSERT_TRUE(help);
+    ASSERT_TRUE(framed(*help));
+    QApplication::processEvents(QEventLoop::AllEvents, 200);
+    EXPECT_FALSE(help->frameGeometry().intersects(w.frameGeometry()))
+        << "help " << help->frameGeometry().x() << "," << help->frameGeometry().width() << " calculator "
+        << w.frameGeometry().x() << "," << w.frameGeometry().width();
+    EXPECT_LT(help->frameGeometry().right(), w.frameGeometry().left());
+    help->close();
 }

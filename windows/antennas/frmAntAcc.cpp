@@ -65,6 +65,7 @@ frmAntAcc::frmAntAcc()
                                     {Label2, txtdiametrobob}}));
 
     Drawing *drwantenna = drawing("drwantenna", kPicture, paintBaseLoaded);
+    drwantenna->setShows(tr("Antenna con la bobina di carico alla base"));
 
     lblgradi = result("lblgradi", Unit("°"));
     reserve(lblgradi, {tr("Gradi elettrici : 999,9")});

@@ -136,6 +136,8 @@ frmBalunUnUn::frmBalunUnUn()
                                 {{"Label4", {tr("UN - UN"), title}},
                                  {"Label5", {tr("SBILANCIATA"), left}},
                                  {"Label6", {tr("SBILANCIATA MASSA COMUNE"), right}}});
+    Picture1->setShows(tr("Trasformatore balun"));
+    Picture2->setShows(tr("Trasformatore unun"));
     // Clicking a core's picture chooses it as its option would; the core already
     // chosen shows its windings again, which the click emptied first.
     QBoxLayout *cores = row({});

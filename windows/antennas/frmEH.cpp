@@ -85,6 +85,7 @@ frmEH::frmEH()
     input(txtlbobina, lblcoil, Unit("cm"), {0, HUGE_VAL});
 
     Drawing *drweh = drawing("drweh", kPicture, paintStandard);
+    drweh->setShows(tr("Antenna EH"));
     ehantenna::declareLegends(Legends(this, drweh, &frmEH::result), kCylinders, lbll, lbll2, lbld, lbldd);
     for (QLabel *size : {lbll, lbll2, lbld, lbldd})
         quantity(size, Unit("cm"));

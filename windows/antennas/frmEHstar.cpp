@@ -109,6 +109,7 @@ frmEHstar::frmEHstar()
     setBold(lblfantasma);
 
     Drawing *drweh = drawing("drweh", kPicture, paintStar);
+    drweh->setShows(tr("Antenna EH a stella"));
     ehantenna::declareLegends(Legends(this, drweh, &frmEHstar::result), kCylinders, lbll, lbll2, lbld, lbldd);
     for (QLabel *size : {lbll, lbll2, lbld, lbldd})
         quantity(size, Unit("cm"));

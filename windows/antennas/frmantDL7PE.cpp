@@ -62,6 +62,7 @@ frmantDL7PE::frmantDL7PE()
     input(txtlungbobina, Label3, Unit("mm"), {0, HUGE_VAL});
 
     Drawing *drwantenna = drawing("drwantenna", kPicture, paintMicroVert);
+    drwantenna->setShows(tr("Antenna Micro Vert DL7PE"));
     lbllung1 = result("lbllung1", Unit("cm"), tr("radiatore"), {}, drwantenna);
     drwantenna->place(lbllung1, QRect(0, int(kTop + kCoilTop) / 2 - 140, int(kRadiatorX) - 80, 280),
                       Qt::AlignRight | Qt::AlignVCenter);

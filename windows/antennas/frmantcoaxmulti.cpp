@@ -79,6 +79,7 @@ frmantcoaxmulti::frmantcoaxmulti()
     QLabel *Label2 = note("Label2", tr("LA QUALITA'  DEL SUPPORTO INFLUENZA IL NUMERO DELLE SPIRE"));
 
     Drawing *drwbraccio = drawing("drwbraccio", kArm, paintArm);
+    drwbraccio->setShows(tr("Braccio dell'antenna con la trappola"));
     const Legends legend(this, drwbraccio, &frmantcoaxmulti::label);
     const double trapMiddle = (kTrapIn + kTrapOut) / 2;
     legend("Label3", tr("bobina"), {trapMiddle - 500, kWireY + 120, 1000, 260});
@@ -88,6 +89,7 @@ frmantcoaxmulti::frmantcoaxmulti()
     legend("Label7", tr("punto di alimentazione antenna"), {kFeedX + 180, kWireY + 720, 4500, 260},
            Qt::AlignLeft | Qt::AlignVCenter);
     Drawing *Picture1 = drawing("Picture1", kTrapPicture, paintCoaxTrap);
+    Picture1->setShows(tr("Trappola in cavo coassiale"));
 
     lblcap = result("lblcap", Unit("pF"));
     reserve(lblcap, {tr("la capacità è pF: 99.999,99")});

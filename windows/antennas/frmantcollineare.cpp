@@ -82,6 +82,7 @@ frmantcollineare::frmantcollineare()
     input(txtfrequenza, lblfrequenza, Unit("MHz"), {0, HUGE_VAL});
 
     Drawing *drwantenna = drawing("drwantenna", kCollinear, paintCollinear);
+    drwantenna->setShows(tr("Antenna verticale collineare in cavo coassiale"));
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter, right = Qt::AlignRight | Qt::AlignVCenter;
     const Legends value(this, drwantenna, &frmantcollineare::result);
     const Legends caption(this, drwantenna, &frmantcollineare::label);

@@ -60,6 +60,7 @@ frmantdiscone::frmantdiscone()
     input(txtfrequenza, Label1, Unit("MHz"), {0, HUGE_VAL});
 
     Drawing *Picture1 = drawing("Picture1", kPicture, paintDiscone);
+    Picture1->setShows(tr("Antenna discone"));
     constexpr int legend = 280;
     lbldisco = result("lbldisco", Unit("cm"), tr("DISCO"), {}, Picture1);
     Picture1->place(lbldisco, QRect(kX - kDiscHalf, kDiscY - 300 - legend - 30, 2 * kDiscHalf, legend));

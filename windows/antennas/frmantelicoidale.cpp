@@ -61,6 +61,7 @@ frmantelicoidale::frmantelicoidale()
     input(txtspire, Label2, Unit(), {6, 22});
 
     Drawing *Picture1 = drawing("Picture1", kPicture, paintHelix);
+    Picture1->setShows(tr("Antenna elicoidale"));
     constexpr int legend = 280;
     lbldd1 = result("lbldd1", Unit("cm"), tr("diametro"), {}, Picture1);
     Picture1->place(lbldd1, QRect(20, kAxisY - legend / 2, kDiscX - 1150 - 200, legend), Qt::AlignRight | Qt::AlignVCenter);

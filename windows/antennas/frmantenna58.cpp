@@ -86,6 +86,7 @@ frmantenna58::frmantenna58()
     Option1 = &options("Option1", captions, Frame1, [this](int i) { optionClick(i); });
 
     Drawing *drwantenna = drawing("drwantenna", kVertical, paintVertical);
+    drwantenna->setShows(tr("Antenna verticale 5/8 lambda"));
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter, right = Qt::AlignRight | Qt::AlignVCenter;
     // The band's lengths on the drawing, in the result style.
     const Legends value(this, drwantenna, &frmantenna58::result);

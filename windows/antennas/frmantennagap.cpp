@@ -62,6 +62,7 @@ frmantennagap::frmantennagap()
     input(txtfrequenza, lblfrequenza, Unit("MHz"), {0, HUGE_VAL});
 
     Drawing *drwantenna = drawing("drwantenna", kSlimJim, paintSlimJim);
+    drwantenna->setShows(tr("Antenna Slim Jim"));
     const Legends legend(this, drwantenna, &frmantennagap::result);
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     declareLengthLegends(legend, lblaltezza, lbllinea, (kTop + kGap) / 2, (kGap + kBase) / 2);

@@ -75,6 +75,7 @@ frmantennamoxon::frmantennamoxon() : CalculatorWindow(Kind::OnDemand, tr("ANTENN
     input(txtdiametro, Label2, Unit("mm"), {0, HUGE_VAL});
 
     Drawing *drwmoxon = drawing("drwmoxon", {8500, 3700}, paintMoxon);
+    drwmoxon->setShows(tr("Antenna Moxon"));
     lbla = result("lbla", Unit("m"), tr("radiatore"), {}, drwmoxon);
     drwmoxon->place(lbla, QRect(int(kLeft), int(kWidthDimension) + 60, int(kWidth), kLegend));
     const QRect leftOfSide(0, 0, int(kSideDimension) - 120, kLegend);

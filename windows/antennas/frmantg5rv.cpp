@@ -85,6 +85,7 @@ frmantg5rv::frmantg5rv() : CalculatorWindow(Kind::Reference, tr("ANTENNA TIPO G5
                                        "DALL'OTTIMIZZAZIONE IN UNA BANDA A SCAPITO DELLE ALTRE"));
 
     Drawing *drwg5rv = drawing("drwg5rv", kPicture, paintG5rv);
+    drwg5rv->setShows(tr("Antenna G5RV"));
     // Each arm carries the length, the same on both.
     lblbraccio = result("lblbraccio", Unit("m"), tr(kVersions[0].arm), {}, drwg5rv);
     drwg5rv->place(lblbraccio, QRect(int(kLeft), int(kWire) - 780, int(kFeed - kLeft) - 110, 300));

@@ -51,6 +51,7 @@ frmantpresacalcolata::frmantpresacalcolata()
     input(txtfrequenza, prompt, Unit("MHz"), {0, HUGE_VAL});
 
     Drawing *drwwindom = drawing("drwwindom", {7600, 2750}, paintWindom);
+    drwwindom->setShows(tr("Antenna Windom"));
     lblm = result("lblm", Unit("m"), {}, {}, drwwindom);
     drwwindom->place(lblm, QRect(int(kLeft), int(kWire) - 780, int(kRight - kLeft), 300));
     lblpresa = result("lblpresa", Unit("m"), {}, {}, drwwindom);

@@ -63,6 +63,7 @@ frmbarattolo::frmbarattolo()
     QLabel *Label2 = label("Label2", tr("(superiore a 1.000 MHz)"));
 
     Drawing *Picture1 = drawing("Picture1", kPicture, paintCan);
+    Picture1->setShows(tr("Illuminatore a barattolo"));
     constexpr int legend = 280;
     lblprofondita = result("lblprofondita", Unit("cm"), {}, {}, Picture1);
     Picture1->place(lblprofondita, QRect(kLeft, kTop - 300 - legend - 30, kRight - kLeft, legend));

@@ -74,6 +74,7 @@ frmcapantvert::frmcapantvert()
     hide({lbldistanza, txtdistanza});
 
     drwantenna = drawing("drwantenna", kPicture, [this](QPainter &p) { paintAntenna(p, Option1->isSelected(1)); });
+    drwantenna->setShows(tr("Antenna verticale sopra la terra"));
     lblcapacita = result("lblcapacita", Unit("pF"));
     reserve(lblcapacita, {tr("LA CAPACITA'  DELL'ANTENNA E'  99.999,9 pF")});
     cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));

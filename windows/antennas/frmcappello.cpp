@@ -54,6 +54,7 @@ frmcappello::frmcappello()
     Frame1->setLayout(grid({{Label2, txtfrequenza}, {Label3, txtdiametro}, {Label4, txtlunghezza}}));
 
     Drawing *drwcappello = drawing("drwcappello", kPicture, paintHat);
+    drwcappello->setShows(tr("Radiatore verticale con il cappello capacitivo"));
     lblc = result("lblc", Unit("pF"), {}, {}, drwcappello);
     drwcappello->place(lblc, QRect(int(kX) - 1000, 170, 2000, 280));
     partName(lblc, tr("cappello"));

@@ -69,6 +69,7 @@ frmcaricoauto::frmcaricoauto()
     input(txtlungL2, lbllungL2, Unit("mm"), {0, HUGE_VAL});
 
     Drawing *drwbobina = drawing("drwbobina", kPicture, paintMatchedCoil);
+    drwbobina->setShows(tr("Bobina di carico con la presa d'adattamento"));
     const int l2Middle = int(kL2Top + kTap) / 2, l1Middle = int(kTap + kL1Bottom) / 2;
     const Legends legend(this, drwbobina, &frmcaricoauto::label);
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter, right = Qt::AlignRight | Qt::AlignVCenter;

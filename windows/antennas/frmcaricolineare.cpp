@@ -67,6 +67,7 @@ frmcaricolineare::frmcaricolineare()
     input(txtfrequenza, lblfrequenza, Unit("MHz"), {0, HUGE_VAL});
 
     Drawing *drwbraccio = drawing("drwbraccio", kPicture, paintArm);
+    drwbraccio->setShows(tr("Braccio accorciato con carico lineare"));
     // The lengths on the drawing, in the result style.
     const Legends value(this, drwbraccio, &frmcaricolineare::result);
     lbll = value("lbll", tr("braccio"), QRectF(kFeedX, kArmY - 300, kArmEnd - kFeedX, 260));

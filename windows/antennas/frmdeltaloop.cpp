@@ -72,6 +72,7 @@ frmdeltaloop::frmdeltaloop() : CalculatorWindow(Kind::Live, tr("ANTENNA  DELTA -
     reserve(lblper, {tr("IL PERIMETRO MISURA 99.999.999,99 mt.")});
 
     Drawing *drwdelta = drawing("drwdelta", kPicture, paintDelta);
+    drwdelta->setShows(tr("Antenna delta loop"));
     constexpr int legend = 280;
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter, right = Qt::AlignRight | Qt::AlignVCenter;
     const QPointF sideMiddle = (kApex + kRight) / 2, feedMiddle = (kApex + kFeed) / 2;

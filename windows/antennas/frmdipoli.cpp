@@ -62,6 +62,7 @@ frmdipoli::frmdipoli()
     QLabel *Label6 = note("Label6", wiredipole::kFrequencyRange);
 
     Drawing *drwdipolo = drawing("drwdipolo", {7600, 2300}, paintDipole);
+    drwdipolo->setShows(tr("Dipolo"));
     QLabel *Label5 = label("Label5", tr("1/4 lambda"), {}, drwdipolo);
     drwdipolo->place(Label5, QRect(int(kLeft), int(kWire) - 780, int(kArmEnd - kLeft), 300));
     lbllunghezza = result("lbllunghezza", Unit("m"), {}, {}, drwdipolo);
@@ -78,6 +79,7 @@ frmdipoli::frmdipoli()
                                          + tr(" LA LUNGHEZZA DEL BRACCIO A UN QUARTO D' ONDA SARA' DI METRI :"));
     Label3->setWordWrap(true);
     Drawing *drwvinvertita = drawing("drwvinvertita", {3800, 2300}, paintInvertedV);
+    drwvinvertita->setShows(tr("Dipolo a V invertita"));
     lbllunghezzavert = result("lbllunghezzavert", Unit("m"), {}, {}, drwvinvertita);
     // Beside the middle of the left arm, above it.
     drwvinvertita->place(lbllunghezzavert, QRect(0, int(kApex + kArmFoot) / 2 - 330, int(kMast - kSpread / 2) - 120, 300),

@@ -120,6 +120,7 @@ frmdipoloripiegato::frmdipoloripiegato()
     QLabel *Label6 = note("Label6", wiredipole::kFrequencyRange);
 
     Drawing *drwripiegato = drawing("drwripiegato", {7600, 2400}, paintFolded);
+    drwripiegato->setShows(tr("Dipolo ripiegato"));
     lbllung = result("lbllung", Unit("m"), {}, {}, drwripiegato);
     drwripiegato->place(lbllung, QRect(int(kLeft), int(kUpper) - 780, int(kRight - kLeft), 300));
     lblimpedenza = result("lblimpedenza", Unit("Ω"), {}, {}, drwripiegato);
@@ -144,6 +145,7 @@ frmdipoloripiegato::frmdipoloripiegato()
         const auto [r1, r2] = sectionRadii(txtd1->text(), txtd2->text());
         paintSection(p, r1, r2);
     });
+    drwsezione->setShows(tr("Sezione dei due bracci"));
     lbld1 = result("lbld1", Unit("mm"), QStringLiteral("d1"), {}, drwsezione);
     drwsezione->place(lbld1, QRect(int(kTubeX + kLargest) + 150, int(kUpperTube - kLargest) - 300, 1600, 300),
                       Qt::AlignLeft | Qt::AlignVCenter);

@@ -84,6 +84,7 @@ frmfuoco::frmfuoco()
     input(txtprofondita, Label2, Unit("cm"), {0, HUGE_VAL});
 
     Drawing *Picture1 = drawing("Picture1", kPicture, paintDish);
+    Picture1->setShows(tr("Parabola e il suo fuoco"));
     constexpr int legend = 280;
     QLabel *Label3 = label("Label3", tr("FUOCO"), {}, Picture1);
     Picture1->place(Label3, QRect(int(kFocusX) + 120, int(kAxisY) + 70, 1300, legend), Qt::AlignLeft | Qt::AlignVCenter);

@@ -75,6 +75,7 @@ frmgammamatch::frmgammamatch()
     input(txtfrequenza, Label1, Unit("MHz"), {0.066, HUGE_VAL});
 
     Drawing *drwgamma = drawing("drwgamma", {8600, 2850}, paintGamma);
+    drwgamma->setShows(tr("Gamma match"));
     const Legends caption(this, drwgamma, &frmgammamatch::label);
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     caption("Label2", tr("centro radiatore"), QRect(int(kCentreX) - 1200, 280, 2400, kLegend));

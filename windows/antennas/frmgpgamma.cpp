@@ -58,6 +58,7 @@ frmgpgamma::frmgpgamma()
     input(txtf, lblfrequenza, Unit("MHz"), {1, 1000});
 
     Drawing *drwantenna = drawing("drwantenna", kGroundPlane, paintGroundPlane);
+    drwantenna->setShows(tr("Ground plane con gamma match"));
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter, right = Qt::AlignRight | Qt::AlignVCenter;
     const Legends legend(this, drwantenna, &frmgpgamma::label);
     legend("Label1", tr("radiatore"), QRect(0, 1350, int(kAxis) - 150, 300), right);

@@ -75,6 +75,7 @@ frmhb9cv::frmhb9cv() : CalculatorWindow(Kind::Live, tr("ANTENNA TIPO HB9CV"), {8
     input(txtfrequenza, Label1, Unit("MHz"), {0, HUGE_VAL});
 
     Drawing *drwhb9cv = drawing("drwhb9cv", {7400, 4500}, paintHb9cv);
+    drwhb9cv->setShows(tr("Antenna HB9CV"));
     lblriflettore = result("lblriflettore", Unit("m"), tr("RIFLETTORE"), {}, drwhb9cv);
     drwhb9cv->place(lblriflettore, QRect(int(kReflectorX) - 1000, 40, 2000, kLegend));
     lblradiatore = result("lblradiatore", Unit("m"), tr("RADIATORE"), {}, drwhb9cv);

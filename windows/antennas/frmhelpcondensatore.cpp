@@ -44,6 +44,7 @@ frmhelpcondensatore::frmhelpcondensatore()
     : CalculatorWindow(Kind::Reference, tr("Condensatore d'accoppiamento"), {6800, 6400})
 {
     Drawing *picture = drawing("Picture1", kPicture, paintFeed);
+    picture->setShows(tr("Condensatore d'accoppiamento all'antenna"));
     const Legends legend(this, picture, &frmhelpcondensatore::label);
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     const int right = int(kCentre.x() + kRadius) + 250;

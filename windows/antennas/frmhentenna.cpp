@@ -55,6 +55,7 @@ frmhentenna::frmhentenna() : CalculatorWindow(Kind::Live, tr("LOOP GIAPPONESE   
     input(txtfrequenza, Label1, Unit("MHz"), {0, HUGE_VAL});
 
     Drawing *drwhen = drawing("drwhen", kPicture, paintHen);
+    drwhen->setShows(tr("Antenna HEN"));
     constexpr int legend = 280;
     lbllarghezza = result("lbllarghezza", Unit("cm"), tr("larghezza"), {}, drwhen);
     drwhen->place(lbllarghezza, QRect(int(kMidX) - 1000, int(kTop) - 220 - legend - 20, 2000, legend));

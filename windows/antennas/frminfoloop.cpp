@@ -28,6 +28,7 @@ void paintPicture(QPainter &p)
 frminfoloop::frminfoloop() : CalculatorWindow(Kind::Reference, tr("Informazioni"), {6000, 3400})
 {
     Drawing *Image1 = drawing("Image1", kPicture, paintPicture);
+    Image1->setShows(tr("Antenna loop magnetica"));
     QLabel *Label1 = note("Label1", tr(
         "I calcoli si basano sugli articoli dedicati all'argomento pubblicati nel corso degli anni "
         "da una rivista per radioamatori."));

@@ -73,6 +73,7 @@ frmloop::frmloop()
     input(txtwatt, lblwatt, Unit("W"), {0, HUGE_VAL});
 
     drwloop = drawing("drwloop", kPicture, [this](QPainter &p) { paintLoop(p); });
+    drwloop->setShows(tr("Antenna loop magnetica"));
     QLabel *size = label({}, tr("d"), {}, drwloop);
     drwloop->place(size, QRect(int(kDimensionX) - 330, int(kCentre.y()) - 150, 260, 300), Qt::AlignRight | Qt::AlignVCenter);
 

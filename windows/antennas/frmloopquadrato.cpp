@@ -47,6 +47,7 @@ frmloopquadrato::frmloopquadrato()
     input(txtfrequenza, Label1, Unit("MHz"), {0, HUGE_VAL});
 
     Drawing *drwquad = drawing("drwquad", kPicture, paintQuad);
+    drwquad->setShows(tr("Loop quadrato"));
     lbllato = result("lbllato", Unit("m"), {}, {}, drwquad);
     drwquad->place(lbllato, QRect(int(kCentreX) - 1000, int(kDimY) - 330, 2000, 280));
     const int feedY = int(kCentreY + kSide / 2);

@@ -67,6 +67,7 @@ frmlooprettangolare::frmlooprettangolare()
     reserve(lblper, {tr("IL PERIMETRO MISURA 99.999.999,99 mt.")});
 
     Drawing *drwloop = drawing("drwloop", kPicture, paintRectangle);
+    drwloop->setShows(tr("Loop rettangolare"));
     constexpr int legend = 280;
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     lblh = result("lblh", Unit("m"), {}, {}, drwloop);

@@ -94,6 +94,7 @@ frmlungharmonica::frmlungharmonica()
     // The wire follows the number of half waves typed.
     Drawing *drwantenna = drawing("drwantenna", {6800, 2250},
                                   [this](QPainter &p) { paintHarmonic(p, shownHalfWaves(txtn->text())); });
+    drwantenna->setShows(tr("Antenna in armonica"));
     lbllunghezza = result("lbllunghezza", Unit("m"), {}, {}, drwantenna);
     drwantenna->place(lbllunghezza, QRect(int(kLeft) + 150, int(kWire - kLoop) - 620, int(kRight - kLeft) - 300, 300));
 

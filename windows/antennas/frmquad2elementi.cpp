@@ -76,6 +76,7 @@ frmquad2elementi::frmquad2elementi()
     input(txtfrequenza, Label1, Unit("MHz"), {0.066, HUGE_VAL});
 
     Drawing *drwquad = drawing("drwquad", kPicture, paintQuad2);
+    drwquad->setShows(tr("Antenna quad a due elementi"));
     constexpr int legend = 280;
     lbllradiatore = result("lbllradiatore", Unit("m"), tr("LATO"), {}, drwquad);
     drwquad->place(lbllradiatore, QRect(int(kRadX) - 1000, int(kSideDimY) - 330, 2000, legend));

@@ -59,6 +59,7 @@ frmreteadattamento::frmreteadattamento()
     QLabel *Label4 = note("Label4", tr("R < 50 OHM      X < ZERO"));
 
     Drawing *Picture1 = drawing("Picture1", kPicture, paintNetwork);
+    Picture1->setShows(tr("Rete di adattamento alla base"));
     constexpr int legend = 280;
     lbll = result("lbll", Unit("µH"), {}, {}, Picture1);
     Picture1->place(lbll, QRect(kCoilA - 200, kTopY - 300 - legend, kCoilB - kCoilA + 400, legend));

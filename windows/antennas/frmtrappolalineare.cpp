@@ -61,6 +61,7 @@ frmtrappolalineare::frmtrappolalineare()
     input(txtf2, lblf2, Unit("MHz"), {0, HUGE_VAL});
 
     Drawing *drwbraccio = drawing("drwbraccio", kPicture, paintArm);
+    drwbraccio->setShows(tr("Braccio con la trappola a elementi lineari"));
     // The computed lengths in the result style; the fixed spacing is a plain caption.
     const Legends legend(this, drwbraccio, &frmtrappolalineare::label),
         value(this, drwbraccio, &frmtrappolalineare::result);

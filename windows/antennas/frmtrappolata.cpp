@@ -68,6 +68,7 @@ frmtrappolata::frmtrappolata()
     input(txtfrequenza, lblfrequenza, Unit("MHz"), {0, HUGE_VAL});
 
     Drawing *drwdipolo = drawing("drwdipolo", kPicture, paintDipole);
+    drwdipolo->setShows(tr("Dipolo accorciato"));
     const double coilMiddle = (kCoilIn + kCoilOut) / 2;
     const Legends legend(this, drwdipolo, &frmtrappolata::label);
     legend("Label1", tr("L"), {kCentre + coilMiddle - 200, kWireY - 520, 400, 260});

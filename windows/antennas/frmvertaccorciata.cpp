@@ -65,6 +65,7 @@ frmvertaccorciata::frmvertaccorciata()
     input(txtfrequenza, Label6, Unit("MHz"), {0, HUGE_VAL});
 
     Drawing *drwantenna = drawing("drwantenna", kPicture, paintVertical);
+    drwantenna->setShows(tr("Antenna verticale accorciata"));
     QLabel *Label8 = label("Label8", tr("non in scala"), {}, drwantenna);
     drwantenna->place(Label8, QRect(100, 80, 1700, 280), Qt::AlignLeft | Qt::AlignVCenter);
     // The values on the drawing in the result style; the length legends name their dimension until calculated.

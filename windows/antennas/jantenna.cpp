@@ -146,6 +146,7 @@ JPoleWindow::JPoleWindow(const QString &caption, Base base)
     input(txtfrequenza, lblfrequenza, Unit("MHz"), {30, 435});
 
     Drawing *drwantenna = drawing("drwantenna", kJ, [shorted](QPainter &p) { paintJ(p, shorted); });
+    drwantenna->setShows(tr("Antenna J"));
     const Legends legend(this, drwantenna, &JPoleWindow::result);
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     declareLengthLegends(legend, lblaltezza, lbllinea, (kTop + kSpacingY) / 2, (kLineTop + kBase) / 2);

@@ -65,6 +65,7 @@ QGridLayout *TrapDipoleWindow::frequencyRows() { return grid({{lblf1, txtF1}, {l
 Drawing *TrapDipoleWindow::declareArm()
 {
     Drawing *drw = drawing("drwbraccio", kPicture, paintArm);
+    drw->setShows(tr("Braccio del dipolo con la trappola"));
     const Legends legend(this, drw, &TrapDipoleWindow::label);
     const double trapMiddle = (kTrapIn + kTrapOut) / 2;
     legend("Label2", tr("L"), {trapMiddle - 200, kWireY + 110, 400, 260});

@@ -59,6 +59,7 @@ YagiWindow::YagiWindow(const QString &caption, QSize clientTwips, Range bands, s
 
     const double width = elementX(m_elements.size() - 1) + kMargin;
     Drawing *drwyagi = drawing("drwyagi", QSize(int(width), int(kHeight)), [this](QPainter &p) { paintBeam(p); });
+    drwyagi->setShows(tr("Antenna Yagi"));
     for (std::size_t i = 0; i < m_spacings.size(); ++i) {
         QLabel *spacing = result(Id(QString::fromLatin1(m_spacings[i].label)), Unit("cm"), {}, {}, drwyagi);
         const double from = elementX(i), to = elementX(i + 1);

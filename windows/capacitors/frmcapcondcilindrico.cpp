@@ -74,6 +74,7 @@ frmcapcondcilindrico::frmcapcondcilindrico()
     input(txtl, Label3, Unit("cm"), {0, HUGE_VAL});
     QLabel *Label4 = note("Label4", tr("SEMPRE >> DEL DIAMETRO DEL CILINDRO ESTERNO"));
     Drawing *Picture1 = drawing("Picture1", QSize(2900, 3200), paintCylinders);
+    Picture1->setShows(tr("Condensatore cilindrico"));
     lblcapacita = result(Id(QStringLiteral("lblcapacità")), Unit("pF"));
     reserve(lblcapacita, {tr(kPrefix) + QStringLiteral("999.999.999,9  pF")});
     QPushButton *cmdcalcola = calculateCommand("cmdcalcola", tr("C A L C O L A"));

@@ -65,6 +65,7 @@ frmcondensatori::frmcondensatori()
     txtc2 = field("txtc2");
     input(txtc2, Label2, Unit("pF"), {0, HUGE_VAL});
     Drawing *Picture1 = drawing("Picture1", QSize(3100, 2200), paintCombinations);
+    Picture1->setShows(tr("Condensatori in serie e in parallelo"));
     lblserie = result("lblserie", Unit("pF"));
     lblparallelo = result("lblparallelo", Unit("pF"));
     const double widest = 999999.99e6;  // picofarad, shown as 999.999,99 microfarad

@@ -88,6 +88,7 @@ frmcostruzionecondensatori::frmcostruzionecondensatori()
     txtdistanza = field("txtdistanza", {}, Tip(tr("in millimetri")));
     input(txtdistanza, Label3, Unit("mm"), {0, HUGE_VAL});
     Drawing *Picture1 = drawing("Picture1", QSize(3800, 2300), paintPlates);
+    Picture1->setShows(tr("Armature del condensatore"));
     lblcapacita = result(Id(QStringLiteral("lblcapacità")), Unit("pF"));
     reserve(lblcapacita, {tr(kPrefix) + QStringLiteral("9,999999E+30  pF")});
     QPushButton *cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));

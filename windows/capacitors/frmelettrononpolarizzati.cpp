@@ -58,6 +58,7 @@ frmelettrononpolarizzati::frmelettrononpolarizzati()
         "PER RIDURRE LA TENSIONE INVERSA AI CAPI DEGLI ELETTROLITICI SI POSSONO AGGIUNGERE DUE DIODI VELOCI IN "
         "PARALLELO AGLI STESSI."));
     Drawing *Picture1 = drawing("Picture1", QSize(3400, 1500), paintBackToBack);
+    Picture1->setShows(tr("Due elettrolitici in serie, opposti"));
     QPushButton *Command1 = button("Command1", tr("E X I T"));
     exitButton(Command1);
 

@@ -57,6 +57,7 @@ frmesempiocostempo::frmesempiocostempo()
     input(txttensalim, Label4, Unit("V"));
 
     Drawing *Picture1 = drawing("Picture1", kCircuit, paintCircuit);
+    Picture1->setShows(tr("Circuito RC"));
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter, right = Qt::AlignRight | Qt::AlignVCenter;
     lblr = result("lblr", Unit("Ω"), kR, {}, Picture1);
     Picture1->place(lblr, QRect(int(kLeft) - 200, int(kTop) - 480, int(kRight - kLeft) + 400, 300));

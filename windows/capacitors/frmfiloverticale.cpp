@@ -64,6 +64,7 @@ frmfiloverticale::frmfiloverticale()
     txtl = field("txtl");
     input(txtl, Label2, Unit("m"), {0, HUGE_VAL});
     Drawing *Picture1 = drawing("Picture1", QSize(2800, 3300), paintWire);
+    Picture1->setShows(tr("Conduttore verticale sopra la terra"));
     lblc = result("lblc", Unit("pF"));
     reserve(lblc, {tr(kPrefix) + QStringLiteral("99999999999999,9 pF")});
     QPushButton *cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));

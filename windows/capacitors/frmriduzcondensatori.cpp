@@ -45,6 +45,7 @@ frmriduzcondensatori::frmriduzcondensatori()
     QLabel *Label3 = note("Label3", tr("PER RIDURRE LA CAPACITA' DI UN CONDENSATORE OCCORRE COLLEGARNE UN "
                                        "ALTRO IN SERIE IL CUI VALORE PUO' ESSERE ESATTAMENTE CALCOLATO "));
     Drawing *Picture1 = drawing("Picture1", QSize(3000, 800), paintReduction);
+    Picture1->setShows(tr("Condensatore in serie per ridurre la capacità"));
     QLabel *Label1 = label("Label1", tr("CAPACITA' in pF DEL  CONDENSATORE :"));
     txtc1 = field("txtc1");
     input(txtc1, Label1, Unit("pF"), {0, HUGE_VAL});

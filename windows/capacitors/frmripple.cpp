@@ -75,6 +75,7 @@ frmripple::frmripple()
     input(txtcorrente, Label5, Unit("A"));
 
     Drawing *Picture1 = drawing("Picture1", kCircuit, paintCircuit);
+    Picture1->setShows(tr("Raddrizzatore con il condensatore di filtro"));
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter, right = Qt::AlignRight | Qt::AlignVCenter;
     // The values under "C" and "CC", clear of the plates and the hop of the mains lead.
     lblV = result("lblV", Unit("V"), {}, {}, Picture1);

@@ -80,6 +80,7 @@ TimeConstantWindow::TimeConstantWindow(const QString &caption, const QString &ex
     }
 
     Drawing *Picture1 = drawing("Picture1", kCircuit, [coil](QPainter &p) { paintCircuit(p, coil); });
+    Picture1->setShows(coil ? QCoreApplication::translate("timeconstant", "Circuito RL") : QCoreApplication::translate("timeconstant", "Circuito RC"));
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     lblr = result("lblr", Unit(coil ? "Ω" : "MΩ"), QStringLiteral("R"), {}, Picture1);
     Picture1->place(lblr, QRect(0, int(kTop) - 500, 2800, 300), Qt::AlignHCenter | Qt::AlignVCenter);

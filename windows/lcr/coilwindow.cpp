@@ -130,6 +130,7 @@ CoilWindow::CoilPicture CoilWindow::coilPicture()
         p.restore();
         paintDiameter(p, winding, kDiameterX);
     });
+    drw->setShows(QCoreApplication::translate("coilwindow", "Bobina in aria con le sue misure"));
     m_coilDrawings.push_back(drw);
     QLabel *lbll = label("lbll", QStringLiteral("L"), {}, drw);
     drw->place(lbll, QRect(int(kWindingBox.left()), int(kLengthY) + 60, int(kWindingBox.width()), 300));

@@ -68,6 +68,9 @@ frmCircuitiRLC::frmCircuitiRLC()
     Drawing *drwserie = networkDrawing("drwserie", {{NetworkPart::Resistor, NetworkPart::Coil, NetworkPart::Capacitor}});
     QLabel *lblparallelo = label({}, tr("L C in parallelo a R"));
     Drawing *drwparallelo = networkDrawing("drwparallelo", {{NetworkPart::Coil, NetworkPart::Capacitor}, {NetworkPart::Resistor}});
+    // Each drawing is named by its caption above it.
+    drwserie->setShows(lblserie->text());
+    drwparallelo->setShows(lblparallelo->text());
 
     cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"), Tip(tr("CALCOLA IL VALORE DELL'IMPEDENZA")));
     cmdesci = button("cmdesci", tr("E S C I"), Tip(tr("ESCE DALL'APPLICAZIONE")));

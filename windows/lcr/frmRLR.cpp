@@ -31,6 +31,7 @@ frmRLR::frmRLR()
     Drawing *drwcircuito = drawing("drwcircuito", kNetwork.toSize(), [](QPainter &p) {
         network::paintParallel(p, kNetwork, {NetworkPart::Resistor, NetworkPart::Coil}, {NetworkPart::Resistor});
     });
+    drwcircuito->setShows(tr("R1 e L in serie, in parallelo a R2"));
     QLabel *lblr1 = label("lblr1", QStringLiteral("R1"), {}, drwcircuito);
     drwcircuito->place(lblr1, network::above(network::topCentre(kNetwork, 0, 2)));
     lbll = label("lbll", QStringLiteral("L"), {}, drwcircuito);

@@ -97,6 +97,8 @@ frmadattatoriLC::frmadattatoriLC()
     };
     Drawing *drwpassaalto = place("drwpassaalto", "Image1", "Image3", Element::Capacitor, Element::Coil, Image1, Image3);
     Drawing *drwpassabasso = place("drwpassabasso", "Image2", "Image4", Element::Coil, Element::Capacitor, Image2, Image4);
+    drwpassaalto->setShows(tr("Rete a L passa-alto"));
+    drwpassabasso->setShows(tr("Rete a L passa-basso"));
     hide({Image3, Image4});
     const QRect inputEnd(0, int(kTop) - 500, 1300, 300), outputEnd(int(kPicture.width()) - 1300, int(kTop) - 500, 1300, 300);
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter, right = Qt::AlignRight | Qt::AlignVCenter;

@@ -67,6 +67,7 @@ frmadattatoritoroidali::frmadattatoritoroidali()
         schematic::coax(p, QPointF(3000, coaxY), QPointF(3500, coaxY));
         schematic::wire(p, {QPointF(3000, coaxY + 70), QPointF(3000, 2000)});
     });
+    drwadattatore->setShows(tr("Trasformatore toroidale"));
 
     // The help gives way to the colour code when a core is chosen: one place for both.
     auto *helpOrColours = new QGridLayout;

@@ -50,6 +50,7 @@ frmamidon::frmamidon()
         schematic::terminal(p, QPointF(first.x() - 250, 1950));
         schematic::terminal(p, QPointF(last.x() + 250, 1950));
     });
+    drwtoroide->setShows(tr("Toroide"));
 
     // The inductance and its turns go under the list, beside the core: no band waits for them.
     setBody(column({row({column({lblhelp1, cmbnucleo, lbldimensioni, row({lblinduttanza, txtinduttanza, nullptr}),

@@ -77,6 +77,7 @@ frmbobinarettangolare::frmbobinarettangolare()
     input(txtlunghezza, promptL, Unit("mm"), {0, HUGE_VAL});
 
     drwnucleo = drawing("drwnucleo", {5200, 3000}, paintCore);
+    drwnucleo->setShows(tr("Bobina multistrato rettangolare"));
     const struct {
         const char *text;
         QRect place;

@@ -95,6 +95,7 @@ frmbobinepiatte::frmbobinepiatte()
     input(txtn, promptn, Unit(), {0, HUGE_VAL});
 
     Drawing *drw = drawing("drwspirale", {6200, 5800}, paintSpiral);
+    drw->setShows(tr("Bobina a spirale stampata"));
     Label1 = label("Label1", tr("LATO ESTERNO"), {}, drw);
     drw->place(Label1, QRect(kLeft, kTop - 680, kSide, 300));
     Label2 = label("Label2", tr("LATO INTERNO"), {}, drw);

@@ -70,6 +70,7 @@ frmbobineuhf::frmbobineuhf()
     input(txtdistanza, prompth, Unit("mm"), {0, HUGE_VAL});
 
     Drawing *drw = drawing("drwconduttore", {6000, 3000}, paintConductor);
+    drw->setShows(tr("Conduttore della bobina"));
     lbllunghezza = label("lbllunghezza", tr("lung"), {}, drw);
     drw->place(lbllunghezza, QRect(kFree, kWire - 820, kTied - kFree, 320));
     lbldistanza = label("lbldistanza", tr("distanza"), {}, drw);

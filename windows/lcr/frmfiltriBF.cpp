@@ -63,6 +63,8 @@ frmfiltriBF::frmfiltriBF()
     QLabel *lblpassabasso = label("lblpassabasso", tr("PASSA - BASSO"));
     Drawing *drwpassabasso = drawing("drwpassabasso", kCell,
                                      [](QPainter &p) { paintCell(p, Element::Resistor, Element::Capacitor); });
+    drwpassaalto->setShows(tr("Cella RC passa-alto"));
+    drwpassabasso->setShows(tr("Cella RC passa-basso"));
     const Qt::Alignment beside = Qt::AlignLeft | Qt::AlignVCenter;
     lblC1 = result("lblC1", Unit("nF"), QStringLiteral("C"), {}, drwpassaalto);
     drwpassaalto->place(lblC1, kSeriesLegend);

@@ -63,6 +63,7 @@ frmfiltronotch::frmfiltronotch()
     QLabel *lblvalori = note("lblvalori", tr(" FREQUENZE  AMMISSIBILI : da 10 Hz a 100 kHz"));
 
     Drawing *drwnotch = drawing("drwnotch", kTwinT, paintTwinT);
+    drwnotch->setShows(tr("Filtro a doppio T"));
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     const double rCentre1 = (kJoinIn + kMiddle) / 2, rCentre2 = (kMiddle + kJoinOut) / 2;
     lblr1 = result("lblr1", Unit("kΩ"), QStringLiteral("R"), {}, drwnotch);

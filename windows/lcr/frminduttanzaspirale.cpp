@@ -87,6 +87,7 @@ frminduttanzaspirale::frminduttanzaspirale()
     input(txtr2, promptR, Unit("mm"), {0, HUGE_VAL});
 
     Drawing *drw = drawing("drwspirale", {6200, 5200}, paintSpiral);
+    drw->setShows(tr("Bobina a spirale"));
     lblraggioesterno = label("lblraggioesterno", tr("raggio esterno"), {}, drw);
     drw->place(lblraggioesterno, QRect(int(kX + kOuter + 120), int(kY - 160), 1900, 320), Qt::AlignLeft | Qt::AlignVCenter);
     lblraggiointerno = label("lblraggiointerno", QStringLiteral("r"), {}, drw);

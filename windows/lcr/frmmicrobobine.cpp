@@ -84,6 +84,7 @@ frmmicrobobine::frmmicrobobine()
         p.restore();
         paintDiameter(p, winding, kDiameterX);
     });
+    drw->setShows(tr("Bobina in aria"));
     lbls = label("lbls", tr("Sp"), {}, drw);
     drw->place(lbls, QRect(int(kWindingBox.center().x()) - 700, int(kGapY) - 400, 1400, 300));
     lbld = diameterLegend(drw, kWindingBox, kDiameterX);

@@ -79,6 +79,7 @@ frmpassabandakcostante::frmpassabandakcostante()
     input(txtf2, lblf2, Unit("MHz"), {0, HUGE_VAL});
 
     Drawing *drwpigreco = drawing("drwpigreco", sizeOf(kPi), [](QPainter &p) { paint(p, kPi); });
+    drwpigreco->setShows(tr("Passa-banda a π"));
     auto pi = [drwpigreco](QLabel *l, Place place, int index, Element element) {
         return ladder::place(drwpigreco, l, valueAt(kPi, place, index, element));
     };
@@ -92,6 +93,7 @@ frmpassabandakcostante::frmpassabandakcostante()
     lbll2a = pi(result("lbll2a", Unit("µH"), {}, {}, drwpigreco), Place::Shunt, 0, Element::Coil);
 
     Drawing *drwT = drawing("drwT", sizeOf(kT), [](QPainter &p) { paint(p, kT); });
+    drwT->setShows(tr("Passa-banda a T"));
     auto t = [drwT](QLabel *l, Place place, int index, Element element) {
         return ladder::place(drwT, l, valueAt(kT, place, index, element));
     };

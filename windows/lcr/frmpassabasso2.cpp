@@ -33,6 +33,7 @@ frmpassabasso2::frmpassabasso2()
     input(txtf, lblfrequenza, Unit("MHz"), {0, HUGE_VAL});
 
     Drawing *drwfiltro = drawing("drwfiltro", kSize, [](QPainter &p) { paint(p, kSection); });
+    drwfiltro->setShows(tr("Filtro passa-basso"));
     auto at = [](Place place, int index, Element element) { return legend(kSection, place, index, element); };
     lblzin = place(drwfiltro, label("lblzin", QStringLiteral("INPUT"), {}, drwfiltro), endLegend(false));
     lblzout = place(drwfiltro, label("lblzout", QStringLiteral("OUTPUT"), {}, drwfiltro), endLegend(true));

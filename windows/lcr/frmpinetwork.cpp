@@ -69,6 +69,7 @@ frmpinetwork::frmpinetwork()
     input(txtfrequenza, lblfrequenza, Unit("MHz"), {0, HUGE_VAL});
 
     Drawing *drwrete = drawing("drwrete", kNetwork, paintNetwork);
+    drwrete->setShows(tr("Rete a π"));
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter, right = Qt::AlignRight | Qt::AlignVCenter;
     lblzin = result("lblzin", Unit("Ω"), kInput, {}, drwrete);
     drwrete->place(lblzin, QRect(int(kInputX) - 150, int(kBottom) + 150, 1800, 300), left);

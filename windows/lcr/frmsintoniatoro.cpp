@@ -69,6 +69,7 @@ frmsintoniatoro::frmsintoniatoro()
         schematic::wire(p, {last, QPointF(last.x(), top), QPointF(right, top)});
         schematic::capacitor(p, QPointF(right, top), QPointF(right, bottom));
     });
+    drwsintonia->setShows(tr("Bobina di sintonia su toroide"));
 
     // What a choice reveals sits beside what is there from the start, the
     // colour code beside the list and the known data beside the circuit: no

@@ -53,6 +53,7 @@ frmtestcurvafiltro::frmtestcurvafiltro()
     : CalculatorWindow(Kind::Reference, tr("CONTROLLO DELLA CURVA DI UN FILTRO"), {9500, 6500})
 {
     Drawing *drwprova = drawing("drwprova", kSetUp, paintSetUp);
+    drwprova->setShows(tr("Banco di prova del filtro"));
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     const Legends legend(this, drwprova, &frmtestcurvafiltro::label);
     legend("lblgeneratore", tr("AL GENERATORE DI SEGNALI "), QRect(0, 150, 3000, 300), left);

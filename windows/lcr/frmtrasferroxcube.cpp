@@ -97,6 +97,7 @@ frmtrasferroxcube::frmtrasferroxcube()
     cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdesci = button("cmdesci", tr("C H I U D I"));
     Drawing *drwferrite = drawing("drwferrite", {4200, 2300}, drawRodTransformer);
+    drwferrite->setShows(tr("Trasformatore su bacchetta di ferrite"));
 
     setBody(column({row({grid({{lblf, txtf}, {lblimpinput, txtimpinput}, {lblimpoutput, txtimpoutput}}), nullptr,
                          drwferrite}),

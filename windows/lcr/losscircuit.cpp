@@ -103,6 +103,8 @@ LossCircuitWindow::LossCircuitWindow(const Design &design)
     const bool parallel = design.circuit == Circuit::Parallel;
     Drawing *drwcircuito = drawing("drwcircuito", parallel ? kParallelSize : kSeriesSize,
                                    parallel ? paintParallel : paintSeries);
+    drwcircuito->setShows(parallel ? QCoreApplication::translate("losscircuit", "Generatore con la bobina e la sua perdita in parallelo al condensatore")
+                                   : QCoreApplication::translate("losscircuit", "Generatore con la perdita, la bobina e il condensatore in serie"));
     lblvc = result("lblvc", translated(kCondensatore), {}, drwcircuito);
     lblvl = result("lblvl", translated(kInduttanza), {}, drwcircuito);
     Label1 = label("Label1", QCoreApplication::translate("losscircuit", "generatore"), {}, drwcircuito);

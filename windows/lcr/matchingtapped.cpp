@@ -88,6 +88,7 @@ TappedWindow::TappedWindow(const Design &design)
         p.translate(kMargin, 0);
         paintCircuit(p, coilsTapped);
     });
+    drwcircuito->setShows(QCoreApplication::translate("matchingtapped", "Circuito accordato con le prese"));
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter, right = Qt::AlignRight | Qt::AlignVCenter;
     auto value = [&](Id name, QRect twips, Qt::Alignment alignment) {
         QLabel *l = result(std::move(name), {}, {}, drwcircuito);

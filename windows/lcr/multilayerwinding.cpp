@@ -95,6 +95,7 @@ namespace zf {
 void MultilayerCoilWindow::addSection()
 {
     drwsezione = drawing("drwsezione", multilayer::sectionSize(), multilayer::paintSection);
+    drwsezione->setShows(QCoreApplication::translate("multilayerwinding", "Sezione dell'avvolgimento"));
     lblr1 = label("lblr1", QStringLiteral("r"), {}, drwsezione);
     lblr2 = label("lblr2", QStringLiteral("R"), {}, drwsezione);
     lbllarg = label("lbllarg", QCoreApplication::translate("multilayerwinding", "larghezza"), {}, drwsezione);

@@ -65,6 +65,7 @@ QLayout *NotchFilterWindow::declareSections(SectionNames names)
 {
     QLabel *tTitle = label(std::move(names.tTitle), QCoreApplication::translate("notchfilter", "FILTRO NOTCH TIPO T"));
     Drawing *drwT = drawing(std::move(names.tDrawing), kSize, [](QPainter &p) { paint(p, kNotchT); });
+    drwT->setShows(QCoreApplication::translate("notchfilter", "Filtro notch a T"));
     // Each value comes with the unit its text shows.
     auto unitOf = [](Element element) { return element == Element::Coil ? Unit("µH") : Unit("pF"); };
     auto t = [&](Id name, Place place, int index, Element element) {
@@ -83,6 +84,7 @@ QLayout *NotchFilterWindow::declareSections(SectionNames names)
         p.translate(kPiMargin, 0);
         paint(p, kNotchPi);
     });
+    drwpi->setShows(QCoreApplication::translate("notchfilter", "Filtro notch a π"));
     auto pi = [&](Id name, Place place, Element element) {
         return ladder::place(drwpi, result(std::move(name), unitOf(element), {}, {}, drwpi), piLegend(place, element));
     };

@@ -111,11 +111,47 @@ void paintNetwork(QPainter &p, const Network &n)
     }
 }
 
+// The parts of a branch, or of single-part branches, as a list ("R, L e C").
+QString partList(const std::vector<NetworkPart> &parts)
+{
+    QStringList letters;
+    for (NetworkPart part : parts)
+        letters << letterOf(part);
+    if (letters.size() < 2)
+        return letters.join(QString());
+    const QString last = letters.takeLast();
+    return QCoreApplication::translate("rlccircuit", "%1 e %2").arg(letters.join(QStringLiteral(", ")), last);
+}
+
+// What the network shows, as a screen reader says it: "R, L e C in serie",
+// "R, L e C in parallelo", "R e L in serie, in parallelo a C".
+QString networkShown(const Network &network)
+{
+    const auto inSeries = [](const Branch &branch) {
+        return branch.size() < 2 ? partList(branch)
+                                 : QCoreApplication::translate("rlccircuit", "%1 in serie").arg(partList(branch));
+    };
+    if (network.size() == 1)
+        return inSeries(network.front());
+    if (std::all_of(network.begin(), network.end(), [](const Branch &b) { return b.size() == 1; })) {
+        std::vector<NetworkPart> parts;
+        for (const Branch &b : network)
+            parts.push_back(b.front());
+        return QCoreApplication::translate("rlccircuit", "%1 in parallelo").arg(partList(parts));
+    }
+    QStringList others;
+    for (std::size_t i = 1; i < network.size(); ++i)
+        others << inSeries(network[i]);
+    return QCoreApplication::translate("rlccircuit", "%1, in parallelo a %2")
+        .arg(inSeries(network.front()), others.join(QCoreApplication::translate("rlccircuit", " e a ")));
+}
+
 } // namespace
 
 Drawing *BranchNetworkWindow::networkDrawing(Id name, const Network &network)
 {
     Drawing *d = drawing(std::move(name), networkSize(network), [network](QPainter &p) { paintNetwork(p, network); });
+    d->setShows(networkShown(network));
     for (const Placed &e : placeElements(network))
         d->place(label({}, letterOf(e.part), {}, d), e.letter,
                  isSeries(network) ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);

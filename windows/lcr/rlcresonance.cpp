@@ -94,6 +94,8 @@ QLayout *RlcResonanceWindow::declareCircuits()
 {
     Drawing *series = drawing("drwserie", kCircuitSize, paintSeries);
     Drawing *parallel = drawing("drwparallelo", kCircuitSize, paintParallel);
+    series->setShows(QCoreApplication::translate("rlcresonance", "Circuito RLC in serie"));
+    parallel->setShows(QCoreApplication::translate("rlcresonance", "Circuito RLC in parallelo"));
     const Legends onSeries(this, series, &RlcResonanceWindow::label);
     const Legends onParallel(this, parallel, &RlcResonanceWindow::label);
     const Qt::Alignment beside = Qt::AlignLeft | Qt::AlignVCenter;

@@ -122,6 +122,8 @@ QLayout *SeriesParallelWindow::configurations(const PartPair &pair)
     Drawing *parallel = drawing("drwparallelo", size, [pair](QPainter &p) {
         network::paintParallel(p, kPairDrawing, {pair.first}, {pair.second});
     });
+    series->setShows(QCoreApplication::translate("seriesparallel", "Configurazione serie"));
+    parallel->setShows(QCoreApplication::translate("seriesparallel", "Configurazione parallelo"));
     // The letters, named after the drawing and the letter they show.
     const QString letters[2] = {pair.firstLetter, pair.secondLetter};
     for (int i = 0; i < 2; ++i) {

@@ -87,6 +87,7 @@ frmadattatori::frmadattatori()
         "COASSIALE, DI IMPEDENZA CARATTERISTICA NOTA E SEMPRE DI LUNGHEZZA PARI AD UN QUARTO D' ONDA."));
 
     Drawing *drwadattatore = drawing("drwadattatore", QSize(int(kWidth), int(kHeight)), paintAdapter);
+    drwadattatore->setShows(tr("Adattatore a un quarto d'onda"));
     const Legends value(this, drwadattatore, &frmadattatori::result);
     const Legends caption(this, drwadattatore, &frmadattatori::label);
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;

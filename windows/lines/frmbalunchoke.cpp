@@ -123,6 +123,7 @@ frmbalunchoke::frmbalunchoke() : CalculatorWindow(Kind::Reference, tr("BALUN  CH
     setBold(Label3);
 
     Drawing *Picture1 = drawing("Picture1", kDrawing, paintChoke);
+    Picture1->setShows(tr("Balun choke"));
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     Picture1->place(label({}, tr("D I P O L O"), {}, Picture1), QRect(1700, 80, 2200, 300));
     Picture1->place(label({}, tr("7 SPIRE CON 3 MT"), {}, Picture1),

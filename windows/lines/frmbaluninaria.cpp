@@ -77,6 +77,7 @@ frmbaluninaria::frmbaluninaria()
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter, right = Qt::AlignRight | Qt::AlignVCenter;
 
     Drawing *Picture1 = drawing("Picture1", kWinding, paintWinding);
+    Picture1->setShows(tr("Avvolgimento bifilare del balun"));
     const Legends onWinding(this, Picture1, &frmbaluninaria::label);
     onWinding({}, tr("14 - 16 SPIRE IN BIFILARE"), QRectF(kTurns.left(), 150, kTurns.width(), 300),
            Qt::AlignCenter);
@@ -91,6 +92,7 @@ frmbaluninaria::frmbaluninaria()
     setBold(Label1);
     Label1->setAlignment(Qt::AlignCenter);
     Drawing *Picture2 = drawing("Picture2", kSchematic, paintSchematic);
+    Picture2->setShows(tr("Schema del balun"));
     const Legends onSchematic(this, Picture2, &frmbaluninaria::label);
     onSchematic({}, tr("SBILANCIATA  Z"), QRectF(0, 0, 3000, 300), left);
     onSchematic({}, tr("BILANCIATA  4 Z"), QRectF(4000, 0, 3000, 300), right);

@@ -126,12 +126,15 @@ frmesempiadattatori::frmesempiadattatori()
                                          Arrangement::ParallelBalanced};
     const QString antennaSide[3] = {tr("SBILANCIATO"), tr("BILANCIATO"),
                                     tr("BILANCIATO")};
+    const QString shown[3] = {tr("Due tratti in parallelo, antenna sbilanciata"), tr("Due tratti in serie, antenna bilanciata"),
+                              tr("Due tratti in parallelo, antenna bilanciata")};
     Drawing *pictures[3];
     QLabel *lengths[3];
     for (int i = 0; i < 3; ++i) {
         const Arrangement how = arrangements[i];
         Drawing *d = drawing(Id(QStringLiteral("drwesempio%1").arg(i + 1)), kPicture,
                              [how](QPainter &p) { paintArrangement(p, how); });
+        d->setShows(shown[i]);
         const Legends legend(this, d, &frmesempiadattatori::label), value(this, d, &frmesempiadattatori::result);
         const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
         legend(Id(QStringLiteral("lbllatoantenna%1").arg(i + 1)), antennaSide[i], {0, 150, 2300, 300}, Qt::AlignCenter);

@@ -92,6 +92,7 @@ frmhairpin::frmhairpin()
     input(txtdiametro, Label5, Unit("mm"), {0, HUGE_VAL});
 
     Drawing *Picture1 = drawing("Picture1", kDrawing, paintHairpin);
+    Picture1->setShows(tr("Adattatore hairpin"));
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter, right = Qt::AlignRight | Qt::AlignVCenter;
     lbld = result("lbld", Unit("mm"), QString::fromLatin1(kDiameter), {}, Picture1);
     Picture1->place(lbld, QRect(0, int(kDiameterY) - 150, int(kLeftFeed) - 420, 300), right);

@@ -76,6 +76,7 @@ frmimpedenza::frmimpedenza()
     lblimpedenza = result("lblimpedenza", Unit("Ω"));
     reserve(lblimpedenza, {tr(kImpedance) + QStringLiteral("99.999.999,99") + tr("  OHM")});
     Drawing *Picture1 = drawing("Picture1", kDrawing, paintSection);
+    Picture1->setShows(tr("Sezione del cavo coassiale"));
     QLabel *Label2 = hint("Label2", tr("separare i decimali con il punto del tastierino numerico"));
     QPushButton *cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     QPushButton *cmdesci = button("cmdesci", tr("E S C I"));

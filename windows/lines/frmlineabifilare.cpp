@@ -71,6 +71,7 @@ frmlineabifilare::frmlineabifilare()
     QLabel *Label3 = note("Label3", tr("I DUE FILI DEVONO AVERE DIAMETRO UGUALE E LA DISTANZA DAL SUOLO SI "
                                                    "SUPPONE TALE  DA NON INFLUENZARE L'INDUTTANZA DELLA LINEA"));
     Drawing *Picture1 = drawing("Picture1", kDrawing, paintSection);
+    Picture1->setShows(tr("Sezione della linea bifilare"));
     QPushButton *cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     QPushButton *cmdesci = button("cmdesci", tr("E S C I"));
 

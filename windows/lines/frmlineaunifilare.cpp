@@ -56,6 +56,7 @@ frmlineaunifilare::frmlineaunifilare()
     QLabel *Label3 =
         note("Label3", tr("NELL'IPOTESI CHE L'ALTRO CONDUTTORE SIA COSTITUITO DALLA TERRA"));
     Drawing *Picture1 = drawing("Picture1", kDrawing, paintSection);
+    Picture1->setShows(tr("Sezione della linea unifilare"));
     QPushButton *cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     QPushButton *cmdesci = button("cmdesci", tr("E S C I"));
 

@@ -141,6 +141,7 @@ frmtrasformatubi::frmtrasformatubi()
 
     m_innerShare = kInnerShareAtOpening;
     drwtubi = drawing("drwtubi", kPicture, [this](QPainter &p) { paintTubes(p, m_innerShare); });
+    drwtubi->setShows(tr("Sezione dei tubi coassiali"));
     const Legends legend(this, drwtubi, &frmtrasformatubi::label), value(this, drwtubi, &frmtrasformatubi::result);
     // The dimensions name themselves until the second step gives their values.
     lbllung = value("lbllung", tr("lunghezza"), {kTubesLeft, kLengthY - 380, kTubesRight - kTubesLeft, 300},

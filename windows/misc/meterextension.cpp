@@ -53,6 +53,7 @@ MeterExtension::MeterExtension(const QString &caption, QSize clientTwips, Circui
 {
     QLabel *Label1 = note("Label1", explanation);
     Drawing *picture = drawing("Picture1", kPicture, circuit == Circuit::Shunt ? shuntCircuit : seriesCircuit);
+    picture->setShows(circuit == Circuit::Shunt ? tr("Strumento con la resistenza in parallelo") : tr("Strumento con la resistenza in serie"));
     QLabel *lblRm = label("lblRm", QStringLiteral("Rm"), {}, picture);
     QLabel *lblR = label(circuit == Circuit::Shunt ? Id("lblRs") : Id("lblRv"),
                          circuit == Circuit::Shunt ? QStringLiteral("Rs") : QStringLiteral("Rv"), {}, picture);

@@ -90,6 +90,7 @@ frmadattimppassabasso::frmadattimppassabasso()
     input(txtq, lblq, Unit(), {12, 14});
 
     Drawing *drwstadio = drawing("drwstadio", kSize, paintStage);
+    drwstadio->setShows(tr("Stadio finale a valvola con il circuito accordato a π"));
     lblzin = result("lblzin", Unit("Ω"), tr(kInput), {}, drwstadio);
     lblzout = result("lblzout", Unit("Ω"), tr(kOutput), {}, drwstadio);
     lblc1 = result("lblc1", Unit("pF"), kC1, {}, drwstadio);

@@ -135,6 +135,8 @@ frmautotraserieu::frmautotraserieu()
     }
 
     Drawing *drwserie = drawing("drwserie", kStringsSize, paintStrings);
+    drwautotrasformatore->setShows(tr("Autotrasformatore con le sue prese e i filamenti delle valvole"));
+    drwserie->setShows(tr("Filamenti delle valvole in serie"));
     for (int r = 0; r < 3; ++r) {
         const HeaterString &string = kStrings[r];
         const QString base = QStringLiteral("lbl") + QString::fromLatin1(string.name);

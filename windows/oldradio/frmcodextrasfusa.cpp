@@ -299,6 +299,10 @@ frmcodextrasfusa::frmcodextrasfusa()
                                    tr("CODICE COLORI DEI CONDUTTORI NEI TRASFORMATORI INTERSTADIO O USCITA"));
     Drawing *drwinterstadio = sketch("drwinterstadio", kInterstadio);
     QLabel *lblnota = label("lblnota", tr("nota :USATO IN CIRCUITO  PUSH-PULL"));
+    // Each drawing is named by its heading above it.
+    drwalimentazione->setShows(lblalimentazione->text().simplified());
+    drwmediafrequenza->setShows(lblmediafrequenza->text().simplified());
+    drwinterstadio->setShows(lblinterstadio->text().simplified());
     for (QLabel *heading : {lblalimentazione, lblmediafrequenza, lblinterstadio})
         setBold(heading);
 

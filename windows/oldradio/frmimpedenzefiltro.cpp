@@ -49,6 +49,7 @@ frmimpedenzefiltro::frmimpedenzefiltro()
     input(txttraferro, lbltraferro, Unit("mm"), {0, 0.6});
 
     Drawing *drwimpedenza = drawing("drwimpedenza", kPictureSize, paintChoke);
+    drwimpedenza->setShows(tr("Impedenza di filtro"));
     QLabel *lblgap = label("lblgap", tr("TRAFERRO"), {}, drwimpedenza);
     drwimpedenza->place(lblgap, QRect(int(kCore.center().x()) + 950, 2450, 1500, 300), Qt::AlignLeft | Qt::AlignVCenter);
 

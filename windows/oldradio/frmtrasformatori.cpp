@@ -70,6 +70,7 @@ frmtrasformatori::frmtrasformatori()
 
     Drawing *drwtrasformatore = drawing("drwtrasformatore", kPictureSize,
                                         [](QPainter &p) { paintIronCore(p, kCore, true); });
+    drwtrasformatore->setShows(tr("Trasformatore di alimentazione"));
     QLabel *lblprimario = label("lblprimario", tr("PRIMARIO"), {}, drwtrasformatore);
     QLabel *lblsecondario = label("lblsecondario", tr("SECONDARIO"), {}, drwtrasformatore);
     drwtrasformatore->place(lblprimario, QRect(int(kCore.left()), int(kCore.bottom()) + 100, 2300, 300),

@@ -71,6 +71,7 @@ frmtrasfuscita::frmtrasfuscita()
     }
 
     Drawing *drwstadio = drawing("drwstadio", kSize, paintStage);
+    drwstadio->setShows(tr("Stadio finale con il trasformatore d'uscita"));
     lblvalvola = label("lblvalvola", {}, {}, drwstadio);
     lblpri = result("lblpri", Unit(), {}, {}, drwstadio);
     lblsec = result("lblsec", Unit(), {}, {}, drwstadio);

@@ -55,6 +55,7 @@ frmuniel::frmuniel()
     openWhereTheSystemPlaces();  // its opener places it
 
     Drawing *drwlamierino = drawing("drwlamierino", kSize, paintLamination);
+    drwlamierino->setShows(tr("Lamierino"));
     const char *const letters[5] = {"A", "B", "C", "D", "E"};
     const QRect where[5] = {
         QRect(0, 1450, 250, 300),

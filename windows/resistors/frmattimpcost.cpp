@@ -64,6 +64,8 @@ frmattimpcost::frmattimpcost()
     };
     Drawing *Picture1 = drawing("Picture1", size, paintTitled(t, tr("RETE a T")));
     Drawing *Picture2 = drawing("Picture2", size, paintTitled(pi, tr("RETE a P GRECO")));
+    Picture1->setShows(tr("Quattro celle a T in catena"));
+    Picture2->setShows(tr("Quattro celle a π in catena"));
     for (int cell = 0; cell < 4; ++cell) {
         const QString n = QString::number(cell + 1);
         const auto name = [&](int r, char kind) { return Id(QStringLiteral("lblr%1%2%3").arg(r).arg(n).arg(QChar(kind))); };

@@ -91,6 +91,7 @@ frmled::frmled() : CalculatorWindow(Kind::Live, tr("ALIMENTAZIONE DIODI LED"), {
                                                    " Volt  ! ! ! !"));
 
     Drawing *Picture1 = drawing("Picture1", kCircuit, paintCircuit);
+    Picture1->setShows(tr("LED con la resistenza in serie"));
     lbltensione = result("lbltensione", Unit("V"), {}, {}, Picture1);
     Picture1->place(lbltensione, {0, 1550, int(kSupplyX) - 280, 300}, Qt::AlignRight | Qt::AlignVCenter);
     lblohm = result("lblohm", Unit("Ω"), QStringLiteral("?"), {}, Picture1);

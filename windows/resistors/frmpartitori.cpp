@@ -60,6 +60,7 @@ frmpartitori::frmpartitori() : CalculatorWindow(Kind::OnDemand, tr("PARTITORI RE
                                                    "RESISTENZE, SI OTTENGONO LE RISPETTIVE TENSIONI PARZIALI"));
 
     Drawing *Picture1 = drawing("Picture1", kDivider, paintDivider);
+    Picture1->setShows(tr("Partitore resistivo"));
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter, right = Qt::AlignRight | Qt::AlignVCenter;
     const Legends legend(this, Picture1, &frmpartitori::result);
     lblV = legend("lblV", tr("Volt"), {0, 1950, int(kSupplyX) - 250, 300}, right);

@@ -65,6 +65,7 @@ frmresgeneratore::frmresgeneratore()
     input(txtrcarico, Label6, Unit("Ω"), {0, HUGE_VAL});
     lblrgeneratore = result("lblrgeneratore", Unit("Ω"));
     Drawing *Picture1 = drawing("Picture1", kCircuit, paintCircuit);
+    Picture1->setShows(tr("Generatore con il carico e il voltmetro"));
     QLabel *Label7 = hint("Label7", tr("USARE IL PUNTO PER SEPARARE EVENTUALI DECIMALI"));
     const Tip closes(tr("chiude l'applicazione"));
     cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"), Tip(tr("abilita il calcolo")));

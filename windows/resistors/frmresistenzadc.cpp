@@ -56,6 +56,7 @@ frmresistenzadc::frmresistenzadc()
     lblresistenza = result("lblresistenza", Unit("Ω/m"));
     QLabel *Label2 = note("Label2", tr("SOLO PER CORRENTI CONTINUE O ALTERNATE A BASSA FREQUENZA"));
     Drawing *Picture1 = drawing("Picture1", kWire, paintWire);
+    Picture1->setShows(tr("Conduttore"));
     QLabel *Label3 = hint("Label3", tr("(usare il punto per i decimali)"));
     cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdesci = exitPicture("cmdesci");

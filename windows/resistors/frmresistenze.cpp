@@ -66,6 +66,7 @@ frmresistenze::frmresistenze()
     lblparallelo = result("lblparallelo", Unit("Ω"));
     QLabel *Label3 = label("Label3", tr("RESISTORI TUBOLARI A CARBONE"));
     Drawing *Picture1 = drawing("Picture1", {3200, 1600}, paintResistors);
+    Picture1->setShows(tr("Resistenze in serie e in parallelo"));
 
     QGroupBox *Frame1 = frame("Frame1", tr("OPERAZIONE INVERSA NEL CALCOLO DELLE RESISTENZE IN PARALLELO"));
     QLabel *Label4 = note("Label4",

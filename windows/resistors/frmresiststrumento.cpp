@@ -50,6 +50,7 @@ frmresiststrumento::frmresiststrumento()
                        {9000, 6000})
 {
     Drawing *Picture1 = drawing("Picture1", kCircuit, paintCircuit);
+    Picture1->setShows(tr("Circuito di misura dello strumento"));
     QLabel *Label1 = note("Label1", tr("ATTENZIONE: NON MISURARE LA RESISTENZA INTERNA DI STRUMENTI MOLTO "
                                                    "SENSIBILI CON L'OHMMETRO DEL MULTIMETRO: LA CORRENTE DI MISURA "
                                                    "PROVOCHEREBBE UNA VIOLENTA DEVIAZIONE A FONDO SCALA DELL'INDICE "

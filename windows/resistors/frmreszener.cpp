@@ -71,6 +71,7 @@ frmreszener::frmreszener()
     lblwatt = result("lblwatt", Unit("W"));
 
     Drawing *Picture1 = drawing("Picture1", kRegulator, paintRegulator);
+    Picture1->setShows(tr("Stabilizzatore a zener con la resistenza di caduta"));
     const Legends legend(this, Picture1, &frmreszener::result);
     lblvcc = legend("lblvcc", {}, QRect(0, int(kTop) + 120, 1400, 300));
     lblohm = legend("lblohm", {}, QRect(1100, int(kTop) - 450, 1900, 300));

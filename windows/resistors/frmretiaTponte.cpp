@@ -31,6 +31,7 @@ frmretiaTponte::frmretiaTponte()
     const PadNetwork network = pad::bridgedT({300, 500});
     Drawing *Picture1 = drawing("Picture1", QSize(4800, int(pad::kHeight) + 500),
                                 [network](QPainter &p) { network.paint(p); });
+    Picture1->setShows(tr("Rete a T a ponte"));
     const QString r1 = QStringLiteral("R1");
     const std::vector<QLabel *> named = legends(
         Picture1, network, {{"lblR1", r1}, {"lblR1a", r1}, {"lblR3", QStringLiteral("R3")}, {"lblR2", QStringLiteral("R2")}});

@@ -81,6 +81,7 @@ frmsondecc::frmsondecc() : CalculatorWindow(Kind::Reference, tr("SONDE PER CORRE
         setBold(title);
         Drawing *picture = drawing(Id(QStringLiteral("Picture(%1)").arg(i)), kProbe,
                                    [n = probe.resistors](QPainter &p) { paintProbe(p, n); });
+        picture->setShows(title->text().simplified());
         QLabel *chain = label(Id(QStringLiteral("lblcatena(%1)").arg(i)), tr(probe.chain), {}, picture);
         picture->place(chain, {1200, 50, 7700, 300}, Qt::AlignLeft | Qt::AlignTop);
         QLabel *shunt = label(Id(QStringLiteral("lblshunt(%1)").arg(i)), tr(probe.shunt), {}, picture);

@@ -28,6 +28,7 @@ LPadWindow::LPadWindow(const QString &caption, bool balanced)
     const PadNetwork network = pad::lSection({700, 100}, balanced);
     Drawing *Picture1 = drawing("Picture1", QSize(5200, int(pad::kHeight) + 600),
                                 [network](QPainter &p) { network.paint(p); });
+    Picture1->setShows(balanced ? tr("Rete a L bilanciata") : tr("Rete a L"));
     const QString r1 = QStringLiteral("R1"), r2 = QStringLiteral("R2");
     m_legends = balanced ? legends(Picture1, network, {{"lblR1", r1}, {"lblR2", r2}, {"lblR1a", r1}})
                          : legends(Picture1, network, {{"lblR1", r1}, {"lblR2", r2}});

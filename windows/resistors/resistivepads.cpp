@@ -7,6 +7,7 @@
 #include "calc/schematic.h"
 #include "calc/standardparts.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,7 +30,7 @@ PadNetwork::Resistor seriesArm(QPointF at, double x1, double x2, double y)
 {
     const bool top = y == kTop;
     const QRect legend(int(at.x() + x1 - 150), int(at.y() + (top ? y - 480 : y + 160)), int(x2 - x1 + 300), 300);
-    return {at + QPointF(x1, y), at + QPointF(x2, y), legend, kCentre};
+    return {at + QPointF(x1, y), at + QPointF(x2, y), legend, kCentre, PadNetwork::Arm::Series};
 }
 
 // A shunt arm at x between the lines, its legend on the left or the right.
@@ -37,7 +38,7 @@ PadNetwork::Resistor shuntArm(QPointF at, double x, bool legendLeft, double room
 {
     const QRect legend = legendLeft ? QRect(int(at.x() + x - 120 - room), int(at.y() + kMiddle - 150), int(room), 300)
                                     : QRect(int(at.x() + x + 120), int(at.y() + kMiddle - 150), int(room), 300);
-    return {at + QPointF(x, kTop), at + QPointF(x, kBottom), legend, legendLeft ? kRight : kLeft};
+    return {at + QPointF(x, kTop), at + QPointF(x, kBottom), legend, legendLeft ? kRight : kLeft, PadNetwork::Arm::Shunt};
 }
 
 void line(PadNetwork &n, QPointF at, std::initializer_list<QPointF> points)
@@ -169,6 +170,7 @@ PadNetwork bridgedT(QPointF at)
     r3.a.setY(at.y() + bridge);
     r3.b.setY(at.y() + bridge);
     r3.legend.moveTop(int(at.y() + bridge - 480));
+    r3.arm = PadNetwork::Arm::Bridge;
     n.resistors.push_back(r3);
     n.resistors.push_back(shuntArm(at, mid, false, 1500));
     // The series arms' legends go below the top line, clear of the bridge.
@@ -200,6 +202,9 @@ std::vector<QLabel *> PadWindow::legends(Drawing *picture, const PadNetwork &net
         // A value on the drawing, in the result style like every other.
         QLabel *legend = result(name, Unit("Ω"), caption, {}, picture);
         picture->place(legend, r.legend, r.alignment);
+        Drawing::describeValue(legend, r.arm == PadNetwork::Arm::Series  ? QCoreApplication::translate("PadWindow", "ramo serie")
+                                       : r.arm == PadNetwork::Arm::Shunt ? QCoreApplication::translate("PadWindow", "ramo in derivazione")
+                                                                         : QCoreApplication::translate("PadWindow", "ponte"));
         made.push_back(legend);
     }
     return made;

@@ -13,10 +13,12 @@ namespace zf {
 
 // A resistive network drawn in twips, with a legend place beside each resistor.
 struct PadNetwork {
+    enum class Arm { Series, Shunt, Bridge };
     struct Resistor {
         QPointF a, b;
         QRect legend;
         Qt::Alignment alignment;
+        Arm arm;
     };
     std::vector<QPolygonF> wires;
     std::vector<Resistor> resistors;
@@ -67,7 +69,8 @@ protected:
     // positive number (the pad's values stand all the same).
     void showPower();
 
-    // The legends of `network` on `picture`, named in the network's order.
+    // The legends of `network` on `picture`, named in the network's order,
+    // each said with its arm ("R3, ramo in derivazione").
     std::vector<QLabel *> legends(Drawing *picture, const PadNetwork &network,
                                   std::initializer_list<std::pair<Id, QString>> names);
     // A resistor or loss that is not a finite, non-negative number.

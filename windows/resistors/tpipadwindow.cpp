@@ -51,6 +51,8 @@ TPiPadWindow::TPiPadWindow(const QString &caption, const QString &warning, bool 
     };
     Drawing *Picture1 = drawing("Picture1", size, paintTitled(t, tr("RETE a T")));
     Drawing *Picture2 = drawing("Picture2", size, paintTitled(pi, tr("RETE a P GRECO")));
+    Picture1->setShows(balanced ? tr("Rete a T bilanciata") : tr("Rete a T"));
+    Picture2->setShows(balanced ? tr("Rete a π bilanciata") : tr("Rete a π"));
     const QString r1 = QStringLiteral("R1"), r2 = QStringLiteral("R2"), r3 = QStringLiteral("R3");
     const QString r1p = QStringLiteral("R1  "), r2p = QStringLiteral("R2  ");
     if (balanced) {

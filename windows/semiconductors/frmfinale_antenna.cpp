@@ -42,6 +42,7 @@ frmfinale_antenna::frmfinale_antenna()
     Drawing *circuit = stageDrawing(
         StageSide::TransistorOutput, StageSide::Coax, {QStringLiteral("+ Vcc")}, {tr("coax 50 ohm")},
         {tr("bobina"), tr("C 1"), tr("C 2"), tr("JAF")}, legends);
+    circuit->setShows(tr("Rete d'accoppiamento fra il transistor finale e il cavo coassiale"));
     lblbobina = legends.coil;
     lblc1 = legends.c1;
     // The transistor's own capacitance takes this capacitor's place: a trimmer, named, with no value.

@@ -23,6 +23,7 @@ frmlm317::frmlm317()
     input(txtvu, Label1, Unit("V"), {1.25, 100});
     Drawing *circuit = drawing("Picture1", regulatorDrawingTwips(),
                                [](QPainter &p) { paintRegulatorCircuit(p, RegulatorCircuit::Adjustable); });
+    circuit->setShows(tr("Circuito del regolatore"));
     lblr1 = result("lblr1", Unit("Ω"), QStringLiteral("R1"), {}, circuit);
     lblr2 = result("lblr2", Unit("Ω"), QStringLiteral("R2"), {}, circuit);
     lblvin = result("lblvin", Unit("V"), QStringLiteral("V. In"), {}, circuit);

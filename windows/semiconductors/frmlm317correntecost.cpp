@@ -21,6 +21,7 @@ frmlm317correntecost::frmlm317correntecost()
     input(txtcorrente, Label1, Unit("mA"), {0, 1000});
     Drawing *circuit = drawing("Picture1", regulatorDrawingTwips(),
                                [](QPainter &p) { paintRegulatorCircuit(p, RegulatorCircuit::CurrentSource); });
+    circuit->setShows(tr("Circuito del generatore di corrente"));
     lblr1 = result("lblr1", Unit("Ω"), QStringLiteral("R1"), {}, circuit);
     QLabel *Label11 = label("Label11", QStringLiteral("LM 317"), {}, circuit);
     QLabel *Label10 = label("Label10", tr("carico"), {}, circuit);

@@ -25,6 +25,7 @@ frmlm317variab::frmlm317variab()
     input(txtvumin, Label13, Unit("V"), {1.25, 100});
     Drawing *circuit = drawing("Picture1", regulatorDrawingTwips(),
                                [](QPainter &p) { paintRegulatorCircuit(p, RegulatorCircuit::AdjustableRange); });
+    circuit->setShows(tr("Circuito del regolatore"));
     lblr1 = result("lblr1", Unit("Ω"), QStringLiteral("R1"), {}, circuit);
     lblr2 = result("lblr2", Unit("Ω"), QStringLiteral("R2"), {}, circuit);
     lbltrimmer = result("lbltrimmer", Unit("Ω"), tr("TRIMMER"), {}, circuit);

@@ -28,6 +28,7 @@ frmminifinale_antenna::frmminifinale_antenna()
          tr("presa 1/3 spire lato freddo")},
         {tr("coax 50 ohm")},
         {tr("bobina"), tr("C 1"), tr("C 2"), std::nullopt}, legends);
+    circuit->setShows(tr("Rete d'accoppiamento fra il circuito accordato e il cavo coassiale"));
     lblbobina = legends.coil;
     lblc1 = legends.c1;
     lblc2 = legends.c2;

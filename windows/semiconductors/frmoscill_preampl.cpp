@@ -30,6 +30,7 @@ frmoscill_preampl::frmoscill_preampl()
                                     {tr("bobina oscillatore")},
                                     {QStringLiteral("+ Vcc"), tr("JAF"), tr("Transistor preamplificatore")},
                                     {}, legends);
+    circuit->setShows(tr("Accoppiamento fra la bobina dell'oscillatore e il transistor preamplificatore"));
     lblbobina = legends.coil;
     lblc1 = legends.c1;
     lblc2 = legends.c2;

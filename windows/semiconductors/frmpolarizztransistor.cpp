@@ -72,6 +72,7 @@ frmpolarizztransistor::frmpolarizztransistor()
     input(txtbeta, beta, Unit(), {0, HUGE_VAL});
 
     Drawing *circuit = drawing("Picture1", kCircuit, paintStage);
+    circuit->setShows(tr("Stadio a transistor con le resistenze di polarizzazione"));
     Label6 = result("Label6", Unit("µF"), QStringLiteral("C1"), {}, circuit);
     Label7 = result("Label7", Unit("µF"), QStringLiteral("C2"), {}, circuit);
     Label8 = result("Label8", Unit("V"), QStringLiteral("Vcc"), {}, circuit);

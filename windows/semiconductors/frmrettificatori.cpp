@@ -161,6 +161,7 @@ frmrettificatori::frmrettificatori()
                        {15555, 11145})
 {
     Drawing *Picture1 = drawing("Picture1", kSheet, paintSheet);
+    Picture1->setShows(tr("Circuiti raddrizzatori"));
     const Legends title(this, Picture1, &frmrettificatori::label);
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     // Each title starts above its circuit's primary terminals.

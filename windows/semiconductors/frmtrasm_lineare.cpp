@@ -37,6 +37,7 @@ frmtrasm_lineare::frmtrasm_lineare()
         StageSide::Coax, StageSide::TransistorInput, {tr("cavo coax 50 ohm")},
         {QStringLiteral("+ Vcc"), tr("JAF"), tr("Transistor dell'ampl. lineare")},
         {tr("bobina"), QStringLiteral("C1"), QStringLiteral("C2"), std::nullopt}, legends);
+    circuit->setShows(tr("Rete d'accoppiamento fra il cavo coassiale e il transistor dell'amplificatore lineare"));
     lblbobina = legends.coil;
     lblc1 = legends.c1;
     lblc2 = legends.c2;

@@ -38,6 +38,7 @@ Regulator78xxWindow::Regulator78xxWindow(QSize clientTwips, double dividerCurren
 
     Drawing *circuit = drawing("Picture1", regulatorDrawingTwips(),
                                [](QPainter &p) { paintRegulatorCircuit(p, RegulatorCircuit::Fixed78xx); });
+    circuit->setShows(tr("Circuito del regolatore"));
     lbl78xx = label("lbl78xx", QStringLiteral("78xx"), {}, circuit);
     lblr1 = result("lblr1", Unit("Ω"), QStringLiteral("R1"), {}, circuit);
     lblr2 = result("lblr2", Unit("Ω"), QStringLiteral("R2"), {}, circuit);

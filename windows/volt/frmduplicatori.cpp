@@ -100,6 +100,8 @@ frmduplicatori::frmduplicatori()
     QLabel *Label5 = label("Label5", tr("DUPLICATORE CON NEGATIVO ISOLATO DA MASSA (per ottenere tensioni "
                                                     "duali , oppure la massa potrebbe essere collegata al positivo )"));
     Drawing *floating = drawing("Picture2", kCircuit, floatingDoubler);
+    grounded->setShows(tr("Duplicatore con il negativo a massa"));
+    floating->setShows(tr("Duplicatore con il negativo isolato da massa"));
     QLabel *lblac1 = label("Label6", tr("A C"), {}, grounded);
     grounded->place(lblac1, QRect(0, 1150, 550, 300));
     QLabel *lblac2 = label("Label7", tr("A C"), {}, floating);
