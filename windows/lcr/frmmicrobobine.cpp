@@ -26,7 +26,7 @@ namespace {
 // between the middle two marked above them, the diameter on the right.
 const QRectF kWindingBox(700, 900, 2400, 1300);
 const int kTurns = 5;  // drawn before a calculation
-const double kGapY = 550, kDiameterX = 3650;
+const double kGapY = 550, kDiameterX = 3450;
 
 } // namespace
 
