@@ -59,6 +59,38 @@ if [ "$images" -ne 0 ]; then
   pdfimages -list "$tmp/frmloop.pdf"
   failures=$((failures + 1))
 fi
+# The sheets of the base-loaded vertical and of the EH antenna hold what the
+# user reads, not their buttons.
+cat >"$tmp/buttons.scn" <<STEPS
+locale it
+open frmAntAcc
+print-to $tmp/frmAntAcc.pdf
+click cmdstampa
+expect-no-message
+close frmAntAcc
+open frmEHstar
+print-to $tmp/frmEHstar.pdf
+click cmdstampa
+expect-no-message
+STEPS
+QT_QPA_PLATFORM=offscreen "$driver" "$tmp/buttons.scn"
+for sheet in "frmAntAcc:Lunghezza del radiatore:CALCOLA|AVVISO|STAMPA|E S C I" \
+             "frmEHstar:frequenza in MHz:CALCOLA|S T A M P A|Conversioni AWG"; do
+  form=${sheet%%:*}
+  rest=${sheet#*:}
+  shown=${rest%%:*}
+  buttons=${rest#*:}
+  pdftotext -layout "$tmp/$form.pdf" "$tmp/$form.txt"
+  if ! grep -qF -- "$shown" "$tmp/$form.txt"; then
+    echo "FAIL: \"$shown\" is not text on the printed sheet of $form"
+    failures=$((failures + 1))
+  fi
+  if grep -qE -- "$buttons" "$tmp/$form.txt"; then
+    echo "FAIL: the printed sheet of $form shows its buttons:"
+    grep -E -- "$buttons" "$tmp/$form.txt"
+    failures=$((failures + 1))
+  fi
+done
 if [ "$failures" -ne 0 ]; then
   echo "--- text of the page"
   cat "$tmp/frmloop.txt"
