@@ -37,6 +37,7 @@ CalculatorWindow::CalculatorWindow(Kind kind, const QString &caption, QSize clie
 {
     setWindowTitle(caption);
     accessibility::install();
+    style::useControlStyle();
 }
 
 void CalculatorWindow::setFormName(const QString &form)

@@ -101,11 +101,15 @@ int captionWidth(const QWidget *window)
     if (window->windowTitle().isEmpty())
         return 0;
     // Window managers write the caption in a bold face of about the program's
-    // size, between the window's icon and its buttons.
+    // size, between the window's icon and its buttons; their face and
+    // resolution differ from the program's (openbox's bold "sans" at the
+    // display's own resolution runs up to a tenth wider, and cuts the
+    // caption that fits the program's measure).
     QFont bold = window->font();
     bold.setBold(true);
     const QFontMetrics metrics(bold);
-    return metrics.horizontalAdvance(window->windowTitle()) + kTitleBarDecorations * metrics.height();
+    const int text = metrics.horizontalAdvance(window->windowTitle());
+    return text + text / 10 + kTitleBarDecorations * metrics.height();
 }
 
 void settleWindowLayout(QWidget *window)
@@ -118,10 +122,13 @@ void settleWindowLayout(QWidget *window)
     settleControls(layout);
     layout->activate();
     QSize size = layout->totalSizeHint().expandedTo(layout->totalMinimumSize());
+    // Wide enough for its caption, which is the only statement of some windows' rule;
+    // then as high as its content needs at that width (a note wraps into
+    // fewer lines, a drawing that fills the width grows), so that no band
+    // stays empty.
+    size.setWidth(std::max(size.width(), captionWidth(window)));
     if (layout->hasHeightForWidth())
         size.setHeight(std::max(layout->totalMinimumSize().height(), layout->totalHeightForWidth(size.width())));
-    // Wide enough for its caption, which is the only statement of some windows' rule.
-    size.setWidth(std::max(size.width(), captionWidth(window)));
     // The window keeps this size: neither the user nor a later layout changes it.
     layout->setSizeConstraint(QLayout::SetNoConstraint);
     window->setFixedSize(size);

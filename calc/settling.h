@@ -37,8 +37,9 @@ void reserveCaptions(QWidget *control, const QStringList &captions);
 // ... or for a text of this width.
 void reserveWidth(QWidget *control, int width);
 
-// The width a window needs for its whole caption in the title bar: the text
-// and room for the icon and buttons, each about a line high.
+// The width a window needs for its whole caption in the title bar: the text,
+// a tenth more for a window manager's title font that runs wider than the
+// program's own, and room for the icon and buttons, each about a line high.
 constexpr int kTitleBarDecorations = 6;
 int captionWidth(const QWidget *window);
 

@@ -1,9 +1,11 @@
 #include "calc/style.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 
 #include <algorithm>
@@ -94,6 +96,66 @@ void paintPartialReadingMark(QPainter &painter, const QRect &field, const QPalet
     painter.setPen(QPen(frame, 2));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(field).adjusted(1, 1, -1, -1));
+}
+
+QColor controlOutline(const QPalette &palette)
+{
+    const QColor ground = palette.color(QPalette::Window), ink = palette.color(QPalette::WindowText);
+    const QColor grounds[] = {ground, palette.color(QPalette::Base), palette.color(QPalette::Button)};
+    // With room for the softening of a curved edge, whose smoothed pixels
+    // only partly take the colour.
+    const double wanted = kOutlineContrast * 1.4;
+    for (int step = 8; step >= 0; --step) {
+        const double t = step / 10.0;  // the share of the window colour
+        const QColor tried = QColor::fromRgbF(t * ground.redF() + (1 - t) * ink.redF(), t * ground.greenF() + (1 - t) * ink.greenF(),
+                                              t * ground.blueF() + (1 - t) * ink.blueF());
+        if (std::all_of(std::begin(grounds), std::end(grounds),
+                        [&](const QColor &g) { return contrast(tried, g) >= wanted; }))
+            return tried;
+    }
+    return ink;
+}
+
+void ControlStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                                 const QWidget *widget) const
+{
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+    const bool focused = option->state & State_HasFocus;
+    QRectF edge = QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(QPen(controlOutline(option->palette), 1));
+    painter->setBrush(Qt::NoBrush);
+    switch (element) {
+    case PE_IndicatorRadioButton:
+        if (!(focused && (option->state & State_KeyboardFocusChange)))
+            painter->drawEllipse(edge);
+        break;
+    case PE_IndicatorCheckBox:
+        if (!(focused && (option->state & State_KeyboardFocusChange)))
+            painter->drawRect(edge.adjusted(0, 0, -1, -1));
+        break;
+    case PE_FrameLineEdit:
+        if (!focused)
+            painter->drawRoundedRect(edge.adjusted(0, 0, -1, -1), 2, 2);
+        break;
+    case PE_PanelButtonCommand: {
+        const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option);
+        const bool flat = button && (button->features & QStyleOptionButton::Flat);
+        const bool highlighted = button && (button->features & QStyleOptionButton::DefaultButton);
+        if (!flat && !highlighted && !focused)
+            painter->drawRoundedRect(edge.adjusted(0, 0, -1, -1), 2, 2);
+        break;
+    }
+    default: break;
+    }
+    painter->restore();
+}
+
+void useControlStyle()
+{
+    if (!dynamic_cast<const ControlStyle *>(QApplication::style()))
+        QApplication::setStyle(new ControlStyle);
 }
 
 } // namespace zf::style

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QProxyStyle>
+
 class QColor;
 class QFont;
 class QLabel;
@@ -32,6 +34,27 @@ int fieldWidth(const QLineEdit *field);  // room for twelve digits and more
 // Painted over a field whose text is read only in part: a warm tint and a
 // frame, readable on light and dark palettes alike.
 void paintPartialReadingMark(QPainter &painter, const QRect &field, const QPalette &palette);
+
+// What tells a control from its ground, a field's or a radio button's
+// outline, stands out from the window, field and button colours at least
+// this much.
+inline constexpr double kOutlineContrast = 3.0;
+// The palette's text colour brought toward its window colour as far as it
+// keeps that contrast: a grey that marks the edge without shouting.
+QColor controlOutline(const QPalette &palette);
+
+// The application's style, with every control's outline in controlOutline's
+// colour: the usual styles draw it a shade darker than the window, which on a
+// dark palette all but vanishes. A focused control keeps the style's own
+// highlighted outline.
+class ControlStyle : public QProxyStyle
+{
+public:
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget = nullptr) const override;
+};
+// Makes the application's style a ControlStyle unless it already is one.
+void useControlStyle();
 
 inline constexpr int kMinimumButtonWidth = 80;
 inline constexpr int kBarGap = 6;  // between the content and the button bar

@@ -3,6 +3,7 @@
 // support library.
 #include "printmodule/printmodule.h"
 
+#include <QFontMetrics>
 #include <QObject>
 #include <QPageSize>
 #include <QPainter>
@@ -26,6 +27,29 @@ class PdfPrinter : public QPdfWriter
 public:
     using QPdfWriter::QPdfWriter;
     int devType() const override { return QInternal::Printer; }
+};
+
+// While it lives, the window's text is drawn letter by letter, without the
+// ligatures ("ffi" as one glyph) that a text search of the page, or a copy
+// from it, would read as one strange character.
+class WithoutLigatures
+{
+public:
+    explicit WithoutLigatures(QWidget *window)
+        : m_window(window), m_font(window->font()), m_hadFont(window->testAttribute(Qt::WA_SetFont))
+    {
+        QFont plain = m_font;
+        plain.setStyleStrategy(QFont::StyleStrategy(plain.styleStrategy() | QFont::PreferNoShaping));
+        window->setFont(plain);
+    }
+    ~WithoutLigatures() { m_window->setFont(m_hadFont ? m_font : QFont()); }
+    WithoutLigatures(const WithoutLigatures &) = delete;
+    WithoutLigatures &operator=(const WithoutLigatures &) = delete;
+
+private:
+    QWidget *m_window;
+    QFont m_font;
+    bool m_hadFont;
 };
 
 } // namespace
@@ -57,6 +81,13 @@ public:
 
     bool print(QPagedPaintDevice &printer, QWidget *window) const override
     {
+        // The document is titled as the window is, for a viewer's title bar
+        // and a print queue.
+        const QString caption = window->windowTitle().simplified();
+        if (auto *pdf = dynamic_cast<QPdfWriter *>(&printer))
+            pdf->setTitle(caption);
+        else if (auto *paper = dynamic_cast<QPrinter *>(&printer))
+            paper->setDocName(caption);
         QPainter painter;
         if (!painter.begin(&printer))
             return false;
@@ -65,13 +96,29 @@ public:
         // the whole page, while the recording keeps text as text and drawings
         // as lines, at the printer's resolution.
         QPicture recording;
-        window->render(&recording, QPoint(), QRegion(), QWidget::DrawChildren);
-        const QRect page = painter.viewport();
+        {
+            const WithoutLigatures plain(window);
+            window->render(&recording, QPoint(), QRegion(), QWidget::DrawChildren);
+        }
+        QRect page = painter.viewport();
+        // The caption heads the sheet, as the title bar heads the window.
+        if (!caption.isEmpty()) {
+            QFont heading = window->font();
+            heading.setBold(true);
+            if (heading.pointSizeF() > 0)
+                heading.setPointSizeF(heading.pointSizeF() * 1.25);
+            heading.setStyleStrategy(QFont::StyleStrategy(heading.styleStrategy() | QFont::PreferNoShaping));
+            painter.setFont(heading);
+            const QRect used = painter.boundingRect(page, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, caption);
+            painter.drawText(page, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, caption);
+            page.setTop(used.bottom() + painter.fontMetrics().height());
+        }
         const double scale =
             std::min(page.width() / double(window->width()), page.height() / double(window->height()));
         // Playing a recording scales it by itself from the screen's resolution
         // to the printer's.
         const double played = scale * recording.logicalDpiX() / printer.logicalDpiX();
+        painter.translate(page.topLeft());
         painter.scale(played, played);
         painter.drawPicture(0, 0, recording);
         return painter.end();

@@ -3,6 +3,7 @@
 #include "calc/calculatorwindow.h"
 #include "calc/help.h"
 #include "calc/layout.h"
+#include "calc/style.h"
 #include "calc/twips.h"
 #include "calc/windowlibrary.h"
 #include "calc/windowregistry.h"
@@ -120,7 +121,7 @@ private:
 // stock arrow is read from picture files, which loads every image format
 // plugin while the program starts. This style draws that arrow and leaves
 // everything else to the style it stands in for.
-class ShellStyle : public QProxyStyle
+class ShellStyle : public style::ControlStyle
 {
     class Chevron : public QIconEngine
     {

@@ -643,14 +643,6 @@
         <translation>LOW-PASS FILTERS</translation>
     </message>
     <message>
-        <source>filtro a PI- GRECO</source>
-        <translation>pi filter</translation>
-    </message>
-    <message>
-        <source>filtro a T</source>
-        <translation>T filter</translation>
-    </message>
-    <message>
         <source>FREQUENZA DI TAGLIO IN MHz :</source>
         <translation>CUT-OFF FREQUENCY IN MHz :</translation>
     </message>
@@ -661,6 +653,14 @@
     <message>
         <source>L&apos;attenuazione teorica è di 18 dB x ottava.Qualora l&apos;attenuazione di una singola cella non fosse sufficiente, occorrerà collegare in serie due o più celle.</source>
         <translation>The theoretical attenuation is 18 dB per octave. Should a single section not attenuate enough, connect two or more sections in series.</translation>
+    </message>
+    <message>
+        <source>FILTRO a P-GRECO</source>
+        <translation>PI FILTER</translation>
+    </message>
+    <message>
+        <source>FILTRO a T</source>
+        <translation>T FILTER</translation>
     </message>
 </context>
 <context>

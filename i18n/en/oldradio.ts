@@ -127,10 +127,6 @@
         <translation>CHASSIS</translation>
     </message>
     <message>
-        <source>dalle prese 160/125/115 V</source>
-        <translation>from the 160/125/115 V taps</translation>
-    </message>
-    <message>
         <source>C H I U D I</source>
         <translation>Close</translation>
     </message>
@@ -141,6 +137,10 @@
     <message>
         <source>Filamenti delle valvole in serie</source>
         <translation>Valve heaters in series</translation>
+    </message>
+    <message>
+        <source>%1: prese solo 100 mA</source>
+        <translation>%1: taps give 100 mA</translation>
     </message>
 </context>
 <context>

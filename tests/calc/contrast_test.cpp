@@ -12,6 +12,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QPalette>
+#include <QRadioButton>
+#include <QStyleOptionButton>
 
 #include <gtest/gtest.h>
 
@@ -60,6 +62,61 @@ TEST(Contrast, EveryWindowReadsUnderADarkPalette)
         for (QWidget *c : w->findChildren<QWidget *>())
             if (dynamic_cast<Drawing *>(c))
                 EXPECT_GT(style::backgroundOf(c).lightness(), 200) << form.toStdString() << " " << c->objectName().toStdString();
+    }
+}
+
+// An outline stands out from what is around it and inside it (the window and
+// a field's or button's colour) by 3:1, the norm for a control's edge, under
+// the light and the dark palette alike. The light palette's colours are the
+// usual style's (window 239, field white); worked by hand, a grey of 140 on
+// the dark window of 53 is 3,6:1, one of 38 (the style's own shade) 1,2:1.
+TEST(Contrast, AControlsOutlineStandsOutFromItsGrounds)
+{
+    QPalette light(QColor(239, 239, 239));
+    light.setColor(QPalette::Base, Qt::white);
+    light.setColor(QPalette::WindowText, Qt::black);
+    struct Case {
+        const char *name;
+        QPalette palette;
+    };
+    for (const Case &c : {Case{"light", light}, Case{"dark", darkPalette()}}) {
+        const QColor outline = style::controlOutline(c.palette);
+        for (const QPalette::ColorRole ground : {QPalette::Window, QPalette::Base, QPalette::Button})
+            EXPECT_GE(style::contrast(outline, c.palette.color(ground)), style::kOutlineContrast)
+                << c.name << " palette, role " << ground << ": " << outline.name().toStdString();
+    }
+    EXPECT_NEAR(style::contrast(QColor(140, 140, 140), kDarkWindow), 3.64, 0.01);
+}
+
+// frmmils's options as drawn under either palette: the ring of an unchecked
+// radio button shows against the window at 3:1 at least.
+TEST(Contrast, AnUncheckedRadioButtonShowsItsRing)
+{
+    loadWindowLibrary();
+    ASSERT_TRUE(windowLibraryError().isEmpty()) << windowLibraryError().toStdString();
+    QPalette light(kLightWindow);
+    for (const QPalette &palette : {light, darkPalette()}) {
+        const UnderPalette under(palette);
+        testwindows::OpenWindow open("frmmils");
+        ASSERT_NE(open.window, nullptr);
+        int unchecked = 0;
+        for (QRadioButton *option : open.window->findChildren<QRadioButton *>()) {
+            if (option->isChecked() || !option->isVisibleTo(open.window))
+                continue;
+            ++unchecked;
+            QStyleOptionButton o;
+            o.initFrom(option);
+            const QRect ring = option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &o, option);
+            const QImage drawn = option->grab(ring).toImage();
+            const QColor ground = palette.color(QPalette::Window);
+            double best = 1;
+            for (int y = 0; y < drawn.height(); ++y)
+                for (int x = 0; x < drawn.width(); ++x)
+                    best = std::max(best, style::contrast(drawn.pixelColor(x, y), ground));
+            EXPECT_GE(best, style::kOutlineContrast) << option->objectName().toStdString() << " on "
+                                                     << ground.name().toStdString();
+        }
+        EXPECT_GT(unchecked, 0) << "frmmils shows no unchecked option";
     }
 }
 

@@ -97,8 +97,8 @@ frmAntAcc::frmAntAcc()
             {txtlunghezzarad, txtdiametrorad, txtfrequenza, txtlunghezzabob, txtdiametrobob}, OnEdit::Restore);
     onClick(cmdcalcola, [this] { calculate(); });
     onClick(cmdavviso, [this] { openCompanion(QStringLiteral("frmavvertenza"), OpenMode::Modal); });
-    // The sheet is printed as it is on screen, buttons included.
-    onClick(cmdstampa, [this] { printImage(); });
+    // The sheet holds what the user reads, not the buttons.
+    onClick(cmdstampa, [this] { printImage({cmdcalcola, cmdavviso, cmdstampa, cmdchiudi}); });
     exitButton(cmdchiudi);
 }
 

@@ -184,7 +184,7 @@ frmEHstar::frmEHstar()
             {txtfrequenza, txtdiametro, txtratio, txtsezfilo, txtspaziatura, txtdiametrobobina}, OnEdit::Hide);
     keepOnPurpose({lblfantasma});
     onClick(cmdcalcola, [this] { calculate(); });
-    onClick(cmdstampa, [this] { printImage({cmdcalcola, cmdesci, cmdstampa}); });
+    onClick(cmdstampa, [this] { printImage({cmdcalcola, cmdesci, cmdstampa, cmdawg}); });
     onClick(cmdawg, [this] {
         openCompanion(QStringLiteral("frmawg"), OpenMode::Modeless, QPoint(180, 180), QPoint(4100, 2800));
     });

@@ -41,7 +41,11 @@ frmantmultigamma::frmantmultigamma()
     Drawing *drwbraccio = declareArm();
     QLabel *Label1 = oneArmNote("Label1");
     declareResults(tr("PER UN RENDIMENTO OTTIMALE DELLA BOBINA LE REATTANZE DEVONO AVERE VALORI "
-                      "COMPRESI TRA 200 e 300 Ohm"));
+                      "COMPRESI TRA 200 e 300 Ohm"),
+                   tr("La lunghezza reale dipende dalla costruzione (filo o tubo) e dal tipo di trappola usata "
+                      "(classica, toroidale, in cavo ) in quanto differenti sono le reattanze induttive che, "
+                      "sommandosi alla reattanza propria del radiatore, determinano sempre una variazione IN "
+                      "MENO rispetto la lunghezza teorica"));
     lbloutput = result("lbloutput", Unit("pF"));
     reserve(lbloutput, {tr("La capacità del condensatore è pF : 9.999.999,99")});
     declareButtons();
@@ -93,10 +97,7 @@ void frmantmultigamma::calculate()
     put(lbloutput, {other, Unit(capacitanceKnown ? "µH" : "pF")}, capacitanceKnown ? tr("L'induttanza della bobina è microH : ") + w
                                     : tr("La capacità del condensatore è pF : ") + w);
     showReactances(x);
-    showNote(tr("La lunghezza reale dipende dalla costruzione (filo o tubo) e dal tipo di trappola usata "
-                "(classica, toroidale, in cavo ) in quanto differenti sono le reattanze induttive che, "
-                "sommandosi alla reattanza propria del radiatore, determinano sempre una variazione IN "
-                "MENO rispetto la lunghezza teorica"));
+    showNote();
 }
 
 } // namespace zf

@@ -22,7 +22,7 @@ namespace {
 // kRimX and its vertex at kVertexX; the focus on the axis in front of it. The
 // diameter is measured on the left of the dish, clear of the feed's arms.
 constexpr double kAxisY = 1900, kHalfDiameter = 1500, kVertexX = 1000, kRimX = 2000, kFocusX = 3250;
-constexpr double kDiameterX = 450, kFocalY = kAxisY - 220;
+constexpr double kDiameterX = 450;
 const QSize kPicture(5200, 3900);
 
 void paintDish(QPainter &p)
@@ -56,8 +56,8 @@ void paintDish(QPainter &p)
     p.save();
     p.setPen(QPen(Qt::darkBlue, 15));
     // Diameter between the rim's edges, depth from the rim's plane to the
-    // vertex, focal distance from the vertex to the focus: each dimension
-    // with the extension lines from the points it measures.
+    // vertex, each with the extension lines from the points it measures;
+    // the focal distance on the axis itself, from the vertex to the focus.
     const double top = kAxisY - kHalfDiameter, bottom = kAxisY + kHalfDiameter;
     s::dimension(p, {kDiameterX, top}, {kDiameterX, bottom});
     p.drawLine(QPointF(kRimX - 80, top), QPointF(kDiameterX - 100, top));
@@ -65,9 +65,7 @@ void paintDish(QPainter &p)
     s::dimension(p, {kVertexX, bottom + 150}, {kRimX, bottom + 150});
     p.drawLine(QPointF(kVertexX, kAxisY + 100), QPointF(kVertexX, bottom + 250));
     p.drawLine(QPointF(kRimX, bottom + 80), QPointF(kRimX, bottom + 250));
-    s::dimension(p, {kVertexX, kFocalY}, {kFocusX, kFocalY});
-    p.drawLine(QPointF(kVertexX, kAxisY - 60), QPointF(kVertexX, kFocalY - 100));
-    p.drawLine(QPointF(kFocusX, kAxisY - 100), QPointF(kFocusX, kFocalY - 100));
+    s::dimension(p, {kVertexX, kAxisY}, {kFocusX, kAxisY});
     p.restore();
 }
 
@@ -90,7 +88,7 @@ frmfuoco::frmfuoco()
     Picture1->place(Label3, QRect(int(kFocusX) + 120, int(kAxisY) + 70, 1300, legend), Qt::AlignLeft | Qt::AlignVCenter);
     // The focal distance above its dimension, between the dish and the upper arm.
     lblf = result("lblf", Unit("cm"), {}, {}, Picture1);
-    Picture1->place(lblf, QRect(int(kVertexX) + 200, int(kFocalY) - legend - 40, 1550, legend));
+    Picture1->place(lblf, QRect(int(kVertexX) + 200, int(kAxisY) - legend - 60, 1550, legend));
     QLabel *Label4 = label("Label4", tr("D"), {}, Picture1);
     Picture1->place(Label4, QRect(0, int(kAxisY) - 300, int(kDiameterX) - 60, legend), Qt::AlignRight | Qt::AlignVCenter);
     QLabel *Label5 = label("Label5", tr("p"), {}, Picture1);

@@ -26,7 +26,11 @@ frmmultigammaott::frmmultigammaott()
     Drawing *drwbraccio = declareArm();
     QLabel *Label1 = oneArmNote("Label1");
     declareResults(tr("PER UN RENDIMENTO OTTIMALE DELLA TRAPPOLA LE REATTANZE CAPACITIVE E INDUTTIVE "
-                      "DEVONO AVERE VALORI COMPRESI TRA 200 e 300 Ohm"));
+                      "DEVONO AVERE VALORI COMPRESI TRA 200 e 300 Ohm"),
+                   tr("La lunghezza reale dipende dal tipo di costruzione (filo o tubo) e dal tipo di trappola "
+                      "usata (classica, toroidale, in cavo ) in quanto differenti sono le reattanze induttive "
+                      "che, sommandosi alla reattanza propria del radiatore, determinano sempre una variazone IN "
+                      "MENO rispetto la lunghezza teorica"));
     lblcapacita = result("lblcapacita", Unit("pF"));
     reserve(lblcapacita, {tr("LA CAPACITA'  E'  pF  %1").arg(QStringLiteral("99.999,9"))});
     lblinduttanza = result("lblinduttanza", Unit("µH"));
@@ -72,10 +76,7 @@ void frmmultigammaott::calculate()
     put(lblcapacita, capacitance, tr("LA CAPACITA'  E'  pF  %1").arg(C));
     put(lblinduttanza, inductance, tr("L' INDUTTANZA  E'  µH %1").arg(L));
     showReactances(x);
-    showNote(tr("La lunghezza reale dipende dal tipo di costruzione (filo o tubo) e dal tipo di trappola "
-                "usata (classica, toroidale, in cavo ) in quanto differenti sono le reattanze induttive "
-                "che, sommandosi alla reattanza propria del radiatore, determinano sempre una variazone IN "
-                "MENO rispetto la lunghezza teorica"));
+    showNote();
 }
 
 } // namespace zf

@@ -78,7 +78,7 @@ Drawing *TrapDipoleWindow::declareArm()
     return drw;
 }
 
-void TrapDipoleWindow::declareResults(const QString &advice)
+void TrapDipoleWindow::declareResults(const QString &advice, const QString &afterResults)
 {
     lblA = result("lblA", Unit("m"));
     reserve(lblA, {tr("La lunghezza del tratto A è di mt. : 9.999,999")});
@@ -90,11 +90,16 @@ void TrapDipoleWindow::declareResults(const QString &advice)
     reserve(lblxc, {tr("LA REATTANZA CAPACITIVA E'  99.999,9 Ohm")});
     lblreattanze = note("lblreattanze", advice);
     m_noteArea = new QWidget(this);
-    lblnota = note("lblnota", {}, m_noteArea);
+    m_afterResults = afterResults;
+    // Its text at the opening gives the room it keeps.
+    lblnota = note("lblnota", afterResults, m_noteArea);
     quantity(lblnota, Unit::text());
     QBoxLayout *area = column({lblnota});
     area->setContentsMargins(0, 0, 0, 0);
     m_noteArea->setLayout(area);
+    QSizePolicy keep = m_noteArea->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    m_noteArea->setSizePolicy(keep);
 }
 
 void TrapDipoleWindow::declareButtons()
@@ -138,13 +143,10 @@ void TrapDipoleWindow::showLengths(double a, const QString &aShown, double b, co
     put(lblB, b, tr("La lunghezza totale B è di mt. : ") + bShown);
 }
 
-void TrapDipoleWindow::showNote(const QString &text)
+void TrapDipoleWindow::showNote()
 {
-    put(lblnota, text);
+    put(lblnota, m_afterResults);
     m_noteArea->show();
-    // The window grows downwards where it stands, by what the note needs.
-    const QPoint at = positionTwips();
-    placeTwips(at.x(), at.y(), pixelsToTwips(frameGeometry().width()), 0);
 }
 
 } // namespace zf

@@ -36,11 +36,13 @@ protected:
     // The controls both windows have, declared in the order the user meets them.
     void declareFrequencies();
     Drawing *declareArm();
-    void declareResults(const QString &advice);
+    // `afterResults` comes under the results at each calculation; its room is kept
+    // from the opening, so that nothing moves when it comes.
+    void declareResults(const QString &advice, const QString &afterResults);
     void declareButtons();
     // The frequency rows, for a grid of inputs.
     QGridLayout *frequencyRows();
-    // The note below everything, out of sight until the window grows.
+    // The note below everything, out of sight until a calculation.
     QWidget *noteArea() const { return m_noteArea; }
 
     // The reactances of the trap at the higher frequency, from the rounded L
@@ -57,8 +59,8 @@ protected:
     // The same lengths where only their rounded texts are at hand: the values
     // are read back from them.
     void showLengths(const QString &a, const QString &b);
-    // The window grows to show its note.
-    void showNote(const QString &text);
+    // Shows the note in the room kept for it.
+    void showNote();
 
     QLabel *lblf1 = nullptr, *lblf2 = nullptr;
     QLineEdit *txtF1 = nullptr, *txtF2 = nullptr;
@@ -68,6 +70,7 @@ protected:
 
 private:
     QWidget *m_noteArea = nullptr;
+    QString m_afterResults;
 };
 
 } // namespace zf

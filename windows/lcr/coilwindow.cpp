@@ -4,6 +4,7 @@
 #include "calc/layout.h"
 #include "calc/narrowdimension.h"
 #include "calc/schematic.h"
+#include "calc/twips.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -65,7 +66,9 @@ void CoilWindow::paintDiameter(QPainter &p, const QRectF &winding, double x)
 QLabel *CoilWindow::diameterLegend(Drawing *drawing, const QRectF &winding, double x)
 {
     QLabel *lbld = label("lbld", QStringLiteral(" D "), {}, drawing);
-    drawing->place(lbld, QRect(int(x) + 60, int(winding.center().y()) - 150, 980, 300),
+    // As far as the drawing's right edge: a value in the result style is wider than the letter.
+    const int width = std::max(980, pixelsToTwips(drawing->sizeHint().width()) - int(x) - 60);
+    drawing->place(lbld, QRect(int(x) + 60, int(winding.center().y()) - 150, width, 300),
                    Qt::AlignLeft | Qt::AlignVCenter);
     return lbld;
 }

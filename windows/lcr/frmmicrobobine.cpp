@@ -6,6 +6,7 @@
 #include "calc/layout.h"
 #include "calc/numbers.h"
 #include "calc/schematic.h"
+#include "calc/style.h"
 #include "calc/windowregistry.h"
 
 #include <QGroupBox>
@@ -29,7 +30,7 @@ namespace {
 // between the middle two marked above them, the diameter on the right.
 const QRectF kWindingBox(700, 900, 2400, 1300);
 const int kTurns = 5;  // drawn before a calculation
-const double kGapY = 550, kDiameterX = 3650;
+const double kGapY = 550, kDiameterX = 3450;
 
 } // namespace
 
@@ -88,6 +89,11 @@ frmmicrobobine::frmmicrobobine()
     lbls = label("lbls", tr("Sp"), {}, drw);
     drw->place(lbls, QRect(int(kWindingBox.center().x()) - 700, int(kGapY) - 400, 1400, 300));
     lbld = diameterLegend(drw, kWindingBox, kDiameterX);
+    // Values on the drawing, in the result style as on the HF coil's drawing.
+    quantity(lbls, Unit("mm"));
+    quantity(lbld, Unit("mm"));
+    m_legendFont = lbls->font();
+    m_legendPalette = lbls->palette();
 
     QLabel *decimals = hint({}, tr("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
     QLabel *spacing = note({}, tr(
@@ -124,6 +130,10 @@ void frmmicrobobine::resetLegends()
 {
     lbls->setText(tr("Sp"));
     lbld->setText(QStringLiteral(" D "));
+    for (QLabel *l : {lbls, lbld}) {
+        l->setFont(m_legendFont);
+        l->setPalette(m_legendPalette);
+    }
     m_wireShare = 0.5;
     m_turnsDrawn = kTurns;
     setCoilShape(0, 0);
@@ -174,8 +184,10 @@ void frmmicrobobine::calculate()
     m_wireShare = d / pitch;
     m_turnsDrawn = int(std::lround(std::min(N, 100.0)));
     setCoilShape(Lb, diameter);
-    lbls->setText(formatGeneral(Sp) + QStringLiteral(" mm"));
-    lbld->setText(formatGeneral(D) + QStringLiteral(" mm "));
+    put(lbls, Sp, formatGeneral(Sp) + QStringLiteral(" mm"));
+    put(lbld, D, formatGeneral(D) + QStringLiteral(" mm "));
+    for (QLabel *l : {lbls, lbld})
+        style::applyResult(l);
     show({lbloutput, lbllunghezzafilo, lbllungbobina, lblresistenza});
     if (N >= 1)
         show({lblautorisonanza});

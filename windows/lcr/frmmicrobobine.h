@@ -2,6 +2,9 @@
 
 #include "windows/lcr/coilwindow.h"
 
+#include <QFont>
+#include <QPalette>
+
 namespace zf {
 
 // Small spaced single-layer air-core coils for VHF: turns from the inductance,
@@ -25,6 +28,9 @@ private:
     QPushButton *cmdcalcola, *cmdesci, *cmdchiamaawg, *cmdaprebobineHF;
     QLabel *lbloutput, *lbllungbobina, *lbllunghezzafilo, *lblresistenza, *lblautorisonanza;
     QLabel *lbls, *lbld;
+    // The legends' own look, which they take back with their letters.
+    QFont m_legendFont;
+    QPalette m_legendPalette;
     // The wire's share of the pitch, as drawn.
     double m_wireShare = 0.5;
     // The turns drawn: those of the coil, as many as the drawing can show.

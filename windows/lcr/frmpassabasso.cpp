@@ -8,8 +8,8 @@ namespace zf {
 frmpassabasso::frmpassabasso()
     : ConstantKFilterWindow({
           tr("FILTRI PASSA BASSO"),
-          tr("filtro a PI- GRECO"),
-          tr("filtro a T"),
+          tr("FILTRO a P-GRECO"),
+          tr("FILTRO a T"),
           tr("FREQUENZA DI TAGLIO IN MHz :"),
           tr("IMPEDENZA (di solito = 50 ohm)"),
           tr("L'attenuazione teorica è di 18 dB x ottava.Qualora l'attenuazione di una singola cella non "

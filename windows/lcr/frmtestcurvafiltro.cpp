@@ -17,7 +17,9 @@ namespace {
 namespace sc = schematic;
 
 // The set-up, in twips: the generator's terminals on the left, R1 into the
-// filter, R2 across its output, then the detector and the meter.
+// filter, R2 across its output, then the detector and the meter. The diode's
+// anode returns to the common line through a resistor, without which the
+// coupling capacitor would charge and the diode stop conducting.
 const QSize kSetUp(9400, 3400);
 constexpr double kTop = 1200, kCommon = 2800;
 constexpr double kGenerator = 500, kFilterIn = 2300, kFilterOut = 4100, kLoad = 4700, kDiodeIn = 5800,
@@ -34,12 +36,14 @@ void paintSetUp(QPainter &p)
     sc::resistor(p, QPointF(kLoad, kTop), QPointF(kLoad, kCommon));
     sc::capacitor(p, QPointF(kLoad, kTop), QPointF(kDiodeIn, kTop));
     sc::diode(p, QPointF(kDiodeIn, kTop), QPointF(kDetected, kTop));
+    sc::resistor(p, QPointF(kDiodeIn, kTop), QPointF(kDiodeIn, kCommon));
     sc::capacitor(p, QPointF(kDetected, kTop), QPointF(kDetected, kCommon));
     sc::wire(p, {QPointF(kDetected, kTop), QPointF(kMeter, kTop)});
     sc::meter(p, QPointF(kMeter, kTop), QPointF(kMeter, kCommon));
     sc::wire(p, {QPointF(kGenerator, kCommon), QPointF(kFilterIn, kCommon)});
     sc::wire(p, {QPointF(kFilterOut, kCommon), QPointF(kMeter, kCommon)});
-    for (QPointF j : {QPointF(kLoad, kTop), QPointF(kLoad, kCommon), QPointF(kDetected, kTop),
+    for (QPointF j : {QPointF(kLoad, kTop), QPointF(kLoad, kCommon), QPointF(kDiodeIn, kTop), QPointF(kDiodeIn, kCommon),
+                      QPointF(kDetected, kTop),
                       QPointF(kDetected, kCommon)})
         sc::dot(p, j);
     sc::terminal(p, QPointF(kGenerator, kTop));
@@ -64,8 +68,10 @@ frmtestcurvafiltro::frmtestcurvafiltro()
     legend("lblcaccoppiamento", QStringLiteral("82 pF"),
            QRect(int(kLoad + kDiodeIn) / 2 - 500, int(kTop) - 520, 1000, 300));
     legend("lbldg", tr("DG"), QRect(int(kDiodeIn + kDetected) / 2 - 300, int(kTop) - 480, 600, 300));
-    legend("lblcfiltro", QStringLiteral("82 pF"), QRect(int(kDetected) - 1250, int(kTop + kCommon) / 2 - 150, 1000, 300),
-           Qt::AlignRight | Qt::AlignVCenter);
+    legend("lblritorno", QStringLiteral("47 kΩ"), QRect(int(kDiodeIn) + 200, int(kTop + kCommon) / 2 - 150, 900, 300),
+           left);
+    legend("lblcfiltro", QStringLiteral("82 pF"), QRect(int(kDetected) + 200, int(kTop + kCommon) / 2 - 150, 900, 300),
+           left);
     legend("lblstrumento", QStringLiteral("1 mA"), QRect(int(kMeter) + 300, int(kTop + kCommon) / 2 - 150, 900, 300),
            left);
 

@@ -4,7 +4,6 @@
 #include "calc/layout.h"
 #include "calc/numbers.h"
 #include "calc/windowregistry.h"
-#include "windows/misc/designsize.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -37,7 +36,6 @@ frmtemperatura::frmtemperatura()
     results({lblfahr, lblreau, lblkelv}, {txtcentigradi}, OnEdit::Recompute);
     onChange(txtcentigradi, [this] { recompute(); });
     exitButton(cmdesci);
-    keepDesignSize(this, {7140, 4545});
 }
 
 void frmtemperatura::recompute()

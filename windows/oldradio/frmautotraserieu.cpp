@@ -2,6 +2,7 @@
 
 #include "calc/drawing.h"
 #include "calc/layout.h"
+#include "calc/numbers.h"
 #include "calc/schematic.h"
 #include "calc/windowregistry.h"
 
@@ -70,15 +71,21 @@ void paintTransformer(QPainter &p)
 }
 
 // The heater strings of whole receivers, each from its supply to the chassis.
+// What each string's heaters take in series, from the valves' data: U 80
+// 38 + 45 + 19 + 14 + 12,6 = 128,6 V, U 40 31 + 14 + 45 + 12,6 = 102,6 V, both
+// at 100 mA; the American string 50 + 35 + 3 × 12,6 = 122,8 V at 150 mA,
+// more than the autotransformer's 100 mA taps give.
 struct HeaterString {
     const char *title;
     std::vector<const char *> valves;
     const char *name;
+    double volts;
+    int milliamperes;
 };
 const HeaterString kStrings[] = {
-    {QT_TRANSLATE_NOOP("frmautotraserieu", "SERIE U 80"), {"UY85", "UL84", "UCH81", "UBC81", "UF89"}, "serieu80"},
-    {QT_TRANSLATE_NOOP("frmautotraserieu", "SERIE U 40"), {"UY41", "UCH42", "UL41", "UAF42"}, "serieu40"},
-    {nullptr, {"50B5", "35X4", "12AJ8", "12BA6", "12AT6"}, "serie"},
+    {QT_TRANSLATE_NOOP("frmautotraserieu", "SERIE U 80"), {"UY85", "UL84", "UCH81", "UBC81", "UF89"}, "serieu80", 128.6, 100},
+    {QT_TRANSLATE_NOOP("frmautotraserieu", "SERIE U 40"), {"UY41", "UCH42", "UL41", "UAF42"}, "serieu40", 102.6, 100},
+    {nullptr, {"50B5", "35X4", "12AJ8", "12BA6", "12AT6"}, "serie", 122.8, 150},
 };
 const QSize kStringsSize(5700, 4400);
 const double kStringFrom = 500, kStringTop = 1000, kStringGap = 1350;
@@ -146,8 +153,11 @@ frmautotraserieu::frmautotraserieu()
             drwserie->place(title, QRect(int(kStringFrom) - 300, int(y) - 900, 3000, 300), left);
             setBold(title);
         }
-        // Each string is fed from one of the autotransformer's 100 mA taps.
-        QLabel *feed = label(Id(base + QStringLiteral("presa")), tr("dalle prese 160/125/115 V"), {},
+        // Each string under its own need; a string that takes more current
+        // than the taps give says so.
+        const QString need = QStringLiteral("%1 V  %2 mA").arg(formatFixed(string.volts, 1)).arg(string.milliamperes);
+        QLabel *feed = label(Id(base + QStringLiteral("presa")),
+                             string.milliamperes > 100 ? tr("%1: prese solo 100 mA").arg(need) : need, {},
                              drwserie);
         drwserie->place(feed, QRect(int(kStringFrom) - 300, int(y) + 140, 3600, 280), left);
         for (int i = 0; i < int(string.valves.size()); ++i) {

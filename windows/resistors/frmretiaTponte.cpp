@@ -28,13 +28,21 @@ frmretiaTponte::frmretiaTponte()
     txtattenuazione = field("txtattenuazione", {}, tip);
     input(txtattenuazione, Label2, Unit("dB"), {0, HUGE_VAL});
 
+    // The caption makes the window wide: the network is drawn half as large
+    // again as the other pads', to fill it rather than stand in a corner.
+    constexpr double kScale = 1.5;
     const PadNetwork network = pad::bridgedT({300, 500});
-    Drawing *Picture1 = drawing("Picture1", QSize(4800, int(pad::kHeight) + 500),
-                                [network](QPainter &p) { network.paint(p); });
+    PadNetwork legendsAt = network;
+    for (PadNetwork::Resistor &r : legendsAt.resistors)
+        r.legend = QRect((QPointF(r.legend.topLeft()) * kScale).toPoint(), (QSizeF(r.legend.size()) * kScale).toSize());
+    Drawing *Picture1 = drawing("Picture1", (QSizeF(4800, pad::kHeight + 500) * kScale).toSize(), [network](QPainter &p) {
+        p.scale(kScale, kScale);
+        network.paint(p);
+    });
     Picture1->setShows(tr("Rete a T a ponte"));
     const QString r1 = QStringLiteral("R1");
     const std::vector<QLabel *> named = legends(
-        Picture1, network, {{"lblR1", r1}, {"lblR1a", r1}, {"lblR3", QStringLiteral("R3")}, {"lblR2", QStringLiteral("R2")}});
+        Picture1, legendsAt, {{"lblR1", r1}, {"lblR1a", r1}, {"lblR3", QStringLiteral("R3")}, {"lblR2", QStringLiteral("R2")}});
     lblR1 = named[0];
     lblR1a = named[1];
     lblR3 = named[2];

@@ -127,10 +127,10 @@ frmdBW::frmdBW()
     // left goes past the field.
     input->setColumnStretch(0, 1);
     input->setColumnStretch(2, 1000);
-    // The values go under the input, beside the options and the note under
-    // them: no band stands empty before the first value is typed.
-    setBody(column({row({column({Frame1, Label3, nullptr}), column({input, lblnota, Frameoutput, nullptr})}),
-                    Label1}),
+    // The values go under the input, beside the options: no band stands
+    // empty before the first value is typed. The notes run the window's
+    // whole width, each readable in a few lines.
+    setBody(column({row({column({Frame1, nullptr}), column({input, lblnota, Frameoutput, nullptr})}), Label3, Label1}),
             {lblpuntovirgola, {cmdesci}});
     hide({Frameoutput});
     showCaptions(0);
