@@ -597,13 +597,13 @@ private:
             // TABLE(ROW,COLUMN): a cell of a table, counted from 0 below its headings.
             static const QRegularExpression cellName(QStringLiteral("^(\\w+)\\((\\d+),(\\d+)\\)$"));
             const QRegularExpressionMatch cell = cellName.match(words[1]);
-            QAbstractItemView *table = cell.hasMatch() && window() && !window()->findChild<QWidget *>(words[1])
-                                           ? window()->findChild<QAbstractItemView *>(cell.captured(1))
+            QAbstractItemView *table = cell.hasMatch() && m_window && !m_window->findChild<QWidget *>(words[1])
+                                           ? m_window->findChild<QAbstractItemView *>(cell.captured(1))
                                            : nullptr;
             if (table) {
                 const QModelIndex index = table->model()->index(cell.captured(2).toInt(), cell.captured(3).toInt());
                 if (!index.isValid())
-                    fail(QStringLiteral("no cell %1 in %2").arg(words[1], window()->objectName()));
+                    fail(QStringLiteral("no cell %1 in %2").arg(words[1], m_window->objectName()));
                 else
                     expectEqual(QStringLiteral("text of %1").arg(words[1]), words[2], index.data().toString());
             } else if (QWidget *c = control(words[1])) {
