@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -68,6 +69,15 @@ double median(std::vector<double> v)
 }
 
 double ms(const QElapsedTimer &t) { return t.nsecsElapsed() / 1e6; }
+
+// The processor time of all the bench's threads, which other work on a busy
+// machine changes far less than the time it takes.
+double processCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
 
 using zf::bench::residentKiB;
 
@@ -309,26 +319,41 @@ int main(int argc, char **argv)
     const long mainOnly = residentKiB();
 
     const QStringList forms = zf::builtWindows();
-    std::printf("%-28s %-9s %12s %12s %12s\n", "window", "mode", "open ms", "first open", "close ms");
+    std::printf("%-28s %-9s %12s %12s %12s %14s\n", "window", "mode", "open ms", "first open", "close ms",
+                "open cpu ms");
+    std::vector<std::pair<double, QString>> openings, openingsCpu;
     for (const QString &form : forms) {
         const zf::OpenMode mode = zf::menuMode(form);
-        std::vector<double> opening, closing;
+        std::vector<double> opening, openingCpu, closing;
         for (int i = 0; i < runs; ++i) {
             QElapsedTimer t;
             t.start();
+            const double cpuStart = processCpuMs();
             zf::CalculatorWindow *w = zf::openWindow(form, mode);
             PaintWatch watch(w);
             waitForPaint({&watch});
             opening.push_back(ms(t));
+            openingCpu.push_back(processCpuMs() - cpuStart);
             t.restart();
             w->close();
             zf::settle();
             closing.push_back(ms(t));
         }
-        std::printf("%-28s %-9s %12.1f %12.1f %12.1f\n", qPrintable(form),
+        openings.emplace_back(median(opening), form);
+        openingsCpu.emplace_back(median(openingCpu), form);
+        std::printf("%-28s %-9s %12.1f %12.1f %12.1f %14.1f\n", qPrintable(form),
                     mode == zf::OpenMode::Modal ? "modal" : "modeless", median(opening), opening.front(),
-                    median(closing));
+                    median(closing), median(openingCpu));
     }
+    for (const auto *figures : {&openings, &openingsCpu}) {
+        double sum = 0;
+        for (const auto &[time, form] : *figures)
+            sum += time;
+        const auto slowest = *std::max_element(figures->begin(), figures->end());
+        std::printf("\nopening, %s: mean %.1f ms, slowest %.1f ms (%s)", figures == &openings ? "time" : "processor time",
+                    figures->empty() ? 0 : sum / figures->size(), slowest.first, qPrintable(slowest.second));
+    }
+    std::printf("\n");
 
     std::vector<PaintWatch *> watches;
     for (const QString &form : forms)
