@@ -4,9 +4,12 @@
 #include "calc/numbers.h"
 #include "calc/windowregistry.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QPainter>
 #include <QPalette>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -73,6 +76,46 @@ QStringList rowOf(double d)
             printedSignificant(kResistivity15 / section)};
 }
 
+constexpr int kCellMargin = 6;  // on either side of a figure
+
+// Draws a cell's figure as it is: every column is as wide as its widest
+// figure, so nothing is cut, and the general delegate's layout and eliding of
+// every cell's text would take most of the window's opening.
+class FigureDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const bool selected = option.state & QStyle::State_Selected;
+        const QPalette::ColorGroup group = !(option.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                           : option.state & QStyle::State_Active  ? QPalette::Active
+                                                                                  : QPalette::Inactive;
+        const QVariant background = index.data(Qt::BackgroundRole);
+        if (selected)
+            painter->fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
+        else if (background.isValid())
+            painter->fillRect(option.rect, background.value<QBrush>());
+        painter->save();
+        const QVariant font = index.data(Qt::FontRole);
+        painter->setFont(font.isValid() ? font.value<QFont>() : option.font);
+        painter->setPen(option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+        const QVariant alignment = index.data(Qt::TextAlignmentRole);
+        painter->drawText(option.rect.adjusted(kCellMargin, 0, -kCellMargin, 0),
+                          alignment.isValid() ? alignment.toInt() : int(Qt::AlignLeft | Qt::AlignVCenter),
+                          index.data().toString());
+        painter->restore();
+        if (option.state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(option);
+            focus.backgroundColor = option.palette.color(group, selected ? QPalette::Highlight : QPalette::Base);
+            const QWidget *view = option.widget;
+            (view ? view->style() : QApplication::style())->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, view);
+        }
+    }
+};
+
 } // namespace
 
 frmconduttori::frmconduttori()
@@ -91,6 +134,7 @@ frmconduttori::frmconduttori()
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setWordWrap(false);
+    table->setItemDelegate(new FigureDelegate(table));
     QFont bold = table->font();
     bold.setBold(true);
     const QBrush diameterBackground = table->palette().brush(QPalette::Button);
@@ -123,7 +167,7 @@ frmconduttori::frmconduttori()
         int widest = headingMetrics.size(0, headings[c]).width();
         for (int r = 0; r < 44; ++r)
             widest = std::max(widest, figures.horizontalAdvance(table->item(r, c)->text()));
-        const int columnWidth = widest + 12;
+        const int columnWidth = widest + 2 * kCellMargin;
         table->setColumnWidth(c, columnWidth);
         width += columnWidth;
     }
