@@ -7,7 +7,9 @@
 #include "calc/windowregistry.h"
 #include "driver/support.h"
 #include "shell/frmzefirante.h"
+#include "shell/language.h"
 #include "bench/firstpaint.h"
+#include "bench/mapnotify.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -15,10 +17,12 @@
 #include <QFile>
 #include <QPointer>
 #include <QProcess>
+#include <QProcessEnvironment>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -66,6 +70,15 @@ double median(std::vector<double> v)
 
 double ms(const QElapsedTimer &t) { return t.nsecsElapsed() / 1e6; }
 
+// The processor time of all the bench's threads, which other work on a busy
+// machine changes far less than the time it takes.
+double processCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
 using zf::bench::residentKiB;
 
 // The child of the start-up measure: the program's own start, as app/main.cpp
@@ -74,6 +87,7 @@ int startupChild(QApplication &app)
 {
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.zefirante.zefirante"));
     zf::setRegionalFromSystem();
+    zf::useLanguage(zf::desktopLanguage());
     zf::FRMZEFIRANTE *main = zf::openMainWindow();
     return zf::bench::reportFirstPaint(app, main->centralWidget());
 }
@@ -84,9 +98,13 @@ struct Start {
 };
 
 // From starting the process to its report of the first paint.
-Start measureStart(const QString &program, const QStringList &arguments)
+Start measureStart(const QString &program, const QStringList &arguments, const QStringList &environment)
 {
     QProcess child;
+    QProcessEnvironment variables;
+    for (const QString &variable : environment)
+        variables.insert(variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
+    child.setProcessEnvironment(variables);
     QElapsedTimer t;
     t.start();
     child.start(program, arguments);
@@ -104,6 +122,94 @@ Start measureStart(const QString &program, const QStringList &arguments)
         start.residentKiB = output.mid(6).trimmed().toLong();
     }
     return start;
+}
+
+// The desktops the start is measured on: the environment of the bench without
+// its language and regional settings, then those of an English or an Italian
+// desktop.
+struct Desktop {
+    const char *name;
+    QStringList environment;
+};
+
+std::vector<Desktop> desktops()
+{
+    QStringList common;
+    for (const QString &variable : QProcessEnvironment::systemEnvironment().toStringList()) {
+        const QString name = variable.section(QLatin1Char('='), 0, 0);
+        if (name != QLatin1String("LANG") && name != QLatin1String("LANGUAGE") && !name.startsWith(QLatin1String("LC_")))
+            common << variable;
+    }
+    common << QStringLiteral("LANG=C.UTF-8");
+    return {{"English desktop (LANG=C.UTF-8)", common},
+            {"Italian desktop (LANGUAGE=it)", common + QStringList{QStringLiteral("LANGUAGE=it")}}};
+}
+
+struct StartFigures {
+    std::vector<double> programMs, bareMs, programKiB, bareKiB, programCpuMs, bareCpuMs;
+    void add(const Start &program, const Start &bare)
+    {
+        programMs.push_back(program.ms);
+        bareMs.push_back(bare.ms);
+        programKiB.push_back(program.residentKiB);
+        bareKiB.push_back(bare.residentKiB);
+    }
+};
+
+// The start as the user sees it, to the X server's map of the main window, for
+// each desktop, beside the first paint as the bench's own child reaches it:
+// the program, the bare program and the two alternated run by run.
+int measureStartToMap(int runs)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        std::printf("--map-notify needs an X server without a window manager: run it under\n"
+                    "xvfb-run -a -s '-screen 0 1280x1024x24' build/zefirante-bench --map-notify\n");
+        return 1;
+    }
+    zf::bench::MapWatch watch;
+    if (!watch.error().isEmpty()) {
+        std::printf("%s\n", qPrintable(watch.error()));
+        return 1;
+    }
+    const QDir here(QCoreApplication::applicationDirPath());
+    const QString program = here.filePath(QStringLiteral("zefirante"));
+    const QString bare = here.filePath(QStringLiteral("zefirante-bench-bare"));
+    const std::vector<Desktop> all = desktops();
+    std::vector<StartFigures> mapped(all.size()), painted(all.size());
+    for (int i = 0; i < runs; ++i) {
+        for (std::size_t d = 0; d < all.size(); ++d) {
+            QStringList xcb = all[d].environment;
+            xcb << QStringLiteral("QT_QPA_PLATFORM=xcb");
+            const zf::bench::MapWatch::Start p = watch.measure(program, {}, xcb);
+            const zf::bench::MapWatch::Start b = watch.measure(bare, {QStringLiteral("--stay")}, xcb);
+            const Start pp = measureStart(QCoreApplication::applicationFilePath(), {QStringLiteral("--startup-child")}, xcb);
+            const Start bp = measureStart(bare, {}, xcb);
+            if (p.ms < 0 || b.ms < 0 || pp.ms < 0 || bp.ms < 0) {
+                std::printf("a start-up run failed (%s)\n", all[d].name);
+                return 1;
+            }
+            mapped[d].add({p.ms, p.residentKiB}, {b.ms, b.residentKiB});
+            mapped[d].programCpuMs.push_back(p.cpuMs);
+            mapped[d].bareCpuMs.push_back(b.cpuMs);
+            painted[d].add(pp, bp);
+        }
+    }
+    std::printf("start-up, %d alternated runs each (median)\n"
+                "                                    to the map   processor time   first paint   resident memory\n"
+                "                                                 to the map                     at the map\n",
+                runs);
+    for (std::size_t d = 0; d < all.size(); ++d) {
+        const StartFigures &m = mapped[d], &p = painted[d];
+        std::printf("%s\n", all[d].name);
+        std::printf("  ZEFIRANTE, main window          %8.1f ms    %8.1f ms    %8.1f ms   %8.0f KiB\n",
+                    median(m.programMs), median(m.programCpuMs), median(p.programMs), median(m.programKiB));
+        std::printf("  bare Qt program, one label      %8.1f ms    %8.1f ms    %8.1f ms   %8.0f KiB\n",
+                    median(m.bareMs), median(m.bareCpuMs), median(p.bareMs), median(m.bareKiB));
+        std::printf("  ratio                           %8.2f       %8.2f       %8.2f      %8.2f\n",
+                    median(m.programMs) / median(m.bareMs), median(m.programCpuMs) / median(m.bareCpuMs),
+                    median(p.programMs) / median(p.bareMs), median(m.programKiB) / median(m.bareKiB));
+    }
+    return 0;
 }
 
 } // namespace
@@ -164,8 +270,10 @@ int main(int argc, char **argv)
     if (argc > 1 && QByteArray(argv[1]) == "--startup-child")
         return startupChild(app);
     const bool startOnly = app.arguments().contains(QStringLiteral("--start-only"));
+    const bool toMap = app.arguments().contains(QStringLiteral("--map-notify"));
     QStringList numbers = app.arguments().mid(1);
     numbers.removeAll(QStringLiteral("--start-only"));
+    numbers.removeAll(QStringLiteral("--map-notify"));
     const int runs = numbers.isEmpty() ? 5 : std::max(1, numbers.front().toInt());
     const int startRuns = std::max(25, runs);
 
@@ -175,14 +283,18 @@ int main(int argc, char **argv)
     std::printf("ZEFIRANTE benchmark, platform %s\n\n", qPrintable(QGuiApplication::platformName()));
     if (app.arguments().contains(QStringLiteral("--evaluations")))
         return measureEvaluations();
+    if (toMap)
+        return measureStartToMap(numbers.isEmpty() ? 31 : std::max(1, numbers.front().toInt()));
 
     // The program against a bare Qt program that shows one label, alternated
     // so that both meet the same machine.
     const QString bare = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("zefirante-bench-bare"));
     std::vector<double> programMs, bareMs, programKiB, bareKiB;
     for (int i = 0; i < startRuns; ++i) {
-        const Start p = measureStart(QCoreApplication::applicationFilePath(), {QStringLiteral("--startup-child")});
-        const Start b = measureStart(bare, {});
+        const QStringList environment = QProcessEnvironment::systemEnvironment().toStringList();
+        const Start p = measureStart(QCoreApplication::applicationFilePath(), {QStringLiteral("--startup-child")},
+                                     environment);
+        const Start b = measureStart(bare, {}, environment);
         if (p.ms < 0 || b.ms < 0) {
             std::printf("a start-up run failed\n");
             return 1;
@@ -207,26 +319,41 @@ int main(int argc, char **argv)
     const long mainOnly = residentKiB();
 
     const QStringList forms = zf::builtWindows();
-    std::printf("%-28s %-9s %12s %12s %12s\n", "window", "mode", "open ms", "first open", "close ms");
+    std::printf("%-28s %-9s %12s %12s %12s %14s\n", "window", "mode", "open ms", "first open", "close ms",
+                "open cpu ms");
+    std::vector<std::pair<double, QString>> openings, openingsCpu;
     for (const QString &form : forms) {
         const zf::OpenMode mode = zf::menuMode(form);
-        std::vector<double> opening, closing;
+        std::vector<double> opening, openingCpu, closing;
         for (int i = 0; i < runs; ++i) {
             QElapsedTimer t;
             t.start();
+            const double cpuStart = processCpuMs();
             zf::CalculatorWindow *w = zf::openWindow(form, mode);
             PaintWatch watch(w);
             waitForPaint({&watch});
             opening.push_back(ms(t));
+            openingCpu.push_back(processCpuMs() - cpuStart);
             t.restart();
             w->close();
             zf::settle();
             closing.push_back(ms(t));
         }
-        std::printf("%-28s %-9s %12.1f %12.1f %12.1f\n", qPrintable(form),
+        openings.emplace_back(median(opening), form);
+        openingsCpu.emplace_back(median(openingCpu), form);
+        std::printf("%-28s %-9s %12.1f %12.1f %12.1f %14.1f\n", qPrintable(form),
                     mode == zf::OpenMode::Modal ? "modal" : "modeless", median(opening), opening.front(),
-                    median(closing));
+                    median(closing), median(openingCpu));
     }
+    for (const auto *figures : {&openings, &openingsCpu}) {
+        double sum = 0;
+        for (const auto &[time, form] : *figures)
+            sum += time;
+        const auto slowest = *std::max_element(figures->begin(), figures->end());
+        std::printf("\nopening, %s: mean %.1f ms, slowest %.1f ms (%s)", figures == &openings ? "time" : "processor time",
+                    figures->empty() ? 0 : sum / figures->size(), slowest.first, qPrintable(slowest.second));
+    }
+    std::printf("\n");
 
     std::vector<PaintWatch *> watches;
     for (const QString &form : forms)

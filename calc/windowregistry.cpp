@@ -4,6 +4,7 @@
 
 #include "calc/calculatorwindow.h"
 #include "calc/messages.h"
+#include "calc/translations.h"
 #include "calc/windowlibrary.h"
 
 #include <QCoreApplication>
@@ -98,7 +99,10 @@ void loadWindowLibrary()
         state.error = path + QStringLiteral(": ")
                       + (plugin ? QStringLiteral("it is not the calculator windows' library") : loader.errorString());
         std::fprintf(stderr, "zefirante: cannot load the calculator windows: %s\n", qPrintable(state.error));
+        return;
     }
+    // The windows' texts in the language in use came with the library.
+    installArrivedTranslations();
 }
 
 bool requireWindowLibrary()

@@ -14,6 +14,7 @@
 #include "shell/language.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeySequence>
@@ -28,6 +29,7 @@
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTextStream>
 #include <QTimer>
 #include <QTimerEvent>
@@ -592,8 +594,21 @@ private:
             }
         } else if (verb == QLatin1String("expect")) {
             if (!needArgs(words, 2)) return;
-            if (QWidget *c = control(words[1]))
+            // TABLE(ROW,COLUMN): a cell of a table, counted from 0 below its headings.
+            static const QRegularExpression cellName(QStringLiteral("^(\\w+)\\((\\d+),(\\d+)\\)$"));
+            const QRegularExpressionMatch cell = cellName.match(words[1]);
+            QAbstractItemView *table = cell.hasMatch() && m_window && !m_window->findChild<QWidget *>(words[1])
+                                           ? m_window->findChild<QAbstractItemView *>(cell.captured(1))
+                                           : nullptr;
+            if (table) {
+                const QModelIndex index = table->model()->index(cell.captured(2).toInt(), cell.captured(3).toInt());
+                if (!index.isValid())
+                    fail(QStringLiteral("no cell %1 in %2").arg(words[1], m_window->objectName()));
+                else
+                    expectEqual(QStringLiteral("text of %1").arg(words[1]), words[2], index.data().toString());
+            } else if (QWidget *c = control(words[1])) {
                 expectEqual(QStringLiteral("text of %1").arg(words[1]), words[2], captionOf(c));
+            }
         } else if (verb == QLatin1String("expect-visible") || verb == QLatin1String("expect-hidden")) {
             if (!needArgs(words, 1)) return;
             if (QWidget *c = control(words[1])) {

@@ -12,7 +12,6 @@
 
 #include <QApplication>
 #include <QIconEngine>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -34,6 +33,21 @@
 namespace zf {
 
 namespace {
+
+// A picture the build stored as the pixels drawn (tools/rawimage.cpp): width
+// and height, then the pixels, wrapped where they lie rather than decoded.
+QImage rawPicture(const QString &path, QImage::Format format)
+{
+    const QResource raw(path);
+    if (!raw.isValid() || raw.compressionAlgorithm() != QResource::NoCompression || raw.size() < 8)
+        return {};
+    quint32 size[2];
+    std::memcpy(size, raw.data(), sizeof size);
+    if (raw.size() != 8 + qint64(size[0]) * size[1] * 4)
+        return {};
+    const QImage pixels(raw.data() + 8, int(size[0]), int(size[1]), int(size[0]) * 4, format);
+    return reinterpret_cast<quintptr>(raw.data() + 8) % 4 ? pixels.copy() : pixels;
+}
 
 const QColor kRed(255, 0, 0);
 const QColor kBlue(0, 0, 255);
@@ -75,18 +89,9 @@ private:
         return image;
     }
 
-    // Width and height, then the pixels: wrapped where they lie, not copied.
     static QImage shippedPicture()
     {
-        const QResource raw(QStringLiteral(":/pictures/background.rgb"));
-        if (!raw.isValid() || raw.compressionAlgorithm() != QResource::NoCompression || raw.size() < 8)
-            return {};
-        quint32 size[2];
-        std::memcpy(size, raw.data(), sizeof size);
-        if (raw.size() != 8 + qint64(size[0]) * size[1] * 4)
-            return {};
-        const QImage pixels(raw.data() + 8, int(size[0]), int(size[1]), int(size[0]) * 4, QImage::Format_RGB32);
-        return reinterpret_cast<quintptr>(raw.data() + 8) % 4 ? pixels.copy() : pixels;
+        return rawPicture(QStringLiteral(":/pictures/background.rgb"), QImage::Format_RGB32);
     }
 
     // The picture as shipped while it covers the window; scaled once for a
@@ -309,10 +314,9 @@ FRMZEFIRANTE::FRMZEFIRANTE()
     cdmexit = new PictureButton(QCoreApplication::translate("frmzefirante", "Esci"), backdrop);
     cdmexit->setToolTip(cdmexit->accessibleName());
     cdmexit->setObjectName(QStringLiteral("cdmexit"));
-    // Read as the PNG it is: a reader that had to guess would load every image format plugin.
-    QImageReader exitPicture(QStringLiteral(":/pictures/exit.png"), "png");
-    exitPicture.setAutoDetectImageFormat(false);
-    cdmexit->setIcon(QIcon(QPixmap::fromImage(exitPicture.read())));
+    // As the pixels drawn: the start decodes no picture.
+    cdmexit->setIcon(QIcon(QPixmap::fromImage(
+        rawPicture(QStringLiteral(":/pictures/exit.argb"), QImage::Format_ARGB32_Premultiplied))));
     cdmexit->setIconSize(QSize(56, 56));
     connect(cdmexit, &QPushButton::clicked, this, &QWidget::close);
 

@@ -1,12 +1,12 @@
 #include "shell/language.h"
 
+#include "calc/translations.h"
+
 #include <QCoreApplication>
-#include <QDir>
 #include <QLibraryInfo>
 #include <QTranslator>
 
 #include <memory>
-#include <vector>
 
 namespace zf {
 
@@ -14,29 +14,11 @@ namespace {
 
 Language g_language = Language::Italian;
 
-std::vector<std::unique_ptr<QTranslator>> &installed()
+// Qt's own translation, for Italian: English is Qt's language.
+std::unique_ptr<QTranslator> &qtTranslator()
 {
-    static std::vector<std::unique_ptr<QTranslator>> translators;
-    return translators;
-}
-
-// The program's English translation, one file per part of it.
-std::vector<std::unique_ptr<QTranslator>> englishTranslators()
-{
-    std::vector<std::unique_ptr<QTranslator>> loaded;
-    const QDir folder(QStringLiteral(":/i18n/en"));
-    for (const QString &file : folder.entryList({QStringLiteral("*.qm")}, QDir::Files, QDir::Name)) {
-        auto translator = std::make_unique<QTranslator>();
-        if (translator->load(folder.filePath(file)))
-            loaded.push_back(std::move(translator));
-    }
-    return loaded;
-}
-
-void install(std::unique_ptr<QTranslator> translator)
-{
-    QCoreApplication::installTranslator(translator.get());
-    installed().push_back(std::move(translator));
+    static std::unique_ptr<QTranslator> translator;
+    return translator;
 }
 
 } // namespace
@@ -66,19 +48,20 @@ QString languageCode(Language language)
 
 void useLanguage(Language language)
 {
-    for (auto &translator : installed())
-        QCoreApplication::removeTranslator(translator.get());
-    installed().clear();
-    g_language = language;
-    if (language == Language::English) {
-        for (auto &translator : englishTranslators())
-            install(std::move(translator));
-        return;  // Qt's own texts are English
+    if (qtTranslator()) {
+        QCoreApplication::removeTranslator(qtTranslator().get());
+        qtTranslator().reset();
     }
+    g_language = language;
+    installProgramTranslations(language == Language::English ? QStringLiteral("en") : QString());
+    if (language == Language::English)
+        return;  // Qt's own texts are English
     auto qt = std::make_unique<QTranslator>();
     if (qt->load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"), QStringLiteral("_"),
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        install(std::move(qt));
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(qt.get());
+        qtTranslator() = std::move(qt);
+    }
 }
 
 Language languageInUse() { return g_language; }
@@ -86,11 +69,13 @@ Language languageInUse() { return g_language; }
 QString translateEarly(Language language, const char *context, const char *source)
 {
     if (language == Language::English) {
-        for (const auto &translator : englishTranslators()) {
-            const QString found = translator->translate(context, source);
-            if (!found.isEmpty())
-                return found;
-        }
+        // The texts asked for early (the command line's, the menu's) are the
+        // core library's, read once.
+        static QTranslator core;
+        static const bool loaded = core.load(QStringLiteral(":/i18n/en/core.qm"));
+        const QString found = loaded ? core.translate(context, source) : QString();
+        if (!found.isEmpty())
+            return found;
     }
     return QString::fromUtf8(source);
 }

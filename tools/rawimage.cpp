@@ -1,7 +1,9 @@
 // Converts a picture into the pixels that the program draws as they are: a
 // header of width and height (two 32-bit words), then 32-bit RGB pixels in
-// the machine's byte order (QImage::Format_RGB32). The build runs it, so that
-// the main window's background needs no decoding when the program starts.
+// the machine's byte order (QImage::Format_RGB32), or with --alpha
+// premultiplied ARGB ones (QImage::Format_ARGB32_Premultiplied). The build
+// runs it, so that the main window's pictures need no decoding when the
+// program starts.
 #include <QFile>
 #include <QImage>
 
@@ -10,11 +12,16 @@
 
 int main(int argc, char **argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: zefirante-rawimage PICTURE OUTPUT\n");
+    const bool alpha = argc == 4 && QByteArray(argv[1]) == "--alpha";
+    if (argc != 3 && !alpha) {
+        std::fprintf(stderr, "usage: zefirante-rawimage [--alpha] PICTURE OUTPUT\n");
         return 2;
     }
-    const QImage image = QImage(QString::fromLocal8Bit(argv[1])).convertToFormat(QImage::Format_RGB32);
+    if (alpha) {
+        ++argv;
+    }
+    const QImage image = QImage(QString::fromLocal8Bit(argv[1]))
+                             .convertToFormat(alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     QFile out(QString::fromLocal8Bit(argv[2]));
     if (image.isNull() || !out.open(QIODevice::WriteOnly)) {
         std::fprintf(stderr, "zefirante-rawimage: cannot convert %s to %s\n", argv[1], argv[2]);

@@ -168,22 +168,6 @@ without
 paper</translation>
     </message>
     <message>
-        <source>Spire per cm²
-con carta
-0,005 mm</source>
-        <translation>Turns per cm²
-with paper
-0,005 mm</translation>
-    </message>
-    <message>
-        <source>Spire per cm²
-con carta
-0,10 mm</source>
-        <translation>Turns per cm²
-with paper
-0,10 mm</translation>
-    </message>
-    <message>
         <source>Peso
 
 g/m</source>
@@ -202,6 +186,14 @@ at 15 °C
     <message>
         <source>CARATTERISTICHE CONDUTTORI ELETTRICI</source>
         <translation>COPPER WIRE CHARACTERISTICS</translation>
+    </message>
+    <message>
+        <source>Spire per cm²
+con carta
+%1 mm</source>
+        <translation>Turns per cm²
+with paper
+%1 mm</translation>
     </message>
 </context>
 <context>

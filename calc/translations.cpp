@@ -1,0 +1,54 @@
+#include "calc/translations.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTranslator>
+
+#include <map>
+#include <memory>
+
+namespace zf {
+
+namespace {
+
+struct Installed {
+    QString code;
+    std::map<QString, std::unique_ptr<QTranslator>> byFile;
+};
+
+Installed &installed()
+{
+    static Installed state;
+    return state;
+}
+
+} // namespace
+
+void installProgramTranslations(const QString &code)
+{
+    Installed &state = installed();
+    for (auto &[file, translator] : state.byFile)
+        QCoreApplication::removeTranslator(translator.get());
+    state.byFile.clear();
+    state.code = code;
+    installArrivedTranslations();
+}
+
+void installArrivedTranslations()
+{
+    Installed &state = installed();
+    if (state.code.isEmpty())
+        return;
+    const QDir folder(QStringLiteral(":/i18n/") + state.code);
+    for (const QString &file : folder.entryList({QStringLiteral("*.qm")}, QDir::Files, QDir::Name)) {
+        if (state.byFile.count(file))
+            continue;
+        auto translator = std::make_unique<QTranslator>();
+        if (!translator->load(folder.filePath(file)))
+            continue;
+        QCoreApplication::installTranslator(translator.get());
+        state.byFile.emplace(file, std::move(translator));
+    }
+}
+
+} // namespace zf
