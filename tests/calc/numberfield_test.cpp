@@ -87,7 +87,7 @@ TEST(NumberField, ATypedRegionalCommaIsTheDecimalPoint)
         if (italianSettings) {
             EXPECT_EQ(swr->text(), QStringLiteral("1.5"));
             // gamma = 0.5 / 2.5 = 0.2, -20 log10(0.2) = 13.979
-            EXPECT_EQ(w.control<QLabel>("lblreturnloss")->text(), QStringLiteral("RETURN LOSS = 13,98"));
+            EXPECT_EQ(w.control<QLabel>("lblreturnloss")->text(), QStringLiteral("RETURN LOSS = 13,98 dB"));
         } else {
             EXPECT_EQ(swr->text(), QStringLiteral("1,5"));
             EXPECT_EQ(w.control<QLabel>("lblreturnloss")->text(), QStringLiteral("RETURN LOSS TENDENTE A INFINITO"));
