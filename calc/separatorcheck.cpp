@@ -159,9 +159,15 @@ bool notAQuantity(const QString &text, int at, int end)
     };
     if (joinsDigits(at - 1, -1) || joinsDigits(end, 1))
         return true;
-    // A version: "versione 1.2.0", "version 1.2".
+    // A version: "versione 1.2.0", "version 1.2", "vers. 2.16".
     const QString lead = text.left(at).trimmed().toLower();
-    return lead.endsWith(QLatin1String("version")) || lead.endsWith(QLatin1String("versione"));
+    if (lead.endsWith(QLatin1String("version")) || lead.endsWith(QLatin1String("versione"))
+        || lead.endsWith(QLatin1String("vers.")))
+        return true;
+    // A type written with a blank after its letters: the cables "RG 213" and
+    // "H 1000", the capacitors' coefficient "N 1500", the toroids "T 200".
+    static const QRegularExpression typeCode(QStringLiteral("(^|[^A-Za-z])(RG|H|N|P|NP|T|FT) ?$"));
+    return typeCode.match(text.left(at)).hasMatch();
 }
 
 QString describeNumber(const QString &number)

@@ -1461,10 +1461,6 @@
         <source> cm.</source>
         <translation> cm</translation>
     </message>
-    <message>
-        <source>cm. </source>
-        <translation>cm </translation>
-    </message>
 </context>
 <context>
     <name>frmantennamoxon</name>

@@ -54,10 +54,6 @@
         <source> cm.</source>
         <translation> cm</translation>
     </message>
-    <message>
-        <source>cm. </source>
-        <translation>cm </translation>
-    </message>
 </context>
 <context>
     <name>ShortRadiatorWindow</name>
