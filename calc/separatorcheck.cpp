@@ -161,8 +161,8 @@ bool notAQuantity(const QString &text, int at, int end)
         return true;
     // A version: "versione 1.2.0", "version 1.2", "vers. 2.16".
     const QString lead = text.left(at).trimmed().toLower();
-    if (lead.endsWith(QLatin1String("version")) || lead.endsWith(QLatin1String("versione"))
-        || lead.endsWith(QLatin1String("vers.")))
+    static const QRegularExpression version(QStringLiteral("\\bvers(ion|ione|\\.)(\\s+corrente)?\\s*:?$"));
+    if (version.match(lead).hasMatch())
         return true;
     // A type written with a blank after its letters: the cables "RG 213" and
     // "H 1000", the capacitors' coefficient "N 1500", the toroids "T 200".

@@ -1,6 +1,7 @@
 #include "windows/semiconductors/frmtrasm_lineare.h"
 
 #include "calc/drawing.h"
+#include "calc/grouping.h"
 #include "calc/layout.h"
 #include "calc/numbers.h"
 #include "calc/windowregistry.h"
@@ -73,7 +74,7 @@ void frmtrasm_lineare::calculate()
         // field would stand for the lowest class.
         write(txtwatt, QStringLiteral("65"));
     } else if (W < 2.5) {
-        message(invalidDataMessage(tr("VALORE MINIMO 2.5 WATT")), txtwatt);
+        message(invalidDataMessage(inRegionalFormat(tr("VALORE MINIMO 2.5 WATT"), QLatin1Char('.'))), txtwatt);
         R = 20;
         Cx = 200;
         write(txtwatt, {});
