@@ -1184,10 +1184,6 @@
         <translation>THE GAMMA ROD IS 1/2 - 1/4 THE DIAMETER OF THE RADIATOR</translation>
     </message>
     <message>
-        <source>OCCORRE PREVEDERE L&apos;USO DI UNO STUB NEL RIFLETTORE DI CIRCA 32767 cm PER OTTIMIZZARE IL RAPPORTO A/R</source>
-        <translation>PLAN FOR A STUB IN THE REFLECTOR OF ABOUT 32767 cm TO OPTIMIZE THE F/B RATIO</translation>
-    </message>
-    <message>
         <source>E S C I</source>
         <translation>Exit</translation>
     </message>
@@ -1218,6 +1214,10 @@
     <message>
         <source> cm PER OTTIMIZZARE IL RAPPORTO A/R</source>
         <translation> cm TO OPTIMIZE THE F/B RATIO</translation>
+    </message>
+    <message>
+        <source>OCCORRE PREVEDERE L&apos;USO DI UNO STUB NEL RIFLETTORE DI CIRCA 32.767 cm PER OTTIMIZZARE IL RAPPORTO A/R</source>
+        <translation>PLAN FOR A STUB IN THE REFLECTOR OF ABOUT 32,767 cm TO OPTIMIZE THE F/B RATIO</translation>
     </message>
 </context>
 <context>

@@ -76,7 +76,7 @@ frmERP::frmERP()
     txtnr = field("txtnr");
     input(txtnr, lblnr, Unit(), {0, HUGE_VAL});
     QLabel *lblguadagno =
-        label("lblguadagno", tr("GUADAGNO ISO DELL'ANTENNA in dB (dipolo 1/2 onda =  + 2.14 dB dipolo ISO)"));
+        label("lblguadagno", inRegionalFormat(tr("GUADAGNO ISO DELL'ANTENNA in dB (dipolo 1/2 onda =  + 2.14 dB dipolo ISO)"), QLatin1Char('.')));
     lblguadagno->setWordWrap(true);
     txtguadagno = field("txtguadagno");
     input(txtguadagno, lblguadagno, Unit("dBi"), {});
