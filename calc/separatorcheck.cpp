@@ -164,6 +164,10 @@ bool notAQuantity(const QString &text, int at, int end)
     static const QRegularExpression version(QStringLiteral("\\bvers(ion|ione|\\.)(\\s+corrente)?\\s*:?$"));
     if (version.match(lead).hasMatch())
         return true;
+    // A regulator's type standing alone ("7805", "7912").
+    static const QRegularExpression regulator(QStringLiteral("^\\s*7[89]\\d\\d\\s*$"));
+    if (regulator.match(text).hasMatch())
+        return true;
     // A type written with a blank after its letters: the cables "RG 213" and
     // "H 1000", the capacitors' coefficient "N 1500", the toroids "T 200".
     static const QRegularExpression typeCode(QStringLiteral("(^|[^A-Za-z])(RG|H|N|P|NP|T|FT) ?$"));

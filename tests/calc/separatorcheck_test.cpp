@@ -52,7 +52,7 @@ TEST(SeparatorCheck, FindsTheNumbersNotInTheRegionalFormat)
         {"RG 58", false, false}, {"RG 8", false, false}, {"E12", false, false}, {"T-200-2", false, false},
         {"FT-2400", false, false}, {"2N3055", false, false}, {"1:4", false, false}, {"12:30", false, false},
         {"14/12/2026", false, false}, {"IARU DEL 1978", false, false}, {"2200 Hz", true, true}, {"1,5E-03", false, true}, {"versione 1.2.0", false, false},
-        {"vers. 2.16", false, false}, {"VERSIONE CORRENTE : 2.16  del 2015", false, false}, {"H 1000", false, false}, {"N 1500", false, false}, {"DA 1000 A 2000", true, true},
+        {"vers. 2.16", false, false}, {"VERSIONE CORRENTE : 2.16  del 2015", false, false}, {"H 1000", false, false}, {"7805", false, false}, {"N 1500", false, false}, {"DA 1000 A 2000", true, true},
         // A separator after the last digit is not the regional format's matter.
         {"10, 20 e 30", false, false}, {"CALCOLA.", false, false}, {"6.", false, false},
     };
