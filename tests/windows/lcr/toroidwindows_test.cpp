@@ -1,4 +1,5 @@
 #include "calc/calculatorwindow.h"
+#include "calc/grouping.h"
 #include "calc/messages.h"
 #include "calc/numbers.h"
 #include "calc/windowregistry.h"
@@ -101,7 +102,9 @@ TEST(ToroidWindows, ChoosingAnyCoreShowsItsSizeAndColourCode)
             const ToroidCore &core = toroidCatalogue()[std::size_t(p)];
             list->setCurrentIndex(p);
             EXPECT_EQ(size->text(), QString::fromUtf8(core.sizeText)) << form << " " << core.entry;
-            EXPECT_EQ(colour->text().toStdString(), core.colourLine) << form << " " << core.entry;
+            // The colour table's sizes are written with the point, shown in the regional format.
+            EXPECT_EQ(colour->text(), inRegionalFormat(QString::fromStdString(core.colourLine), QLatin1Char('.')))
+                << form << " " << core.entry;
             EXPECT_EQ(heading->text(), QString::fromUtf8(kToroidColourHeading)) << form;
         }
     }
