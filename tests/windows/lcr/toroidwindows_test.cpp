@@ -121,7 +121,8 @@ TEST(ToroidWindows, CursorKeysChooseACore)
         EXPECT_EQ(list->currentIndex(), expected);
     }
     EXPECT_EQ(w.control<QLabel>("lbldimensioni")->text(), QStringLiteral("DIAMETRO ESTERNO 3,18 mm - ALTEZZA 1,27 mm"));
-    EXPECT_EQ(w.control<QLabel>("lblcolore")->text().toStdString(), toroidCore(1)->colourLine);
+    EXPECT_EQ(w.control<QLabel>("lblcolore")->text(),
+              inRegionalFormat(QString::fromStdString(toroidCore(1)->colourLine), QLatin1Char('.')));
     EXPECT_TRUE(w.control<QLineEdit>("txtinduttanza")->isVisibleTo(w.window));
 }
 
