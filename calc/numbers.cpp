@@ -1,4 +1,5 @@
 #include "calc/numbers.h"
+#include "calc/grouping.h"
 
 #include <QLocale>
 
@@ -20,10 +21,30 @@ RegionalSettings settingsOf(const QLocale &locale)
     return s;
 }
 
+// Where the settings start grouping: some group a thousand, others only ten
+// thousand, and a user may have turned grouping off.
+int groupingOf(const QLocale &locale)
+{
+    const QString group = locale.groupSeparator();
+    if (locale.numberOptions() & QLocale::OmitGroupSeparator)
+        return std::numeric_limits<int>::max();
+    if (locale.toString(1000).contains(group))
+        return 4;
+    if (locale.toString(10000).contains(group))
+        return 5;
+    return std::numeric_limits<int>::max();
+}
+
 RegionalSettings &current()
 {
     static RegionalSettings settings = settingsOf(QLocale::system());
     return settings;
+}
+
+int &currentGrouping()
+{
+    static int from = groupingOf(QLocale::system());
+    return from;
 }
 
 // A finite double as decimal digits: value = 0.digits x 10^point, with the
@@ -106,10 +127,13 @@ std::string fractionDigits(const Decimal &d, int decimals)
     return s;
 }
 
-QString grouped(const std::string &digits, bool group)
+// The whole part of every number shown, whatever conversion wrote it, follows
+// one rule, the regional one: a window never shows "13.944,6" beside "13922,25".
+QString grouped(const std::string &digits)
 {
     QString out;
     const int n = int(digits.size());
+    const bool group = n >= currentGrouping();
     for (int i = 0; i < n; ++i) {
         if (group && i > 0 && (n - i) % 3 == 0)
             out += current().groupSeparator;
@@ -138,7 +162,7 @@ QString general(double x, int significant)
     } else {
         const std::string whole = integerDigits(d);
         const int fraction = std::max(0, int(d.digits.size()) - d.point);
-        text = whole.empty() ? QStringLiteral("0") : QString::fromStdString(whole);
+        text = whole.empty() ? QStringLiteral("0") : grouped(whole);
         if (fraction > 0)
             text += current().decimalSeparator + QString::fromStdString(fractionDigits(d, fraction));
     }
@@ -151,9 +175,47 @@ bool isBlank(QChar c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; 
 
 const RegionalSettings &regional() { return current(); }
 
-void setRegional(const QLocale &locale) { current() = settingsOf(locale); }
+void setRegional(const QLocale &locale)
+{
+    current() = settingsOf(locale);
+    currentGrouping() = groupingOf(locale);
+}
 
-void setRegionalFromSystem() { current() = settingsOf(QLocale::system()); }
+void setRegionalFromSystem() { setRegional(QLocale::system()); }
+
+int groupedFromDigits() { return currentGrouping(); }
+
+QString inRegionalFormat(const QString &fixedText, QChar writtenDecimal)
+{
+    QString out;
+    int i = 0;
+    const int n = int(fixedText.size());
+    auto digitAt = [&](int at) { return at < n && fixedText[at].isDigit() && fixedText[at].unicode() < 128; };
+    while (i < n) {
+        if (!digitAt(i)) {
+            out += fixedText[i++];
+            continue;
+        }
+        const bool inName = i > 0 && (fixedText[i - 1].isLetter()
+                                      || (i > 1 && fixedText[i - 1] == QLatin1Char('-') && fixedText[i - 2].isLetter()));
+        if (inName) {
+            while (digitAt(i))
+                out += fixedText[i++];
+            continue;
+        }
+        std::string whole;
+        while (digitAt(i))
+            whole += char(fixedText[i++].unicode());
+        out += grouped(whole);
+        if (i + 1 < n && fixedText[i] == writtenDecimal && digitAt(i + 1)) {
+            out += current().decimalSeparator;
+            ++i;
+            while (digitAt(i))
+                out += fixedText[i++];
+        }
+    }
+    return out;
+}
 
 namespace {
 
@@ -262,7 +324,7 @@ QString formatFixed(double x, int decimals)
     Decimal d = decimalOf(x, 15);
     roundDecimal(d, decimals);
     const std::string whole = integerDigits(d);
-    QString text = whole.empty() ? QStringLiteral("0") : grouped(whole, true);
+    QString text = whole.empty() ? QStringLiteral("0") : grouped(whole);
     if (decimals > 0)
         text += current().decimalSeparator + QString::fromStdString(fractionDigits(d, decimals));
     return withSign(d.negative && !d.digits.empty(), text);
@@ -285,7 +347,6 @@ QString formatPattern(double x, const QString &pattern)
     const int decimals = int(fractionPart.count('#') + fractionPart.count('0'));
     const int minDecimals = int(fractionPart.count('0'));
     const int minWhole = int(integerPart.count('0'));
-    const bool group = integerPart.contains(',');
 
     Decimal d = decimalOf(x, 15);
     roundDecimal(d, decimals);
@@ -296,7 +357,7 @@ QString formatPattern(double x, const QString &pattern)
     while (int(fraction.size()) > minDecimals && fraction.back() == '0')
         fraction.pop_back();
 
-    QString text = grouped(whole, group);
+    QString text = grouped(whole);
     if (dot >= 0)
         text += current().decimalSeparator + QString::fromStdString(fraction);
     return pattern.left(first) + withSign(d.negative && !d.digits.empty(), text) + pattern.mid(last);
@@ -306,7 +367,11 @@ QString formatGeneral(double x) { return general(x, 15); }
 
 QString formatGeneral(float x) { return general(double(x), 7); }
 
-QString formatGeneral(int x) { return QString::number(x).replace('-', current().negativeSign); }
+QString formatGeneral(int x)
+{
+    const std::string digits = std::to_string(std::abs(qint64(x)));
+    return withSign(x < 0, grouped(digits));
+}
 
 double readBack(const QString &text)
 {

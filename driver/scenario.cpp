@@ -7,6 +7,7 @@
 #include "calc/messages.h"
 #include "calc/numbers.h"
 #include "calc/printing.h"
+#include "calc/separatorcheck.h"
 #include "calc/twips.h"
 #include "calc/windowregistry.h"
 #include "shell/finder.h"
@@ -111,6 +112,14 @@ QWidget *findTopLevel(const QString &form)
         if (w->objectName() == form && w->isVisible() && !w->testAttribute(Qt::WA_WState_Hidden))
             return w;
     return nullptr;
+}
+
+// What the scenario's windows showed under the settings run before, kept
+// from one regional pass of a scenario to the next.
+NumbersSeen &numbersSeen(const QString &scenario)
+{
+    static std::map<QString, NumbersSeen> seen;
+    return seen[scenario];
 }
 
 class Runner
@@ -261,7 +270,8 @@ private:
                 || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip)
                 continue;
             const QString faults[] = {m_extremeInputs ? labelCutWithoutMark(w) : labelNotWhole(w),
-                                      legendOnDrawnLine(w), windowNarrowerThanCaption(w)};
+                                      legendOnDrawnLine(w), windowNarrowerThanCaption(w),
+                                      numberNotInRegionalFormat(w, &numbersSeen(m_path))};
             for (const QString &fault : faults)
                 if (!fault.isEmpty() && m_layoutFaults.insert(w->objectName() + ": " + fault).second) {
                     m_reportingLayout = true;

@@ -1,6 +1,7 @@
 #include "shell/frmzefirante.h"
 
 #include "calc/calculatorwindow.h"
+#include "calc/grouping.h"
 #include "calc/help.h"
 #include "calc/layout.h"
 #include "calc/style.h"
@@ -306,7 +307,8 @@ FRMZEFIRANTE::FRMZEFIRANTE()
     LBLVERSIONE->setFont(version);
     setTextColor(LBLVERSIONE, kBlue);
 
-    lblrisoluzione = new QLabel(QCoreApplication::translate("frmzefirante", "RISOLUZIONE 1280 x 1024"), backdrop);
+    lblrisoluzione = new QLabel(inRegionalFormat(QCoreApplication::translate("frmzefirante", "RISOLUZIONE 1280 x 1024")),
+                                backdrop);
     lblrisoluzione->setObjectName(QStringLiteral("lblrisoluzione"));
     // On the picture's light sky whatever the desktop's palette.
     setTextColor(lblrisoluzione, Qt::black);

@@ -1478,10 +1478,6 @@
         <translation> cm</translation>
     </message>
     <message>
-        <source>cm. </source>
-        <translation>cm </translation>
-    </message>
-    <message>
         <source>Antenna Slim Jim</source>
         <translation>Slim Jim antenna</translation>
     </message>

@@ -55,10 +55,6 @@
         <translation> cm</translation>
     </message>
     <message>
-        <source>cm. </source>
-        <translation>cm </translation>
-    </message>
-    <message>
         <source>Antenna J</source>
         <translation>J antenna</translation>
     </message>
@@ -1200,10 +1196,6 @@
         <translation>THE GAMMA ROD IS 1/2 - 1/4 THE DIAMETER OF THE RADIATOR</translation>
     </message>
     <message>
-        <source>OCCORRE PREVEDERE L&apos;USO DI UNO STUB NEL RIFLETTORE DI CIRCA 32767 cm PER OTTIMIZZARE IL RAPPORTO A/R</source>
-        <translation>PLAN FOR A STUB IN THE REFLECTOR OF ABOUT 32767 cm TO OPTIMISE THE F/B RATIO</translation>
-    </message>
-    <message>
         <source>E S C I</source>
         <translation>Exit</translation>
     </message>
@@ -1238,6 +1230,10 @@
     <message>
         <source>Antenna quad a due elementi</source>
         <translation>Two-element quad antenna</translation>
+    </message>
+    <message>
+        <source>OCCORRE PREVEDERE L&apos;USO DI UNO STUB NEL RIFLETTORE DI CIRCA 32.767 cm PER OTTIMIZZARE IL RAPPORTO A/R</source>
+        <translation>PLAN FOR A STUB IN THE REFLECTOR OF ABOUT 32,767 cm TO OPTIMIZE THE F/B RATIO</translation>
     </message>
 </context>
 <context>

@@ -519,12 +519,12 @@ with paper
         <translation>Close</translation>
     </message>
     <message>
-        <source>1 POLLICE (1&apos;&apos;) = 2,54 cm</source>
-        <translation>1 INCH (1&apos;&apos;) = 2,54 cm</translation>
+        <source>1 POLLICE (1&apos;&apos;) = %1 cm</source>
+        <translation>1 INCH (1&apos;&apos;) = %1 cm</translation>
     </message>
     <message>
-        <source>1 PIEDE (1&apos;) = 12 POLLICI = 30,48 cm</source>
-        <translation>1 FOOT (1&apos;) = 12 INCHES = 30,48 cm</translation>
+        <source>1 PIEDE (1&apos;) = 12 POLLICI = %1 cm</source>
+        <translation>1 FOOT (1&apos;) = 12 INCHES = %1 cm</translation>
     </message>
 </context>
 <context>

@@ -708,16 +708,16 @@
         <translation>MAGNETIC  PERMEABILITY</translation>
     </message>
     <message>
-        <source>FERRITE = 2.000     FERROSILICIO &gt; 5.000     PERMALLORY = 100.000</source>
-        <translation>FERRITE = 2000     SILICON STEEL &gt; 5000     PERMALLOY = 100000</translation>
-    </message>
-    <message>
         <source>E S C I</source>
         <translation>Exit</translation>
     </message>
     <message>
         <source>Lamierino</source>
         <translation>Lamination</translation>
+    </message>
+    <message>
+        <source>FERRITE = %1     FERROSILICIO &gt; %2     PERMALLORY = %3</source>
+        <translation>FERRITE = %1     SILICON STEEL &gt; %2     PERMALLOY = %3</translation>
     </message>
 </context>
 </TS>

@@ -748,11 +748,11 @@
     <name>regulatorcircuit</name>
     <message>
         <source>2.200 microF</source>
-        <translation>2200 µF</translation>
+        <translation>2,200 µF</translation>
     </message>
     <message>
         <source>2.000 uF</source>
-        <translation>2000 µF</translation>
+        <translation>2,000 µF</translation>
     </message>
     <message>
         <source>E</source>

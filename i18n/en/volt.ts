@@ -245,10 +245,6 @@
         <translation>from -120 to +80 dBm  (1 femtowatt to 100 kilowatts)</translation>
     </message>
     <message>
-        <source>calcolabili da 0.1 mWatt a 100.000 Watt</source>
-        <translation>from 0.1 mW to 100,000 watts</translation>
-    </message>
-    <message>
         <source>Volt</source>
         <translation>Volts</translation>
     </message>
@@ -355,6 +351,10 @@
     <message>
         <source>VALORE ECCESSIVO</source>
         <translation>VALUE TOO LARGE</translation>
+    </message>
+    <message>
+        <source>calcolabili da %1 mWatt a %2 Watt</source>
+        <translation>from %1 mW to %2 watts</translation>
     </message>
 </context>
 <context>

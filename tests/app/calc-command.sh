@@ -20,9 +20,9 @@ check() {  # STATUS EXPECTED-TEXT ARGUMENTS...
 # The return loss of an SWR of 1.5: |Γ| = 0.5/2.5 = 0.2, RL = −20·log10(0.2) = 13.979 dB.
 check 0 '"value": 13.979' frmros txtros=1.5 --json
 check 0 '"unit": "dB"' frmros txtros=1.5 --json
-check 0 'RETURN LOSS = 13.98' frmros txtros=1.5 --language en
+check 0 'RETURN LOSS = 13.98 dB' frmros txtros=1.5 --language en
 regional=it_IT.UTF-8
-check 0 'RETURN LOSS = 13,98' frmros txtros=1,5 --language it
+check 0 'RETURN LOSS = 13,98 dB' frmros txtros=1,5 --language it
 regional=en_US.UTF-8
 # Ohm's law, 230 V and 10 A: 23 Ω, 2300 W.
 check 0 '23.' frmleggediohm Option1=0 txtinput1=230 txtinput2=10

@@ -122,22 +122,22 @@ TEST_F(Copying, TheWindowsTextHasCaptionInputsAndTheValuesOnItsDrawings)
     };
     // The T pad's drawing first, then the π pad's, then the powers and the loss below them.
     const std::vector<Case> cases = {
-        {italian, kPiPad, pad + QStringLiteral("R1 99975,28\nR2 5,28\nR3 44,73\n"
-                                               "R3 111792,2\nR1 946222,48\nR2 50,01\n") + padPower(QLatin1Char(','))
+        {italian, kPiPad, pad + QStringLiteral("R1 99.975,28\nR2 5,28\nR3 44,73\n"
+                                               "R3 111.792,2\nR1 946.222,48\nR2 50,01\n") + padPower(QLatin1Char(','))
                               + QStringLiteral("PERDITA MINIMA 39,03 dB")},
-        {english, kPiPad, pad + QStringLiteral("R1 99975.28\nR2 5.28\nR3 44.73\n"
-                                               "R3 111792.2\nR1 946222.48\nR2 50.01\n") + padPower(QLatin1Char('.'))
+        {english, kPiPad, pad + QStringLiteral("R1 99,975.28\nR2 5.28\nR3 44.73\n"
+                                               "R3 111,792.2\nR1 946,222.48\nR2 50.01\n") + padPower(QLatin1Char('.'))
                               + QStringLiteral("PERDITA MINIMA 39.03 dB")},
         {italian, lm317, regulator + QStringLiteral("V. In 15,6 Volt Input\nV. Out 12 Volt Out\n"
-                                                    "R1 220 Ohm\nR2 1892 Ohm\n"
+                                                    "R1 220 Ohm\nR2 1.892 Ohm\n"
                                                     "LA TENSIONE OTTIMALE IN ENTRATA E' 15,6 VOLT - "
                                                     "LA MASSIMA APPLICABILE E' 42 VOLT")},
         {english, lm317, regulator + QStringLiteral("V. In 15.6 Volt Input\nV. Out 12 Volt Out\n"
-                                                    "R1 220 Ohm\nR2 1892 Ohm\n"
+                                                    "R1 220 Ohm\nR2 1,892 Ohm\n"
                                                     "LA TENSIONE OTTIMALE IN ENTRATA E' 15.6 VOLT - "
                                                     "LA MASSIMA APPLICABILE E' 42 VOLT")},
         {italian, led, QStringLiteral("ALIMENTAZIONE DIODI LED\nTENSIONE DI ALIMENTAZIONE 12\n"
-                                      "R ohm 1020\nVcc 12 V.\n"
+                                      "R ohm 1.020\nVcc 12 V.\n"
                                       "LA TENSIONE DA APPLICARE AI DIODI ROSSI E' 1,8 VOLT.\n"
                                       "ALIMENTAZIONE MINIMA 1,8 VOLT")},
         {italian, stage, coupling + QStringLiteral("L 2,1001 \u00b5H\nC1 360,94 pF\nC2 79,98 pF")},

@@ -3,6 +3,7 @@
 #include "calc/drawing.h"
 #include "calc/fittedlabel.h"
 #include "calc/numbers.h"
+#include "calc/separatorcheck.h"
 #include "calc/settling.h"
 #include "calc/windowlibrary.h"
 #include "calc/windowregistry.h"
@@ -97,6 +98,7 @@ TEST(LayoutChecks, EveryWindowAtOpening)
     loadWindowLibrary();
     ASSERT_TRUE(windowLibraryError().isEmpty()) << windowLibraryError().toStdString();
     // In Italian, and in English: language and regional settings.
+    NumbersSeen seen;
     for (const QLocale &regional : {QLocale(QLocale::Italian, QLocale::Italy), QLocale(QLocale::English, QLocale::UnitedStates)}) {
         setRegional(regional);
         useLanguage(regional.language() == QLocale::English ? Language::English : Language::Italian);
@@ -105,7 +107,8 @@ TEST(LayoutChecks, EveryWindowAtOpening)
             ASSERT_NE(open.window, nullptr) << form.toStdString();
             QApplication::processEvents();
             for (const QString &fault : {labelNotWhole(open.window), legendOnDrawnLine(open.window),
-                                         windowNarrowerThanCaption(open.window)})
+                                         windowNarrowerThanCaption(open.window),
+                                         numberNotInRegionalFormat(open.window, &seen)})
                 EXPECT_TRUE(fault.isEmpty()) << form.toStdString() << " (" << regional.name().toStdString() << "): " << fault.toStdString();
         }
     }

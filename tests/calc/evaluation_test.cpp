@@ -99,7 +99,7 @@ TEST_F(Evaluations, ALiveWindowCalculatesAsItsFieldIsTyped)
     ASSERT_TRUE(rl && rl->value);
     EXPECT_NEAR(*rl->value, -20 * std::log10(0.2), 1e-9);
     EXPECT_EQ(rl->unit.symbol(), QStringLiteral("dB"));
-    EXPECT_EQ(rl->text, QStringLiteral("RETURN LOSS = 13,98"));
+    EXPECT_EQ(rl->text, QStringLiteral("RETURN LOSS = 13,98 dB"));
     // A perfect match has no finite return loss: the text says so, no number stands for it.
     ASSERT_EQ(swr.set(QStringLiteral("txtros"), QStringLiteral("1")), QString());
     const Evaluation matched = swr.evaluate();

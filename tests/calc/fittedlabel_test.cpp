@@ -171,9 +171,9 @@ TEST(FittedLabel, LongValuesInWindowsCarryTheMark)
          "98,940,000.00 mt."},
         {"frmesempiocostempo",
          {{"txtcapacita", "123456789.123456"}, {"txtohm", "1000"}, {"txtsecondi", "1"}, {"txttensalim", "10"}},
-         nullptr, "cmdcalcola", "lblc", "123456789,123456 µF", "123456789.123456 µF"},
+         nullptr, "cmdcalcola", "lblc", "123.456.789,123456 µF", "123,456,789.123456 µF"},
         {"frmretiaTePgreco", {{"txtZI", "1000000000"}, {"txtZO", "50"}, {"txtLD", "90"}}, nullptr, "cmdcalcola",
-         "lblR1P", "1394394253,24", "1394394253.24"},
+         "lblR1P", "1.394.394.253,24", "1,394,394,253.24"},
         {"frmaltreconversioni", {{"txtinput", "-123456789012345678"}}, "Option1(0)", nullptr, "lblrisultato",
          "-7,9629628912963E+17", "-7.9629628912963E+17"},
     };

@@ -87,7 +87,7 @@ TEST(NumberField, ATypedRegionalCommaIsTheDecimalPoint)
         if (italianSettings) {
             EXPECT_EQ(swr->text(), QStringLiteral("1.5"));
             // gamma = 0.5 / 2.5 = 0.2, -20 log10(0.2) = 13.979
-            EXPECT_EQ(w.control<QLabel>("lblreturnloss")->text(), QStringLiteral("RETURN LOSS = 13,98"));
+            EXPECT_EQ(w.control<QLabel>("lblreturnloss")->text(), QStringLiteral("RETURN LOSS = 13,98 dB"));
         } else {
             EXPECT_EQ(swr->text(), QStringLiteral("1,5"));
             EXPECT_EQ(w.control<QLabel>("lblreturnloss")->text(), QStringLiteral("RETURN LOSS TENDENTE A INFINITO"));
@@ -113,11 +113,11 @@ TEST(NumberField, EveryWayOfEnteringTextConvertsAndMarksAlike)
     } cases[] = {
         {true, Types, "1,5", "1.5", nullptr},          {false, Types, "1,5", "1,5", "letto come 1"},
         {true, Types, "12abc", "12abc", "letto come 12"},
-        {true, Pastes, "1.250", "1250", "letto come 1250"},
+        {true, Pastes, "1.250", "1250", "letto come 1.250"},
         {true, Pastes, "3.360,07", "3360.07", nullptr},  {true, Pastes, "0.005", "0.005", nullptr},
         {true, Pastes, "2,5", "2.5", nullptr},          {true, Pastes, "3,5 MHz", "3,5 MHz", "letto come 3"},
         {false, Pastes, "1,250", "1250", nullptr},      {false, Pastes, "14.200", "14.200", nullptr},
-        {true, Drops, "1.250", "1250", "letto come 1250"}, {true, Drops, "2,5", "2.5", nullptr},
+        {true, Drops, "1.250", "1250", "letto come 1.250"}, {true, Drops, "2,5", "2.5", nullptr},
         {false, Drops, "3,360.07", "3360.07", nullptr}, {false, Drops, "7x", "7x", "letto come 7"},
         {true, InputMethod, "2,5", "2.5", nullptr},     {false, InputMethod, "2,5", "2,5", "letto come 2"},
     };
@@ -176,7 +176,7 @@ TEST(NumberField, APastesMarkLastsUntilTheNextChange)
     QGuiApplication::clipboard()->setText(QStringLiteral("1.250"));
     QTest::keyClick(swr, Qt::Key_V, Qt::ControlModifier);
     QGuiApplication::clipboard()->clear();
-    EXPECT_EQ(swr->toolTip(), QStringLiteral("letto come 1250"));
+    EXPECT_EQ(swr->toolTip(), QStringLiteral("letto come 1.250"));
     QTest::keyClick(swr, Qt::Key_Backspace);
     EXPECT_EQ(swr->text(), QStringLiteral("125"));
     EXPECT_FALSE(field->isMarked());

@@ -1,4 +1,5 @@
 #include "calc/numbers.h"
+#include "calc/grouping.h"
 
 #include <QLocale>
 
@@ -108,6 +109,11 @@ TEST(FormatPattern, ShapesEveryPatternInUse)
         {1234.4, "####,### ", "1.234 ", "1,234 "},  // the trailing blank is printed
         {0.4, "###,###", "", ""},                    // no significant digit to show
         {-0.0001, "#,##0.##", "0,", "0."},
+        // A pattern without "," groups all the same: one rule, the regional
+        // one, for every value of a window ("13.944,6" never beside "13922,25").
+        {13922.25, "#0.##", "13.922,25", "13,922.25"},
+        {1234.5, "##0.#", "1.234,5", "1,234.5"},
+        {999.96, "#0.#", "1.000,", "1,000."},
     };
     for (const auto &c : cases) {
         {
@@ -124,9 +130,10 @@ TEST(FormatGeneral, FifteenDigitsForADoubleSevenForASingle)
     Italian it;
     const struct { double x; const char *text; } doubles[] = {
         {0, "0"}, {-0.0, "0"}, {1.5, "1,5"}, {-2.25, "-2,25"}, {100, "100"}, {0.1 + 0.2, "0,3"},
-        {1.0 / 3, "0,333333333333333"}, {123456789012345, "123456789012345"},
+        {1.0 / 3, "0,333333333333333"}, {123456789012345, "123.456.789.012.345"},
         {1e15, "1E+15"}, {1.5e20, "1,5E+20"}, {0.0001, "0,0001"}, {0.00001, "1E-05"}, {-2.5e-7, "-2,5E-07"},
-        {1234567.5, "1234567,5"},  // no grouping
+        {1234567.5, "1.234.567,5"},  // grouped as the regional settings group
+        {999.5, "999,5"}, {1000, "1.000"},
     };
     for (const auto &c : doubles)
         EXPECT_EQ(formatGeneral(c.x), QString::fromUtf8(c.text)) << c.x;
@@ -134,9 +141,26 @@ TEST(FormatGeneral, FifteenDigitsForADoubleSevenForASingle)
     EXPECT_EQ(formatGeneral(1.0f / 3), "0,3333333");
     EXPECT_EQ(formatGeneral(toSingle(0.1)), "0,1");
     EXPECT_EQ(formatGeneral(12345678.0f), "1,234568E+07");
-    EXPECT_EQ(formatGeneral(-32768), "-32768");
+    EXPECT_EQ(formatGeneral(-32768), "-32.768");
+    EXPECT_EQ(formatGeneral(999), "999");
     English en;
     EXPECT_EQ(formatGeneral(1.0 / 3), "0.333333333333333");
+    EXPECT_EQ(formatGeneral(13944.6), "13,944.6");
+    EXPECT_EQ(formatGeneral(-32768), "-32,768");
+}
+
+// Settings that do not group (a user's choice) leave every whole part as it
+// is, whichever conversion writes it.
+TEST(FormatGrouping, SettingsWithoutGroupingGroupNothing)
+{
+    QLocale ungrouped(QLocale::Italian, QLocale::Italy);
+    ungrouped.setNumberOptions(QLocale::OmitGroupSeparator);
+    setRegional(ungrouped);
+    EXPECT_EQ(formatFixed(1234567.891, 1), "1234567,9");
+    EXPECT_EQ(formatPattern(12345.678, "#,##0.#"), "12345,7");
+    EXPECT_EQ(formatGeneral(1234567.5), "1234567,5");
+    EXPECT_EQ(formatGeneral(-32768), "-32768");
+    setRegionalFromSystem();
 }
 
 TEST(Formatting, NoTextForAValueThatIsNotFinite)
@@ -222,4 +246,34 @@ TEST(Guards, RejectImpossibleQuantities)
     EXPECT_THROW(nonNegative(-1e-9), ArithmeticFault);
     EXPECT_THROW(positive(0), ArithmeticFault);
     EXPECT_THROW(checkFinite(std::nan("")), ArithmeticFault);
+}
+
+// Fixed data written with the decimal comma, shown in the regional format.
+TEST(FormatGrouping, FixedDataTakesTheRegionalSeparators)
+{
+    const struct { const char *text; const char *it; const char *en; } cases[] = {
+        {"5,7", "5,7", "5.7"},
+        {"0,70 ?", "0,70 ?", "0.70 ?"},   // the digits written stay
+        {"1600", "1.600", "1,600"},
+        {"6800", "6.800", "6,800"},
+        {"7,2x17", "7,2x17", "7.2x17"},
+        {"-121,5 dBm", "-121,5 dBm", "-121.5 dBm"},
+        {"12345,25", "12.345,25", "12,345.25"},
+        {"ignota", "ignota", "ignota"},
+        {"RG 58 / E12 / T-200 / RG8", "RG 58 / E12 / T-200 / RG8", "RG 58 / E12 / T-200 / RG8"},
+        {"10, 20", "10, 20", "10, 20"},  // a comma followed by a blank lists
+    };
+    for (const auto &c : cases) {
+        {
+            Italian it;
+            EXPECT_EQ(inRegionalFormat(QString::fromUtf8(c.text)), QString::fromUtf8(c.it)) << c.text;
+        }
+        English en;
+        EXPECT_EQ(inRegionalFormat(QString::fromUtf8(c.text)), QString::fromUtf8(c.en)) << c.text;
+    }
+    // A text written with the decimal point.
+    Italian it;
+    EXPECT_EQ(inRegionalFormat(QStringLiteral("da 0.4 a 3 Watt, fatt.vel. 0.66"), QLatin1Char('.')),
+              QStringLiteral("da 0,4 a 3 Watt, fatt.vel. 0,66"));
+    EXPECT_EQ(inRegionalFormat(QStringLiteral("MERCURIO = 13.60"), QLatin1Char('.')), QStringLiteral("MERCURIO = 13,60"));
 }

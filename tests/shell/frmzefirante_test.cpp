@@ -1,6 +1,7 @@
 #include "shell/frmzefirante.h"
 
 #include "calc/calculatorwindow.h"
+#include "calc/grouping.h"
 #include "calc/messages.h"
 #include "calc/windowregistry.h"
 #include "shell/menucatalogue.h"
@@ -317,12 +318,12 @@ TEST_F(ShellTest, MainWindowLabels)
     const Case cases[] = {
         {"lbltitolo", "ZEFIRANTE", "clicca per fermare"},
         {"LBLVERSIONE", " vers. 2.16", "maggio 2002"},
-        {"lblrisoluzione", "RISOLUZIONE 1280 x 1024", ""},
+        {"lblrisoluzione", "RISOLUZIONE 1280 x 1024", ""},  // in the regional format, as every number
     };
     for (const Case &c : cases) {
         auto *label = main->findChild<QLabel *>(QString::fromLatin1(c.name));
         ASSERT_NE(label, nullptr) << c.name;
-        EXPECT_EQ(label->text(), QString::fromLatin1(c.caption));
+        EXPECT_EQ(label->text(), inRegionalFormat(QString::fromLatin1(c.caption)));
         EXPECT_EQ(label->toolTip(), QString::fromLatin1(c.tip));
     }
     auto *cdmexit = main->findChild<QPushButton *>(QStringLiteral("cdmexit"));

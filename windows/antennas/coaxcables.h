@@ -10,8 +10,9 @@ namespace zf {
 // for it, in the order of the sheet's value labels: impedance (Ohm),
 // capacitance (pF/m), outer diameter (mm), loss at 100 and at 400 MHz
 // (dB/100 m), maximum voltage (kV), maximum power at 100 MHz (W), velocity
-// factor. They are texts as printed in the sheet: the decimal comma belongs to
-// them, "ignota" marks an unknown value and " ?" an uncertain velocity factor.
+// factor. They are texts as printed in the sheet, written with the decimal
+// comma and shown in the regional format (inRegionalFormat); "ignota" marks an
+// unknown value and " ?" an uncertain velocity factor.
 struct CoaxCable {
     const char *entry;
     std::array<const char *, 8> values;

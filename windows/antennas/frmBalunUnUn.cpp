@@ -1,6 +1,7 @@
 #include "windows/antennas/frmBalunUnUn.h"
 
 #include "calc/drawing.h"
+#include "calc/grouping.h"
 #include "calc/layout.h"
 #include "calc/legends.h"
 #include "calc/schematic.h"
@@ -103,12 +104,12 @@ frmBalunUnUn::frmBalunUnUn()
     QStringList captions, windings;
     for (const Core &core : kCores) {
         captions << QString::fromLatin1(core.caption);
-        windings << tr(core.windings);
+        windings << inRegionalFormat(inRegionalFormat(tr(core.windings), QLatin1Char('.')), QLatin1Char('.'));
     }
     lblspire = result("lblspire", Unit());
     reserve(lblspire, windings);
     const auto showCore = [this](int i) {
-        put(lblspire, kCores[i].turns, tr(kCores[i].windings));
+        put(lblspire, kCores[i].turns, inRegionalFormat(inRegionalFormat(tr(kCores[i].windings), QLatin1Char('.')), QLatin1Char('.')));
         for (Drawing *core : m_cores)
             core->update();
     };

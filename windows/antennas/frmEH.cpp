@@ -3,6 +3,7 @@
 
 #include "calc/checked.h"
 #include "calc/drawing.h"
+#include "calc/grouping.h"
 #include "calc/layout.h"
 #include "calc/legends.h"
 #include "calc/messages.h"
@@ -108,7 +109,7 @@ frmEH::frmEH()
     Label8 = note("Label8", tr("LE RETI  L 1/C 1 e L2/C2  NON POSSONO ESSERE RISONANTI ALTRIMENTI LE "
                                "REATTANZE UGUALI SI ANNULLEREBBERO  E  IMPEDENZA E  SFASAMENTO SAREBBERO =   "
                                "ZERO "));
-    Label10 = note("Label10", tr("SI SUPPONE UNA RESISTENZA DI PERDITA DI 0.2 OHM"));
+    Label10 = note("Label10", inRegionalFormat(inRegionalFormat(tr("SI SUPPONE UNA RESISTENZA DI PERDITA DI 0.2 OHM"), QLatin1Char('.')), QLatin1Char('.')));
 
     struct Output {
         QLabel *&result;

@@ -1,5 +1,6 @@
 #include "windows/antennas/frmERP.h"
 
+#include "calc/grouping.h"
 #include "calc/layout.h"
 #include "calc/numbers.h"
 #include "calc/windowregistry.h"
@@ -57,7 +58,7 @@ frmERP::frmERP()
                    Tip(tr("NATURALMENTE IMPEDENZE DIVERSE DEVONO ESSERE ADATTATE")));
     const QString mismatched = tr("IMPEDENZE DIVERSE DEVONO ESSERE ADATTATE");
     Option1 = &options("Option1",
-                       {tr("RG 58"), tr("RG 8 - 213"), tr("TV 6.8 mm"),
+                       {tr("RG 58"), tr("RG 8 - 213"), inRegionalFormat(inRegionalFormat(tr("TV 6.8 mm"), QLatin1Char('.')), QLatin1Char('.')),
                         tr("RG 217"), tr("RG 62")},
                        Frame1, [](int) {}, {QString(), QString(), mismatched, QString(), mismatched});
     Frame1->setLayout(column({(*Option1)[0], (*Option1)[1], (*Option1)[2], (*Option1)[3], (*Option1)[4], nullptr}));
@@ -75,7 +76,7 @@ frmERP::frmERP()
     txtnr = field("txtnr");
     input(txtnr, lblnr, Unit(), {0, HUGE_VAL});
     QLabel *lblguadagno =
-        label("lblguadagno", tr("GUADAGNO ISO DELL'ANTENNA in dB (dipolo 1/2 onda =  + 2.14 dB dipolo ISO)"));
+        label("lblguadagno", inRegionalFormat(tr("GUADAGNO ISO DELL'ANTENNA in dB (dipolo 1/2 onda =  + 2.14 dB dipolo ISO)"), QLatin1Char('.')));
     lblguadagno->setWordWrap(true);
     txtguadagno = field("txtguadagno");
     input(txtguadagno, lblguadagno, Unit("dBi"), {});

@@ -2,6 +2,7 @@
 #include "windows/antennas/antennadimension.h"
 
 #include "calc/drawing.h"
+#include "calc/grouping.h"
 #include "calc/layout.h"
 #include "calc/legends.h"
 #include "calc/schematic.h"
@@ -80,7 +81,7 @@ frmantenna58::frmantenna58()
         radials << tr(b.radial);
         radiatorTexts << tr(b.radiatorText);
         radialsTexts << tr(b.radialsText);
-        coilTexts << tr(b.coilText);
+        coilTexts << inRegionalFormat(tr(b.coilText), QLatin1Char('.'));
         coils << tr(b.coil);
     }
     Option1 = &options("Option1", captions, Frame1, [this](int i) { optionClick(i); });
@@ -129,7 +130,7 @@ void frmantenna58::optionClick(int index)
     put(lblradiatore, b.radiatorLength, tr(b.radiatorText));
     // The length of each radial, as on the drawing, not their number.
     put(lblradiali, b.radialLength, tr(b.radialsText));
-    put(lblbobina, b.turns, tr(b.coilText));
+    put(lblbobina, b.turns, inRegionalFormat(tr(b.coilText), QLatin1Char('.')));  // "1.5 cm" as "1,5 cm"
 }
 
 } // namespace zf

@@ -101,7 +101,7 @@ void frmantennagap::recompute()
     if (!frequencyGiven(f, {lblaltezza, lbllinea, lbldist, lblalim, lblgap}, lbldiametro))
         return;
     putLength(lblaltezza, 21800 / f, [f] { return formatGeneral(int(Int16(21800 / f))) + tr(" cm."); });
-    putLength(lbllinea, 7200 / f, [f] { return formatGeneral(int(Int16(7200 / f))) + tr("cm. "); });
+    putLength(lbllinea, 7200 / f, [f] { return formatGeneral(int(Int16(7200 / f))) + tr(" cm."); });
     putLength(lbldist, 650 / f, [f] { return formatFixed(650 / f, 1) + tr(" cm."); });
     putLength(lblalim, 1500 / f, [f] { return formatFixed(1500 / f, 1); });
     putLength(lblgap, 300 / f, [f] { return formatGeneral(roundedFixed(300 / f, 1)) + tr(" cm."); });

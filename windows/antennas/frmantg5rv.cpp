@@ -2,6 +2,7 @@
 #include "windows/antennas/wiredipole.h"
 
 #include "calc/drawing.h"
+#include "calc/grouping.h"
 #include "calc/layout.h"
 #include "calc/schematic.h"
 #include "calc/twips.h"
@@ -70,12 +71,19 @@ void paintG5rv(QPainter &p)
     s::terminal(p, {kFeed, kGround - 200});
 }
 
+// A text of a version, its lengths written with the decimal point, in the
+// user's language and regional format.
+QString shown(const char *text)
+{
+    return inRegionalFormat(QCoreApplication::translate("frmantg5rv", text), QLatin1Char('.'));
+}
+
 } // namespace
 
 frmantg5rv::frmantg5rv() : CalculatorWindow(Kind::Reference, tr("ANTENNA TIPO G5RV"), {8400, 8000})
 {
     Frame1 = frame("Frame1");
-    versions = &options("Option", {tr(kVersions[0].caption), tr(kVersions[1].caption), tr(kVersions[2].caption)}, Frame1,
+    versions = &options("Option", {shown(kVersions[0].caption), shown(kVersions[1].caption), shown(kVersions[2].caption)}, Frame1,
                         [this](int i) { versionClick(i); }, {}, 1);
     // Three options of one group, each with a name of its own.
     for (int i = 1; i <= 3; ++i)
@@ -87,11 +95,11 @@ frmantg5rv::frmantg5rv() : CalculatorWindow(Kind::Reference, tr("ANTENNA TIPO G5
     Drawing *drwg5rv = drawing("drwg5rv", kPicture, paintG5rv);
     drwg5rv->setShows(tr("Antenna G5RV"));
     // Each arm carries the length, the same on both.
-    lblbraccio = result("lblbraccio", Unit("m"), tr(kVersions[0].arm), {}, drwg5rv);
+    lblbraccio = result("lblbraccio", Unit("m"), shown(kVersions[0].arm), {}, drwg5rv);
     drwg5rv->place(lblbraccio, QRect(int(kLeft), int(kWire) - 780, int(kFeed - kLeft) - 110, 300));
-    lblbraccio2 = result({}, Unit("m"), tr(kVersions[0].arm), {}, drwg5rv);
+    lblbraccio2 = result({}, Unit("m"), shown(kVersions[0].arm), {}, drwg5rv);
     drwg5rv->place(lblbraccio2, QRect(int(kFeed) + 110, int(kWire) - 780, int(kRight - kFeed) - 110, 300));
-    lbladattamento = result("lbladattamento", Unit("m"), tr(kDesignLine), {}, drwg5rv);
+    lbladattamento = result("lbladattamento", Unit("m"), shown(kDesignLine), {}, drwg5rv);
     const int lineMiddle = int(kWire + kLineEnd) / 2;
     drwg5rv->place(lbladattamento, QRect(int(kLineX) + 120, lineMiddle - 150, 1700, 300),
                    Qt::AlignLeft | Qt::AlignVCenter);
@@ -109,12 +117,12 @@ frmantg5rv::frmantg5rv() : CalculatorWindow(Kind::Reference, tr("ANTENNA TIPO G5
     drwg5rv->place(Label2, QRect(int(kFeed) + 250, int(kTuner.bottom()) + 120, 2600, 300),
                    Qt::AlignLeft | Qt::AlignVCenter);
 
-    Label1 = note("Label1", tr(kDesignNote));
+    Label1 = note("Label1", shown(kDesignNote));
     // The note changes with the version: its place fits the longest, so nothing moves.
     const int width = twipsToPixels(kPicture.width());
     int height = 0;
     for (const char *text : {kDesignNote, kVersions[0].note, kVersions[1].note, kVersions[2].note})
-        height = std::max(height, Label1->fontMetrics().boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, tr(text)).height());
+        height = std::max(height, Label1->fontMetrics().boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, shown(text)).height());
     Label1->setFixedSize(width, height);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QLabel *Label4 = note("Label4", tr("L'IMPEDENZA DELLA LINEA VA DA 300 A 500 OHM E OLTRE; ACCORCIANDONE L'ESTREMITA' INFERIORE LA SI PORTA "
@@ -133,10 +141,10 @@ frmantg5rv::frmantg5rv() : CalculatorWindow(Kind::Reference, tr("ANTENNA TIPO G5
 void frmantg5rv::versionClick(int index)
 {
     const Version &v = kVersions[index - 1];
-    put(lblbraccio, v.armLength, tr(v.arm));
-    put(lblbraccio2, v.armLength, tr(v.arm));
-    put(lbladattamento, v.lineLength, tr(v.line));
-    Label1->setText(tr(v.note));
+    put(lblbraccio, v.armLength, shown(v.arm));
+    put(lblbraccio2, v.armLength, shown(v.arm));
+    put(lbladattamento, v.lineLength, shown(v.line));
+    Label1->setText(shown(v.note));
 }
 
 } // namespace zf

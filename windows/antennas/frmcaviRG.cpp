@@ -1,6 +1,7 @@
 #include "windows/antennas/frmcaviRG.h"
 #include "windows/antennas/coaxcables.h"
 
+#include "calc/grouping.h"
 #include "calc/layout.h"
 #include "calc/windowregistry.h"
 
@@ -73,10 +74,11 @@ void frmcaviRG::cableChosen(int position)
     const CoaxCable *cable = coaxCable(Combo1->itemText(position));
     if (!cable)
         return;
-    // The data sheet's figures keep their printed form; only its word for an unknown value is translated.
+    // The data sheet's figures keep their digits, in the regional format; its
+    // word for an unknown value is translated.
     for (int i = 0; i < 8; ++i) {
         const char *value = cable->values[std::size_t(i)];
-        put(lbl[i], sheetValue(value), qstrcmp(value, "ignota") == 0 ? tr("ignota") : QString::fromLatin1(value));
+        put(lbl[i], sheetValue(value), qstrcmp(value, "ignota") == 0 ? tr("ignota") : inRegionalFormat(QString::fromLatin1(value)));
     }
 }
 

@@ -70,7 +70,7 @@ frmgpgamma::frmgpgamma()
     legend("Label6", tr("massa"), QRect(int(kAxis) + 300, int(kEarth) + 60, 1500, 300), left);
 
     lblstilo = result("lblstilo", Unit("cm"));
-    reserve(lblstilo, {tr(kStilo) + QStringLiteral("7209")});
+    reserve(lblstilo, {tr(kStilo) + QStringLiteral("7.209")});
     lblradiali = result("lblradiali", Unit("cm"));
     reserve(lblradiali, {tr(kRadiali) + QStringLiteral("7299")});
     lblgamma = result("lblgamma", Unit("cm"));

@@ -1,6 +1,7 @@
 #include "windows/antennas/frmloopquadrato.h"
 
 #include "calc/drawing.h"
+#include "calc/grouping.h"
 #include "calc/layout.h"
 #include "calc/numbers.h"
 #include "calc/schematic.h"
@@ -59,12 +60,12 @@ frmloopquadrato::frmloopquadrato()
 
     lblperimetro = result("lblperimetro", Unit("m"));
     reserve(lblperimetro, {tr("IL PERIMETRO E' DI 99.999.999,999 mt")});
-    Label2 = note("Label2", tr(
+    Label2 = note("Label2", inRegionalFormat(inRegionalFormat(tr(
         "OCCORRE ADATTARE L'IMPEDENZA DI 50 OHM DEL CAVO CON QUELLA DEL PUNTO DI ALIMENTAZIONE CHE E'  CIRCA 110 - 140 OHM, "
         "UTILIZZANDO UNO SPEZZONE DI CAVO A UN QUARTO D'ONDA A 75 OHM, SE IL FATTORE DI VELOCITA' E' 0.66 LA SUA "
-        "LUNGHEZZA E' PARI A METRI:"));
+        "LUNGHEZZA E' PARI A METRI:"), QLatin1Char('.')), QLatin1Char('.')));
     lblout066 = result("lblout066", Unit("m"));
-    Label4 = note("Label4", tr("SE IL FATTORE DI VELOCITA'  E'  0.8 LA LUNGHEZZA E'  PARI A METRI :"));
+    Label4 = note("Label4", inRegionalFormat(tr("SE IL FATTORE DI VELOCITA'  E'  0.8 LA LUNGHEZZA E'  PARI A METRI :"), QLatin1Char('.')));
     lblout08 = result("lblout08", Unit("m"));
     Label3 = note("Label3", tr("PUO' ESSERE UTILIZZATO ANCHE UN ADATTATORE A GAMMA MATCH"));
     cmdadattatori = button("cmdadattatori", tr("ADATTATORI"));

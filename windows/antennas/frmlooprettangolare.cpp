@@ -1,6 +1,7 @@
 #include "windows/antennas/frmlooprettangolare.h"
 
 #include "calc/drawing.h"
+#include "calc/grouping.h"
 #include "calc/layout.h"
 #include "calc/legends.h"
 #include "calc/numbers.h"
@@ -57,7 +58,8 @@ frmlooprettangolare::frmlooprettangolare()
     : CalculatorWindow(Kind::Live, tr("ANTENNA  LOOP RETTANGOLARE MONOBANDA"), {9000, 7500})
 {
     QGroupBox *Frame1 = frame("Frame1", tr(" FATTORE DI VELOCITA' DEL CAVO ADATTATORE"));
-    Option1 = &options("Option1", {tr("FATTORE DI VELOCITA' = 0.66"), tr("FATTORE DI VELOCITA' = 0.8")},
+    Option1 = &options("Option1", {inRegionalFormat(tr("FATTORE DI VELOCITA' = 0.66"), QLatin1Char('.')),
+                                         inRegionalFormat(tr("FATTORE DI VELOCITA' = 0.8"), QLatin1Char('.'))},
                        Frame1, [this](int i) { optionClick(i); });
     Frame1->setLayout(column({(*Option1)[0], (*Option1)[1]}));
     QLabel *Label1 = label("Label1", tr("FREQUENZA DI LAVORO IN MHz:"));

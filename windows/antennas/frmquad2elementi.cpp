@@ -106,7 +106,7 @@ frmquad2elementi::frmquad2elementi()
     lbldiametri = result("lbldiametri", Unit::text(), {}, {}, Frame1);
     reserve(lbldiametri, {tr("IL DIAMETRO DEL GAMMA E' 1/2 - 1/4 IL DIAMETRO DEL RADIATORE")});
     lblstub = result("lblstub", Unit("cm"), {}, {}, Frame1);
-    reserve(lblstub, {tr("OCCORRE PREVEDERE L'USO DI UNO STUB NEL RIFLETTORE DI CIRCA 32767 cm PER "
+    reserve(lblstub, {tr("OCCORRE PREVEDERE L'USO DI UNO STUB NEL RIFLETTORE DI CIRCA 32.767 cm PER "
                          "OTTIMIZZARE IL RAPPORTO A/R")});
     Frame1->setLayout(column({lbllunghezza, lbldistanza, lblpf, lblcavo, lbldiametri, lblstub}));
     cmdesci = button("cmdesci", tr("E S C I"));

@@ -192,7 +192,7 @@ void JPoleWindow::recompute()
     if (!given)
         return;
     putLength(lblaltezza, 22000 / f, [f] { return formatGeneral(int(Int16(22000 / f))) + tr(" cm."); });
-    putLength(lbllinea, 7490 / f, [f] { return formatGeneral(int(Int16(7490 / f))) + tr("cm. "); });
+    putLength(lbllinea, 7490 / f, [f] { return formatGeneral(int(Int16(7490 / f))) + tr(" cm."); });
     if (shorted) {
         putLength(lbldist, 460 / f, [f] { return formatFixed(460 / f, 1) + tr(" cm."); });
         putLength(lbld1, 740 / f, [f] { return formatGeneral(roundedFixed(740 / f, 1)); });

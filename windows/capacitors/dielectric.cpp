@@ -1,5 +1,6 @@
 #include "windows/capacitors/dielectric.h"
 
+#include "calc/grouping.h"
 #include "calc/layout.h"
 #include "windows/capacitors/sheettable.h"
 
@@ -65,8 +66,9 @@ DielectricWindow::DielectricWindow(const QString &caption, QSize clientTwips, co
     addCell(QStringLiteral("Label11"), QCoreApplication::translate("dielectric", "Spaziatura in mm"), 0, 1, true);
     for (int r = 0; r < int(std::size(kSparkOver)); ++r) {
         const SparkOver &s = kSparkOver[r];
-        addCell(QStringLiteral("lbltensione(%1)").arg(r), QString::fromLatin1(s.voltage), r + 1, 0, false);
-        addCell(QStringLiteral("lblspaziatura(%1)").arg(r), QString::fromLatin1(s.spacing), r + 1, 1, false);
+        // Written with the decimal comma, shown in the regional format.
+        addCell(QStringLiteral("lbltensione(%1)").arg(r), inRegionalFormat(QString::fromLatin1(s.voltage)), r + 1, 0, false);
+        addCell(QStringLiteral("lblspaziatura(%1)").arg(r), inRegionalFormat(QString::fromLatin1(s.spacing)), r + 1, 1, false);
     }
     cells->setColumnStretch(0, 1);
     cells->setColumnStretch(1, 1);

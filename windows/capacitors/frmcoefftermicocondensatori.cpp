@@ -1,6 +1,7 @@
 #include "windows/capacitors/frmcoefftermicocondensatori.h"
 
 #include "calc/fittedlabel.h"
+#include "calc/grouping.h"
 #include "calc/layout.h"
 #include "calc/windowregistry.h"
 #include "windows/capacitors/sheettable.h"
@@ -77,7 +78,7 @@ frmcoefftermicocondensatori::frmcoefftermicocondensatori()
     addCell(QStringLiteral("lblcoeff"), tr("COEFF"), 0, 1, true);
     for (int r = 0; r < int(std::size(kCodes)); ++r) {
         addCell(QStringLiteral("lbltipo(%1)").arg(r), QString::fromUtf8(kCodes[r][0]), r + 1, 0, false);
-        addCell(QStringLiteral("lblcoeff(%1)").arg(r), QString::fromUtf8(kCodes[r][1]), r + 1, 1, false);
+        addCell(QStringLiteral("lblcoeff(%1)").arg(r), inRegionalFormat(QString::fromUtf8(kCodes[r][1])), r + 1, 1, false);
     }
     cells->setColumnStretch(0, 1);
     cells->setColumnStretch(1, 1);

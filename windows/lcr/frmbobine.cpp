@@ -1,6 +1,7 @@
 #include "windows/lcr/frmbobine.h"
 
 #include "calc/drawing.h"
+#include "calc/grouping.h"
 #include "calc/layout.h"
 #include "calc/numbers.h"
 #include "calc/style.h"
@@ -54,9 +55,9 @@ frmbobine::frmbobine()
     QLabel *theory = note({}, tr(
         "Le bobine calcolate sono monostrato, non schermate e senza nucleo. I valori ottenuti sono teorici e "
         "si discostano da quelli reali al crescere della frequenza, soprattutto oltre i 30/40 MHz."));
-    QLabel *formula = note({}, tr(
+    QLabel *formula = note({}, inRegionalFormat(inRegionalFormat(tr(
         "La formula usata è quella di Wheeler riportata sull'handbook dei radioamatori: è indipendente dal "
-        "diametro del filo e dà l'errore minore con bobine non lunghe (L>=0.4d)."));
+        "diametro del filo e dà l'errore minore con bobine non lunghe (L>=0.4d)."), QLatin1Char('.')), QLatin1Char('.')));
     QLabel *length = note({}, tr(
         "La lunghezza della bobina è fissata in partenza, quindi il diametro del filo va scelto in base al "
         "numero di spire trovato. Partire dalla lunghezza della bobina anziché dalla sezione del filo rende "

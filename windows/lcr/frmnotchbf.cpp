@@ -11,7 +11,7 @@ namespace zf {
 
 namespace {
 
-const QString kMicroH = QStringLiteral(" µH"), kMicroF = QStringLiteral(" µF");
+const QString kMilliH = QStringLiteral(" mH"), kMicroF = QStringLiteral(" µF");
 
 } // namespace
 
@@ -48,13 +48,17 @@ void frmnotchbf::calculate()
     const double C1 = positive(1e6 / (R * D * 12.56));               // µF
     const double C2 = positive(1e12 * D / (3.14 * R * f1 * f2));     // pF
 
-    const Unit uH("µH"), mH("mH"), uF("µF"), pF("pF");
-    showValues({{{L1 / 2, uH}, formatFixed(L1 / 2, 2) + kMicroH + QStringLiteral("  x 2")},
+    // One unit for each kind of element in the window: the coils in mH, the
+    // capacitors in µF (an audio notch's small coils and capacitors keep
+    // three significant digits with three and four decimals).
+    const Unit mH("mH"), uF("µF");
+    const double L1mH = L1 / 1000, C2uF = C2 / 1e6;
+    showValues({{{L1mH / 2, mH}, formatFixed(L1mH / 2, 3) + kMilliH + QStringLiteral("  x 2")},
                 {{C1 * 2, uF}, formatFixed(C1 * 2, 2) + kMicroF},
-                {{L2, mH}, formatFixed(L2, 2) + QStringLiteral(" mH")}, {{C2, pF}, formatFixed(C2, 2) + QStringLiteral(" pF")}},
-               {{{L1, uH}, formatFixed(L1, 1) + kMicroH}, {{C1, uF}, formatFixed(C1, 2) + kMicroF},
-                {{L2 * 2, mH}, formatFixed(L2 * 2, 2) + QStringLiteral(" mH x 2")},
-                {{C2 / 2, pF}, formatFixed(C2 / 2, 1) + QStringLiteral(" pF x 2")}});
+                {{L2, mH}, formatFixed(L2, 2) + kMilliH}, {{C2uF, uF}, formatFixed(C2uF, 4) + kMicroF}},
+               {{{L1mH, mH}, formatFixed(L1mH, 3) + kMilliH}, {{C1, uF}, formatFixed(C1, 2) + kMicroF},
+                {{L2 * 2, mH}, formatFixed(L2 * 2, 2) + kMilliH + QStringLiteral(" x 2")},
+                {{C2uF / 2, uF}, formatFixed(C2uF / 2, 4) + kMicroF + QStringLiteral(" x 2")}});
 }
 
 } // namespace zf

@@ -110,9 +110,9 @@ frmpassabandakcostante::frmpassabandakcostante()
     lbll2 = t(result("lbll2", Unit("µH"), {}, {}, drwT), Place::Shunt, 0, Element::Coil);
 
     Frame1 = frame("Frame1");
-    lblfc = result("lblfc", Unit("MHz"), QStringLiteral("."), {}, Frame1);
-    lblbw = result("lblbw", Unit("MHz"), QStringLiteral("."), {}, Frame1);
-    lblq = result("lblq", Unit(), QStringLiteral("."), {}, Frame1);
+    lblfc = result("lblfc", Unit("MHz"), {}, {}, Frame1);
+    lblbw = result("lblbw", Unit("MHz"), {}, {}, Frame1);
+    lblq = result("lblq", Unit(), {}, {}, Frame1);
     reserve(lblfc, {tr("LA FREQUENZA DI CENTRO BANDA E' 9999,99999 MHz")});
     reserve(lblbw, {tr("LA BANDA PASSANTE E' 9.999,999 MHz"), tr("LA BANDA PASSANTE E' 0,0009999 MHz")});
     reserve(lblq, {tr("IL FATTORE DI MERITO TEORICO E' 9.999,999")});
@@ -132,7 +132,7 @@ frmpassabandakcostante::frmpassabandakcostante()
             {nullptr, {cmdcalcola, cmdchiamabobine, Command1, cmdchiudi}});
     hide({Frame1});
     // The frame of centre, band and Q appears with the first calculation and
-    // stays for good; its lines go back to "." on an edit.
+    // stays for good; its lines go blank on an edit.
     keepOnPurpose({Frame1, lblfc, lblbw, lblq});
 
     results({lblzin, lblzout, lblc1, lbll1, lblc2a, lblc2b, lbll2a, lblzin2, lblzout2, lblc1a, lblc1b, lbll1a, lblc2,
@@ -177,7 +177,14 @@ void frmpassabandakcostante::calculate()
     const QString halfL1 = QStringLiteral("2 x ") + formatGeneral(L1 / 2) + kMicroHenry;
     // Three decimals of a MHz, and more below 1 MHz so that an IF or an audio
     // band keeps three significant digits; the root has no end of digits.
-    auto decimals = [](double v) { return std::max(3, 2 - int(std::floor(std::log10(v)))); };
+    // Counted on the value rounded to those digits: 7.1 - 7 is 0.0999999...
+    // in binary, and shows as 0,100 as 3.1 - 3 does.
+    auto decimals = [](double v) {
+        const double magnitude = std::floor(std::log10(v));
+        const double scale = std::pow(10, 2 - magnitude);
+        const double rounded = std::round(v * scale) / scale;
+        return std::max(3, 2 - int(std::floor(std::log10(rounded))));
+    };
     const QString centre = tr("LA FREQUENZA DI CENTRO BANDA E' ")
                            + formatGeneral(readBack(formatFixed(fc, decimals(fc)))) + QStringLiteral(" MHz");
     const QString band = tr("LA BANDA PASSANTE E' ") + formatFixed(B, decimals(B)) + QStringLiteral(" MHz");

@@ -1,6 +1,7 @@
 #include "windows/lcr/frmtestcurvafiltro.h"
 
 #include "calc/drawing.h"
+#include "calc/grouping.h"
 #include "calc/layout.h"
 #include "calc/legends.h"
 #include "calc/schematic.h"
@@ -86,7 +87,7 @@ frmtestcurvafiltro::frmtestcurvafiltro()
         QT_TRANSLATE_NOOP("frmtestcurvafiltro", "TRATTO DALL' HANDBOOK INGLESE"),
     };
     for (int i = 0; i < 5; ++i)
-        lblnote[i] = note(Id(QStringLiteral("lblnota(%1)").arg(i)), tr(notes[i]));
+        lblnote[i] = note(Id(QStringLiteral("lblnota(%1)").arg(i)), inRegionalFormat(inRegionalFormat(tr(notes[i]), QLatin1Char('.')), QLatin1Char('.')));
     QPushButton *cmdchiudi = button("cmdchiudi", tr("E S C I"));
 
     setBody(column({drwprova, lblnote[0], lblnote[1], lblnote[2], lblnote[3], lblnote[4], nullptr}),

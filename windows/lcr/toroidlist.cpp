@@ -1,5 +1,6 @@
 #include "windows/lcr/toroidlist.h"
 
+#include "calc/grouping.h"
 #include "calc/layout.h"
 #include "calc/numbers.h"
 #include "windows/lcr/toroidcatalogue.h"
@@ -92,7 +93,11 @@ void ColumnLabel::paintEvent(QPaintEvent *)
 namespace {
 
 // A text of the catalogue as the windows show it, in the program's language.
-QString catalogueText(const char *text) { return QCoreApplication::translate("toroidcatalogue", text); }
+QString catalogueText(const char *text)
+{
+    // The colour table's sizes are written with the decimal point.
+    return inRegionalFormat(QCoreApplication::translate("toroidcatalogue", text), QLatin1Char('.'));
+}
 
 // The colour line of a core as shown: its mix, then the colour code.
 QString colourLineOf(const ToroidCore &core)

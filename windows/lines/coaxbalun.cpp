@@ -1,6 +1,7 @@
 #include "windows/lines/coaxbalun.h"
 
 #include "calc/drawing.h"
+#include "calc/grouping.h"
 #include "calc/layout.h"
 #include "calc/numbers.h"
 #include "calc/schematic.h"
@@ -112,8 +113,8 @@ CoaxBalunWindow::CoaxBalunWindow(const QString &caption, const QString &remark, 
 {
     QGroupBox *Frame1 = frame("Frame1", QCoreApplication::translate("coaxbalun", " TIPO DI SPEZZONE"));
     Option1 = &options("Option1",
-                       {QCoreApplication::translate("coaxbalun", "50 OHM fatt.vel. 0.66"),
-                        QCoreApplication::translate("coaxbalun", "75 OHM fatt.vel. 0.8")},
+                       {inRegionalFormat(QCoreApplication::translate("coaxbalun", "50 OHM fatt.vel. 0.66"), QLatin1Char('.')),
+                        inRegionalFormat(QCoreApplication::translate("coaxbalun", "75 OHM fatt.vel. 0.8"), QLatin1Char('.'))},
                        Frame1, [this](int i) { optionClick(i); });
     QLabel *Label1 = label("Label1", QCoreApplication::translate("coaxbalun", "FREQUENZA in MHz"));
     txtfrequenza = field("txtfrequenza");

@@ -1,6 +1,7 @@
 #include "windows/lines/frmbalunchoke.h"
 
 #include "calc/drawing.h"
+#include "calc/grouping.h"
 #include "calc/layout.h"
 #include "calc/schematic.h"
 #include "calc/windowregistry.h"
@@ -115,7 +116,7 @@ frmbalunchoke::frmbalunchoke() : CalculatorWindow(Kind::Reference, tr("BALUN  CH
         addCell(headings[c], 0, c);
     for (int r = 0; r < 5; ++r)
         for (int c = 0; c < 5; ++c)
-            addCell(QString::fromLatin1(kTable[r][c]), r + 1, c);
+            addCell(inRegionalFormat(QString::fromLatin1(kTable[r][c])), r + 1, c);
     for (int c = 0; c < 5; ++c)
         cells->setColumnStretch(c, 1);
 

@@ -1,6 +1,7 @@
 #include "windows/lines/frmbaluninaria.h"
 
 #include "calc/drawing.h"
+#include "calc/grouping.h"
 #include "calc/layout.h"
 #include "calc/legends.h"
 #include "calc/schematic.h"
@@ -71,7 +72,7 @@ void paintSchematic(QPainter &p)
 
 frmbaluninaria::frmbaluninaria()
     : CalculatorWindow(Kind::Reference,
-                       tr("BALUN IN ARIA SU SUPPORTO IN PVC    RAPPORTO  4:1  A LARGA BANDA  3.5 - 28 MHz"),
+                       inRegionalFormat(inRegionalFormat(tr("BALUN IN ARIA SU SUPPORTO IN PVC    RAPPORTO  4:1  A LARGA BANDA  3.5 - 28 MHz"), QLatin1Char('.')), QLatin1Char('.')),
                        {9500, 7500})
 {
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter, right = Qt::AlignRight | Qt::AlignVCenter;

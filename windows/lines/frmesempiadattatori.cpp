@@ -2,6 +2,7 @@
 
 #include "calc/checked.h"
 #include "calc/drawing.h"
+#include "calc/grouping.h"
 #include "calc/layout.h"
 #include "calc/legends.h"
 #include "calc/numbers.h"
@@ -109,7 +110,8 @@ frmesempiadattatori::frmesempiadattatori()
                        {11000, 7400})
 {
     Frame1 = frame("Frame1", tr(" TIPO DI SPEZZONE"));
-    Option1 = &options("Option1", {tr("52 OHM fatt.vel. 0.66"), tr("75 OHM fatt.vel. 0.8")},
+    Option1 = &options("Option1", {inRegionalFormat(tr("52 OHM fatt.vel. 0.66"), QLatin1Char('.')),
+                                         inRegionalFormat(tr("75 OHM fatt.vel. 0.8"), QLatin1Char('.'))},
                        Frame1, [this](int i) { optionClick(i); });
     QLabel *lblfrequenza = label("lblfrequenza", tr("FREQUENZA in MHz"));
     txtfrequenza = field("txtfrequenza");

@@ -1,5 +1,6 @@
 #include "windows/lines/frmlungelettrica.h"
 
+#include "calc/grouping.h"
 #include "calc/layout.h"
 #include "calc/numbers.h"
 #include "calc/windowregistry.h"
@@ -18,7 +19,7 @@ frmlungelettrica::frmlungelettrica()
 {
     QGroupBox *Frame1 = frame("Frame1", tr("TIPO DI CAVO COASSIALE"));
     Option1 = &options("Option1",
-                       {tr("50 Ohm FATTORE VELOCITA' 0.66"), tr("75 Ohm FATTORE VELOCITA'  0.8")},
+                       {inRegionalFormat(inRegionalFormat(tr("50 Ohm FATTORE VELOCITA' 0.66"), QLatin1Char('.')), QLatin1Char('.')), inRegionalFormat(inRegionalFormat(tr("75 Ohm FATTORE VELOCITA'  0.8"), QLatin1Char('.')), QLatin1Char('.'))},
                        Frame1, [this](int) { optionClick(); });
     QLabel *Label1 = label("Label1", tr("MISURA  EFFETTUATA  A  MHz :"));
     txtinput = field("txtinput", {}, Tip(tr("INSERIRE FREQUENZA DI LAVORO")));

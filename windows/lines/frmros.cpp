@@ -33,7 +33,7 @@ frmros::frmros()
     reserve(lblcoeffriflessione, {tr("COEFFICIENTE DI RIFLESSIONE = ") + QStringLiteral("0,99")});
     reserve(lblwattriflessi, {tr("PERCENTUALE DELL'ENERGIA RIFLESSA =  ") + QStringLiteral("99,9 %")});
     reserve(lblwattirradiati, {tr("PERCENTUALE DELL'ENERGIA IRRADIATA =  ") + QStringLiteral("999,99 %")});
-    reserve(lblreturnloss, {tr("RETURN LOSS TENDENTE A INFINITO"), tr("RETURN LOSS = ") + QStringLiteral("99,99")});
+    reserve(lblreturnloss, {tr("RETURN LOSS TENDENTE A INFINITO"), tr("RETURN LOSS = ") + QStringLiteral("99,99 dB")});
     Frame1->setLayout(column({lblimpedenza, lblcoeffriflessione, lblwattriflessi, lblwattirradiati, lblreturnloss}));
     QLabel *Label3 = hint("Label3", tr("USARE IL PUNTO DEL TASTIERINO NUMERICO PER SEPARARE I DECIMALI"));
     cmdesci = button("cmdesci", tr("E S C I"));
@@ -73,7 +73,7 @@ void frmros::recompute()
         tr("PERCENTUALE DELL'ENERGIA IRRADIATA =  ") + radiated + QStringLiteral(" %"));
     put(lblcoeffriflessione, gamma, tr("COEFFICIENTE DI RIFLESSIONE = ") + coefficient);
     put(lblreturnloss, returnLoss,
-        gamma <= 0 ? tr("RETURN LOSS TENDENTE A INFINITO") : tr("RETURN LOSS = ") + formatFixed(returnLoss, 2));
+        gamma <= 0 ? tr("RETURN LOSS TENDENTE A INFINITO") : tr("RETURN LOSS = ") + formatFixed(returnLoss, 2) + QStringLiteral(" dB"));
     show({Frame1});
 }
 

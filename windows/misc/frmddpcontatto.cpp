@@ -1,5 +1,6 @@
 #include "windows/misc/frmddpcontatto.h"
 
+#include "calc/grouping.h"
 #include "calc/windowregistry.h"
 
 #include <QAbstractItemView>
@@ -119,7 +120,7 @@ frmddpcontatto::frmddpcontatto()
                 tr("VALORI DELLA d.d.p. DI CONTATTO ED IL RELATIVO SEGNO DI ALCUNI MATERIALI RISPETTO "
                                "AL RAME, PRESO COME MATERIALE DI RIFERIMENTO"),
                 "cbocontatto",
-                QLatin1Char('"') + entries().first() + QLatin1Char('"'), entries())
+                QLatin1Char('"') + entries().first() + QLatin1Char('"'), entries(), QLatin1Char(','))
 {
     m_box->setItemDelegate(new ColumnsDelegate(entries(), m_box));
 }

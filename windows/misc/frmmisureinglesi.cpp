@@ -1,5 +1,6 @@
 #include "windows/misc/frmmisureinglesi.h"
 
+#include "calc/grouping.h"
 #include "calc/layout.h"
 #include "calc/numbers.h"
 #include "calc/windowregistry.h"
@@ -85,8 +86,8 @@ frmmisureinglesi::frmmisureinglesi()
     input(txtinput, lblinput, Unit(kUnits[0].symbol));
     lbloutput = result("lbloutput", Unit(kUnits[3].symbol));
     reserve(lbloutput, longest);
-    QLabel *Label7 = label("Label7", tr("1 POLLICE (1'') = 2,54 cm"));
-    QLabel *Label6 = label("Label6", tr("1 PIEDE (1') = 12 POLLICI = 30,48 cm"));
+    QLabel *Label7 = label("Label7", tr("1 POLLICE (1'') = %1 cm").arg(formatFixed(2.54, 2)));
+    QLabel *Label6 = label("Label6", tr("1 PIEDE (1') = 12 POLLICI = %1 cm").arg(formatFixed(30.48, 2)));
 
     QGroupBox *Frame1 =
         frame("Frame1", tr(" Frazioni inglesi ordinarie "), Tip(tr("frazioni di uso comune")));
@@ -108,7 +109,8 @@ frmmisureinglesi::frmmisureinglesi()
     addCell("Label2", tr("in mm"), 1, 0, true);
     for (int i = 0; i < 15; ++i) {
         addCell(Id(QStringLiteral("Label3(%1)").arg(i)), QString::fromLatin1(kFractions[i]), 0, i + 1, false);
-        addCell(Id(QStringLiteral("Label4(%1)").arg(i)), QString::fromLatin1(kFractionsMm[i]), 1, i + 1, false);
+        addCell(Id(QStringLiteral("Label4(%1)").arg(i)), inRegionalFormat(QString::fromLatin1(kFractionsMm[i])), 1, i + 1,
+                false);
     }
 
     cmdaltreconversioni = button("cmdaltreconversioni", tr("Altre conversioni"));

@@ -1,5 +1,6 @@
 #include "windows/misc/frmpeso.h"
 
+#include "calc/grouping.h"
 #include "calc/windowregistry.h"
 
 namespace zf {
@@ -27,7 +28,8 @@ frmpeso::frmpeso()
                     tr("RAME = 8.90"),
                     tr("STAGNO = 7.28"),
                     tr("ZINCO = 7.10"),
-                })
+                },
+                QLatin1Char('.'))
 {
 }
 

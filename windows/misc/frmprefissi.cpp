@@ -1,5 +1,6 @@
 #include "windows/misc/frmprefissi.h"
 
+#include "calc/grouping.h"
 #include "calc/layout.h"
 #include "calc/windowregistry.h"
 
@@ -11,15 +12,15 @@
 namespace zf {
 
 namespace {
-// One line each: name, symbol, value as it is written. The names and the
-// headings are words; symbols and values read the same in every language.
+// One line each: name, symbol, value as it is written (with the decimal comma;
+// shown in the regional format). The names and the headings are words.
 const char *const kPrefixes[11][3] = {
     {QT_TRANSLATE_NOOP("frmprefissi", "NOME"), QT_TRANSLATE_NOOP("frmprefissi", "SIMBOLO"),
      QT_TRANSLATE_NOOP("frmprefissi", "VALORE MOLTIPLICATIVO")},
-    {QT_TRANSLATE_NOOP("frmprefissi", "tera"), "T", "1.000.000.000.000"},
-    {QT_TRANSLATE_NOOP("frmprefissi", "giga"), "G", "1.000.000.000"},
-    {QT_TRANSLATE_NOOP("frmprefissi", "mega"), "M", "1.000.000"},
-    {QT_TRANSLATE_NOOP("frmprefissi", "chilo"), "k", "1.000"},
+    {QT_TRANSLATE_NOOP("frmprefissi", "tera"), "T", "1000000000000"},
+    {QT_TRANSLATE_NOOP("frmprefissi", "giga"), "G", "1000000000"},
+    {QT_TRANSLATE_NOOP("frmprefissi", "mega"), "M", "1000000"},
+    {QT_TRANSLATE_NOOP("frmprefissi", "chilo"), "k", "1000"},
     {QT_TRANSLATE_NOOP("frmprefissi", "deci"), "d", "0,1"},
     {QT_TRANSLATE_NOOP("frmprefissi", "centi"), "c", "0,01"},
     {QT_TRANSLATE_NOOP("frmprefissi", "milli"), "m", "0,001"},
@@ -37,7 +38,7 @@ frmprefissi::frmprefissi()
     // Line r is the label `Label<r+1>`; its cells are numbered by column.
     for (int r = 0; r < 11; ++r) {
         for (int c = 0; c < 3; ++c) {
-            const QString text = r == 0 || c == 0 ? tr(kPrefixes[r][c]) : QString::fromUtf8(kPrefixes[r][c]);
+            const QString text = r == 0 || c == 0 ? tr(kPrefixes[r][c]) : inRegionalFormat(QString::fromUtf8(kPrefixes[r][c]));
             QLabel *cell = label(Id(QStringLiteral("Label%1(%2)").arg(r + 1).arg(c)), text, {}, table);
             cell->setAutoFillBackground(true);
             QPalette p = cell->palette();

@@ -1,5 +1,6 @@
 #include "windows/misc/frmresistivita.h"
 
+#include "calc/grouping.h"
 #include "calc/windowregistry.h"
 
 namespace zf {
@@ -23,7 +24,8 @@ frmresistivita::frmresistivita()
                     tr("RAME = 1.72"),
                     tr("STAGNO = 11.3"),
                     tr("ZINCO = 5.8"),
-                })
+                },
+                QLatin1Char('.'))
 {
 }
 

@@ -1,5 +1,6 @@
 #include "windows/misc/listsheet.h"
 
+#include "calc/grouping.h"
 #include "calc/layout.h"
 #include "windows/misc/designsize.h"
 
@@ -11,14 +12,15 @@
 namespace zf {
 
 ListSheet::ListSheet(const QString &caption, QSize clientTwips, const QString &heading, Id listName,
-                     const QString &shownAtOpening, const QStringList &entries)
+                     const QString &shownAtOpening, const QStringList &entries, QChar writtenDecimal)
     : CalculatorWindow(Kind::Reference, caption, clientTwips)
 {
     QLabel *Label1 = heading.isEmpty() ? nullptr : note("Label1", heading);
-    QComboBox *box = m_box = list(listName, Placeholder(shownAtOpening), Tip(tr("clicca sulla freccia")));
+    QComboBox *box = m_box = list(listName, Placeholder(inRegionalFormat(shownAtOpening, writtenDecimal)), Tip(tr("clicca sulla freccia")));
     {
         const QSignalBlocker quiet(box);
-        box->addItems(entries);
+        for (const QString &entry : entries)
+            box->addItem(inRegionalFormat(entry, writtenDecimal));
         box->setCurrentIndex(-1);
     }
     QPushButton *cmdchiudi = button("cmdchiudi", tr("CHIUDI"));

@@ -14,9 +14,10 @@ class ListSheet : public CalculatorWindow
 
 protected:
     // `heading` is a text above the list (none when empty); the box shows
-    // `shownAtOpening` until an entry is chosen.
+    // `shownAtOpening` until an entry is chosen. The entries' values are
+    // written with `writtenDecimal` and shown in the regional format.
     ListSheet(const QString &caption, QSize clientTwips, const QString &heading, Id listName,
-              const QString &shownAtOpening, const QStringList &entries);
+              const QString &shownAtOpening, const QStringList &entries, QChar writtenDecimal);
 
     QComboBox *m_box;
 };

@@ -101,7 +101,7 @@ frmadattimppassabasso::frmadattimppassabasso()
     drwstadio->place(lblzin, QRect(int(kC1X) - 800, int(kTop) - 520, 1600, 300));
     drwstadio->place(lblzout, QRect(int(kOutX) - 1000, int(kTop) - 520, 2000, 300));
     drwstadio->place(lblc1, QRect(int(kC1X) + 280, middle, 1500, 300), left);
-    drwstadio->place(lblc2, QRect(int(kC2X) + 280, middle, 1300, 300), left);
+    drwstadio->place(lblc2, QRect(int(kC2X) + 280, middle, 1500, 300), left);
     drwstadio->place(lbll, QRect(int(kC1X + kC2X) / 2 - 900, int(kTop) + 200, 1800, 300));
 
     QLabel *lblnotaq = note("lblnotaq",
@@ -117,7 +117,7 @@ frmadattimppassabasso::frmadattimppassabasso()
     lblbobina = result("lblbobina", Unit("µH"), {}, {}, Frame1);
     // Room for the values of the whole short-wave range, the top band's smallest coil in nanohenry.
     reserve(lblprimoc, {tr("IL PRIMO CONDENSATORE E' pF %1").arg(QStringLiteral("99.999,99"))});
-    reserve(lblsecondoc, {tr("IL SECONDO CONDENSATORE E' pF %1").arg(QStringLiteral("99999,99"))});
+    reserve(lblsecondoc, {tr("IL SECONDO CONDENSATORE E' pF %1").arg(QStringLiteral("99.999,99"))});
     reserve(lblbobina, {tr("L'INDUTTANZA E' ") + QStringLiteral("999") + tr(" nanoHENRY"),
                         tr("L'INDUTTANZA E' ") + QStringLiteral("9.999,9") + tr("  µHENRY")});
     Frame1->setLayout(column({lblprimoc, lblsecondoc, lblbobina}));

@@ -1,6 +1,7 @@
 #include "windows/oldradio/frmautotraserieu.h"
 
 #include "calc/drawing.h"
+#include "calc/grouping.h"
 #include "calc/layout.h"
 #include "calc/numbers.h"
 #include "calc/schematic.h"
@@ -123,7 +124,7 @@ frmautotraserieu::frmautotraserieu()
     QLabel *lblrete = label("lblrete", QStringLiteral("220 V"), {}, drwautotrasformatore);
     drwautotrasformatore->place(lblrete, QRect(int(kMainsX) - 300, int(tapY(0)) - 380, 1500, 300), left);
     for (int k = 1; k <= 5; ++k) {
-        QLabel *tap = label(Id(QStringLiteral("lblpresa(%1)").arg(k - 1)), QString::fromUtf8(kTaps[k - 1]), {},
+        QLabel *tap = label(Id(QStringLiteral("lblpresa(%1)").arg(k - 1)), inRegionalFormat(QString::fromUtf8(kTaps[k - 1])), {},
                             drwautotrasformatore);
         drwautotrasformatore->place(tap, QRect(int(kWindingX) + 200, int(tapY(k)) - 330, 1900, 300), left);
     }

@@ -2,6 +2,7 @@
 #include "windows/oldradio/ironcore.h"
 
 #include "calc/drawing.h"
+#include "calc/grouping.h"
 #include "calc/layout.h"
 #include "calc/numbers.h"
 #include "calc/schematic.h"
@@ -45,7 +46,7 @@ frmimpedenzefiltro::frmimpedenzefiltro()
     txtcorrente = field("txtcorrente");
     input(txtcorrente, lblcorrente, Unit("mA"), {0, HUGE_VAL});
     QLabel *lbltraferro = label("lbltraferro", tr("VALORE DEL TRAFERRO IN mm"));
-    txttraferro = field("txttraferro", Text(QStringLiteral("0.3")), Tip(tr("da mm 0.1 a mm 0.7")));
+    txttraferro = field("txttraferro", Text(QStringLiteral("0.3")), Tip(inRegionalFormat(tr("da mm 0.1 a mm 0.7"), QLatin1Char('.'))));
     input(txttraferro, lbltraferro, Unit("mm"), {0, 0.6});
 
     Drawing *drwimpedenza = drawing("drwimpedenza", kPictureSize, paintChoke);
@@ -82,7 +83,7 @@ void frmimpedenzefiltro::calculate()
     if (!dataPresent({gap, milliampere, henry}, MissingRule::NonPositive, txthenry))
         return;
     if (gap > 0.6) {
-        message(invalidDataMessage(tr("VALORE MAX 0.6 mm")), txttraferro);
+        message(invalidDataMessage(inRegionalFormat(tr("VALORE MAX 0.6 mm"), QLatin1Char('.'))), txttraferro);
         return;
     }
     // Two negative inputs pass the check but give no wire, a negative core or negative turns.

@@ -79,7 +79,7 @@ frmtrasfuscita::frmtrasfuscita()
     partName(lblsec, tr("SECONDARIO"));
     setBold(lblvalvola);
     drwstadio->place(lblvalvola, QRect(0, 150, 1900, 300));
-    drwstadio->place(lblpri, QRect(2700, 2380, 1300, 300));
+    drwstadio->place(lblpri, QRect(2600, 2380, 1500, 300));
     drwstadio->place(lblsec, QRect(4000, 2380, 1300, 300));
 
     Frame2 = frame("Frame2");

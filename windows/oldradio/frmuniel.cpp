@@ -3,6 +3,7 @@
 
 #include "calc/drawing.h"
 #include "calc/layout.h"
+#include "calc/numbers.h"
 #include "calc/schematic.h"
 #include "calc/windowregistry.h"
 
@@ -101,7 +102,8 @@ frmuniel::frmuniel()
     QLabel *lblpermeabilita = label("lblpermeabilita", tr("PERMEABILITA'  MAGNETICA"));
     setBold(lblpermeabilita);
     QLabel *lblmateriali =
-        label("lblmateriali", tr("FERRITE = 2.000     FERROSILICIO > 5.000     PERMALLORY = 100.000"));
+        label("lblmateriali", tr("FERRITE = %1     FERROSILICIO > %2     PERMALLORY = %3")
+                                .arg(formatGeneral(2000), formatGeneral(5000), formatGeneral(100000)));
 
     QPushButton *Command1 = button("Command1", tr("E S C I"));
     exitButton(Command1);

@@ -1,5 +1,7 @@
 #include "windows/oldradio/laminations.h"
 
+#include "calc/numbers.h"
+
 namespace zf {
 
 const std::array<Lamination, kLaminationCount> &laminations()
@@ -24,7 +26,7 @@ const std::array<Lamination, kLaminationCount> &laminations()
 
 QString laminationText(double mm)
 {
-    return QString::number(mm, 'g', 6).replace(QLatin1Char('.'), QLatin1Char(','));
+    return formatGeneral(mm);
 }
 
 } // namespace zf

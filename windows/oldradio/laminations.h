@@ -15,7 +15,7 @@ struct Lamination {
 inline constexpr int kLaminationCount = 13;
 const std::array<Lamination, kLaminationCount> &laminations();
 
-// A size as the table prints it, whatever the regional settings: the decimal comma.
+// A size as the table prints it, in the regional format.
 QString laminationText(double mm);
 
 } // namespace zf

@@ -1,6 +1,7 @@
 #include "windows/resistors/frmsondecc.h"
 
 #include "calc/drawing.h"
+#include "calc/grouping.h"
 #include "calc/layout.h"
 #include "calc/schematic.h"
 #include "calc/windowregistry.h"
@@ -82,7 +83,7 @@ frmsondecc::frmsondecc() : CalculatorWindow(Kind::Reference, tr("SONDE PER CORRE
         Drawing *picture = drawing(Id(QStringLiteral("Picture(%1)").arg(i)), kProbe,
                                    [n = probe.resistors](QPainter &p) { paintProbe(p, n); });
         picture->setShows(title->text().simplified());
-        QLabel *chain = label(Id(QStringLiteral("lblcatena(%1)").arg(i)), tr(probe.chain), {}, picture);
+        QLabel *chain = label(Id(QStringLiteral("lblcatena(%1)").arg(i)), inRegionalFormat(tr(probe.chain), QLatin1Char('.')), {}, picture);
         picture->place(chain, {1200, 50, 7700, 300}, Qt::AlignLeft | Qt::AlignTop);
         QLabel *shunt = label(Id(QStringLiteral("lblshunt(%1)").arg(i)), tr(probe.shunt), {}, picture);
         picture->place(shunt, {int(kShuntX) + 150, 1000, int(kBoxLeft - kShuntX) - 250, 300},

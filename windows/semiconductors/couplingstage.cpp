@@ -1,6 +1,7 @@
 #include "windows/semiconductors/couplingstage.h"
 
 #include "calc/drawing.h"
+#include "calc/grouping.h"
 #include "calc/numbers.h"
 #include "calc/schematic.h"
 
@@ -183,7 +184,7 @@ bool CouplingStageWindow::outputFrequencyGiven(double F, QLineEdit *field)
         return false;
     }
     if (!(F >= 1.6)) {
-        message(invalidDataMessage(tr("minima frequenza 1.6 MHz")), field);
+        message(invalidDataMessage(inRegionalFormat(tr("minima frequenza 1.6 MHz"), QLatin1Char('.'))), field);
         return false;
     }
     return true;

@@ -1,6 +1,7 @@
 #include "windows/semiconductors/frmoscill_preampl.h"
 
 #include "calc/drawing.h"
+#include "calc/grouping.h"
 #include "calc/layout.h"
 #include "calc/numbers.h"
 #include "calc/windowregistry.h"
@@ -20,11 +21,11 @@ frmoscill_preampl::frmoscill_preampl()
     QLabel *power = label({}, tr("POTENZA MAX DEL TRANSISTOR in WATT"));
     txtwatt = field("txtwatt");
     input(txtwatt, power, Unit("W"), {0.4, 3});
-    QLabel *powerRange = label({}, tr("da 0.4 a 3 Watt"));
+    QLabel *powerRange = label({}, inRegionalFormat(tr("da 0.4 a 3 Watt"), QLatin1Char('.')));
     QLabel *frequency = label({}, tr("FREQUENZA IN MHz"));
     txtfrequenza = field("txtfrequenza");
     input(txtfrequenza, frequency, Unit("MHz"), {1.6, 500});
-    QLabel *frequencyRange = label({}, tr("da 1.6 a 500 MHz"));
+    QLabel *frequencyRange = label({}, inRegionalFormat(tr("da 1.6 a 500 MHz"), QLatin1Char('.')));
     Legends legends;
     Drawing *circuit = stageDrawing(StageSide::OscillatorCoil, StageSide::TransistorInput,
                                     {tr("bobina oscillatore")},
@@ -54,7 +55,7 @@ void frmoscill_preampl::calculate()
         return;
     // Out-of-range values are corrected after the message and the work goes on.
     if (F < 1.6) {
-        message(invalidDataMessage(tr("minima frequenza 1.6 MHz")), txtfrequenza);
+        message(invalidDataMessage(inRegionalFormat(tr("minima frequenza 1.6 MHz"), QLatin1Char('.'))), txtfrequenza);
         F = 1.6;
         write(txtfrequenza, QStringLiteral("1.6"));
     } else if (F > 500) {
@@ -64,7 +65,7 @@ void frmoscill_preampl::calculate()
     }
     double R, Cx;
     if (W < 0.4) {
-        message(invalidDataMessage(tr("VALORE MINIMO 0.4 WATT")), txtwatt);
+        message(invalidDataMessage(inRegionalFormat(tr("VALORE MINIMO 0.4 WATT"), QLatin1Char('.'))), txtwatt);
         R = 50;
         Cx = 60;
         // The field shows the power the results are worked out for, as above the range.

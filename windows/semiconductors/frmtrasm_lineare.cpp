@@ -1,6 +1,7 @@
 #include "windows/semiconductors/frmtrasm_lineare.h"
 
 #include "calc/drawing.h"
+#include "calc/grouping.h"
 #include "calc/layout.h"
 #include "calc/numbers.h"
 #include "calc/windowregistry.h"
@@ -79,7 +80,7 @@ void frmtrasm_lineare::calculate()
         Cx = 1000;
         showValueUsed(lblwattused, 65, QStringLiteral("W"));
     } else if (W < 2.5) {
-        message(invalidDataMessage(tr("VALORE MINIMO 2.5 WATT")), txtwatt);
+        message(invalidDataMessage(inRegionalFormat(tr("VALORE MINIMO 2.5 WATT"), QLatin1Char('.'))), txtwatt);
         R = 20;
         Cx = 200;
         showValueUsed(lblwattused, 2.5, QStringLiteral("W"));

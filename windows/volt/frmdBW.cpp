@@ -5,6 +5,7 @@
 #include "calc/optioncolour.h"
 #include "calc/windowregistry.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,8 +26,15 @@ const OptionTexts kOptions[3] = {
     {"dBW", "dBm", QT_TRANSLATE_NOOP("frmdBW", "Watt"), QT_TRANSLATE_NOOP("frmdBW", "calcolabili da -30 dBWatt a + 50 dBWatt"), "dBW"},
     {"dBm", "dBW", QT_TRANSLATE_NOOP("frmdBW", "Watt"),
      QT_TRANSLATE_NOOP("frmdBW", "calcolabili da -120 a +80 dBm  (da 1 femtoWatt a 100 kiloWatt)"), "dBm"},
-    {QT_TRANSLATE_NOOP("frmdBW", "Watt"), "dBW", "dBm", QT_TRANSLATE_NOOP("frmdBW", "calcolabili da 0.1 mWatt a 100.000 Watt"), "W"},
+    {QT_TRANSLATE_NOOP("frmdBW", "Watt"), "dBW", "dBm", QT_TRANSLATE_NOOP("frmdBW", "calcolabili da %1 mWatt a %2 Watt"), "W"},
 };
+
+// An option's note, its limits in the regional format.
+QString noteOf(const OptionTexts &t)
+{
+    const QString note = QCoreApplication::translate("frmdBW", t.note);
+    return note.contains(QLatin1String("%1")) ? note.arg(formatGeneral(0.1), formatGeneral(100000)) : note;
+}
 
 // How a dBm value is best read: the scale of the rms voltages and of the power
 // with their unit names, by the lowest dBm of each range.
@@ -68,7 +76,7 @@ frmdBW::frmdBW()
         inputs << tr(t.input);
         outputs1 << tr(t.output1);
         outputs2 << tr(t.output2);
-        notes << tr(t.note);
+        notes << noteOf(t);
     }
     QStringList volts50, volts75;
     for (const DbmRange &r : kDbmRanges) {
@@ -155,7 +163,7 @@ void frmdBW::optionClick(int index)
     const OptionTexts &t = kOptions[index];
     lblinput->setText(tr(t.input));
     setUnit(txtinput, Unit(t.inputUnit));
-    lblnota->setText(tr(t.note));
+    lblnota->setText(noteOf(t));
     colourChosenOption(*Option1, index, QColor(0, 0, 192));
 }
 

@@ -1,5 +1,6 @@
 #include "windows/volt/smetersheet.h"
 
+#include "calc/grouping.h"
 #include "calc/layout.h"
 
 #include <QFrame>
@@ -19,8 +20,10 @@ SMeterSheet::SMeterSheet(const QString &caption, const QString &nota1, const QSt
     QWidget *table = cells->parentWidget();
     int number = 0;  // cells are numbered row by row, headings first
     auto addCell = [&](const char *text, int r, int c, bool heading) {
-        // The headings are words; the cells, fixed numbers.
-        QLabel *cell = label(Id(QStringLiteral("Label%1").arg(++number)), heading ? tr(text) : QString::fromUtf8(text), {},
+        // The headings are words; the cells, fixed numbers written with the
+        // decimal comma and shown in the regional format.
+        QLabel *cell = label(Id(QStringLiteral("Label%1").arg(++number)),
+                             heading ? tr(text) : inRegionalFormat(QString::fromUtf8(text)), {},
                              table);
         cell->setAutoFillBackground(true);
         QPalette p = cell->palette();

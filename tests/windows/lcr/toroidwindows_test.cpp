@@ -1,4 +1,5 @@
 #include "calc/calculatorwindow.h"
+#include "calc/grouping.h"
 #include "calc/messages.h"
 #include "calc/numbers.h"
 #include "calc/windowregistry.h"
@@ -101,7 +102,9 @@ TEST(ToroidWindows, ChoosingAnyCoreShowsItsSizeAndColourCode)
             const ToroidCore &core = toroidCatalogue()[std::size_t(p)];
             list->setCurrentIndex(p);
             EXPECT_EQ(size->text(), QString::fromUtf8(core.sizeText)) << form << " " << core.entry;
-            EXPECT_EQ(colour->text().toStdString(), core.colourLine) << form << " " << core.entry;
+            // The colour table's sizes are written with the point, shown in the regional format.
+            EXPECT_EQ(colour->text(), inRegionalFormat(QString::fromStdString(core.colourLine), QLatin1Char('.')))
+                << form << " " << core.entry;
             EXPECT_EQ(heading->text(), QString::fromUtf8(kToroidColourHeading)) << form;
         }
     }
@@ -118,7 +121,8 @@ TEST(ToroidWindows, CursorKeysChooseACore)
         EXPECT_EQ(list->currentIndex(), expected);
     }
     EXPECT_EQ(w.control<QLabel>("lbldimensioni")->text(), QStringLiteral("DIAMETRO ESTERNO 3,18 mm - ALTEZZA 1,27 mm"));
-    EXPECT_EQ(w.control<QLabel>("lblcolore")->text().toStdString(), toroidCore(1)->colourLine);
+    EXPECT_EQ(w.control<QLabel>("lblcolore")->text(),
+              inRegionalFormat(QString::fromStdString(toroidCore(1)->colourLine), QLatin1Char('.')));
     EXPECT_TRUE(w.control<QLineEdit>("txtinduttanza")->isVisibleTo(w.window));
 }
 
