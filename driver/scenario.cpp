@@ -4,6 +4,7 @@
 
 #include "calc/calculatorwindow.h"
 #include "calc/cutcheck.h"
+#include "calc/digitscheck.h"
 #include "calc/messages.h"
 #include "calc/numbers.h"
 #include "calc/printing.h"
@@ -114,8 +115,8 @@ QWidget *findTopLevel(const QString &form)
 class Runner
 {
 public:
-    explicit Runner(QString path, std::optional<QLocale> layoutUnder = std::nullopt)
-        : m_path(std::move(path)), m_layoutUnder(std::move(layoutUnder))
+    explicit Runner(QString path, std::optional<QLocale> layoutUnder = std::nullopt, bool digits = true)
+        : m_path(std::move(path)), m_layoutUnder(std::move(layoutUnder)), m_digits(digits)
     {
     }
 
@@ -259,7 +260,9 @@ private:
                 || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip)
                 continue;
             const QString faults[] = {m_extremeInputs ? labelCutWithoutMark(w) : labelNotWhole(w),
-                                      legendOnDrawnLine(w), windowNarrowerThanCaption(w)};
+                                      legendOnDrawnLine(w), windowNarrowerThanCaption(w),
+                                      m_extremeInputs || !m_digits ? QString() : resultWithTooFewDigits(w),
+                                      resultWithHangingSeparator(w)};
             for (const QString &fault : faults)
                 if (!fault.isEmpty() && m_layoutFaults.insert(w->objectName() + ": " + fault).second) {
                     m_reportingLayout = true;
@@ -685,6 +688,7 @@ private:
 
     QString m_path;
     std::optional<QLocale> m_layoutUnder;
+    bool m_digits = true;
     const QPalette m_desktopPalette = QApplication::palette();
     bool m_extremeInputs = false;
     bool m_reportingLayout = false;
@@ -700,6 +704,9 @@ private:
 
 int runScenarioFile(const QString &path) { return Runner(path).run(); }
 
-int checkLayoutOfScenario(const QString &path, const QLocale &regional) { return Runner(path, regional).run(); }
+int checkLayoutOfScenario(const QString &path, const QLocale &regional, bool digits)
+{
+    return Runner(path, regional, digits).run();
+}
 
 } // namespace zf

@@ -248,6 +248,14 @@
         <source>LA CORRRENTE MASSIMA E&apos; DI AMPERE %1</source>
         <translation>THE MAXIMUM CURRENT IS %1 AMPS</translation>
     </message>
+    <message>
+        <source>LA CORRRENTE MASSIMA E&apos; DI MILLIAMPERE %1</source>
+        <translation>THE MAXIMUM CURRENT IS %1 mA</translation>
+    </message>
+    <message>
+        <source>LA CORRRENTE MASSIMA E&apos; DI MICROAMPERE %1</source>
+        <translation>THE MAXIMUM CURRENT IS %1 µA</translation>
+    </message>
 </context>
 <context>
     <name>frmled</name>
@@ -401,6 +409,10 @@
     <message>
         <source>LA CORRENTE E&apos; :  %1  milliAmp.</source>
         <translation>THE CURRENT IS :  %1  mA</translation>
+    </message>
+    <message>
+        <source>LA CORRENTE E&apos; :  %1  microAmp.</source>
+        <translation>THE CURRENT IS :  %1  µA</translation>
     </message>
 </context>
 <context>

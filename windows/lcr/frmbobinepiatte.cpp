@@ -135,7 +135,8 @@ void frmbobinepiatte::calculate()
     positive(N);
     const double A = S * (N - 1) + W * N;  // inner side, mm
     const double B = 3 * A;                // outer side, mm
-    const double L = roundedFixed(coil::squareSpiralInductance(N, A, B));
+    const double inductance = coil::squareSpiralInductance(N, A, B);
+    const double L = roundedFixed(inductance, decimalsForDigits(inductance));
 
     const QString mm = tr(" mm");
     put(Label1, B, formatFixed(B, 1) + mm);
