@@ -37,6 +37,15 @@ std::vector<double> numbersIn(const QString &text)
         if (ok)
             numbers.push_back(m.captured(1).isEmpty() ? x : -x);
     }
+    // An angle in degrees, minutes and seconds (44° 31' 14") is one number.
+    const QRegularExpression sexagesimal(
+        QStringLiteral("([-\u2212]?)([0-9]+)°\\s*([0-9]+)'\\s*([0-9]+(?:%1[0-9]+)?)\"").arg(decimal));
+    for (auto it = sexagesimal.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const double x = m.captured(2).toDouble() + m.captured(3).toDouble() / 60
+                         + QString(m.captured(4)).replace(r.decimalSeparator, QStringLiteral(".")).toDouble() / 3600;
+        numbers.push_back(m.captured(1).isEmpty() ? x : -x);
+    }
     return numbers;
 }
 

@@ -44,6 +44,10 @@ TEST(DigitsCheck, FindsTooFewDigitsAndZeroForAValue)
         {"R1 = 4,7 ‖ 0,22 = 0,21", "R1 = 4.7 ‖ 0.22 = 0.21", 0.2102, Fine},  // any number of the text
         {"4,7 ‖ 0,22 = 0,2", "4.7 ‖ 0.22 = 0.2", 0.2102, TooFew},
         {"nessun numero", "no number", 3, Fine},   // a text without a number is not judged
+        // 44 + 31/60 + 14/3600 = 44,5206 degrees; -(9 + 27/60 + 30/3600) = -9,4583
+        {"LAT = 44°  31'  14\"", "LAT = 44°  31'  14\"", 44.5208, Fine},
+        {"LONG = -9°  27'  30\"", "LONG = -9°  27'  30\"", -9.45833, Fine},
+        {"LONG = 9°  27'  30\"", "LONG = 9°  27'  30\"", -9.45833, TooFew},
     };
     for (const auto &c : cases) {
         const QString expected = c.verdict == Fine     ? QString()
