@@ -154,7 +154,7 @@ void frmmicrobobine::calculate()
     const double Lb = nonNegative(roundedFixed(N * (Sp + d) - Sp, 1));
     put(lbllungbobina, Lb, tr("lunghezza della bobina : ") + formatGeneral(Lb) + QStringLiteral(" mm"));
     const double W = nonNegative(N * 3.14 * D / 10);
-    put(lbllunghezzafilo, W, tr("lunghezza del conduttore : ") + formatFixed(W, 2) + tr(" cm."));
+    put(lbllunghezzafilo, W, tr("lunghezza del conduttore : ") + formatFixedDigits(W, 2) + tr(" cm."));
     m_wireShare = d / pitch;
     m_turnsDrawn = int(std::lround(std::min(N, 100.0)));
     setCoilShape(Lb, diameter);

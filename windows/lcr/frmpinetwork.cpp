@@ -136,7 +136,7 @@ void frmpinetwork::calculate()
 
     show({Frame1});
     if (Lvalue < 1) {
-        const QString nano = formatGeneral(1000 * Lvalue);
+        const QString nano = formatPatternDigits(1000 * pi->L, QStringLiteral("0"));
         put(lblbobina, {1000 * pi->L, Unit("nH")}, tr("L'INDUTTANZA E' ") + nano + tr(" nanoHENRY"));
         put(lbll, {1000 * pi->L, Unit("nH")}, nano + tr(" nanoH"));
     } else {
