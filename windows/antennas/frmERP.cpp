@@ -144,7 +144,7 @@ void frmERP::calculate()
     const double erp = radiated(gainDb - kDipoleDbi), eirp = radiated(gainDb);
     put(lblerp, erp, tr("POTENZA IRRADIATA  ") + watts(erp));
     put(lbleirp, eirp, tr(kEirp) + watts(eirp));
-    put(lblpt, total, tr("PERDITA TOT. DELLA LINEA  ") + formatPattern(total, QStringLiteral("#0.##")) +
+    put(lblpt, total, tr("PERDITA TOT. DELLA LINEA  ") + formatPatternDigits(total, QStringLiteral("#0.##")) +
                    tr(" dB"));
 }
 

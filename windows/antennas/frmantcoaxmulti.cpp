@@ -157,7 +157,7 @@ void frmantcoaxmulti::calculate()
     const QString cableLength = formatGeneral(int(Int16(cable.value())));
 
     put(lblcap, C, tr("la capacità è pF: ") + formatFixed(C, 2));
-    put(lblimpedenza, L, tr("L'impedenza è uH : ") + formatFixed(L, 2));
+    put(lblimpedenza, L, tr("L'impedenza è uH : ") + formatFixedDigits(L, 2));
     put(lblfrequenza, resonanceMHz, tr(" LA BOBINA RISUONA A MHz: ") + resonance);
     put(lblrapporto, diameterToLength, tr(" IL RAPPORTO DIAMETRO/LUNGHEZZA E' = ") + ratio);
     put(lbllunghezzaa, armAMetres, tr(" LA LUNGHEZZA DEL BRACCIO 'A' E' MT: ") + armA);

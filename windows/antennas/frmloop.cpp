@@ -249,7 +249,7 @@ void frmloop::calculate()
 
     put(lblRR, Rr, formatPatternDigits(Rr, QStringLiteral("#0.###")));
     put(lblRL, RL, formatPatternDigits(RL, QStringLiteral("#0.###")));
-    put(lblE, efficiency, formatPattern(efficiency, QStringLiteral("#,##0.##")) + tr("  %"));
+    put(lblE, efficiency, formatPatternDigits(efficiency, QStringLiteral("#,##0.##")) + tr("  %"));
     put(lblL, L, formatPattern(L, QStringLiteral("##0.###")));
     put(lblXL, X, formatPattern(X, QStringLiteral("#,##0.##")));
     put(lblCT, CT, formatPattern(CT, QStringLiteral("#,##0.##")));
