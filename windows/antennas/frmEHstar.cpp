@@ -245,8 +245,8 @@ void frmEHstar::calculate()
     put(lbldistanza, tr("LA DISTANZA TRA I CILINDRI E' UGUALE AL DIAMETRO"));
     put(lblxc, Xc, tr("LA REATTANZA CAPACITIVA DEI CILINDRI E'  ") + formatFixed(Xc, 1) + tr(" Ohms"));
     put(lblc, C, tr("LA CAPACITA' TRA I CILINDRI E'  ") + formatFixedDigits(C, 1) + tr(" pF"));
-    put(lblctot, Ct, tr("LA CAPACITA' TOTALE E'  ") + formatFixed(Ct, 1) + tr(" pF"));
-    put(lbllarghbanda, B, tr("BANDWIDTH  +/- 3 dB ") + formatFixed(B, 1) + tr(" KHz")
+    put(lblctot, Ct, tr("LA CAPACITA' TOTALE E'  ") + formatFixedDigits(Ct, 1) + tr(" pF"));
+    put(lbllarghbanda, B, tr("BANDWIDTH  +/- 3 dB ") + formatFixedDigits(B, 1) + tr(" KHz")
                            + tr(" con un Q = ") + formatFixed(Q, 1));
     put(lbluHtuning, L, tr("L'INDUTTANZA DELLA TUNING COIL E'  ") + formatFixed(L, 1) + tr(kMicroHenry));
     put(lblspiretuning, N, tr("LA TUNING COIL E' FORMATA DA  ") + formatFixed(N, 1) + tr(" SPIRE"));

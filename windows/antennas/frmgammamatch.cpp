@@ -130,7 +130,7 @@ void frmgammamatch::calculate()
     const QString decimal = QStringLiteral("##0.#");
     put(lbllunghezza, 6.25 * lambda, tr("cm. ") + formatPattern(6.25 * lambda, decimal));
     put(lbldistanza, 0.7 * lambda, tr("spaziatura cm ") + formatPatternDigits(0.7 * lambda, decimal));
-    put(lbllambda, lambda, tr("VALORE DI LAMBDA = mt. ") + formatPattern(lambda, decimal));
+    put(lbllambda, lambda, tr("VALORE DI LAMBDA = mt. ") + formatPatternDigits(lambda, decimal));
     put(lblpf, picofarads.value(), tr("CONDENSATORE = pF  ") + formatGeneral(int(picofarads.value())));
     put(lblcavo, cable.value(), tr("USANDO L'RG 8/213 COME CONDENSATORE LA LUNGHEZZA E' cm. ")
                      + formatGeneral(int(cable.value())));

@@ -143,7 +143,7 @@ void frmquad2elementi::recompute()
     }
     const QString mt = tr(" mt");
     put(lbllradiatore, 75.85 / f, formatFixedDigits(75.85 / f, 2) + mt);
-    put(lbllriflettore, 79.1 / f, formatFixed(79.1 / f, 2) + mt);
+    put(lbllriflettore, 79.1 / f, formatFixedDigits(79.1 / f, 2) + mt);
     put(lbls, 0.14 * 300 / f, formatFixed(0.14 * 300 / f, 2) + mt);
     put(lbllunghezza, 6.25 * lambda, tr("LA LUNGHEZZA DEL GAMMA E' cm. ") + formatFixed(6.25 * lambda, 1));
     put(lbldistanza, 0.7 * lambda, tr("LA DISTANZA DEL GAMMA E' cm ") + formatFixedDigits(0.7 * lambda, 1));
