@@ -139,8 +139,8 @@ void frmbobinepiatte::calculate()
     const double L = roundedFixed(inductance, decimalsForDigits(inductance));
 
     const QString mm = tr(" mm");
-    put(Label1, B, formatFixed(B, 1) + mm);
-    put(Label2, A, formatFixed(A, 1) + mm);
+    put(Label1, B, formatFixedDigits(B, 1) + mm);
+    put(Label2, A, formatFixedDigits(A, 1) + mm);
     put(Label3, W, formatGeneral(W) + mm);
     put(Label4, S, formatGeneral(S) + mm);
     for (QLabel *l : {Label1, Label2, Label3, Label4})

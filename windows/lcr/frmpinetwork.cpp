@@ -129,7 +129,7 @@ void frmpinetwork::calculate()
     const std::optional<pinetwork::Network> pi = readNetwork(txtinput, txtout, txtq, txtfrequenza);
     if (!pi)
         return;
-    const QString C1 = formatFixed(pi->C1, 2), C2 = formatFixed(pi->C2, 2);
+    const QString C1 = formatFixedDigits(pi->C1, 2), C2 = formatFixedDigits(pi->C2, 2);
     const QString L = formatFixed(pi->L, 3);
     const double Lvalue = readBack(L);
     const double B = roundedFixed(1000 * pi->f / pi->Q, 1);
