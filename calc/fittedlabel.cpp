@@ -1,6 +1,7 @@
 #include "calc/fittedlabel.h"
 
 #include <QEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QStyle>
 #include <QTextLayout>
@@ -154,6 +155,22 @@ void FittedLabel::paintEvent(QPaintEvent *event)
     // A shortened text fills its room; a text as wide as the room but placed
     // partly outside it is drawn inside it.
     QPainter painter(this);
+    if (!wordWrap() && painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Picture) {
+        // Recorded for a printed page: the page carries the whole text, in a
+        // smaller font where the room needs it, never the mark.
+        QFont smaller = font();
+        const QSize needed = textSize(fontMetrics(), text());
+        const double scale = std::min({1.0, double(visible.width()) / std::max(1, needed.width()),
+                                       double(visible.height()) / std::max(1, needed.height())});
+        if (smaller.pointSizeF() > 0)
+            smaller.setPointSizeF(smaller.pointSizeF() * scale);
+        else
+            smaller.setPixelSize(std::max(1, int(smaller.pixelSize() * scale)));
+        painter.setFont(smaller);
+        style()->drawItemText(&painter, visible, int(alignment() & ~Qt::AlignJustify), palette(), isEnabled(),
+                              text(), foregroundRole());
+        return;
+    }
     style()->drawItemText(&painter, visible, int(alignment() & ~Qt::AlignJustify), palette(), isEnabled(),
                           shownLines(visible).join(QLatin1Char('\n')), foregroundRole());
 }

@@ -3,6 +3,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -358,9 +359,51 @@ QString formatPattern(double x, const QString &pattern)
         fraction.pop_back();
 
     QString text = grouped(whole);
-    if (dot >= 0)
+    // A whole value shows without its separator: "10", never "10,".
+    if (!fraction.empty())
         text += current().decimalSeparator + QString::fromStdString(fraction);
     return pattern.left(first) + withSign(d.negative && !d.digits.empty(), text) + pattern.mid(last);
+}
+
+int decimalsForDigits(double x, int decimals, int significant)
+{
+    if (decimals < 0)
+        decimals = current().defaultDecimals;
+    if (!std::isfinite(x) || x == 0)
+        return decimals;
+    // Rounded first: 0,09996 shows as "0,100", with three decimals, not four.
+    const Decimal d = decimalOf(x, significant);
+    return std::max(decimals, significant - d.point);
+}
+
+QString formatFixedDigits(double x, int decimals) { return formatFixed(x, decimalsForDigits(x, decimals)); }
+
+QString formatPatternDigits(double x, const QString &pattern)
+{
+    int last = int(pattern.size());
+    auto isPicture = [](QChar c) { return c == '#' || c == '0' || c == '.' || c == ','; };
+    while (last > 0 && !isPicture(pattern[last - 1]))
+        --last;
+    int first = 0;
+    while (first < last && !isPicture(pattern[first]))
+        ++first;
+    const int dot = int(pattern.indexOf('.', first));
+    const int has = dot < 0 || dot >= last ? 0 : last - dot - 1;
+    const int needed = decimalsForDigits(x, has);
+    if (needed == has)
+        return formatPattern(x, pattern);
+    QString integerPart = pattern.mid(first, (dot < 0 || dot >= last ? last : dot) - first);
+    // A value below 1 keeps its leading zero: "0,04", not ",04".
+    if (!integerPart.contains('0')) {
+        const int hash = int(integerPart.lastIndexOf('#'));
+        if (hash >= 0)
+            integerPart[hash] = '0';
+        else
+            integerPart += '0';
+    }
+    const QString fractionPart = has > 0 ? pattern.mid(dot + 1, has) : QString();
+    return formatPattern(x, pattern.left(first) + integerPart + '.' + fractionPart
+                                + QString(needed - has, '#') + pattern.mid(last));
 }
 
 QString formatGeneral(double x) { return general(x, 15); }

@@ -38,6 +38,14 @@ QString formatGeneral(double x);  // up to 15 significant digits
 QString formatGeneral(float x);   // up to 7 significant digits
 QString formatGeneral(int x);
 
+// The decimals that show at least `significant` significant digits of x, and
+// never fewer than `decimals` (-1: the regional default): 0,0312 needs four.
+int decimalsForDigits(double x, int decimals = -1, int significant = 3);
+// formatFixed and formatPattern, with more decimals where x needs them to
+// show three significant digits ("#0.##" shows 0,0312 as "0,0312").
+QString formatFixedDigits(double x, int decimals = -1);
+QString formatPatternDigits(double x, const QString &pattern);
+
 // A text written with the regional settings back to a number (grouping and a
 // bare trailing separator accepted).
 double readBack(const QString &text);

@@ -60,4 +60,23 @@ Unit Unit::text()
     return u;
 }
 
+Quantity inFittingUnit(const Quantity &q, std::initializer_list<const char *> units)
+{
+    Quantity fitted = q;
+    for (const char *symbol : units) {
+        const Unit unit(symbol);
+        fitted = {q.value * q.unit.siFactor() / unit.siFactor(), unit};
+        if (std::fabs(fitted.value) >= 1)
+            break;
+    }
+    return fitted;
+}
+
+Unit Unit::count(const QString &symbol)
+{
+    Unit u(symbol);
+    u.m_count = true;
+    return u;
+}
+
 } // namespace zf

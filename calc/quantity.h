@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <initializer_list>
 #include <limits>
 
 namespace zf {
@@ -23,16 +24,23 @@ public:
     explicit Unit(const char *symbol);
     explicit Unit(const QString &symbol);
     static Unit text();
+    // A whole number of things (turns, valves, parts): shown without decimals
+    // by design, so the digits check leaves it alone.
+    static Unit count(const QString &symbol = {});
 
     const QString &symbol() const { return m_symbol; }
     bool isText() const { return m_text; }
     bool isNumber() const { return !m_text; }
+    bool isCount() const { return m_count; }
     // A value in this unit times the factor is the value in `siSymbol()`; 1
     // and the symbol itself where the unit has no known SI scale.
     double siFactor() const { return m_siFactor; }
     const QString &siSymbol() const { return m_siSymbol; }
 
-    bool operator==(const Unit &other) const { return m_symbol == other.m_symbol && m_text == other.m_text; }
+    bool operator==(const Unit &other) const
+    {
+        return m_symbol == other.m_symbol && m_text == other.m_text && m_count == other.m_count;
+    }
     bool operator!=(const Unit &other) const { return !(*this == other); }
 
 private:
@@ -40,6 +48,7 @@ private:
     QString m_siSymbol;
     double m_siFactor = 1;
     bool m_text = false;
+    bool m_count = false;
 };
 
 // The range of values a field is meant for: the window's useful range.
@@ -54,5 +63,9 @@ struct Quantity {
     double value = 0;
     Unit unit;
 };
+
+// `q` in the first of `units` (of its family, the largest first: "A", "mA",
+// "µA") in which it reads at least 1, or else in the last: 0,0005 A is 500 µA.
+Quantity inFittingUnit(const Quantity &q, std::initializer_list<const char *> units);
 
 } // namespace zf

@@ -22,8 +22,13 @@ int main(int argc, char **argv)
     const bool layoutOnly = !files.isEmpty() && files.first() == QLatin1String("--layout");
     if (layoutOnly)
         files.removeFirst();
+    // --no-digits: results are not yet compared with their values (a folder
+    // whose windows still show too few digits).
+    const bool digits = !(layoutOnly && !files.isEmpty() && files.first() == QLatin1String("--no-digits"));
+    if (!digits)
+        files.removeFirst();
     if (files.isEmpty()) {
-        std::fprintf(stderr, "usage: zefirante-scenario [--layout] FILE...\n");
+        std::fprintf(stderr, "usage: zefirante-scenario [--layout [--no-digits]] FILE...\n");
         return 2;
     }
     int failures = 0;
@@ -33,7 +38,7 @@ int main(int argc, char **argv)
             continue;
         }
         for (const QLocale &regional : {QLocale(QLocale::Italian, QLocale::Italy), QLocale(QLocale::English, QLocale::UnitedStates)})
-            failures += zf::checkLayoutOfScenario(file, regional);
+            failures += zf::checkLayoutOfScenario(file, regional, digits);
     }
     zf::quietenBeforeExit();
     return failures == 0 ? 0 : 1;

@@ -4,6 +4,7 @@
 
 #include "calc/calculatorwindow.h"
 #include "calc/cutcheck.h"
+#include "calc/digitscheck.h"
 #include "calc/messages.h"
 #include "calc/numbers.h"
 #include "calc/printing.h"
@@ -125,8 +126,8 @@ NumbersSeen &numbersSeen(const QString &scenario)
 class Runner
 {
 public:
-    explicit Runner(QString path, std::optional<QLocale> layoutUnder = std::nullopt)
-        : m_path(std::move(path)), m_layoutUnder(std::move(layoutUnder))
+    explicit Runner(QString path, std::optional<QLocale> layoutUnder = std::nullopt, bool digits = true)
+        : m_path(std::move(path)), m_layoutUnder(std::move(layoutUnder)), m_digits(digits)
     {
     }
 
@@ -271,7 +272,9 @@ private:
                 continue;
             const QString faults[] = {m_extremeInputs ? labelCutWithoutMark(w) : labelNotWhole(w),
                                       legendOnDrawnLine(w), windowNarrowerThanCaption(w),
-                                      numberNotInRegionalFormat(w, &numbersSeen(m_path))};
+                                      numberNotInRegionalFormat(w, &numbersSeen(m_path)),
+                                      m_extremeInputs || !m_digits ? QString() : resultWithTooFewDigits(w),
+                                      resultWithHangingSeparator(w)};
             for (const QString &fault : faults)
                 if (!fault.isEmpty() && m_layoutFaults.insert(w->objectName() + ": " + fault).second) {
                     m_reportingLayout = true;
@@ -710,6 +713,7 @@ private:
 
     QString m_path;
     std::optional<QLocale> m_layoutUnder;
+    bool m_digits = true;
     const QPalette m_desktopPalette = QApplication::palette();
     bool m_extremeInputs = false;
     bool m_reportingLayout = false;
@@ -725,6 +729,9 @@ private:
 
 int runScenarioFile(const QString &path) { return Runner(path).run(); }
 
-int checkLayoutOfScenario(const QString &path, const QLocale &regional) { return Runner(path, regional).run(); }
+int checkLayoutOfScenario(const QString &path, const QLocale &regional, bool digits)
+{
+    return Runner(path, regional, digits).run();
+}
 
 } // namespace zf

@@ -335,6 +335,14 @@
         <source>LA CORRRENTE MASSIMA E&apos; DI AMPERE %1</source>
         <translation>THE MAXIMUM CURRENT IS %1 AMPS</translation>
     </message>
+    <message>
+        <source>LA CORRRENTE MASSIMA E&apos; DI MILLIAMPERE %1</source>
+        <translation>THE MAXIMUM CURRENT IS %1 mA</translation>
+    </message>
+    <message>
+        <source>LA CORRRENTE MASSIMA E&apos; DI MICROAMPERE %1</source>
+        <translation>THE MAXIMUM CURRENT IS %1 µA</translation>
+    </message>
 </context>
 <context>
     <name>frmled</name>
@@ -496,6 +504,10 @@
     <message>
         <source>Partitore resistivo</source>
         <translation>Resistive divider</translation>
+    </message>
+    <message>
+        <source>LA CORRENTE E&apos; :  %1  microAmp.</source>
+        <translation>THE CURRENT IS :  %1  µA</translation>
     </message>
 </context>
 <context>

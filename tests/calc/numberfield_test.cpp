@@ -324,7 +324,7 @@ TEST(NumberField, OhmsLawComputesWithTheTypedComma)
     w.control<QPushButton>("cmdcalcola")->click();
     EXPECT_EQ(volts->text(), QStringLiteral("1.5"));
     EXPECT_EQ(w.control<QLabel>("lblinput(4)")->text(), QStringLiteral("0,75"));
-    EXPECT_EQ(w.control<QLabel>("lblinput(5)")->text(), QStringLiteral("3,"));
+    EXPECT_EQ(w.control<QLabel>("lblinput(5)")->text(), QStringLiteral("3"));
 }
 
 // A text read in part is marked and its tool tip names the value used; the

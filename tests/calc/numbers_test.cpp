@@ -88,14 +88,16 @@ TEST(FormatFixed, FollowsTheRegionalSettings)
 TEST(FormatPattern, ShapesEveryPatternInUse)
 {
     const struct { double x; const char *pattern; const char *it; const char *en; } cases[] = {
-        {2, "#,##0.##", "2,", "2."},             // the separator stays when no decimals are left
-        {529, "#,##0.###", "529,", "529."},
+        {2, "#,##0.##", "2", "2"},               // a whole value shows without its separator
+        {529, "#,##0.###", "529", "529"},
+        {10, "#0.##", "10", "10"},
+        {6, "0.0#", "6,0", "6.0"},               // a decimal the pattern requires stays
         {0.434782608, "#,##0.###", "0,435", "0.435"},
         {1.25, "#0.#", "1,3", "1.3"},
         {12345.678, "#,##0.#", "12.345,7", "12,345.7"},
         {12345.678, "##,##0.##", "12.345,68", "12,345.68"},
         {12345.6, "##,##0.###", "12.345,6", "12,345.6"},
-        {1.000001, "##,##0.#####", "1,", "1."},
+        {1.000001, "##,##0.#####", "1", "1"},
         {3.14159, "#,##0.####", "3,1416", "3.1416"},
         {3.14159, "#,##0.#####", "3,14159", "3.14159"},
         {0.5, "#0.##", "0,5", "0.5"},
@@ -108,12 +110,12 @@ TEST(FormatPattern, ShapesEveryPatternInUse)
         {1234.5, "####,###", "1.235", "1,235"},
         {1234.4, "####,### ", "1.234 ", "1,234 "},  // the trailing blank is printed
         {0.4, "###,###", "", ""},                    // no significant digit to show
-        {-0.0001, "#,##0.##", "0,", "0."},
+        {-0.0001, "#,##0.##", "0", "0"},
         // A pattern without "," groups all the same: one rule, the regional
         // one, for every value of a window ("13.944,6" never beside "13922,25").
         {13922.25, "#0.##", "13.922,25", "13,922.25"},
         {1234.5, "##0.#", "1.234,5", "1,234.5"},
-        {999.96, "#0.#", "1.000,", "1,000."},
+        {999.96, "#0.#", "1.000", "1,000"},
     };
     for (const auto &c : cases) {
         {
@@ -122,6 +124,47 @@ TEST(FormatPattern, ShapesEveryPatternInUse)
         }
         English en;
         EXPECT_EQ(formatPattern(c.x, c.pattern), QString::fromUtf8(c.en)) << c.x << " " << c.pattern;
+    }
+}
+
+// Three significant digits at least, worked by hand: 0,0312 has its first
+// digit in the second decimal place, so its third is in the fourth.
+TEST(FormatDigits, ShowsAtLeastThreeSignificantDigits)
+{
+    const struct { double x; int decimals; int needed; const char *fixed; } fixedCases[] = {
+        {0.0312, 2, 4, "0,0312"},
+        {0.00047, 2, 6, "0,000470"},    // 470 pF x 1 Mohm, in seconds
+        {0.09996, 2, 3, "0,100"},       // rounded first: the digits move up a decade
+        {0.43, 2, 3, "0,430"},          // two decimals show only two digits here
+        {12.345, 2, 2, "12,35"},        // more than three is kept
+        {1234.5, 0, 0, "1.235"},
+        {-0.0312, 1, 4, "-0,0312"},
+        {0, 2, 2, "0,00"},
+        {0.001, -1, 5, "0,00100"},      // the regional default of two, widened
+    };
+    {
+        Italian it;
+        for (const auto &c : fixedCases) {
+            EXPECT_EQ(decimalsForDigits(c.x, c.decimals), c.needed) << c.x;
+            EXPECT_EQ(formatFixedDigits(c.x, c.decimals), QString::fromUtf8(c.fixed)) << c.x;
+        }
+    }
+    const struct { double x; const char *pattern; const char *it; const char *en; } patterns[] = {
+        {0.0312, "#0.##", "0,0312", "0.0312"},
+        {0.05, "#0.##", "0,05", "0.05"},          // exact: nothing more to show
+        {0.0253, "#0.###", "0,0253", "0.0253"},
+        {0.43, "###,###", "0,43", "0.43"},        // a pattern with no decimals gets them, and its zero
+        {1.5, "#,##0.##", "1,5", "1.5"},          // enough already
+        {123.4, "##0", "123", "123"},
+        {0.0004, "0.00 mA", "0,0004 mA", "0.0004 mA"},  // literal text stays after the number
+    };
+    for (const auto &c : patterns) {
+        {
+            Italian it;
+            EXPECT_EQ(formatPatternDigits(c.x, c.pattern), QString::fromUtf8(c.it)) << c.x << " " << c.pattern;
+        }
+        English en;
+        EXPECT_EQ(formatPatternDigits(c.x, c.pattern), QString::fromUtf8(c.en)) << c.x << " " << c.pattern;
     }
 }
 
@@ -187,7 +230,8 @@ TEST(ReadBack, ReadsTheRegionalTextItWrote)
         EXPECT_DOUBLE_EQ(roundedFixed(1.23456, 2), 1.23);
         EXPECT_DOUBLE_EQ(roundedFixed(31.224, 1), 31.2);
         EXPECT_DOUBLE_EQ(roundedPattern(1234.567, QStringLiteral("#,##0.##")), 1234.57);
-        EXPECT_DOUBLE_EQ(roundedPattern(2, QStringLiteral("#,##0.##")), 2);  // "2," reads back
+        EXPECT_DOUBLE_EQ(roundedPattern(2, QStringLiteral("#,##0.##")), 2);
+        EXPECT_DOUBLE_EQ(readBack("2,"), 2);  // a text written so before still reads
         EXPECT_DOUBLE_EQ(roundedPattern(-314.159, QStringLiteral("##0.#")), -314.2);
     }
     English en;

@@ -96,4 +96,27 @@ if [ "$failures" -ne 0 ]; then
   cat "$tmp/frmloop.txt"
   exit 1
 fi
+# At 1e20 W the voltages no longer fit their places on screen, where they are
+# shortened with the mark; the page carries them whole. The voltage grows with
+# the square root of the power: 5.580,62 V at 100 W is 5.580,62e9 V at 1e20 W,
+# so its first digits are known by hand.
+cat >"$tmp/huge.scn" <<STEPS
+locale it
+open frmloop
+set txtdiametro 100
+set txtsezione 22
+set txtmhz 7.05
+set txtwatt 100000000000000000000
+click cmdcalcola
+print-to $tmp/huge.pdf
+click cmdstampa
+expect-no-message
+STEPS
+QT_QPA_PLATFORM=offscreen "$driver" "$tmp/huge.scn"
+pdftotext -layout "$tmp/huge.pdf" "$tmp/huge.txt"
+if ! grep -qE '5\.580\.6[0-9]{2}\.[0-9]{3}\.[0-9]{3},[0-9]{2}' "$tmp/huge.txt" || grep -q '…' "$tmp/huge.txt"; then
+  echo "FAIL: the printed page does not carry the whole voltage at 1e20 W"
+  cat "$tmp/huge.txt"
+  exit 1
+fi
 echo "The printed page is text and lines."

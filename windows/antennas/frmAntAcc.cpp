@@ -128,10 +128,10 @@ void frmAntAcc::calculate()
     const Single wire = roundedFixed(N, 1) * 3.14 * D / 100;
 
     put(lblgradi, theta, tr("Gradi elettrici : ") + formatFixed(theta, 1));
-    put(lblRR, Rr, tr("Resistenza di radiazione Ohm : ") + formatFixed(Rr, 2));
+    put(lblRR, Rr, tr("Resistenza di radiazione Ohm : ") + formatFixedDigits(Rr, 2));
     put(lblimpedenza, Z0, tr("Impedenza del radiatore Ohm : ") + formatFixed(Z0, 1));
     put(lblreattanza, X, tr("Reattanza induttiva bobina Ohm : ") + formatFixed(X, 1));
-    put(lblinduttanza, microhenry, tr("Induttanza bobina microH : ") + formatFixed(microhenry, 1));
+    put(lblinduttanza, microhenry, tr("Induttanza bobina microH : ") + formatFixedDigits(microhenry, 1));
     put(lblspire, N, tr("numero spire occorrenti : ") + formatFixed(N, 1));
     const double wireMetres = double(wire);
     put(lblfilo, wireMetres, tr("occorrono ") + formatGeneral(roundedFixed(wireMetres, 2))

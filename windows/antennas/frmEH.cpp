@@ -200,8 +200,8 @@ void frmEH::calculate()
     put(lblcorrente, I, tr("APPLICANDO 100 WATT LA CORRENTE E' = ") + formatFixed(I, 2) + tr(" Amp."));
     put(lblc1, C1, tr("IL CONDENSATORE  C 1 HA UNA CAPACITA' DI ") + formatFixed(C1, 1) + tr(" pF"));
     put(lblc2, C2, tr("IL CONDENSATORE  C 2 HA UNA CAPACITA' DI ") + formatFixed(C2, 1) + tr(" pF"));
-    put(lblhl1, L1, tr("LA BOBINA  L 1  HA UN' INDUTTANZA DI ") + formatFixed(L1, 1) + tr(" uH"));
-    put(lblhl2, L2, tr("LA BOBINA  L 2  HA UN' INDUTTANZA DI ") + formatFixed(L2, 1) + tr(" uH"));
+    put(lblhl1, L1, tr("LA BOBINA  L 1  HA UN' INDUTTANZA DI ") + formatFixedDigits(L1, 1) + tr(" uH"));
+    put(lblhl2, L2, tr("LA BOBINA  L 2  HA UN' INDUTTANZA DI ") + formatFixedDigits(L2, 1) + tr(" uH"));
 
     const double length = 3.14 * D;  // cm; the cylinders stand a diameter apart
     put(lbldiametro, D, tr("IL DIAMETRO DEL TUBO E' ") + formatGeneral(D) + tr(" cm."));

@@ -245,15 +245,15 @@ void frmEHstar::calculate()
     put(lbllunghezza, cylinderLength, tr("LA LUNGHEZZA DI OGNI CILINDRO E' ") + cylinder + tr(" cm."));
     put(lbldistanza, tr("LA DISTANZA TRA I CILINDRI E' UGUALE AL DIAMETRO"));
     put(lblxc, Xc, tr("LA REATTANZA CAPACITIVA DEI CILINDRI E'  ") + formatFixed(Xc, 1) + tr(" Ohms"));
-    put(lblc, C, tr("LA CAPACITA' TRA I CILINDRI E'  ") + formatFixed(C, 1) + tr(" pF"));
-    put(lblctot, Ct, tr("LA CAPACITA' TOTALE E'  ") + formatFixed(Ct, 1) + tr(" pF"));
-    put(lbllarghbanda, B, tr("BANDWIDTH  +/- 3 dB ") + formatFixed(B, 1) + tr(" KHz")
+    put(lblc, C, tr("LA CAPACITA' TRA I CILINDRI E'  ") + formatFixedDigits(C, 1) + tr(" pF"));
+    put(lblctot, Ct, tr("LA CAPACITA' TOTALE E'  ") + formatFixedDigits(Ct, 1) + tr(" pF"));
+    put(lbllarghbanda, B, tr("BANDWIDTH  +/- 3 dB ") + formatFixedDigits(B, 1) + tr(" KHz")
                            + tr(" con un Q = ") + formatFixed(Q, 1));
     put(lbluHtuning, L, tr("L'INDUTTANZA DELLA TUNING COIL E'  ") + formatFixed(L, 1) + tr(kMicroHenry));
     put(lblspiretuning, N, tr("LA TUNING COIL E' FORMATA DA  ") + formatFixed(N, 1) + tr(" SPIRE"));
     put(lbllungbobina, coilLength, tr("LA TUNING COIL E' LUNGA ") + formatFixed(coilLength, 1) + tr(" mm"));
     put(lbllungfilo, W, tr("OCCORRONO ") + formatFixed(W, -1) + tr(" mt DI FILO"));
-    put(lblresperdita, Rl, tr("LA RESISTENZA DI PERDITA E' ") + formatFixed(Rl, 2) + tr("  Ohms"));
+    put(lblresperdita, Rl, tr("LA RESISTENZA DI PERDITA E' ") + formatFixedDigits(Rl, 2) + tr("  Ohms"));
     put(lblphasingcoil, Wp, tr("OCCORRONO ") + formatFixed(Wp, 1) + tr(" cm DI FILO PER ")
                             + formatGeneral(turns) + tr(" SPIRE SERRATE"));
     put(lblefficienza, exactEfficiency, tr("IL RENDIMENTO E' CIRCA DEL ") + formatFixed(efficiency, 2) + tr("  % PARI A ")

@@ -127,7 +127,7 @@ void frmantDL7PE::calculate()
     const double capacitance = 55.63 * h / bracket;
     const QString Ctext = formatFixed(capacitance, 2);
     const double inductance = checkFinite(25330 / (readBack(Ctext) * f * f));
-    const QString Ltext = formatFixed(inductance, 2);
+    const QString Ltext = formatFixedDigits(inductance, 2);
     const double counterpoise = 58 / f, radiator = 100 * h;
     const QString coax = formatFixed(counterpoise, 2), cm = formatFixed(radiator, 1);
     const double turns = shortvertical::turnsMm(readBack(Ltext), l, D);

@@ -152,14 +152,14 @@ void frmantcoaxmulti::calculate()
     const double L = n * n * (R + r) * (R + r) / (9 * (R + r) + 20 * n * r) / 2.54;
     const double resonanceMHz = 159.155 / std::sqrt(L * C), diameterToLength = (D + 2 * r) / (2 * n * r);
     const double armAMetres = 72 / f1, armBMetres = 0.9 * 72 / f2;
-    const QString resonance = formatFixed(resonanceMHz, 3);
+    const QString resonance = formatFixedDigits(resonanceMHz, 3);
     const QString ratio = formatPattern(diameterToLength, QStringLiteral("#0.##"));
     const QString armA = formatFixed(armAMetres, 2), armB = formatFixed(armBMetres, 2);
     // A whole number is a 16-bit one: a longer cable is out of its range.
     const QString cableLength = formatGeneral(int(Int16(cable.value())));
 
     put(lblcap, C, tr("la capacità è pF: ") + formatFixed(C, 2));
-    put(lblimpedenza, L, tr("L'impedenza è uH : ") + formatFixed(L, 2));
+    put(lblimpedenza, L, tr("L'impedenza è uH : ") + formatFixedDigits(L, 2));
     put(lblfrequenza, resonanceMHz, tr(" LA BOBINA RISUONA A MHz: ") + resonance);
     put(lblrapporto, diameterToLength, tr(" IL RAPPORTO DIAMETRO/LUNGHEZZA E' = ") + ratio);
     put(lbllunghezzaa, armAMetres, tr(" LA LUNGHEZZA DEL BRACCIO 'A' E' MT: ") + armA);

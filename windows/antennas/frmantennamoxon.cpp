@@ -146,7 +146,7 @@ void frmantennamoxon::calculate()
     const QString mt = tr(" mt");
     put(lbla, A * lambda, formatFixed(A * lambda, 4) + mt);
     put(lblb, B * lambda, formatFixed(B * lambda, 4) + mt);
-    put(lblc, C * lambda, formatFixed(C * lambda, 4) + mt);
+    put(lblc, C * lambda, formatFixedDigits(C * lambda, 4) + mt);
     put(lbld, D * lambda, formatFixed(D * lambda, 4) + mt);
     const double depth = roundedFixed(E * lambda, 4);
     put(lble, depth, formatGeneral(depth) + tr("mt"));

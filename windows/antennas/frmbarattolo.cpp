@@ -109,8 +109,8 @@ void frmbarattolo::calculate()
     const double guide = checkFinite(lambda / std::sqrt(1 - belowCutOff * belowCutOff));
     const QString cm = tr(" cm.circa ");
     const double probeHeight = roundedFixed(0.22 * w, 2);
-    put(lblprofondita, 0.75 * guide, formatFixed(0.75 * guide, 1) + cm);
-    put(lbldiametro, diameter, formatFixed(diameter, 1) + cm);
+    put(lblprofondita, 0.75 * guide, formatFixedDigits(0.75 * guide, 1) + cm);
+    put(lbldiametro, diameter, formatFixedDigits(diameter, 1) + cm);
     put(lbls, guide / 4, formatFixed(guide / 4, 2) + tr(" cm."));
     put(lblh, probeHeight, formatGeneral(probeHeight) + tr(" cm."));
     show({lbldiametro, lblprofondita});

@@ -130,8 +130,8 @@ void frmgammamatch::calculate()
     const double lambda = 299.793 / f;
     const QString decimal = QStringLiteral("##0.#");
     put(lbllunghezza, 6.25 * lambda, tr("cm. %1").arg(formatPattern(6.25 * lambda, decimal)));
-    put(lbldistanza, 0.7 * lambda, tr("spaziatura cm %1").arg(formatPattern(0.7 * lambda, decimal)));
-    put(lbllambda, lambda, tr("VALORE DI LAMBDA = mt. %1").arg(formatPattern(lambda, decimal)));
+    put(lbldistanza, 0.7 * lambda, tr("spaziatura cm %1").arg(formatPatternDigits(0.7 * lambda, decimal)));
+    put(lbllambda, lambda, tr("VALORE DI LAMBDA = mt. %1").arg(formatPatternDigits(lambda, decimal)));
     put(lblpf, picofarads.value(), tr("CONDENSATORE = pF  %1").arg(formatGeneral(int(picofarads.value()))));
     put(lblcavo, cable.value(), tr("USANDO L'RG 8/213 COME CONDENSATORE LA LUNGHEZZA E' cm. %1")
                                          .arg(formatGeneral(int(cable.value()))));

@@ -122,11 +122,11 @@ void frmhb9cv::recompute()
     }
     const double lambda = 300 / f;
     const QString m = tr(" m");
-    put(lblriflettore, 150 / f, formatFixed(150 / f, 2) + m);
-    put(lblradiatore, 139 / f, formatFixed(139 / f, 2) + m);
-    put(lbldistanza, 37.5 / f, formatFixed(37.5 / f, 2) + m);
-    put(lblfeedpoint, 0.072 * lambda, formatFixed(0.072 * lambda, 2) + m);
-    put(lblphasingpoint, 0.076 * lambda, formatGeneral(roundedFixed(0.076 * lambda, 2)) + m);
+    put(lblriflettore, 150 / f, formatFixedDigits(150 / f, 2) + m);
+    put(lblradiatore, 139 / f, formatFixedDigits(139 / f, 2) + m);
+    put(lbldistanza, 37.5 / f, formatFixedDigits(37.5 / f, 2) + m);
+    put(lblfeedpoint, 0.072 * lambda, formatFixedDigits(0.072 * lambda, 2) + m);
+    put(lblphasingpoint, 0.076 * lambda, formatGeneral(roundedFixed(0.076 * lambda, decimalsForDigits(0.076 * lambda, 2))) + m);
 
     // A whole number of picofarads held in 16 bits: below about 49 kHz it
     // does not fit and the capacitor stays hidden.

@@ -91,9 +91,9 @@ void frmhentenna::recompute()
     }
     const double lambda = 30000 / f;
     const QString cm = tr(" cm");
-    put(lbllarghezza, lambda / 6, formatFixed(lambda / 6, 1) + cm);
+    put(lbllarghezza, lambda / 6, formatFixedDigits(lambda / 6, 1) + cm);
     put(lblaltezza, lambda / 2, formatFixed(lambda / 2, 1) + cm);
-    put(lblaccordo, lambda / 9, formatGeneral(roundedFixed(lambda / 9, 1)) + cm);
+    put(lblaccordo, lambda / 9, formatGeneral(roundedFixed(lambda / 9, decimalsForDigits(lambda / 9, 1))) + cm);
     show({lbllarghezza, lblaltezza, lblaccordo});
 }
 

@@ -216,7 +216,7 @@ void frmloop::calculate()
         area = (d / 100) * (d / 100);
         break;
     }
-    put(lblarea, area, formatFixed(area, 3));
+    put(lblarea, area, formatFixedDigits(area, 3));
     put(lbllunghezza, perimeter, formatGeneral(perimeter));
 
     const double S = 0.0328083 * perimeter;  // feet
@@ -248,9 +248,9 @@ void frmloop::calculate()
     const double dB = 10 * std::log10(efficiency / 100);
     const double distributed = 0.82 * S;
 
-    put(lblRR, Rr, formatPattern(Rr, QStringLiteral("#0.###")));
-    put(lblRL, RL, formatPattern(RL, QStringLiteral("#0.###")));
-    put(lblE, efficiency, formatPattern(efficiency, QStringLiteral("#,##0.##")) + tr("  %"));
+    put(lblRR, Rr, formatPatternDigits(Rr, QStringLiteral("#0.###")));
+    put(lblRL, RL, formatPatternDigits(RL, QStringLiteral("#0.###")));
+    put(lblE, efficiency, formatPatternDigits(efficiency, QStringLiteral("#,##0.##")) + tr("  %"));
     put(lblL, L, formatPattern(L, QStringLiteral("##0.###")));
     put(lblXL, X, formatPattern(X, QStringLiteral("#,##0.##")));
     put(lblCT, CT, formatPattern(CT, QStringLiteral("#,##0.##")));

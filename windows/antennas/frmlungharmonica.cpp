@@ -125,7 +125,7 @@ void frmlungharmonica::calculate()
         message(missingDataMessage(), txtf);
         return;
     }
-    put(lbllunghezza, L, tr("L'ANTENNA E' LUNGA  ") + formatFixed(L, 2) + tr(" METRI"));
+    put(lbllunghezza, L, tr("L'ANTENNA E' LUNGA  ") + formatFixedDigits(L, 2) + tr(" METRI"));
 }
 
 } // namespace zf

@@ -51,7 +51,7 @@ void frmparaboliche::calculate()
     const double ratio = diameter / lambda;
     const double gain = 10 * std::log10(5.428 * ratio * ratio), beamwidth = 70.7 * lambda / diameter;
     put(lblguadagno, gain, tr("IL GUADAGNO DELLA PARABOLA E'  ") + formatFixed(gain, 2) + tr(" dB"));
-    put(lblgradi, beamwidth, tr("L'ANGOLO D'IRRADIAZIONE E'  ") + formatFixed(beamwidth, 1) + tr(" GRADI"));
+    put(lblgradi, beamwidth, tr("L'ANGOLO D'IRRADIAZIONE E'  ") + formatFixedDigits(beamwidth, 1) + tr(" GRADI"));
 }
 
 } // namespace zf

@@ -143,11 +143,11 @@ void frmquad2elementi::recompute()
         return;
     }
     const QString mt = tr(" mt");
-    put(lbllradiatore, 75.85 / f, formatFixed(75.85 / f, 2) + mt);
-    put(lbllriflettore, 79.1 / f, formatFixed(79.1 / f, 2) + mt);
+    put(lbllradiatore, 75.85 / f, formatFixedDigits(75.85 / f, 2) + mt);
+    put(lbllriflettore, 79.1 / f, formatFixedDigits(79.1 / f, 2) + mt);
     put(lbls, 0.14 * 300 / f, formatFixed(0.14 * 300 / f, 2) + mt);
     put(lbllunghezza, 6.25 * lambda, tr("LA LUNGHEZZA DEL GAMMA E' cm. %1").arg(formatFixed(6.25 * lambda, 1)));
-    put(lbldistanza, 0.7 * lambda, tr("LA DISTANZA DEL GAMMA E' cm %1").arg(formatFixed(0.7 * lambda, 1)));
+    put(lbldistanza, 0.7 * lambda, tr("LA DISTANZA DEL GAMMA E' cm %1").arg(formatFixedDigits(0.7 * lambda, 1)));
     put(lblpf, picofarads.value(), tr("OCCORRE UNA CAPACITA' DI CIRCA pF  %1").arg(formatGeneral(int(picofarads.value()))));
     put(lblcavo, cable.value(), tr("USANDO IL CAVO RG 8 - 213 COME CONDENSATORE LA LUNGHEZZA E' CIRCA cm. %1")
                                          .arg(formatGeneral(int(cable.value()))));

@@ -113,7 +113,7 @@ void frmreteadattamento::calculate()
     const double shunt = checkFinite(resistance * ratio / std::sqrt(ratio - 1));
     const double total = series + reactance;
     const double inductance = total / (6.28 * f), capacitance = 159000 / (shunt * f);
-    const QString microhenry = formatFixed(inductance, 2);
+    const QString microhenry = formatFixedDigits(inductance, 2);
     const QString picofarad = formatGeneral(roundedFixed(capacitance, 1));
     put(lbll, inductance, tr("µH  ") + microhenry);
     put(lblc, capacitance, tr("pF  ") + picofarad);

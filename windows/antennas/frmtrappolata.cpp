@@ -126,7 +126,7 @@ void frmtrappolata::calculate()
                            - ((f * beyond / 234) * (f * beyond / 234) - 1) * (std::log(24 * beyond / D) - 1) / beyond;
     // A conductor too thick for its length gives no coil at all.
     const Single inductance = positive(1e6 / (68 * 3.14 * 3.14 * f * f) * bracket);
-    const Single shown = roundedPattern(inductance, QStringLiteral("#,##0.##"));
+    const Single shown = readBack(formatPatternDigits(inductance, QStringLiteral("#,##0.##")));
     put(lblinduttanza, inductance.value(),
         tr("L'INDUTTANZA DELLA BOBINA E' micro HENRY : ") + formatGeneral(shown.value()));
     show({lblinduttanza});

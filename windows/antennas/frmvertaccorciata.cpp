@@ -157,7 +157,7 @@ void frmvertaccorciata::compute()
     const double Rr = radiator::loadedMonopoleRadiationResistance(Lt, double(B), f);
 
     const QString L = formatFixed(microhenry, 2);
-    const QString gradi = formatFixed(degrees, 2), rr = formatFixed(Rr, 2), radials = shortvertical::radialMetres(f);
+    const QString gradi = formatFixed(degrees, 2), rr = formatFixedDigits(Rr, 2), radials = shortvertical::radialMetres(f);
     put(lblinduttanza, microhenry, tr("INDUTTANZA in micro HENRY : %1").arg(L));
     put(lblind, microhenry, L);
     put(lblgradi, degrees, tr("LUNGHEZZA ANTENNA IN GRADI  :  ") + gradi);

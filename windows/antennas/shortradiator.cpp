@@ -74,7 +74,7 @@ bool ShortRadiatorWindow::readInputs(double &length, double &frequency)
 void ShortRadiatorWindow::showResults(double rr, const Shown &legend, const Shown &resonantLength,
                                       const Shown &degrees)
 {
-    put(lblrr, rr, tr("RESISTENZA DI RADIAZIONE = OHM %1").arg(formatGeneral(roundedFixed(rr, 1))));
+    put(lblrr, rr, tr("RESISTENZA DI RADIAZIONE = OHM %1").arg(formatGeneral(roundedFixed(rr, decimalsForDigits(rr, 1)))));
     put(lbllunghezza, legend.value, legend.text);
     put(lblrisonanza, resonantLength.value, tr("per risuonare dovrebbe essere lungo mt. %1").arg(resonantLength.text));
     put(lblgradi, degrees.value, tr("corrisponde a gradi elettrici: ") + degrees.text);

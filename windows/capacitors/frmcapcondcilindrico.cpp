@@ -114,7 +114,7 @@ void frmcapcondcilindrico::calculate()
     // 2π·ε0 = 55.63 pF/m: the capacitance per metre of a coaxial pair in air
     // whose radii are in the ratio e.
     const double C = positive(55.63 * er * l / std::log(r2 / r1));
-    put(lblcapacita, C, tr(kPrefix) + formatFixed(C, 1) + QStringLiteral("  pF"));
+    put(lblcapacita, C, tr(kPrefix) + formatFixedDigits(C, 1) + QStringLiteral("  pF"));
 }
 
 } // namespace zf

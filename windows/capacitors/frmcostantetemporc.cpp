@@ -37,16 +37,16 @@ TimeConstantWindow::Solution frmcostantetemporc::solve(int option, double x1, do
     switch (option) {
     case 0: {
         const double seconds = x1 * x2;
-        return {formatFixed(seconds, 4), formatGeneral(x1), formatGeneral(x2), seconds, x1, x2};
+        return {formatFixedDigits(seconds, 4), formatGeneral(x1), formatGeneral(x2), seconds, x1, x2};
     }
     case 1: {
         const double microfarad = x1 / x2;
-        const QString c = formatFixed(microfarad, 4);
+        const QString c = formatFixedDigits(microfarad, 4);
         return {c, formatGeneral(x2), c, microfarad, x2, microfarad};
     }
     default: {
         const double megaohm = x1 / x2;
-        const QString r = formatFixed(megaohm, 4);
+        const QString r = formatFixedDigits(megaohm, 4);
         return {r, r, formatGeneral(x2), megaohm, megaohm, x2};
     }
     }

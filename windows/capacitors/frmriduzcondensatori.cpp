@@ -80,7 +80,7 @@ void frmriduzcondensatori::calculate()
     // positive: nothing impossible is shown, so it is computed as any other.
     const ShownCapacitance shown = showCapacitance(checkFinite(c1 * c2 / (c1 - c2)), false);
     put(lblriduzione, {shown.value, shown.quantityUnit()},
-        tr(kPrefix) + formatFixed(shown.value, 1) + QStringLiteral("  ") + shown.shownUnit());
+        tr(kPrefix) + formatFixedDigits(shown.value, 1) + QStringLiteral("  ") + shown.shownUnit());
 }
 
 } // namespace zf

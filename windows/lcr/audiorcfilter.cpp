@@ -47,7 +47,7 @@ void AudioRcWindow::calculateCells(QLineEdit *txtfrequenza, std::initializer_lis
     const double nanofarad = audiorc::ladderPicofarad(f) / 1000;
     const double kiloohm = audiorc::resistanceKiloohm(nanofarad, f);
     auto resistance = [](double kohm) {
-        return formatPattern(kohm, QStringLiteral("#,##0.#")) + QCoreApplication::translate("audiorcfilter", " Kohm");
+        return formatPatternDigits(kohm, QStringLiteral("#,##0.#")) + QCoreApplication::translate("audiorcfilter", " Kohm");
     };
     auto capacitance = [](double nF) {
         return formatGeneral(nF) + QCoreApplication::translate("audiorcfilter", " nF");

@@ -109,7 +109,7 @@ void frmCircuitiRLC::calculate()
     // The net reactance comes from the two reactances as they are shown.
     const double inductive = L * f.value() * 6.283184, capacitive = 159190 / (C * f.value());
     const QString xl = formatPattern(inductive, pattern);
-    const QString xc = formatPattern(capacitive, pattern);
+    const QString xc = formatPatternDigits(capacitive, pattern);
     const double X = readBack(xl) - readBack(xc);
     const double Zs = std::hypot(X, R);
     const double Zp = std::fabs(roundedPattern(std::fabs(X * (R / Zs)), pattern));
@@ -118,7 +118,7 @@ void frmCircuitiRLC::calculate()
     put(lblreattanzaInduttiva, inductive, tr("REATTANZA INDUTTIVA = ") + xl + tr(" OHM"));
     put(lblreattanzaCapacitiva, capacitive, tr("REATTANZA CAPACITIVA = ") + xc + tr(" OHM"));
     put(lblreattanzatotale, X,
-        tr("REATTANZA TOTALE = ") + formatPattern(X, QStringLiteral("#,##0.#")) + tr(" OHM"));
+        tr("REATTANZA TOTALE = ") + formatPatternDigits(X, QStringLiteral("#,##0.#")) + tr(" OHM"));
     put(lblImpedenzaserie, Zs, tr("IMPEDENZA TOT. SERIE = ") + formatPattern(Zs, pattern) + tr(" OHM"));
     put(lblimpedenzaparallelo, Zp, tr("IMPEDENZA TOT. PARALLELO = ") + formatGeneral(Zp) + tr(" OHM"));
     put(lblsfasamento, fi.value(), tr("LO SFASAMENTO E' DI : ") + formatGeneral(fi.value()) + tr(" gradi"));

@@ -47,18 +47,18 @@ void frmLC::calculate()
     double Zp = HUGE_VAL;
     if (Xl != Xc) {
         Zp = nonNegative(Xl * Xc / Zs);
-        parallel = tr("IMPEDENZA PARALLELO ") + formatFixed(Zp, 1) + tr(" Ohm");
+        parallel = tr("IMPEDENZA PARALLELO ") + formatFixedDigits(Zp, 1) + tr(" Ohm");
     }
     const double resonant = 159.154976 / std::sqrt(L * C);
-    const QString resonance = formatFixed(resonant, 3);
+    const QString resonance = formatFixedDigits(resonant, 3);
 
-    put(lblimpserie, Zs, tr("IMPEDENZA SERIE ") + formatFixed(Zs, 1) + tr(" Ohm"));
+    put(lblimpserie, Zs, tr("IMPEDENZA SERIE ") + formatFixedDigits(Zs, 1) + tr(" Ohm"));
     put(lblimpparallelo, Zp, parallel);
     put(lblfases, phaseSeries, tr("ANGOLO DI FASE SERIE  ") + formatGeneral(phaseSeries) + tr("  GRADI"));
     put(lblfasep, phaseParallel, tr("ANGOLO DI FASE PARALLELO ") + formatFixed(phaseParallel, 1)
                       + tr("  GRADI"));
     put(lblrisonanza, resonant, tr("LA RISONANZA E' A MHz: ") + resonance);
-    put(lblreattanza, Xc, tr("Xc = ") + formatFixed(Xc, 1) + tr("   Xl = ") + formatFixed(Xl, 1)
+    put(lblreattanza, Xc, tr("Xc = ") + formatFixedDigits(Xc, 1) + tr("   Xl = ") + formatFixedDigits(Xl, 1)
                           + tr(" Ohm"));
 }
 

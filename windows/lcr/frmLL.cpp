@@ -58,8 +58,8 @@ void frmLL::calculate()
     const double Lp = L1 * L2 / Ls;
     const double Xs = nonNegative(Ls * f * 6.28), Xp = nonNegative(Lp * f * 6.28);
     const QString pattern = QStringLiteral("#,##0.#");
-    put(lblimpserie, Xs, tr("IMPEDENZA SERIE ") + formatPattern(Xs, pattern) + tr(" Ohm"));
-    put(lblimpparallelo, Xp, tr("IMPEDENZA PARALLELO ") + formatGeneral(readBack(formatPattern(Xp, pattern)))
+    put(lblimpserie, Xs, tr("IMPEDENZA SERIE ") + formatPatternDigits(Xs, pattern) + tr(" Ohm"));
+    put(lblimpparallelo, Xp, tr("IMPEDENZA PARALLELO ") + formatGeneral(readBack(formatPatternDigits(Xp, pattern)))
                              + tr(" Ohm"));
     put(lblfase, 90, tr("ANGOLO DI FASE 90° "));
 }

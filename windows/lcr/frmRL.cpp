@@ -33,9 +33,9 @@ void frmRL::calculate()
     const double phaseSeries = degrees(std::atan(Xl / R)), phaseParallel = degrees(std::atan(R / Xl));
     put(lblimpserie, modulus, tr("IMPEDENZA SERIE ") + formatPattern(modulus, pattern) + tr(" Ohm"));
     put(lblimpparallelo, Zp, tr("IMPEDENZA PARALLELO ") + formatGeneral(Zp) + tr(" Ohm"));
-    put(lblfases, phaseSeries, tr("ANGOLO DI FASE SERIE  ") + formatPattern(phaseSeries, pattern)
+    put(lblfases, phaseSeries, tr("ANGOLO DI FASE SERIE  ") + formatPatternDigits(phaseSeries, pattern)
                       + tr("  GRADI"));
-    put(lblfasep, phaseParallel, tr("ANGOLO DI FASE PARALLELO ") + formatPattern(phaseParallel, pattern)
+    put(lblfasep, phaseParallel, tr("ANGOLO DI FASE PARALLELO ") + formatPatternDigits(phaseParallel, pattern)
                       + tr("  GRADI"));
 }
 

@@ -81,9 +81,9 @@ void frmRLR::calculate()
     const double phase = std::atan(R2 * Xl / (R1 * R1 + R1 * R2 + Xl * Xl)) * 180 / 3.14159265358979;
     const QString tenths = QStringLiteral("#,##0.#"), hundredths = QStringLiteral("#,##0.##");
     put(lblimp, Z, tr("L' IMPEDENZA E'  ") + formatPattern(Z, tenths) + tr(" Ohm"));
-    put(lblfi, phase, tr("ANGOLO DI FASE   ") + formatGeneral(readBack(formatPattern(phase, hundredths)))
+    put(lblfi, phase, tr("ANGOLO DI FASE   ") + formatGeneral(readBack(formatPatternDigits(phase, hundredths)))
                    + tr("  GRADI"));
-    put(lbll, Xl, QStringLiteral("XL = ") + formatPattern(Xl, tenths) + tr(" Ohm"));
+    put(lbll, Xl, QStringLiteral("XL = ") + formatPatternDigits(Xl, tenths) + tr(" Ohm"));
     // The reactance is a value on the drawing: it takes the result style, the letter did not.
     style::applyResult(lbll);
 }

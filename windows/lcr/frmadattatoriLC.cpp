@@ -211,7 +211,7 @@ void frmadattatoriLC::calculate()
     const QString C1 = formatFixed(c1, 1);
     const QString L1 = formatFixed(l1, 2);
     const QString C2 = formatFixed(c2, 1);
-    const QString L2 = formatFixed(l2, 2);
+    const QString L2 = formatFixedDigits(l2, 2);
     const bool stepUp = Zin < Zout;
     m_frequency = f;
     lbldescrizione->setText(tr(stepUp ? kStepUp : kStepDown));

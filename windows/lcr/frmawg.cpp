@@ -55,7 +55,7 @@ void frmawg::convert()
     }
     // Negative gauges are 00, 000 ...; one so large that the diameter overflows shows nothing.
     const double diameter = 0.127 * std::pow(92.0, (36 - n) / 39);
-    const QString d = formatFixed(diameter, 3);
+    const QString d = formatFixedDigits(diameter, 3);
     put(lbld, diameter, tr(kPrefix) + d + tr(kSuffix));
     show({lbl2});
 }

@@ -126,10 +126,10 @@ void frmbobinamulticircolare::calculate()
     put(lbloutput, shown, output);
     put(lbllunghezzafilo, lengthCm / 100, tr("la lunghezza del filo è ") + formatGeneral(lengthCm / 100)
                               + tr(" metri circa"));
-    put(lbldiametrofilo, 10 * d, tr("il diametro del filo è  ") + formatFixed(10 * d, 2) + tr(" mm"));
+    put(lbldiametrofilo, 10 * d, tr("il diametro del filo è  ") + formatFixedDigits(10 * d, 2) + tr(" mm"));
     put(lblspirestrato, perLayer, tr("le spire per strato sono ") + formatFixed(perLayer, 1));
     put(lblstratispire, layers, tr("gli strati sono ") + formatFixed(layers, 1));
-    put(lblresistenza, resistance, tr("la resistenza alla DC è Ohm ") + formatFixed(resistance, 2));
+    put(lblresistenza, resistance, tr("la resistenza alla DC è Ohm ") + formatFixedDigits(resistance, 2));
     showLegends(formatGeneral(r), formatGeneral(R), formatGeneral(b), formatGeneral(c));
     show({Frame2});
 }

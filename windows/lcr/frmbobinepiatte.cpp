@@ -136,11 +136,12 @@ void frmbobinepiatte::calculate()
     positive(N);
     const double A = S * (N - 1) + W * N;  // inner side, mm
     const double B = 3 * A;                // outer side, mm
-    const double L = roundedFixed(coil::squareSpiralInductance(N, A, B));
+    const double inductance = coil::squareSpiralInductance(N, A, B);
+    const double L = roundedFixed(inductance, decimalsForDigits(inductance));
 
     const QString mm = tr(" mm");
-    put(Label1, B, formatFixed(B, 1) + mm);
-    put(Label2, A, formatFixed(A, 1) + mm);
+    put(Label1, B, formatFixedDigits(B, 1) + mm);
+    put(Label2, A, formatFixedDigits(A, 1) + mm);
     put(Label3, W, formatGeneral(W) + mm);
     put(Label4, S, formatGeneral(S) + mm);
     for (QLabel *l : {Label1, Label2, Label3, Label4})

@@ -66,9 +66,9 @@ void frmfattoreQ::calculate()
     put(lblzserie, r->Zs, tr("IMPEDENZA SERIE : ") + formatFixed(r->Zs) + tr(" Ohm"));
     put(lblzparallelo, r->Zp,
         tr("IMPEDENZA PARALLELO : ") + formatGeneral(roundedFixed(r->Zp)) + tr(" Ohm"));
-    put(lblqserie, r->Qs, tr("IL Q DEL CIRCUITO SERIE E' =  ") + formatFixed(r->Qs));
+    put(lblqserie, r->Qs, tr("IL Q DEL CIRCUITO SERIE E' =  ") + formatFixedDigits(r->Qs));
     put(lbllbserie, r->BWs, tr("LARGHEZZA DI BANDA SERIE = ") + formatFixed(r->BWs) + tr(" KHz"));
-    put(lblqparallelo, r->Qp, tr("IL Q DEL CIRCUITO PARALLELO E' =  ") + formatFixed(r->Qp));
+    put(lblqparallelo, r->Qp, tr("IL Q DEL CIRCUITO PARALLELO E' =  ") + formatFixedDigits(r->Qp));
     put(lbllbparallelo, r->BWp,
         tr("LARGHEZZA DI BANDA PARALLELO = ") + formatFixed(r->BWp) + tr(" KHz"));
     show({Frame1});

@@ -57,7 +57,7 @@ void frmimpcapparallelo::calculate()
     const double capacitorCurrent = V / Xc;
     const QString IC = formatPattern(capacitorCurrent, QStringLiteral("#0.###"));
     const QString ILText = formatGeneral(IL);
-    put(lblimpedenza, Z, tr("L'IMPEDENZA TOTALE E' DI ") + formatPattern(Z, QStringLiteral("##,##0.##"))
+    put(lblimpedenza, Z, tr("L'IMPEDENZA TOTALE E' DI ") + formatPatternDigits(Z, QStringLiteral("##,##0.##"))
                           + tr(" Ohm "));
     if (c.W <= 0) {
         put(lbltensione, kNoNumber, tr("NON E '  STATA APPLICATA NESSUNA POTENZA"));

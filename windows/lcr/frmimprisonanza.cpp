@@ -55,7 +55,7 @@ void frmimprisonanza::calculate()
     put(lblzserie, r->Zs, tr("IMPEDENZA SERIE : ") + formatGeneral(r->Zs) + tr(" Ohm"));
     put(lblzparallelo, r->Zp,
         tr("IMPEDENZA PARALLELO : ") + formatGeneral(roundedFixed(r->Zp, 1)) + tr(" Ohm"));
-    put(lblqserie, r->Qs, tr("IL Q DEL CIRCUITO SERIE E' =  ") + formatFixed(r->Qs, 1));
+    put(lblqserie, r->Qs, tr("IL Q DEL CIRCUITO SERIE E' =  ") + formatFixedDigits(r->Qs, 1));
     put(lbllbserie, r->BWs,
         tr("LARGHEZZA DI BANDA SERIE = ") + formatGeneral(roundedFixed(r->BWs, 3)) + tr(" KHz"));
 }

@@ -172,7 +172,7 @@ void frmmicrobobine::calculate()
     put(lbllungbobina, Lb, tr("lunghezza della bobina : ") + formatGeneral(Lb) + QStringLiteral(" mm"));
     // Along the helix, turn by turn, at the wire centres.
     const double W = nonNegative(N * std::hypot(kPi * diameter, pitch) / 10);
-    put(lbllunghezzafilo, W, tr("lunghezza del conduttore : ") + formatFixed(W, 2) + tr(" cm."));
+    put(lbllunghezzafilo, W, tr("lunghezza del conduttore : ") + formatFixedDigits(W, 2) + tr(" cm."));
     // Copper at 20 °C, 1,724e-8 Ω m: the wire's resistance to direct current.
     const double milliohm = 1.724e-8 * (W / 100) / (kPi * d * d / 4 * 1e-6) * 1000;
     put(lblresistenza, milliohm, tr("resistenza del filo di rame in corrente continua : ") + formatFixed(milliohm, milliohm < 10 ? 2 : 1) + tr(" mΩ"));

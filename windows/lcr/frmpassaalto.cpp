@@ -18,8 +18,8 @@ frmpassaalto::frmpassaalto()
           ladder::Arm::Capacitor,
           ladder::Arm::Coil,
           0.159, 79600, 0.0796, 159000,
-          [](double L) { return formatFixed(L); },
-          [](double C) { return roundedFixed(C, 1); },
+          [](double L) { return formatFixedDigits(L); },
+          [](double C) { return roundedFixed(C, decimalsForDigits(C, 1)); },
       })
 {
 }

@@ -18,8 +18,8 @@ frmpassabasso::frmpassabasso()
           ladder::Arm::Coil,
           ladder::Arm::Capacitor,
           0.318, 159000, 0.159, 318000,
-          [](double L) { return formatPattern(L, QStringLiteral("#,##0.##")); },
-          [](double C) { return roundedPattern(C, QStringLiteral("#,##0.#")); },
+          [](double L) { return formatPatternDigits(L, QStringLiteral("#,##0.##")); },
+          [](double C) { return readBack(formatPatternDigits(C, QStringLiteral("#,##0.#"))); },
       })
 {
 }

@@ -131,7 +131,7 @@ void frmpinetwork::calculate()
     const std::optional<pinetwork::Network> pi = readNetwork(txtinput, txtout, txtq, txtfrequenza);
     if (!pi)
         return;
-    const QString C1 = formatFixed(pi->C1, 2), C2 = formatFixed(pi->C2, 2);
+    const QString C1 = formatFixedDigits(pi->C1, 2), C2 = formatFixedDigits(pi->C2, 2);
     const QString L = formatFixed(pi->L, 3);
     const double Lvalue = readBack(L);
     const double B = roundedFixed(1000 * pi->f / pi->Q, 1);
@@ -139,7 +139,7 @@ void frmpinetwork::calculate()
     m_frequency = pi->f;
     show({Frame1});
     if (Lvalue < 1) {
-        const QString nano = formatGeneral(1000 * Lvalue);
+        const QString nano = formatPatternDigits(1000 * pi->L, QStringLiteral("0"));
         put(lblbobina, {1000 * pi->L, Unit("nH")}, tr("L'INDUTTANZA E' ") + nano + tr(" nanoHENRY"));
         put(lbll, {1000 * pi->L, Unit("nH")}, nano + tr(" nanoH"));
     } else {

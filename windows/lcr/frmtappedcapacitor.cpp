@@ -26,9 +26,11 @@ void frmtappedcapacitor::showElements(const Tank &t)
         const double Ceq = C2 * (1 + q * q) / (q * q);
         C1 = t.Ct * Ceq / (Ceq - t.Ct);
     }
-    const double L = roundHalfEven(t.Lt, 2);
-    C1 = roundHalfEven(positive(C1) * 1e6, 1);
-    C2 = roundHalfEven(positive(C2) * 1e6, 1);
+    // Two decimals (one for the picofarads), more where a small value needs
+    // them for three digits.
+    const double L = roundHalfEven(t.Lt, decimalsForDigits(t.Lt, 2));
+    C1 = roundHalfEven(positive(C1) * 1e6, decimalsForDigits(C1 * 1e6, 1));
+    C2 = roundHalfEven(positive(C2) * 1e6, decimalsForDigits(C2 * 1e6, 1));
     put(tankLegend, L, tr("L'INDUTTANZA E' uH %1").arg(formatGeneral(L)));
     put(upperLegend, C1, formatGeneral(C1) + QStringLiteral(" pF"));
     put(lowerLegend, C2, formatGeneral(C2) + QStringLiteral(" pF"));

@@ -25,9 +25,11 @@ void frmtappedinductor::showElements(const Tank &t)
         const double Leq = q * q * L2 / (1 + q * q);
         L1 = t.Lt - Leq;
     }
-    const double C = roundHalfEven(t.Ct * 1e6, 2);
-    L1 = roundHalfEven(positive(L1), 2);
-    L2 = roundHalfEven(positive(L2), 2);
+    // Two decimals, more where a small value needs them for three digits
+    // (0,0512 µH at 28 MHz).
+    const double C = roundHalfEven(t.Ct * 1e6, decimalsForDigits(t.Ct * 1e6, 2));
+    L1 = roundHalfEven(positive(L1), decimalsForDigits(L1, 2));
+    L2 = roundHalfEven(positive(L2), decimalsForDigits(L2, 2));
     put(tankLegend, C, tr("pF %1").arg(formatGeneral(C)));
     put(upperLegend, L1, formatGeneral(L1) + tr(" uH"));
     put(lowerLegend, L2, formatGeneral(L2) + tr(" uH"));

@@ -177,7 +177,7 @@ void CoaxBalunWindow::recompute()
     if (f <= 0)
         return;
     const double exactQuarter = m_velocityFactor * 75 / f;
-    const double quarter = roundedFixed(exactQuarter, 2);
+    const double quarter = roundedFixed(exactQuarter, decimalsForDigits(exactQuarter, 2));
     put(lbllunghezza, exactQuarter, formatGeneral(quarter) + QCoreApplication::translate("coaxbalun", " mt."));
     show({lbllunghezza});
     if (lbllunghezza1) {

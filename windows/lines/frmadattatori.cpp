@@ -143,9 +143,9 @@ void frmadattatori::calculate()
     positive(zant);
     positive(f);
     const double adapterOhms = std::sqrt(zline * zant);
-    const QString zq = formatFixed(adapterOhms, 1);
+    const QString zq = formatFixedDigits(adapterOhms, 1);
     const double exactLength = vf * 75 / f;
-    const double length = roundedFixed(exactLength, 2);
+    const double length = roundedFixed(exactLength, decimalsForDigits(exactLength, 2));
     put(lblimpadattatore, adapterOhms, tr("IMPEDENZA DELL'ADATTATORE : OHM  %1").arg(zq));
     put(lbllunghezza, exactLength, tr("LUNGHEZZA DELLO SPEZZONE : mt.  %1").arg(formatGeneral(length)));
     put(lbllung, exactLength, formatGeneral(length) + tr(" mt."));

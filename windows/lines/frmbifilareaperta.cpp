@@ -60,7 +60,7 @@ void frmbifilareaperta::calculate()
     const double Z = 276 * std::log10(double(twoH.value()) / d);
     if (!(Z > 0))
         reject();
-    showImpedance(Z, formatPattern(checkFinite(Z), QStringLiteral("#,##0.#")));
+    showImpedance(Z, formatPatternDigits(checkFinite(Z), QStringLiteral("#,##0.#")));
 }
 
 } // namespace zf

@@ -66,7 +66,7 @@ void frmbifilareterra::calculate()
     const double ratio = S / double(twoH.value());
     // The plane mirrors the pair 2h below it: the images lower the spacing ratio.
     const double Z = 276 * std::log10(2 * S / d / std::sqrt(1 + ratio * ratio));
-    showImpedance(Z, formatPattern(positive(Z), QStringLiteral("#,##0.##")));
+    showImpedance(Z, formatPatternDigits(positive(Z), QStringLiteral("#,##0.##")));
 }
 
 } // namespace zf

@@ -64,7 +64,7 @@ void frmbilanciataduepiani::calculate()
         reject();
     const Single Z = 276 * std::log10(2 * h / (3.1415 * d));
     const double ohms = double(Z.value());
-    showImpedance(ohms, formatPattern(positive(ohms), QStringLiteral("#,##0.##")));
+    showImpedance(ohms, formatPatternDigits(positive(ohms), QStringLiteral("#,##0.##")));
 }
 
 } // namespace zf

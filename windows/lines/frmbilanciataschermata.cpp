@@ -67,7 +67,7 @@ void frmbilanciataschermata::calculate()
     const Single v = h / d;
     const double sigma = h / D, sigma2 = sigma * sigma;
     const double Z = 276 * std::log10(2 * double(v.value()) * (1 - sigma2) / (1 + sigma2));
-    showImpedance(Z, formatPattern(positive(Z), QStringLiteral("#,##0.##")));
+    showImpedance(Z, formatPatternDigits(positive(Z), QStringLiteral("#,##0.##")));
 }
 
 } // namespace zf

@@ -195,7 +195,7 @@ void frmesempiadattatori::recompute()
     if (f <= 0)
         return;
     const double exactLength = m_vf * 75 / f;
-    const double length = roundedFixed(exactLength, 2);
+    const double length = roundedFixed(exactLength, decimalsForDigits(exactLength, 2));
     // The feed is 52 Ohm; two sections side by side halve the cable's
     // impedance, two in series double it. The third arrangement shows the
     // first one's value.

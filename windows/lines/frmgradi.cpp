@@ -112,7 +112,7 @@ void frmgradi::calculate()
         return;
     }
     const Single exactRadians = 3.14159 * degrees / 180;
-    const Single radians = roundedFixed(double(exactRadians.value()), 2);
+    const Single radians = roundedFixed(double(exactRadians.value()), decimalsForDigits(double(exactRadians.value()), 2));
     put(lblradianti, double(exactRadians.value()), tr("CORRISPONDE A RADIANTI : ") + formatGeneral(radians.value()));
     show({Frame2});
 }

@@ -72,7 +72,7 @@ void frmguidachiusa::calculate()
     const double A = factor(0.405, rho4), B = factor(0.163, rho4 * rho4), C = factor(0.067, rho4 * rho4 * rho4);
     const Single Z = 138 * std::log10(rho) + 6.48 - 2.34 * A - 0.48 * B - 0.12 * C;
     const double ohms = double(Z.value());
-    showImpedance(ohms, formatPattern(positive(ohms), QStringLiteral("#,##0.##")));
+    showImpedance(ohms, formatPatternDigits(positive(ohms), QStringLiteral("#,##0.##")));
 }
 
 } // namespace zf

@@ -163,7 +163,7 @@ void frmhairpin::calculate()
     const double Lh = 0.97 * theta / (1.2 * f);
     // Every text first: a value beyond what can be shown leaves none of them.
     const QString millimetres = formatFixed(1000 * Lh, 1), centimetres = formatFixed(100 * Lh, 2);
-    const QString reactance = formatFixed(XL, 1), impedance = formatFixed(Z0, 1);
+    const QString reactance = formatFixedDigits(XL, 1), impedance = formatFixedDigits(Z0, 1);
     put(lblxl, XL, tr("L'HAIRPIN DOVRA' AVERE UNA REATTANZA DI OHM %1").arg(reactance));
     put(lblz, Z0, tr("L'HAIRPIN HA UNA IMPEDENZA DI OHM %1").arg(impedance));
     put(lbllunghezza, 100 * Lh, tr("L'HAIRPIN DOVRA' AVERE UNA LUNGHEZZA DI cm %1").arg(centimetres));

@@ -109,8 +109,8 @@ void frmimpedenza::calculate()
     const double ratio = std::log10(D / d);
     const double Z = 138 / std::sqrt(er) * ratio;
     const Single exact = 1000 * 0.0242 * er / ratio;
-    const Single C = roundedFixed(double(exact.value()), 1);
-    const QString impedance = formatFixed(positive(Z), 2);
+    const Single C = roundedFixed(double(exact.value()), decimalsForDigits(double(exact.value()), 1));
+    const QString impedance = formatFixedDigits(positive(Z), 2);
     put(lblc, double(exact.value()), tr(kCapacitance) + formatGeneral(C.value()) + tr(" pF METRO"));
     put(lblimpedenza, Z, tr(kImpedance) + impedance + tr("  OHM"));
 }

@@ -94,13 +94,13 @@ void frmlineabifilare::calculate()
         reject();
     const double spacing = std::log10(2 * D / d);
     const double betweenPF = 1000 * 0.0121 / spacing, toEarthPF = overhead::capacitanceToEarth(h, d);
-    const QString between = formatPattern(positive(betweenPF), kOneDecimal);
-    const QString toEarth = formatPattern(positive(toEarthPF), kOneDecimal);
+    const QString between = formatPatternDigits(positive(betweenPF), kOneDecimal);
+    const QString toEarth = formatPatternDigits(positive(toEarthPF), kOneDecimal);
     // The line with the earth under it, not the wires' two capacitances added.
     const double exactC = positive(overhead::pairCapacitanceAboveEarth(D, h, d));
     const double C = roundedFixed(exactC, 2);
     const double exactL = overhead::loopInductance(spacing);
-    const double L = roundedPattern(exactL, QStringLiteral("#,##0.##"));
+    const double L = readBack(formatPatternDigits(exactL, QStringLiteral("#,##0.##")));
     put(lblcd, betweenPF, tr(kBetween) + between + tr(kPerMetre));
     put(lblct, toEarthPF, tr(kToEarth) + toEarth + tr(kPerMetre));
     put(lblc, exactC, tr(kResulting) + formatGeneral(C) + tr(kPerMetre));

@@ -81,9 +81,9 @@ void frmlineaunifilare::calculate()
     if (4 * h <= d)
         reject(tr("DATI NON CONGRUI"));
     const double capacitancePF = overhead::capacitanceToEarth(h, d);
-    const QString capacitance = formatFixed(positive(capacitancePF), 1);
+    const QString capacitance = formatFixedDigits(positive(capacitancePF), 1);
     const double exactL = overhead::inductanceOverEarth(h, d);
-    const double L = roundedFixed(exactL, 1);
+    const double L = roundedFixed(exactL, decimalsForDigits(exactL, 1));
     put(lblcap, capacitancePF, tr(kCapacitance) + capacitance + tr(" pF PER METRO"));
     put(lblind, exactL, tr(kInductance) + formatGeneral(L) + overhead::microhenryPerMetre());
 }

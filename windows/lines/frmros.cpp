@@ -65,7 +65,7 @@ void frmros::recompute()
     const double reflectedShare = roundedFixed(100 * gamma * gamma, 1);
     const QString reflected = formatFixed(reflectedShare, 1);
     const QString radiated = formatFixed(100 - reflectedShare, 2);
-    const QString coefficient = formatFixed(checkFinite(gamma), 2);
+    const QString coefficient = formatFixedDigits(checkFinite(gamma), 2);
     const double returnLoss = gamma <= 0 ? HUGE_VAL : -20 * std::log10(gamma) + 0.0;
     put(lblimpedenza, 50 * swr, tr("IMPEDENZA DELL'ANTENNA =  %1 o %2 ohm").arg(high, low));
     put(lblwattriflessi, reflectedShare, tr("PERCENTUALE DELL'ENERGIA RIFLESSA =  ") + reflected + QStringLiteral(" %"));
@@ -73,7 +73,7 @@ void frmros::recompute()
         tr("PERCENTUALE DELL'ENERGIA IRRADIATA =  ") + radiated + QStringLiteral(" %"));
     put(lblcoeffriflessione, gamma, tr("COEFFICIENTE DI RIFLESSIONE = ") + coefficient);
     put(lblreturnloss, returnLoss,
-        gamma <= 0 ? tr("RETURN LOSS TENDENTE A INFINITO") : tr("RETURN LOSS = ") + formatFixed(returnLoss, 2) + QStringLiteral(" dB"));
+        gamma <= 0 ? tr("RETURN LOSS TENDENTE A INFINITO") : tr("RETURN LOSS = ") + formatFixedDigits(returnLoss, 2) + QStringLiteral(" dB"));
     show({Frame1});
 }
 

@@ -61,7 +61,7 @@ void frmsingoladuepiani::calculate()
         reject();
     const Single Z = 138 * std::log10(4 * h / (3.14 * d));
     const double ohms = double(Z.value());
-    showImpedance(ohms, formatPattern(positive(ohms), QStringLiteral("#,##0.##")));
+    showImpedance(ohms, formatPatternDigits(positive(ohms), QStringLiteral("#,##0.##")));
 }
 
 } // namespace zf

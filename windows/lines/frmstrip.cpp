@@ -59,7 +59,7 @@ void frmstrip::calculate()
         reject();
     const Single Z = 377 * d / S;
     const double ohms = double(Z.value());
-    showImpedance(ohms, formatPattern(positive(ohms), QStringLiteral("#,##0.##")));
+    showImpedance(ohms, formatPatternDigits(positive(ohms), QStringLiteral("#,##0.##")));
 }
 
 } // namespace zf

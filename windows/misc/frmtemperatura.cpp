@@ -44,8 +44,8 @@ void frmtemperatura::recompute()
     const QString pattern = QStringLiteral("#0.##");
     const double fahrenheit = 9 * c / 5 + 32, reaumur = 0.8 * c;
     const Single kelvin = Single(c + 273);
-    put(lblfahr, fahrenheit, formatPattern(fahrenheit, pattern));
-    put(lblreau, reaumur, formatPattern(reaumur, pattern));
+    put(lblfahr, fahrenheit, formatPatternDigits(fahrenheit, pattern));
+    put(lblreau, reaumur, formatPatternDigits(reaumur, pattern));
     // Read back through the pattern, so the Kelvin value never ends in a bare separator.
     put(lblkelv, double(kelvin.value()), formatGeneral(toSingle(roundedPattern(kelvin.value(), pattern))));
 }

@@ -154,9 +154,9 @@ void frmadattimppassabasso::calculate()
     const std::optional<pinetwork::Network> pi = readNetwork(txtinput, txtout, txtq, txtfrequenza);
     if (!pi)
         return;
-    const QString C1 = formatFixed(pi->C1, 2);
-    const double C2 = roundedFixed(pi->C2, 2);
-    const QString L = formatFixed(pi->L, 1);
+    const QString C1 = formatFixedDigits(pi->C1, 2);
+    const double C2 = roundedFixed(pi->C2, decimalsForDigits(pi->C2, 2));
+    const QString L = formatFixedDigits(pi->L, 1);
     const double microhenry = roundedFixed(pi->L, 3);
 
     // A coil under 1 µH, rounded to the nanohenry, is given in nanohenry.
@@ -164,7 +164,7 @@ void frmadattimppassabasso::calculate()
     Quantity inductance{pi->L, Unit("µH")};
     if (microhenry < 1) {
         inductance = {1000 * pi->L, Unit("nH")};
-        const QString nH = formatGeneral(1000 * microhenry);
+        const QString nH = formatPatternDigits(1000 * pi->L, QStringLiteral("0"));
         coil = nH + tr(" nanoHENRY");
         legend = nH + tr(" nanoH");
     } else {

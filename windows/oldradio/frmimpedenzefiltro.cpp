@@ -90,10 +90,10 @@ void frmimpedenzefiltro::calculate()
     const double wire = 0.7 * std::sqrt(positive(milliampere / 1000));
     const double section = positive(milliampere * milliampere * henry / (40000 * gap));
     const double turns = positive(800000 * gap / milliampere);
-    const double area = roundedFixed(wire * wire * turns * 0.015, 2);
+    const double area = roundedFixed(wire * wire * turns * 0.015, decimalsForDigits(wire * wire * turns * 0.015, 2));
 
-    put(lbld, wire, tr("DIAMETRO DEL FILO ") + formatFixed(wire, 2) + QStringLiteral(" mm"));
-    put(lblsezione, section, tr("SEZIONE DEL NUCLEO ") + formatFixed(section, 2) + tr(" cmq"));
+    put(lbld, wire, tr("DIAMETRO DEL FILO ") + formatFixedDigits(wire, 2) + QStringLiteral(" mm"));
+    put(lblsezione, section, tr("SEZIONE DEL NUCLEO ") + formatFixedDigits(section, 2) + tr(" cmq"));
     put(lbln, turns, tr("IL NUMERO DELLE SPIRE E'   ") + formatFixed(turns, 0));
     put(lblsa, wire * wire * turns * 0.015, tr("AREA OCCUPATA DALL'AVVOLGIMENTO ") + formatGeneral(area) + tr(" cmq"));
 }

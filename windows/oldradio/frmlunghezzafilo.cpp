@@ -67,13 +67,13 @@ void frmlunghezzafilo::calculate()
     const double section = 3.1415926 * (d / 2) * (d / 2);
     // A negative diameter and weight pass the check but give a negative length.
     const double metres = nonNegative(w / (8.89 * section));
-    const QString length = formatFixed(metres, 2);
+    const QString length = formatFixedDigits(metres, 2);
     const double imax = 2.5 * section;
-    const QString current = formatFixed(imax, imax >= 1 ? 2 : 4);
+    const QString current = formatFixedDigits(imax, imax >= 1 ? 2 : 4);
     const Single resistance = Single(readBack(length) * 0.0176 / section);
     const Single shownResistance = Single(roundedFixed(double(resistance.value()), 6));
 
-    put(lblsezione, section, tr("LA SEZIONE DEL FILO E'  ") + formatFixed(section, 3) + tr(" mmq"));
+    put(lblsezione, section, tr("LA SEZIONE DEL FILO E'  ") + formatFixedDigits(section, 3) + tr(" mmq"));
     put(lbllunghezza, metres, tr("LA LUNGHEZZA DEL CONDUTTORE E'  ") + length + tr(" metri"));
     put(lblimax, imax, tr("LA CORRENTE MASSIMA AMMESSA E'  ") + current + tr(" Amp"));
     put(lblrtot, double(resistance.value()),

@@ -152,8 +152,8 @@ void frmtrasformatori::calculate()
     const double ip = roundedPattern(double(power.value()) / vp, kTurnsPattern);
     const double is = roundedPattern(double(power.value()) / vs, kTurnsPattern);
     const double primaryWire = 0.72 * std::sqrt(nonNegative(ip)), secondaryWire = 0.72 * std::sqrt(nonNegative(is));
-    const QString dp = formatPattern(primaryWire, kTurnsPattern);
-    const QString ds = formatPattern(secondaryWire, kTurnsPattern);
+    const QString dp = formatPatternDigits(primaryWire, kTurnsPattern);
+    const QString ds = formatPatternDigits(secondaryWire, kTurnsPattern);
 
     put(lblSL, sg, tr("SEZIONE LORDA mmq: ") + formatGeneral(sg));
     put(lblSN, sn, tr("SEZIONE NETTA mmq: ") + formatGeneral(sn));

@@ -73,8 +73,8 @@ frmtrasfuscita::frmtrasfuscita()
     Drawing *drwstadio = drawing("drwstadio", kSize, paintStage);
     drwstadio->setShows(tr("Stadio finale con il trasformatore d'uscita"));
     lblvalvola = label("lblvalvola", {}, {}, drwstadio);
-    lblpri = result("lblpri", Unit(), {}, {}, drwstadio);
-    lblsec = result("lblsec", Unit(), {}, {}, drwstadio);
+    lblpri = result("lblpri", Unit::count(), {}, {}, drwstadio);
+    lblsec = result("lblsec", Unit::count(), {}, {}, drwstadio);
     partName(lblpri, tr("PRIMARIO"));
     partName(lblsec, tr("SECONDARIO"));
     setBold(lblvalvola);
@@ -84,8 +84,8 @@ frmtrasfuscita::frmtrasfuscita()
 
     Frame2 = frame("Frame2");
     lblnucleo = result("lblnucleo", Unit("cm²"), {}, {}, Frame2);
-    lblspireprim = result("lblspireprim", Unit(), {}, {}, Frame2);
-    lblspiresec = result("lblspiresec", Unit(), {}, {}, Frame2);
+    lblspireprim = result("lblspireprim", Unit::count(), {}, {}, Frame2);
+    lblspiresec = result("lblspiresec", Unit::count(), {}, {}, Frame2);
     reserve(lblspireprim, {tr("IL PRIMARIO E' FORMATO DA ") + QStringLiteral("88888") + tr(" SPIRE CON DIAMETRO ") +
                            QStringLiteral("8,88 mm")});
     reserve(lblspiresec, {tr("IL SECONDARIO E' FORMATO DA ") + QStringLiteral("88888") + tr(" SPIRE CON DIAMETRO ") +

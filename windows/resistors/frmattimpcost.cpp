@@ -138,7 +138,8 @@ void frmattimpcost::calculate()
     for (std::size_t n = 0; n < 4; ++n) {
         const bool last = n == 3;
         auto shown = [last](double value, bool isR3) {
-            return last && isR3 ? formatGeneral(roundedFixed(value, 1)) : formatFixed(value, 1);
+            return last && isR3 ? formatGeneral(roundedFixed(value, decimalsForDigits(value, 1)))
+                                : formatFixedDigits(value, 1);
         };
         put(m_t[n][0], r[n][0], shown(r[n][0], false));
         put(m_t[n][1], r[n][0], shown(r[n][0], false));

@@ -62,8 +62,13 @@ void frmcorresistenza::calculate()
     const int selected = Option1->selected();
     if (selected < 0)
         return;
-    const double imax = roundedFixed(std::sqrt(kWatt[selected] / r), 3);
-    put(lblmaxcorr, imax, tr("LA CORRRENTE MASSIMA E' DI AMPERE %1").arg(formatGeneral(imax)));
+    // P = R·I²; a small current is shown in mA or µA, with three digits.
+    const Quantity imax = inFittingUnit({std::sqrt(kWatt[selected] / r), Unit("A")}, {"A", "mA", "µA"});
+    const QString amount = formatFixedDigits(imax.value, imax.unit.symbol() == QLatin1String("A") ? 3 : 0);
+    put(lblmaxcorr, imax,
+        imax.unit.symbol() == QLatin1String("A")    ? tr("LA CORRRENTE MASSIMA E' DI AMPERE %1").arg(amount)
+        : imax.unit.symbol() == QLatin1String("mA") ? tr("LA CORRRENTE MASSIMA E' DI MILLIAMPERE %1").arg(amount)
+                                                    : tr("LA CORRRENTE MASSIMA E' DI MICROAMPERE %1").arg(amount));
     show({lblmaxcorr});
 }
 

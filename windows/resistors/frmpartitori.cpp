@@ -103,16 +103,17 @@ void frmpartitori::calculate()
     }
     Single current = v / (r1 + double(r2));
     const double v1 = double(current) * r1, v2 = double(current) * double(r2);
-    put(lblV1, v1, tr("Volt %1").arg(formatFixed(v1, 2)));
-    put(lblV2, v2, tr("Volt %1").arg(formatFixed(v2, 2)));
+    put(lblV1, v1, tr("Volt %1").arg(formatFixedDigits(v1, 2)));
+    put(lblV2, v2, tr("Volt %1").arg(formatFixedDigits(v2, 2)));
     put(lblV, v, tr("V. %1").arg(formatGeneral(v)));
-    current = std::fabs(roundedFixed(double(current), 4));
-    if (current >= 1.0f)
-        put(lblcorrente, {double(current.value()), Unit("A")},
-            tr("LA CORRENTE E' :  %1  Amp.").arg(formatGeneral(float(current))));
-    else
-        put(lblcorrente, {double((Single(1000) * current).value()), Unit("mA")},
-            tr("LA CORRENTE E' :  %1  milliAmp.").arg(formatGeneral(float(Single(1000) * current))));
+    // Amperes, milliamperes or microamperes, whichever shows the current
+    // (9,4 Mohm at 12 V draw 1,28 µA) with three digits at least.
+    const Quantity shown = inFittingUnit({std::fabs(double(current)), Unit("A")}, {"A", "mA", "µA"});
+    const QString amount = formatPatternDigits(shown.value, QStringLiteral("#,##0.#"));
+    put(lblcorrente, shown,
+        shown.unit.symbol() == QLatin1String("A")    ? tr("LA CORRENTE E' :  %1  Amp.").arg(amount)
+        : shown.unit.symbol() == QLatin1String("mA") ? tr("LA CORRENTE E' :  %1  milliAmp.").arg(amount)
+                                                     : tr("LA CORRENTE E' :  %1  microAmp.").arg(amount));
 }
 
 } // namespace zf

@@ -84,9 +84,10 @@ void frmresistenzadc::calculate()
         return;
     }
     const double section = 3.14159 * (d / 2) * (d / 2);
-    const double r = roundedFixed(m_resistivity / section, 4);
-    put(lblsezione, section, tr("LA SEZIONE E' mmq %1").arg(formatFixed(section, 2)));
-    put(lblresistenza, r, tr("LA RESISTENZA ELETTRICA E'  %1 Ohm per metro").arg(formatGeneral(r)));
+    const double r = m_resistivity / section;
+    put(lblsezione, section, tr("LA SEZIONE E' mmq %1").arg(formatFixedDigits(section, 2)));
+    put(lblresistenza, r,
+        tr("LA RESISTENZA ELETTRICA E'  %1 Ohm per metro").arg(formatPatternDigits(r, QStringLiteral("0.####"))));
 }
 
 } // namespace zf

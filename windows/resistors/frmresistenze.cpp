@@ -33,7 +33,7 @@ QString withUnit(double ohm)
 {
     const Quantity shown = scaled(ohm);
     if (shown.unit == Unit("Ω"))
-        return formatFixed(shown.value, 1) + QCoreApplication::translate("frmresistenze", "  Ohm");
+        return formatFixedDigits(shown.value, 1) + QCoreApplication::translate("frmresistenze", "  Ohm");
     if (shown.unit == Unit("kΩ"))
         return formatFixed(shown.value, 1) + QCoreApplication::translate("frmresistenze", "  KiloOhm");
     return formatFixed(shown.value, 2) + QCoreApplication::translate("frmresistenze", "  MegaOhm");
@@ -141,8 +141,11 @@ void frmresistenze::inverse()
         message(invalidDataMessage(tr("la resistenza desiderata è sempre inferiore")), txtra);
         return;
     }
-    const double rx = nonNegative(roundedFixed(1 / (1 / wanted - 1 / available), 0));
-    put(lblresrichiesta, rx, tr("LA RESISTENZA DA PORRE IN PARALLELO E' DI Ohm %1").arg(formatGeneral(rx)));
+    // Whole ohms, and decimals where a small value needs them: 1 ohm wanted
+    // down to 0,3 asks for 0,429, not 0.
+    const double rx = nonNegative(1 / (1 / wanted - 1 / available));
+    put(lblresrichiesta, rx,
+        tr("LA RESISTENZA DA PORRE IN PARALLELO E' DI Ohm %1").arg(formatPatternDigits(rx, QStringLiteral("0"))));
     show({lblresrichiesta});
 }
 

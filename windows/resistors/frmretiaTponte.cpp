@@ -83,7 +83,7 @@ void frmretiaTponte::calculate()
     put(lblR1, R1, series);
     put(lblR1a, R1, series);
     put(lblR2, R2, formatFixed(R2, 1));
-    put(lblR3, R3, formatFixed(R3, 1));
+    put(lblR3, R3, formatFixedDigits(R3, 1));
     showPower();
 }
 

@@ -53,7 +53,7 @@ void frmlm317correntecost::calculate()
     }
     // 1.25 V reference across R1; the current in mA gives ohm from 1250.
     const double ohm = 1250 / I;
-    const QString R1 = formatFixed(ohm, 1);
+    const QString R1 = formatFixedDigits(ohm, 1);
     put(lblr1, ohm, R1 + tr(" Ohm"));
     put(lblrisultato, I, tr("PER OTTENERE ") + formatGeneral(I) + tr(" mA LA RESISTENZA DEVE ESSERE  ")
                           + R1 + tr(" OHM"));

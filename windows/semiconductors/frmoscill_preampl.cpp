@@ -84,7 +84,7 @@ void frmoscill_preampl::calculate()
     addCoil(net, 3, F);
     // Matched from the series reactance, not the resistance.
     addCapacitors(net, 26 * net.Xs, 35, 910, F);
-    put(lblbobina, net.L, formatFixed(net.L, 4) + tr(" µH"));
+    put(lblbobina, net.L, formatFixedDigits(net.L, 4) + tr(" µH"));
     put(lblc1, net.C1, picofarad(net.C1));
     put(lblc2, net.C2, picofarad(net.C2));
 }

@@ -141,7 +141,7 @@ void frmpolarizztransistor::calculate()
     const QString R2text = formatPattern(R2computed, kPattern);
     const double R2 = readBack(R2text);
     const double R1computed = biasdivider::upperResistor(Vcc, Vb, R2, Ib / 1000);
-    const QString R1text = formatPattern(R1computed, QStringLiteral("####,### "));
+    const QString R1text = formatPatternDigits(R1computed, QStringLiteral("####,### "));
     if (R2 <= 0 || readBack(R1text) <= 0)
         return impossible();
     put(lblstabilita, G > 20 ? tr("GUADAGNO ECCESSIVO") : QString());
@@ -157,12 +157,12 @@ void frmpolarizztransistor::calculate()
     put(lblIc, Ic * 1000, tr("Corrente di collettore ") + formatPattern(Ic * 1000, QStringLiteral("#0.###"))
                    + tr(" mA"));
     put(lblVc, Vc, tr("Tensione collettore ") + formatPattern(Vc, QStringLiteral("#0.##")) + tr(" Volt"));
-    put(lblVe, Ve, tr("Tensione emettitore ") + formatPattern(Ve, QStringLiteral("#0.##")) + tr(" Volt"));
-    put(lblVb, Vb, tr("Tensione di base ") + formatPattern(Vb, QStringLiteral("#0.##")) + tr(" Volt"));
-    put(lblIb, Ib, tr("Corrente di base ") + formatPattern(Ib, QStringLiteral("#0.####")) + tr(" mA"));
-    put(lblIp, Ip, tr("Corrente di polarizzazione ") + formatPattern(Ip, QStringLiteral("#0.##"))
+    put(lblVe, Ve, tr("Tensione emettitore ") + formatPatternDigits(Ve, QStringLiteral("#0.##")) + tr(" Volt"));
+    put(lblVb, Vb, tr("Tensione di base ") + formatPatternDigits(Vb, QStringLiteral("#0.##")) + tr(" Volt"));
+    put(lblIb, Ib, tr("Corrente di base ") + formatPatternDigits(Ib, QStringLiteral("#0.####")) + tr(" mA"));
+    put(lblIp, Ip, tr("Corrente di polarizzazione ") + formatPatternDigits(Ip, QStringLiteral("#0.##"))
                    + tr(" mA"));
-    put(lblVbase, Vs, tr("max segnale applicabile ") + formatPattern(Vs, QStringLiteral("#0.##"))
+    put(lblVbase, Vs, tr("max segnale applicabile ") + formatPatternDigits(Vs, QStringLiteral("#0.##"))
                       + tr(" Volt"));
     put(lblZI, inputOhm, tr("Impedenza di ingresso ") + Zin + tr(" Ohm"));
     put(Label6, 1, tr("1 uF"));

@@ -214,7 +214,7 @@ void frmdB::example()
         return;
     const Single v = read(txtvoltesempio);
     put(Label9, rv * v.value(), formatPattern(rv * v.value(), kRatioPattern));
-    put(Label10, v.value() / rv, formatPattern(v.value() / rv, kRatioPattern));
+    put(Label10, v.value() / rv, formatPatternDigits(v.value() / rv, kRatioPattern));
 }
 
 } // namespace zf

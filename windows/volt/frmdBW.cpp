@@ -211,14 +211,14 @@ void frmdBW::fromDbw(double x)
     lbloutput1->setText(QStringLiteral("dBm"));
     lblout50->setText(tr("Volt su 50 ohm"));
     lblout75->setText(tr("Volt su 75 ohm"));
-    put(lblvolt50, {std::sqrt(p * 50), Unit("V")}, formatFixed(std::sqrt(p * 50), 2));
-    put(lblvolt75, {std::sqrt(p * 75), Unit("V")}, formatFixed(std::sqrt(p * 75), 2));
+    put(lblvolt50, {std::sqrt(p * 50), Unit("V")}, formatFixedDigits(std::sqrt(p * 50), 2));
+    put(lblvolt75, {std::sqrt(p * 75), Unit("V")}, formatFixedDigits(std::sqrt(p * 75), 2));
     if (x >= 0) {
         lbloutput2->setText(tr("Watt"));
-        put(lblout2, {p, Unit("W")}, formatFixed(p, 3));
+        put(lblout2, {p, Unit("W")}, formatFixedDigits(p, 3));
     } else {
         lbloutput2->setText(tr("milliWatt"));
-        put(lblout2, {p * 1000, Unit("mW")}, formatFixed(p * 1000, 3));
+        put(lblout2, {p * 1000, Unit("mW")}, formatFixedDigits(p * 1000, 3));
     }
 }
 
@@ -238,10 +238,10 @@ void frmdBW::fromDbm(double x)
     lblout75->setText(volts + tr(k75));
     lbloutput2->setText(tr(r->watts));
     const double volts50 = std::sqrt(p * 50) * r->voltScale, volts75 = std::sqrt(p * 75) * r->voltScale;
-    put(lblvolt50, {volts50, Unit(r->voltUnit)}, formatFixed(volts50, 2));
-    put(lblvolt75, {volts75, Unit(r->voltUnit)}, formatFixed(volts75, 2));
+    put(lblvolt50, {volts50, Unit(r->voltUnit)}, formatFixedDigits(volts50, 2));
+    put(lblvolt75, {volts75, Unit(r->voltUnit)}, formatFixedDigits(volts75, 2));
     put(lblout1, {x - 30, Unit("dBW")}, dbw);
-    put(lblout2, {p * r->powerScale, Unit(r->powerUnit)}, formatFixed(p * r->powerScale, 2));
+    put(lblout2, {p * r->powerScale, Unit(r->powerUnit)}, formatFixedDigits(p * r->powerScale, 2));
     lbloutdbuv->setText(tr(kDbuv));
     put(lbldbuv, x + 107, formatGeneral(x + 107));
 }
@@ -264,8 +264,8 @@ void frmdBW::fromWatt(double x)
     put(lblout2, {readBack(dbw) + 30, Unit("dBm")}, formatFixed(readBack(dbw) + 30, 2));
     lblout50->setText(tr("Volt su 50 ohm"));
     lblout75->setText(tr("Volt su 75 ohm"));
-    put(lblvolt50, {std::sqrt(x * 50), Unit("V")}, formatFixed(std::sqrt(x * 50), 2));
-    put(lblvolt75, {std::sqrt(x * 75), Unit("V")}, formatFixed(std::sqrt(x * 75), 2));
+    put(lblvolt50, {std::sqrt(x * 50), Unit("V")}, formatFixedDigits(std::sqrt(x * 50), 2));
+    put(lblvolt75, {std::sqrt(x * 75), Unit("V")}, formatFixedDigits(std::sqrt(x * 75), 2));
 }
 
 } // namespace zf

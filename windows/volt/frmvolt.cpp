@@ -99,27 +99,28 @@ void frmvolt::recompute()
         message(invalidDataMessage(tr("VALORE NEGATIVO")), txtinput);
         return;
     }
-    // Each value is held as its two-decimal text; later steps use what it shows.
+    // Each value is held as its text (two decimals, more where a small value
+    // needs them for three digits); later steps use what it shows.
     double vp = 0;
     if (m_known == 0) {
-        const QString peak = formatFixed(w.kp * x, 2);
+        const QString peak = formatFixedDigits(w.kp * x, 2);
         vp = readBack(peak);
         put(lblout1, w.kp * x, tr("VOLT di picco : ") + peak);
-        put(lblout2, 2 * vp, tr("VOLT picco picco : ") + formatFixed(2 * vp, 2));
+        put(lblout2, 2 * vp, tr("VOLT picco picco : ") + formatFixedDigits(2 * vp, 2));
     } else if (m_known == 1) {
-        const QString peak = formatFixed(x, 2);
+        const QString peak = formatFixedDigits(x, 2);
         vp = readBack(peak);
-        put(lblout1, w.kr * x, tr("VOLT efficaci : ") + formatFixed(w.kr * x, 2));
-        put(lblout2, 2 * x, tr("VOLT picco picco : ") + formatFixed(2 * x, 2));
+        put(lblout1, w.kr * x, tr("VOLT efficaci : ") + formatFixedDigits(w.kr * x, 2));
+        put(lblout2, 2 * x, tr("VOLT picco picco : ") + formatFixedDigits(2 * x, 2));
     } else if (m_known == 2) {
-        const QString peak = formatFixed(x / 2, 2);
+        const QString peak = formatFixedDigits(x / 2, 2);
         vp = readBack(peak);
-        put(lblout1, x / w.kpp, tr("VOLT efficaci : ") + formatFixed(x / w.kpp, 2));
+        put(lblout1, x / w.kpp, tr("VOLT efficaci : ") + formatFixedDigits(x / w.kpp, 2));
         put(lblout2, x / 2, tr("VOLT di picco : ") + peak);
     } else {
         return;
     }
-    put(lblout3, w.ka * vp, tr("VOLT VALORE MEDIO : ") + formatFixed(w.ka * vp, 2));
+    put(lblout3, w.ka * vp, tr("VOLT VALORE MEDIO : ") + formatFixedDigits(w.ka * vp, 2));
 }
 
 } // namespace zf

@@ -108,9 +108,9 @@ void frmvoltwatt::calculate()
         return;
     const UnitRow &u = kUnits[index - 1];
     const double volts = std::sqrt(r * p) * u.m;
-    put(lbloutput, {volts, Unit(u.voltUnit)}, formatFixed(volts, 3) + tr(u.suffix));
+    put(lbloutput, {volts, Unit(u.voltUnit)}, formatFixedDigits(volts, 3) + tr(u.suffix));
     const double level = 10 * std::log10(p / u.d);
-    const double dbm = roundedFixed(level, 1);
+    const double dbm = roundedFixed(level, decimalsForDigits(level, 1));
     put(lbldbm, level, tr("PARI A  ") + formatGeneral(dbm) + tr(" dBm"));
 }
 
