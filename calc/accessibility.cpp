@@ -238,6 +238,8 @@ QString spokenCaption(const QString &caption)
 
 void bindPrompt(QWidget *result, QLabel *prompt) { result->setProperty(kPrompt, QVariant::fromValue(prompt)); }
 
+QLabel *boundPrompt(const QWidget *result) { return qvariant_cast<QLabel *>(result->property(kPrompt)); }
+
 void install()
 {
     static bool installed = false;

@@ -6,6 +6,7 @@
 #include "calc/help.h"
 #include "calc/numberfield.h"
 #include "calc/numbers.h"
+#include "calc/plotting.h"
 #include "calc/style.h"
 #include "calc/windowprint.h"
 #include "calc/windowregistry.h"
@@ -221,6 +222,10 @@ void CalculatorWindow::keyPressEvent(QKeyEvent *event)
         help::showPage(this, m_form);
         return;
     }
+    if (event->key() == Qt::Key_G && event->modifiers() == Qt::ControlModifier && canPlot(this)) {
+        openPlot(this);
+        return;
+    }
     if (event->key() == Qt::Key_F6 && !(event->modifiers() & ~Qt::ShiftModifier)) {
         copying::focusNextValue(this, !(event->modifiers() & Qt::ShiftModifier));
         return;
@@ -407,8 +412,11 @@ void CalculatorWindow::copyResults() const { copying::copyResults(this); }
 
 void CalculatorWindow::contextMenuEvent(QContextMenuEvent *event)
 {
+    std::function<void()> plot;
+    if (canPlot(this))
+        plot = [this] { openPlot(this); };
     copying::showWindowMenu(this, event->globalPos(), [this] { guarded([this] { printSheet(); }); },
-                            [this] { help::showPage(this, m_form); });
+                            [this] { help::showPage(this, m_form); }, plot);
 }
 
 void CalculatorWindow::printSheet()

@@ -52,8 +52,9 @@ QString resultsAsText(const QWidget *window);
 // The same, put on the clipboard.
 void copyResults(const QWidget *window);
 // The window's context menu at `globalPos`: "Copia i risultati", "Stampa…",
-// which runs `print`, and "Guida  (F1)", which runs `help`.
+// which runs `print`, "Grafico…" (Ctrl+G), which runs `plot` where one is
+// given, and "Guida  (F1)", which runs `help`.
 void showWindowMenu(QWidget *window, const QPoint &globalPos, const std::function<void()> &print,
-                    const std::function<void()> &help);
+                    const std::function<void()> &help, const std::function<void()> &plot = {});
 
 } // namespace zf::copying

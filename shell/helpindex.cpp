@@ -48,7 +48,13 @@ QString helpIndex(const QString &query)
                                                           "legge con la sua etichetta. Tab salta i risultati, perché "
                                                           "riempire una finestra non chieda più tasti dei suoi campi. "
                                                           "ESC nella finestra principale ferma il lampeggio del "
-                                                          "titolo.\n\n");
+                                                          "titolo.\n\n")
+                    + QCoreApplication::translate("help", "Ctrl+G in una finestra di calcolo con un campo numerico (o "
+                                                          "«Grafico…» nel suo menu contestuale) apre il suo grafico: un "
+                                                          "dato fatto variare da un valore a un altro, i risultati scelti "
+                                                          "disegnati e messi in tabella, da copiare, salvare in CSV, come "
+                                                          "immagine o stampare. Vedi [Il grafico di un calcolo]"
+                                                          "(guida:frmgrafico).\n\n");
     if (!query.trimmed().isEmpty()) {
         static QHash<QString, std::vector<FinderEntry>> entriesIn;  // by language
         auto entries = entriesIn.find(textsLanguage());

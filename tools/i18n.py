@@ -39,6 +39,7 @@ PARTS = {
     "resistors": ["windows/resistors"],
     "semiconductors": ["windows/semiconductors"],
     "volt": ["windows/volt"],
+    "plot": ["plotmodule"],
 }
 
 

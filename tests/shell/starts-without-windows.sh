@@ -1,6 +1,7 @@
 #!/bin/sh
-# The program shows its main window without loading the windows library or
-# the print module: they load when first needed.
+# The program shows its main window without loading the windows library, the
+# print module or the plot module and its chart library: they load when first
+# needed.
 #   starts-without-windows.sh PROGRAM
 QT_QPA_PLATFORM=offscreen "$1" &
 pid=$!
@@ -19,10 +20,10 @@ maps=$(cat /proc/$pid/maps 2>/dev/null)
 kill $pid 2>/dev/null
 wait $pid 2>/dev/null
 echo "$maps" | grep -q libzefirante_core || { echo "the program did not stay up"; exit 1; }
-for part in libzefirante_windows zefirante-print; do
+for part in libzefirante_windows zefirante-print zefirante-plot libQt6Charts libQt6Svg; do
   if echo "$maps" | grep -q "$part"; then
     echo "$part is loaded at start"
     exit 1
   fi
 done
-echo "Started without the windows library and the print module."
+echo "Started without the windows library, the print module and the plot module."
