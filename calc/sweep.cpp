@@ -25,14 +25,20 @@ std::optional<double> converted(double value, const Unit &from, const Unit &to)
 // Every digit a double needs to read back, with the separator asked for.
 QString cellNumber(double x, QChar decimalSeparator)
 {
-    QString text = QString::number(x, 'g', 17);
-    // The shortest of the forms that read back exactly.
-    for (int digits = 1; digits <= 17; ++digits) {
-        const QString shorter = QString::number(x, 'g', digits);
-        if (shorter.toDouble() == x) {
-            text = shorter;
-            break;
-        }
+    // The fewest significant digits that read back exactly, written out in
+    // full where a spreadsheet reads that best, with an exponent beyond.
+    int digits = 1;
+    while (digits < 17 && QString::number(x, 'g', digits).toDouble() != x)
+        ++digits;
+    QString text;
+    const double magnitude = std::fabs(x);
+    if (x == 0) {
+        text = QStringLiteral("0");
+    } else if (magnitude >= 1e-6 && magnitude < 1e15) {
+        const int decimals = std::max(0, digits - 1 - int(std::floor(std::log10(magnitude))));
+        text = QString::number(x, 'f', decimals);
+    } else {
+        text = QString::number(x, 'g', digits);
     }
     if (decimalSeparator != QLatin1Char('.'))
         text.replace(QLatin1Char('.'), decimalSeparator);

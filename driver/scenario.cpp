@@ -61,7 +61,7 @@ QStringList splitStep(const QString &line, bool &ok)
             bool closed = false;
             while (i < n) {
                 if (line[i] == '\\' && i + 1 < n) {
-                    word += line[i + 1] == 'n' ? QChar('\n') : line[i + 1];
+                    word += line[i + 1] == 'n' ? QChar('\n') : line[i + 1] == 't' ? QChar('\t') : line[i + 1];
                     i += 2;
                 } else if (line[i] == '"') {
                     ++i;
@@ -690,14 +690,19 @@ private:
             // save-to FILE: a plot window's next saves write FILE, its dialog not shown.
             if (!needArgs(words, 1)) return;
             setSaveToFile(words[1]);
-        } else if (verb == QLatin1String("expect-file")) {
+        } else if (verb == QLatin1String("expect-file") || verb == QLatin1String("expect-file-contains")) {
+            // expect-file FILE TEXT: the file holds exactly TEXT; expect-file-contains: TEXT among its bytes.
             if (!needArgs(words, 2)) return;
             QFile file(words[1]);
             if (!file.open(QIODevice::ReadOnly)) {
                 fail(QStringLiteral("cannot read %1").arg(words[1]));
                 return;
             }
-            expectEqual(QStringLiteral("content of %1").arg(words[1]), words[2], QString::fromUtf8(file.readAll()));
+            const QByteArray content = file.readAll();
+            if (verb == QLatin1String("expect-file"))
+                expectEqual(QStringLiteral("content of %1").arg(words[1]), words[2], QString::fromUtf8(content));
+            else if (!content.contains(words[2].toUtf8()))
+                fail(QStringLiteral("%1 does not contain \"%2\"").arg(words[1], words[2]));
         } else if (verb == QLatin1String("expect-clipboard")) {
             if (!needArgs(words, 1)) return;
             expectEqual(QStringLiteral("clipboard"), words[1], QApplication::clipboard()->text());

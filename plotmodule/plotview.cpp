@@ -192,6 +192,7 @@ PlotView::PlotView(QWidget *parent) : QWidget(parent)
     m_chartView->viewport()->setMouseTracking(true);
     m_chartView->viewport()->installEventFilter(this);
     m_chartView->installEventFilter(this);
+    connect(m_chart, &QChart::plotAreaChanged, this, [this] { placeCursorLine(); });
 
     m_reading = new QLabel(this);
     m_reading->setObjectName(QStringLiteral("lblcursore"));
@@ -408,7 +409,6 @@ void PlotView::rebuildChart()
     m_cursorLine = new QGraphicsLineItem(m_chart);
     m_cursorLine->setPen(QPen(darkGround(this) ? QColor(0xe0, 0xe0, 0xe0) : QColor(0x40, 0x40, 0x40), 1, Qt::DashLine));
     m_cursorLine->setZValue(20);
-    connect(m_chart, &QChart::plotAreaChanged, this, [this] { placeCursorLine(); }, Qt::UniqueConnection);
 }
 
 void PlotView::placeCursorLine()

@@ -37,6 +37,8 @@ namespace {
 
 const char *const kFormName = "frmgrafico";
 
+QString said(const char *source) { return QCoreApplication::translate("plotwindow", source); }
+
 // A number as the user types it in a field of this window: the point, or
 // the regional decimal comma.
 std::optional<double> typedNumber(const QString &text)
@@ -91,41 +93,41 @@ PlotWindow::PlotWindow(CalculatorWindow *calculator) : QWidget(calculator, Qt::W
 {
     setObjectName(QLatin1String(kFormName));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(tr("Grafico - %1").arg(calculator->windowTitle().simplified()));
+    setWindowTitle(said(QT_TRANSLATE_NOOP("plotwindow", "Grafico - %1")).arg(calculator->windowTitle().simplified()));
     m_evaluator = std::make_unique<Evaluator>(calculator->formName());
     for (const InputDescription &input : m_evaluator->inputs())
         if (input.kind == InputDescription::Kind::Field && input.numeric)
             m_inputs.push_back(input);
 
-    auto *lblingresso = new QLabel(tr("&Ingresso da variare"), this);
+    auto *lblingresso = new QLabel(said(QT_TRANSLATE_NOOP("plotwindow", "&Ingresso da variare")), this);
     cmbingresso = new QComboBox(this);
     cmbingresso->setObjectName(QStringLiteral("cmbingresso"));
     for (const InputDescription &input : m_inputs)
         cmbingresso->addItem(inputEntry(input), input.name);
     lblingresso->setBuddy(cmbingresso);
 
-    auto *lblda = new QLabel(tr("&Da"), this);
+    auto *lblda = new QLabel(said(QT_TRANSLATE_NOOP("plotwindow", "&Da")), this);
     txtda = new QLineEdit(this);
     txtda->setObjectName(QStringLiteral("txtda"));
     lblda->setBuddy(txtda);
-    auto *lbla = new QLabel(tr("&A"), this);
+    auto *lbla = new QLabel(said(QT_TRANSLATE_NOOP("plotwindow", "&A")), this);
     txta = new QLineEdit(this);
     txta->setObjectName(QStringLiteral("txta"));
     lbla->setBuddy(txta);
-    auto *lblpunti = new QLabel(tr("&Punti"), this);
+    auto *lblpunti = new QLabel(said(QT_TRANSLATE_NOOP("plotwindow", "&Punti")), this);
     txtpunti = new QLineEdit(QStringLiteral("101"), this);
     txtpunti->setObjectName(QStringLiteral("txtpunti"));
     lblpunti->setBuddy(txtpunti);
-    chklog = new QCheckBox(tr("Scala &logaritmica"), this);
+    chklog = new QCheckBox(said(QT_TRANSLATE_NOOP("plotwindow", "Scala &logaritmica")), this);
     chklog->setObjectName(QStringLiteral("chklog"));
-    cmdtraccia = new QPushButton(tr("&Traccia"), this);
+    cmdtraccia = new QPushButton(said(QT_TRANSLATE_NOOP("plotwindow", "&Traccia")), this);
     cmdtraccia->setObjectName(QStringLiteral("cmdtraccia"));
     cmdtraccia->setDefault(true);
 
-    auto *lblrisultati = new QLabel(tr("&Risultati"), this);
+    auto *lblrisultati = new QLabel(said(QT_TRANSLATE_NOOP("plotwindow", "&Risultati")), this);
     lstrisultati = new QListWidget(this);
     lstrisultati->setObjectName(QStringLiteral("lstrisultati"));
-    lstrisultati->setAccessibleName(tr("Risultati"));
+    lstrisultati->setAccessibleName(said(QT_TRANSLATE_NOOP("plotwindow", "Risultati")));
     lblrisultati->setBuddy(lstrisultati);
     lstrisultati->setMaximumHeight(fontMetrics().height() * 6);
 
@@ -135,24 +137,24 @@ PlotWindow::PlotWindow(CalculatorWindow *calculator) : QWidget(calculator, Qt::W
 
     m_view = new PlotView(this);
 
-    auto *lbldecimali = new QLabel(tr("Decimali nel CSV"), this);
+    auto *lbldecimali = new QLabel(said(QT_TRANSLATE_NOOP("plotwindow", "Decimali nel CSV")), this);
     cmbdecimali = new QComboBox(this);
     cmbdecimali->setObjectName(QStringLiteral("cmbdecimali"));
-    cmbdecimali->addItem(tr("virgola (,)"), QStringLiteral(","));
-    cmbdecimali->addItem(tr("punto (.)"), QStringLiteral("."));
+    cmbdecimali->addItem(said(QT_TRANSLATE_NOOP("plotwindow", "virgola (,)")), QStringLiteral(","));
+    cmbdecimali->addItem(said(QT_TRANSLATE_NOOP("plotwindow", "punto (.)")), QStringLiteral("."));
     cmbdecimali->setCurrentIndex(regional().decimalSeparator == QLatin1String(",") ? 0 : 1);
     lbldecimali->setBuddy(cmbdecimali);
-    cmdcopia = new QPushButton(tr("&Copia la tabella"), this);
+    cmdcopia = new QPushButton(said(QT_TRANSLATE_NOOP("plotwindow", "&Copia la tabella")), this);
     cmdcopia->setObjectName(QStringLiteral("cmdcopia"));
-    cmdcsv = new QPushButton(tr("&Salva CSV…"), this);
+    cmdcsv = new QPushButton(said(QT_TRANSLATE_NOOP("plotwindow", "&Salva CSV…")), this);
     cmdcsv->setObjectName(QStringLiteral("cmdcsv"));
-    cmdimmagine = new QPushButton(tr("Salva &immagine…"), this);
+    cmdimmagine = new QPushButton(said(QT_TRANSLATE_NOOP("plotwindow", "Salva &immagine…")), this);
     cmdimmagine->setObjectName(QStringLiteral("cmdimmagine"));
-    cmdstampa = new QPushButton(tr("Stam&pa…"), this);
+    cmdstampa = new QPushButton(said(QT_TRANSLATE_NOOP("plotwindow", "Stam&pa…")), this);
     cmdstampa->setObjectName(QStringLiteral("cmdstampa"));
-    cmdguida = new QPushButton(tr("&Guida (F1)"), this);
+    cmdguida = new QPushButton(said(QT_TRANSLATE_NOOP("plotwindow", "&Guida (F1)")), this);
     cmdguida->setObjectName(QStringLiteral("cmdguida"));
-    cmdchiudi = new QPushButton(tr("C&hiudi"), this);
+    cmdchiudi = new QPushButton(said(QT_TRANSLATE_NOOP("plotwindow", "C&hiudi")), this);
     cmdchiudi->setObjectName(QStringLiteral("cmdchiudi"));
     for (QPushButton *b : {cmdcopia, cmdcsv, cmdimmagine, cmdstampa, cmdguida, cmdchiudi})
         b->setAutoDefault(false);
@@ -329,7 +331,7 @@ void PlotWindow::replot()
     range.logarithmic = chklog->isChecked();
     QString problem;
     if (!from || !to || !pointsOk)
-        problem = tr("Da, A e Punti vogliono un numero");
+        problem = said(QT_TRANSLATE_NOOP("plotwindow", "Da, A e Punti vogliono un numero"));
     else {
         range.from = *from;
         range.to = *to;
@@ -357,7 +359,7 @@ void PlotWindow::replot()
         value && *value >= std::min(range.from, range.to) && *value <= std::max(range.from, range.to)) {
         m_evaluator->set(range.input, asTypedNumber(*value));
         const Evaluation e = m_evaluator->evaluate();
-        m_mark = {tr("Punto della calcolatrice"), *value, {}};
+        m_mark = {said(QT_TRANSLATE_NOOP("plotwindow", "Punto della calcolatrice")), *value, {}};
         for (const SweepColumn &column : m_sweep.results) {
             std::optional<double> v;
             for (const EvaluatedResult &r : e.results)
@@ -445,19 +447,19 @@ QString PlotWindow::fileToSave(const QString &caption, const QString &filters, Q
 
 void PlotWindow::saveCsv()
 {
-    const QString path = fileToSave(tr("Salva la tabella"), tr("CSV (*.csv)"));
+    const QString path = fileToSave(said(QT_TRANSLATE_NOOP("plotwindow", "Salva la tabella")), said(QT_TRANSLATE_NOOP("plotwindow", "CSV (*.csv)")));
     if (path.isEmpty())
         return;
     const QString file = QFileInfo(path).suffix().isEmpty() ? path + QStringLiteral(".csv") : path;
     if (!m_view->saveCsv(file, cmbdecimali->currentData().toString().front()))
-        present(this, {tr("IL FILE NON SI SALVA: %1").arg(file), errorTitle()});
+        present(this, {said(QT_TRANSLATE_NOOP("plotwindow", "IL FILE NON SI SALVA: %1")).arg(file), errorTitle()});
 }
 
 void PlotWindow::savePicture()
 {
     QString filter;
     const QString path =
-        fileToSave(tr("Salva il grafico"), QStringLiteral("PNG (*.png);;SVG (*.svg);;PDF (*.pdf)"), &filter);
+        fileToSave(said(QT_TRANSLATE_NOOP("plotwindow", "Salva il grafico")), QStringLiteral("PNG (*.png);;SVG (*.svg);;PDF (*.pdf)"), &filter);
     if (path.isEmpty())
         return;
     QString file = path;
@@ -466,7 +468,7 @@ void PlotWindow::savePicture()
                 : filter.startsWith(QLatin1String("PDF")) ? QStringLiteral(".pdf")
                                                           : QStringLiteral(".png");
     if (!m_view->savePicture(file))
-        present(this, {tr("IL FILE NON SI SALVA: %1").arg(file), errorTitle()});
+        present(this, {said(QT_TRANSLATE_NOOP("plotwindow", "IL FILE NON SI SALVA: %1")).arg(file), errorTitle()});
 }
 
 void PlotWindow::keyPressEvent(QKeyEvent *event)

@@ -47,8 +47,8 @@ check 0 "7${tab}10.1857142857" frmdipoli --sweep txtfrequenza=7:14:2
 # Thomson's formula, 10 µH and 100 pF: 1/(2π√(LC)) = 5032.92 kHz, on a log scale of C.
 check 0 "100${tab}5032.92" frmrisonanza txtinduttanza=10 --sweep "txtcapacità=10:1000:3:log"
 # A refused point is a gap with the window's message; a negative C, one without a message.
-check 0 "0${tab}${tab}${tab}${tab}DATA MISSING" frmrisonanza txtinduttanza=10 --sweep "txtcapacità=-100:100:5" --language en
-check 0 '"note": "DATA MISSING"' frmrisonanza txtinduttanza=10 --sweep "txtcapacità=-100:100:5" --json --language en
+check 0 "0${tab}${tab}${tab}${tab}MISSING DATA" frmrisonanza txtinduttanza=10 --sweep "txtcapacità=-100:100:5" --language en
+check 0 '"note": "MISSING DATA"' frmrisonanza txtinduttanza=10 --sweep "txtcapacità=-100:100:5" --json --language en
 check 1 'txtros=1:2' frmros --sweep txtros=1:2
 check 1 'log' frmros --sweep txtros=0:10:5:log
 check 1 'lblreturnloss' frmros --sweep lblreturnloss=1:2:3
