@@ -72,8 +72,8 @@ std::vector<double> sweepValues(const SweepRange &range)
         const double t = double(i) / last;
         double x;
         if (range.logarithmic) {
-            const double sign = range.from < 0 ? -1 : 1;
-            x = sign * std::exp(std::log(std::fabs(range.from)) * (1 - t) + std::log(std::fabs(range.to)) * t);
+            // As a ratio raised to a power, which lands on the decades exactly (10·100^0.5 is 100).
+            x = range.from * std::pow(range.to / range.from, t);
         } else {
             x = range.from + (range.to - range.from) * t;
         }

@@ -230,7 +230,9 @@ TEST_F(Sweeps, ARefusedPointIsAGapWithItsReason)
     EXPECT_NEAR(*t.rows[3].values[f], 7117.6, 0.1);
 }
 
-// The table's text: a header of names and units, every digit of each value,
+// The table's text: a header of names and units, every digit of each value
+// (one unit in the last place above 7117,625 reads back only from its sixteen
+// digits, as Python's repr writes it: 7117.625000000001),
 // an empty cell for a gap and the reason in the last column; as CSV with the
 // decimal comma the fields part at a semicolon, and a field holding the
 // separator is quoted.
@@ -241,12 +243,12 @@ TEST(SweepTable, ItsTextHasAHeaderOfNamesAndUnits)
     t.results = {{QStringLiteral("lblf"), QStringLiteral("Frequenza"), Unit("kHz")},
                  {QStringLiteral("lbln"), QStringLiteral("Spire"), Unit()}};
     t.rows = {{0.5, {7117.6250000000009, 2.5}, {}}, {0, {std::nullopt, std::nullopt}, QStringLiteral("MANCANO DATI; DATI")}};
-    EXPECT_EQ(tableAsText(t),
-              QStringLiteral("Capacità [pF]\tFrequenza [kHz]\tSpire\tNota\n"
-                             "0.5\t7117.6250000000009\t2.5\t\n"
-                             "0\t\t\tMANCANO DATI; DATI\n"));
-    EXPECT_EQ(tableAsText(t, QLatin1Char(','), QLatin1Char(';')),
-              QStringLiteral("Capacità [pF];Frequenza [kHz];Spire;Nota\n"
-                             "0,5;7117,6250000000009;2,5;\n"
-                             "0;;;\"MANCANO DATI; DATI\"\n"));
+    EXPECT_EQ(tableAsText(t).toStdString(),
+              "Capacità [pF]\tFrequenza [kHz]\tSpire\tNota\n"
+              "0.5\t7117.625000000001\t2.5\t\n"
+              "0\t\t\tMANCANO DATI; DATI\n");
+    EXPECT_EQ(tableAsText(t, QLatin1Char(','), QLatin1Char(';')).toStdString(),
+              "Capacità [pF];Frequenza [kHz];Spire;Nota\n"
+              "0,5;7117,625000000001;2,5;\n"
+              "0;;;\"MANCANO DATI; DATI\"\n");
 }
