@@ -99,22 +99,22 @@ PlotWindow::PlotWindow(CalculatorWindow *calculator) : QWidget(calculator, Qt::W
         if (input.kind == InputDescription::Kind::Field && input.numeric)
             m_inputs.push_back(input);
 
-    auto *lblingresso = new QLabel(said(QT_TRANSLATE_NOOP("plotwindow", "&Ingresso da variare")), this);
+    auto *lblingresso = new QLabel(said(QT_TRANSLATE_NOOP("plotwindow", "Ingresso da variare")), this);
     cmbingresso = new QComboBox(this);
     cmbingresso->setObjectName(QStringLiteral("cmbingresso"));
     for (const InputDescription &input : m_inputs)
         cmbingresso->addItem(inputEntry(input), input.name);
     lblingresso->setBuddy(cmbingresso);
 
-    auto *lblda = new QLabel(said(QT_TRANSLATE_NOOP("plotwindow", "&Da")), this);
+    auto *lblda = new QLabel(said(QT_TRANSLATE_NOOP("plotwindow", "Da")), this);
     txtda = new QLineEdit(this);
     txtda->setObjectName(QStringLiteral("txtda"));
     lblda->setBuddy(txtda);
-    auto *lbla = new QLabel(said(QT_TRANSLATE_NOOP("plotwindow", "&A")), this);
+    auto *lbla = new QLabel(said(QT_TRANSLATE_NOOP("plotwindow", "A")), this);
     txta = new QLineEdit(this);
     txta->setObjectName(QStringLiteral("txta"));
     lbla->setBuddy(txta);
-    auto *lblpunti = new QLabel(said(QT_TRANSLATE_NOOP("plotwindow", "&Punti")), this);
+    auto *lblpunti = new QLabel(said(QT_TRANSLATE_NOOP("plotwindow", "Punti")), this);
     txtpunti = new QLineEdit(QStringLiteral("101"), this);
     txtpunti->setObjectName(QStringLiteral("txtpunti"));
     lblpunti->setBuddy(txtpunti);
@@ -124,7 +124,7 @@ PlotWindow::PlotWindow(CalculatorWindow *calculator) : QWidget(calculator, Qt::W
     cmdtraccia->setObjectName(QStringLiteral("cmdtraccia"));
     cmdtraccia->setDefault(true);
 
-    auto *lblrisultati = new QLabel(said(QT_TRANSLATE_NOOP("plotwindow", "&Risultati")), this);
+    auto *lblrisultati = new QLabel(said(QT_TRANSLATE_NOOP("plotwindow", "Risultati")), this);
     lstrisultati = new QListWidget(this);
     lstrisultati->setObjectName(QStringLiteral("lstrisultati"));
     lstrisultati->setAccessibleName(said(QT_TRANSLATE_NOOP("plotwindow", "Risultati")));

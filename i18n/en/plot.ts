@@ -27,32 +27,12 @@
         <translation>Plot - %1</translation>
     </message>
     <message>
-        <source>&amp;Ingresso da variare</source>
-        <translation>&amp;Input to vary</translation>
-    </message>
-    <message>
-        <source>&amp;Da</source>
-        <translation>&amp;From</translation>
-    </message>
-    <message>
-        <source>&amp;A</source>
-        <translation>&amp;To</translation>
-    </message>
-    <message>
-        <source>&amp;Punti</source>
-        <translation>&amp;Points</translation>
-    </message>
-    <message>
         <source>Scala &amp;logaritmica</source>
         <translation>&amp;Logarithmic scale</translation>
     </message>
     <message>
         <source>&amp;Traccia</source>
-        <translation>P&amp;lot</translation>
-    </message>
-    <message>
-        <source>&amp;Risultati</source>
-        <translation>&amp;Results</translation>
+        <translation>&amp;Draw</translation>
     </message>
     <message>
         <source>Risultati</source>
@@ -117,6 +97,22 @@
     <message>
         <source>Salva il grafico</source>
         <translation>Save the plot</translation>
+    </message>
+    <message>
+        <source>Ingresso da variare</source>
+        <translation>Input to vary</translation>
+    </message>
+    <message>
+        <source>Da</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>Punti</source>
+        <translation>Points</translation>
     </message>
 </context>
 </TS>
