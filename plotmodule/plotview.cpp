@@ -192,6 +192,10 @@ PlotView::PlotView(QWidget *parent) : QWidget(parent)
     m_chartView->viewport()->setMouseTracking(true);
     m_chartView->viewport()->installEventFilter(this);
     m_chartView->installEventFilter(this);
+    // One cursor line, over the series, whatever the data drawn.
+    m_cursorLine = new QGraphicsLineItem(m_chart);
+    m_cursorLine->setZValue(20);
+    m_cursorLine->hide();
     connect(m_chart, &QChart::plotAreaChanged, this, [this] { placeCursorLine(); });
 
     m_reading = new QLabel(this);
@@ -244,13 +248,14 @@ void PlotView::setData(PlotData data)
     m_cursor = -1;
     if (!m_data.x.empty())
         setCursorIndex(std::clamp(previous < 0 ? int(m_data.x.size()) / 2 : previous, 0, int(m_data.x.size()) - 1));
-    else
+    else {
         m_reading->clear();
+        m_cursorLine->hide();
+    }
 }
 
 void PlotView::rebuildChart()
 {
-    m_cursorLine = nullptr;  // the chart's scene owns it, and goes with the series
     m_chart->removeAllSeries();
     for (QAbstractAxis *axis : m_chart->axes())
         m_chart->removeAxis(axis), delete axis;
@@ -329,8 +334,18 @@ void PlotView::rebuildChart()
 
     const double xLow = *std::min_element(m_data.x.begin(), m_data.x.end()) / m_xScale.divisor;
     const double xHigh = *std::max_element(m_data.x.begin(), m_data.x.end()) / m_xScale.divisor;
-    if (xLow < xHigh)
+    if (xLow < xHigh) {
         xAxis->setRange(xLow, xHigh);
+        // Ticks on round values (1, 2 or 5 times a power of ten) within the data's own range.
+        if (auto *linear = qobject_cast<QValueAxis *>(xAxis)) {
+            const double raw = (xHigh - xLow) / 5;
+            const double decade = std::pow(10.0, std::floor(std::log10(raw)));
+            const double step = raw / decade < 1.5 ? decade : raw / decade < 3.5 ? 2 * decade : raw / decade < 7.5 ? 5 * decade : 10 * decade;
+            linear->setTickType(QValueAxis::TicksDynamic);
+            linear->setTickAnchor(std::ceil(xLow / step) * step);
+            linear->setTickInterval(step);
+        }
+    }
 
     // Each series in runs between its gaps, one legend entry for all of them.
     for (std::size_t i = 0; i < m_data.series.size(); ++i) {
@@ -406,7 +421,6 @@ void PlotView::rebuildChart()
         }
     }
 
-    m_cursorLine = new QGraphicsLineItem(m_chart);
     m_cursorLine->setPen(QPen(darkGround(this) ? QColor(0xe0, 0xe0, 0xe0) : QColor(0x40, 0x40, 0x40), 1, Qt::DashLine));
     m_cursorLine->setZValue(20);
 }

@@ -71,7 +71,7 @@ QString inputEntry(const InputDescription &input)
 void placeBeside(QWidget *window, QWidget *owner)
 {
     const QFontMetrics metrics(window->font());
-    const QSize size(std::max(metrics.averageCharWidth() * 110, 760), std::max(owner->height(), metrics.height() * 40));
+    const QSize size(std::max(metrics.averageCharWidth() * 110, 760), std::max(owner->height(), metrics.height() * 52));
     window->resize(size);
     const QScreen *screen = owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
     if (!screen)
