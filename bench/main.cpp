@@ -12,6 +12,7 @@
 #include "shell/frmzefirante.h"
 #include "bench/firstpaint.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QDir>
@@ -227,7 +228,9 @@ int measurePlots(const QStringList &only)
         auto *points = plot->findChild<QLineEdit *>(QStringLiteral("txtpunti"));
         auto *draw = plot->findChild<QPushButton *>(QStringLiteral("cmdtraccia"));
         points->setText(QStringLiteral("1001"));
-        PaintWatch watch(plot->findChild<QWidget *>(QStringLiteral("grfgrafico")));
+        // The chart is drawn in its view's viewport.
+        auto *chart = qobject_cast<QAbstractScrollArea *>(plot->findChild<QWidget *>(QStringLiteral("grfgrafico")));
+        PaintWatch watch(chart ? chart->viewport() : plot);
         t.restart();
         draw->click();
         plot->repaint();

@@ -327,6 +327,10 @@ std::vector<ResultDescription> Evaluator::numericResults() const
             prompt = bound->text().simplified();
         if (prompt.isEmpty())
             prompt = nameInText(r.label->text());
+        // A value on a drawing, by the name of its part ("R1").
+        if (const QString part = r.label->property("zfPartName").toString().simplified();
+            prompt.isEmpty() && !part.isEmpty() && !part.front().isDigit())
+            prompt = part;
         while (prompt.endsWith(QLatin1Char(':')) || prompt.endsWith(QLatin1Char('=')) || prompt.endsWith(QLatin1Char(' ')))
             prompt.chop(1);
         if (prompt.isEmpty())

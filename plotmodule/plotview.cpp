@@ -278,7 +278,7 @@ void PlotView::rebuildChart()
     QAbstractAxis *xAxis = nullptr;
     if (logarithmic) {
         auto *axis = new QLogValueAxis;
-        axis->setLabelFormat(QStringLiteral("%g"));
+        axis->setLabelFormat(QStringLiteral("%.6g"));
         axis->setBase(10);
         axis->setMinorTickCount(8);
         xAxis = axis;
