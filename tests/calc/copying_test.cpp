@@ -197,7 +197,7 @@ TEST_F(Copying, AnyWindowPrintsFromItsContextMenu)
     setPrintToFile(QString());
 
     EXPECT_EQ(entries, QStringList({QStringLiteral("Copia i risultati"), QStringLiteral("Stampa\u2026"),
-                                    QStringLiteral("Guida  (F1)")}));
+                                    QStringLiteral("Grafico\u2026"), QStringLiteral("Guida  (F1)")}));
     EXPECT_GT(QFileInfo(pdf).size(), 0);
     EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char(' ')).toStdString();
     EXPECT_TRUE(w->findChild<QPushButton *>(QStringLiteral("cmdcalcola"))->isVisible());
