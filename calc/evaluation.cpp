@@ -306,6 +306,15 @@ void Evaluator::takeInputsFrom(const CalculatorWindow &live)
     for (const QComboBox *list : live.findChildren<QComboBox *>())
         if (!list->objectName().isEmpty() && list->currentIndex() >= 0)
             set(list->objectName(), list->currentText());
+    // The picture the user chose last, which shows the fields that follow.
+    const Drawing *chosen = nullptr;
+    for (const QWidget *w : live.findChildren<QWidget *>())
+        if (const auto *picture = dynamic_cast<const Drawing *>(w);
+            picture && picture->isClickable() && picture->property("zfChosen").isValid()
+            && (!chosen || picture->property("zfChosen").toULongLong() > chosen->property("zfChosen").toULongLong()))
+            chosen = picture;
+    if (chosen && !chosen->objectName().isEmpty())
+        set(chosen->objectName(), QStringLiteral("1"));
     for (const QLineEdit *field : live.findChildren<QLineEdit *>())
         if (isField(field) && !field->objectName().isEmpty()) {
             // As the user typed it: with the regional separator, which set() takes.

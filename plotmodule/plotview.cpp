@@ -281,8 +281,14 @@ void PlotView::rebuildChart()
     if (logarithmic) {
         auto *axis = new QLogValueAxis;
         axis->setLabelFormat(QStringLiteral("%.6g"));
-        axis->setBase(10);
-        axis->setMinorTickCount(8);
+        // Decades where the range spans two or more; else its octaves, so
+        // that a range of one decade still reads on several ticks.
+        double low = INFINITY, high = 0;
+        for (double x : m_data.x)
+            low = std::min(low, x), high = std::max(high, x);
+        const bool decades = std::log10(high / low) >= 2;
+        axis->setBase(decades ? 10 : 2);
+        axis->setMinorTickCount(decades ? 8 : 0);
         xAxis = axis;
     } else {
         auto *axis = new QValueAxis;

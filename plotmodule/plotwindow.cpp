@@ -1,6 +1,7 @@
 #include "plotmodule/plotwindow.h"
 
 #include "calc/calculatorwindow.h"
+#include "calc/drawing.h"
 #include "calc/help.h"
 #include "calc/messages.h"
 #include "calc/numbers.h"
@@ -272,6 +273,10 @@ void PlotWindow::followCalculator()
             connect(option, &QAbstractButton::toggled, this, changed);
     for (QComboBox *list : m_calculator->findChildren<QComboBox *>())
         connect(list, &QComboBox::currentIndexChanged, this, changed);
+    // A picture the user clicks to choose (a filter's shape) is followed too.
+    for (QWidget *w : m_calculator->findChildren<QWidget *>())
+        if (const auto *picture = dynamic_cast<const Drawing *>(w); picture && picture->isClickable())
+            w->installEventFilter(this);
     // Closed with the calculator, which may only hide.
     m_calculator->installEventFilter(this);
 }
@@ -488,6 +493,8 @@ bool PlotWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_calculator && event->type() == QEvent::Hide)
         close();
+    else if (watched != m_calculator && (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::KeyPress))
+        m_follow->start();
     return QWidget::eventFilter(watched, event);
 }
 
