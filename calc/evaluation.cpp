@@ -334,12 +334,12 @@ std::vector<ResultDescription> Evaluator::numericResults() const
         QString prompt;
         if (const QLabel *bound = accessibility::boundPrompt(r.label))
             prompt = bound->text().simplified();
+        // A value on a drawing, by the name of its part ("R1", "Vcc").
+        if (const QString part = r.label->property("zfPartName").toString().simplified();
+            prompt.isEmpty() && std::any_of(part.begin(), part.end(), [](QChar c) { return c.isLetter(); }))
+            prompt = part;
         if (prompt.isEmpty())
             prompt = nameInText(r.label->text());
-        // A value on a drawing, by the name of its part ("R1").
-        if (const QString part = r.label->property("zfPartName").toString().simplified();
-            prompt.isEmpty() && !part.isEmpty() && !part.front().isDigit())
-            prompt = part;
         while (prompt.endsWith(QLatin1Char(':')) || prompt.endsWith(QLatin1Char('=')) || prompt.endsWith(QLatin1Char(' ')))
             prompt.chop(1);
         if (prompt.isEmpty())
