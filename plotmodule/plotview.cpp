@@ -331,6 +331,8 @@ void PlotView::rebuildChart()
             axis->setRange((low - pad) / scale.divisor, (high + pad) / scale.divisor);
             axis->applyNiceNumbers();
         }
+        // The second axis draws no grid of its own over the first's.
+        axis->setGridLineVisible(u == 0);
         m_chart->addAxis(axis, u == 0 ? Qt::AlignLeft : Qt::AlignRight);
         yAxes.push_back(axis);
         yScales.push_back(scale);
