@@ -153,13 +153,6 @@ SweepTable sweep(Evaluator &evaluator, const SweepRange &range, const QStringLis
     SweepTable table;
     table.input.name = range.input;
     table.input.prompt = range.input;
-    for (const InputDescription &input : evaluator.inputs())
-        if (input.name == range.input) {
-            table.input.prompt = input.prompt;
-            table.input.unit = input.unit;
-        }
-    while (table.input.prompt.endsWith(QLatin1Char(':')) || table.input.prompt.endsWith(QLatin1Char(' ')))
-        table.input.prompt.chop(1);
 
     const std::vector<double> xs = sweepValues(range);
     std::vector<Evaluation> evaluations;
@@ -180,6 +173,15 @@ SweepTable sweep(Evaluator &evaluator, const SweepRange &range, const QStringLis
     }
     if (declared.empty())
         declared = evaluator.numericResults();
+    // The input's prompt and unit as the options given make them (an option
+    // may rename a field), read once they are applied.
+    for (const InputDescription &input : evaluator.inputs())
+        if (input.name == range.input) {
+            table.input.prompt = input.prompt;
+            table.input.unit = input.unit;
+        }
+    while (table.input.prompt.endsWith(QLatin1Char(':')) || table.input.prompt.endsWith(QLatin1Char(' ')))
+        table.input.prompt.chop(1);
     for (const ResultDescription &r : declared)
         if (results.isEmpty() || results.contains(r.name))
             table.results.push_back({r.name, r.prompt, r.unit});

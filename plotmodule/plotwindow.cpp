@@ -352,6 +352,11 @@ void PlotWindow::replot()
 
     m_evaluator->takeInputsFrom(*m_calculator);
     m_sweep = sweep(*m_evaluator, range);
+    // The fields as the calculator's options name them now.
+    for (const InputDescription &input : m_evaluator->inputs())
+        for (int i = 0; i < cmbingresso->count(); ++i)
+            if (cmbingresso->itemData(i).toString() == input.name && cmbingresso->itemText(i) != inputEntry(input))
+                cmbingresso->setItemText(i, inputEntry(input));
     // Results with no value anywhere in the range are not offered.
     std::vector<bool> present(m_sweep.results.size(), false);
     for (const SweepRow &row : m_sweep.rows)
