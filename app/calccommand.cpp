@@ -5,10 +5,12 @@
 #include "calc/netlist.h"
 #include "calc/numbers.h"
 #include "calc/standardparts.h"
+#include "calc/sweep.h"
 #include "shell/language.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -28,7 +30,8 @@ void print(FILE *to, const QString &line) { std::fputs(qPrintable(line + QLatin1
 QString usage()
 {
     return text(QT_TRANSLATE_NOOP("calccommand",
-                                  "Uso: zefirante calc FORM [INGRESSO=VALORE]... [--json] [--language it|en]\n"
+                                  "Uso: zefirante calc FORM [INGRESSO=VALORE]... [--sweep INGRESSO=DA:A:PUNTI[:log]] [--json] "
+                                  "[--language it|en]\n"
                                   "     zefirante calc FORM [INGRESSO=VALORE]... [--netlist | --response DA:A:PUNTI] "
                                   "[--series E6|E12|E24|E48|E96]\n"
                                   "     zefirante calc --list [--language it|en]\n"
@@ -40,6 +43,11 @@ QString usage()
                                   "(Image2=1)\n"
                                   "  --json           un oggetto: per ogni risultato, per nome, "
                                   "{\"value\": numero, \"unit\": \"…\", \"text\": \"…\"}\n"
+                                  "  --sweep INGRESSO=DA:A:PUNTI[:log]  fa variare un campo da DA ad A in PUNTI punti (in "
+                                  "scala logaritmica con :log) e scrive la tabella: un'intestazione di nomi e unità, poi una "
+                                  "riga per punto, separata da tabulazioni, col punto decimale; dove la finestra rifiuta il "
+                                  "punto, celle vuote e il suo messaggio nella colonna Nota. Con --json, un oggetto con le "
+                                  "colonne e le righe\n"
                                   "  --list           ogni finestra con il suo titolo e i suoi ingressi (nome, unità, "
                                   "intervallo)\n"
                                   "  --netlist        la netlist SPICE del circuito progettato dalla finestra\n"
@@ -168,6 +176,46 @@ QJsonValue number(const std::optional<double> &value)
     return value && std::isfinite(*value) ? QJsonValue(*value) : QJsonValue(QJsonValue::Null);
 }
 
+QJsonObject columnObject(const SweepColumn &column)
+{
+    return {{QStringLiteral("name"), column.name},
+            {QStringLiteral("prompt"), column.prompt},
+            {QStringLiteral("unit"), column.unit.symbol()}};
+}
+
+int printSweep(Evaluator &evaluator, const SweepRange &range, bool json)
+{
+    bool isField = false;
+    for (const InputDescription &input : evaluator.inputs())
+        isField = isField || (input.name == range.input && input.kind == InputDescription::Kind::Field && input.numeric);
+    if (!isField) {
+        print(stderr, text(QT_TRANSLATE_NOOP("calccommand", "zefirante calc: %1 non è un campo numerico della finestra"))
+                          .arg(range.input));
+        return 1;
+    }
+    const SweepTable table = sweep(evaluator, range);
+    if (!json) {
+        std::fputs(qPrintable(tableAsText(table)), stdout);
+        return 0;
+    }
+    QJsonArray results, rows;
+    for (const SweepColumn &c : table.results)
+        results.append(columnObject(c));
+    for (const SweepRow &row : table.rows) {
+        QJsonObject values{{table.input.name, row.x}};
+        for (std::size_t i = 0; i < table.results.size(); ++i)
+            values.insert(table.results[i].name, number(row.values[i]));
+        if (!row.reason.isEmpty())
+            values.insert(QStringLiteral("note"), row.reason);
+        rows.append(values);
+    }
+    const QJsonObject document{{QStringLiteral("input"), columnObject(table.input)},
+                               {QStringLiteral("results"), results},
+                               {QStringLiteral("rows"), rows}};
+    std::fputs(QJsonDocument(document).toJson(QJsonDocument::Indented).constData(), stdout);
+    return 0;
+}
+
 } // namespace
 
 int runCalcCommand(const QStringList &arguments)
@@ -176,10 +224,21 @@ int runCalcCommand(const QStringList &arguments)
     CircuitRequest circuit;
     QString form;
     QStringList assignments;
+    std::optional<SweepRange> sweepRange;
     for (qsizetype i = 2; i < arguments.size(); ++i) {
         const QString &a = arguments[i];
         if (a == QLatin1String("--json")) {
             json = true;
+        } else if (a == QLatin1String("--sweep") || a.startsWith(QLatin1String("--sweep="))) {
+            const QString spec = a.contains(QLatin1Char('=')) && a.startsWith(QLatin1String("--sweep="))
+                                     ? a.mid(8)
+                                     : (++i < arguments.size() ? arguments[i] : QString());
+            QString error;
+            sweepRange = parseSweep(spec, &error);
+            if (!sweepRange) {
+                print(stderr, QStringLiteral("zefirante calc: ") + error);
+                return 1;
+            }
         } else if (a == QLatin1String("--list")) {
             listing = true;
         } else if (a == QLatin1String("--netlist")) {
@@ -232,6 +291,8 @@ int runCalcCommand(const QStringList &arguments)
             return 1;
         }
     }
+    if (sweepRange)
+        return printSweep(evaluator, *sweepRange, json);
     const Evaluation evaluation = evaluator.evaluate();
     for (const Message &m : evaluation.messages)
         print(stderr, m.prompt);

@@ -4,6 +4,9 @@
 #include "calc/evaluation.h"
 #include "calc/messages.h"
 #include "calc/numbers.h"
+#include "calc/numberfield.h"
+#include "calc/plotting.h"
+#include "calc/sweep.h"
 #include "calc/windowregistry.h"
 #include "driver/support.h"
 #include "shell/frmzefirante.h"
@@ -11,10 +14,13 @@
 #include "bench/firstpaint.h"
 #include "bench/mapnotify.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QPointer>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -261,6 +267,103 @@ int measureEvaluations()
     return 0;
 }
 
+namespace {
+
+// A value of a field's useful range, as the evaluations take it.
+double usefulValue(const zf::Range &range)
+{
+    if (std::isfinite(range.from) && std::isfinite(range.to))
+        return range.from > 0 ? std::sqrt(range.from * range.to) : (range.from + range.to) / 2;
+    if (std::isfinite(range.from))
+        return std::max(1.0, range.from * 2);
+    return 1;
+}
+
+} // namespace
+
+// The plot of each calculator that has one, at 1,001 points: every declared
+// number field at a value of its useful range, the first varied from half to
+// twice its value. First the sweep alone, as the command line runs it; then
+// the plot window's own: the sweep and the drawing of the plot and its table,
+// until painted.
+int measurePlots(const QStringList &only)
+{
+    std::printf("%-28s %12s %16s\n", "window", "sweep ms", "sweep+draw ms");
+    std::vector<std::pair<double, QString>> sweeps, plots;
+    for (const QString &form : zf::calculatorForms()) {
+        if (!only.isEmpty() && !only.contains(form))
+            continue;
+        zf::CalculatorWindow *window = zf::openWindow(form, zf::OpenMode::Modeless);
+        if (!window || !zf::canPlot(window)) {
+            if (window)
+                window->close();
+            continue;
+        }
+        QString first;
+        double firstValue = 1;
+        for (const zf::InputDeclaration &input : window->quantities().inputs()) {
+            if (input.field->objectName().isEmpty() || !input.field->isVisibleTo(window) || !input.field->isEnabled())
+                continue;
+            const double value = usefulValue(input.range);
+            zf::replaceAsTyped(input.field, zf::asTypedNumber(value).replace(QLatin1Char('.'), zf::regional().decimalSeparator));
+            if (first.isEmpty()) {
+                first = input.field->objectName();
+                firstValue = value;
+            }
+        }
+        if (first.isEmpty()) {
+            window->close();
+            continue;
+        }
+        QCoreApplication::processEvents();
+
+        zf::Evaluator evaluator(form);
+        evaluator.takeInputsFrom(*window);
+        QElapsedTimer t;
+        t.start();
+        const zf::SweepTable table = zf::sweep(evaluator, {first, firstValue / 2, firstValue * 2, 1001, false});
+        sweeps.emplace_back(ms(t), form);
+
+        window->focusControl(window->findChild<QLineEdit *>(first));
+        QWidget *plot = zf::openPlot(window);
+        if (!plot) {
+            window->close();
+            continue;
+        }
+        QCoreApplication::processEvents();
+        auto *points = plot->findChild<QLineEdit *>(QStringLiteral("txtpunti"));
+        auto *draw = plot->findChild<QPushButton *>(QStringLiteral("cmdtraccia"));
+        points->setText(QStringLiteral("1001"));
+        // The chart is drawn in its view's viewport.
+        auto *chart = qobject_cast<QAbstractScrollArea *>(plot->findChild<QWidget *>(QStringLiteral("grfgrafico")));
+        PaintWatch watch(chart ? chart->viewport() : plot);
+        t.restart();
+        draw->click();
+        plot->repaint();
+        waitForPaint({&watch});
+        plots.emplace_back(ms(t), form);
+        std::printf("%-28s %12.1f %16.1f\n", qPrintable(form), sweeps.back().first, plots.back().first);
+        std::fflush(stdout);
+        plot->close();
+        window->close();
+        QCoreApplication::processEvents();
+    }
+    if (plots.empty()) {
+        std::printf("no window has a plot\n");
+        return 1;
+    }
+    std::vector<double> all;
+    for (const auto &[time, form] : plots)
+        all.push_back(time);
+    const auto slowest = *std::max_element(plots.begin(), plots.end());
+    const auto slowestSweep = *std::max_element(sweeps.begin(), sweeps.end());
+    std::printf("\n1,001 points: sweep and draw median %.1f ms, slowest %.1f ms (%s); sweep alone slowest %.1f ms (%s); "
+                "over %zu windows\n",
+                median(all), slowest.first, qPrintable(slowest.second), slowestSweep.first,
+                qPrintable(slowestSweep.second), plots.size());
+    return 0;
+}
+
 int main(int argc, char **argv)
 {
     if (qgetenv("QT_QPA_PLATFORM").isEmpty() && qgetenv("DISPLAY").isEmpty() && qgetenv("WAYLAND_DISPLAY").isEmpty())
@@ -285,6 +388,8 @@ int main(int argc, char **argv)
         return measureEvaluations();
     if (toMap)
         return measureStartToMap(numbers.isEmpty() ? 31 : std::max(1, numbers.front().toInt()));
+    if (const qsizetype at = app.arguments().indexOf(QStringLiteral("--plots")); at > 0)
+        return measurePlots(app.arguments().mid(at + 1));
 
     // The program against a bare Qt program that shows one label, alternated
     // so that both meet the same machine.

@@ -395,6 +395,8 @@ QString lastAnnouncement(const QWidget *window)
 
 void bindPrompt(QWidget *result, QLabel *prompt) { result->setProperty(kPrompt, QVariant::fromValue(prompt)); }
 
+QLabel *boundPrompt(const QWidget *result) { return qvariant_cast<QLabel *>(result->property(kPrompt)); }
+
 void install()
 {
     static bool installed = false;

@@ -43,5 +43,7 @@ void namePrompted(QWidget *window);
 // that has no text yet when the window settles (it takes one at the first
 // calculation, with the result).
 void bindPrompt(QWidget *result, QLabel *prompt);
+// The prompt bound to a result by either of the above, or nullptr.
+QLabel *boundPrompt(const QWidget *result);
 
 } // namespace zf::accessibility

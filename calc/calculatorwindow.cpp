@@ -8,6 +8,7 @@
 #include "calc/netlist.h"
 #include "calc/numberfield.h"
 #include "calc/numbers.h"
+#include "calc/plotting.h"
 #include "calc/style.h"
 #include "calc/windowprint.h"
 #include "calc/windowregistry.h"
@@ -224,6 +225,10 @@ void CalculatorWindow::keyPressEvent(QKeyEvent *event)
         help::showPage(this, m_form);
         return;
     }
+    if (event->key() == Qt::Key_G && event->modifiers() == Qt::ControlModifier && canPlot(this)) {
+        openPlot(this);
+        return;
+    }
     if (event->key() == Qt::Key_F6 && !(event->modifiers() & ~Qt::ShiftModifier)) {
         copying::focusNextValue(this, !(event->modifiers() & Qt::ShiftModifier));
         return;
@@ -423,8 +428,11 @@ void CalculatorWindow::contextMenuEvent(QContextMenuEvent *event)
     if (!circuitsOf(this).empty())
         own = {{QCoreApplication::translate("copying", "Copia netlist SPICE"), [this] { netlist::copy(this); }},
                {QCoreApplication::translate("copying", "Salva netlist SPICE\u2026"), [this] { netlist::save(this); }}};
+    std::function<void()> plot;
+    if (canPlot(this))
+        plot = [this] { openPlot(this); };
     copying::showWindowMenu(this, event->globalPos(), [this] { guarded([this] { printSheet(); }); },
-                            [this] { help::showPage(this, m_form); }, own);
+                            [this] { help::showPage(this, m_form); }, plot, own);
 }
 
 void CalculatorWindow::printSheet()

@@ -254,7 +254,8 @@ void focusNextValue(QWidget *window, bool forward)
 void copyResults(const QWidget *window) { QGuiApplication::clipboard()->setText(resultsAsText(window)); }
 
 void showWindowMenu(QWidget *window, const QPoint &globalPos, const std::function<void()> &print,
-                    const std::function<void()> &help, const std::vector<MenuEntry> &own)
+                    const std::function<void()> &help, const std::function<void()> &plot,
+                    const std::vector<MenuEntry> &own)
 {
     QMenu menu(window);
     menu.setObjectName(QStringLiteral("mnufinestra"));
@@ -262,6 +263,11 @@ void showWindowMenu(QWidget *window, const QPoint &globalPos, const std::functio
     for (const MenuEntry &entry : own)
         menu.addAction(entry.caption, window, entry.run);
     menu.addAction(QCoreApplication::translate("copying", "Stampa\u2026"), window, print);
+    if (plot) {
+        QAction *graph = menu.addAction(QCoreApplication::translate("copying", "Grafico\u2026"), window, plot);
+        graph->setObjectName(QStringLiteral("mnugrafico"));
+        graph->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    }
     menu.addAction(QCoreApplication::translate("copying", "Guida  (F1)"), window, help);
     menu.exec(globalPos);
 }

@@ -63,7 +63,13 @@ void Drawing::resizeEvent(QResizeEvent *) { layoutLabels(); }
 
 void Drawing::setClickHandler(std::function<void()> handler)
 {
-    m_clicked = std::move(handler);
+    m_clicked = [this, handler = std::move(handler)] {
+        // The order of the choices, which a copy of the window run without
+        // it (a plot's) repeats: the picture chosen last is the one that counts.
+        static qulonglong choices = 0;
+        setProperty("zfChosen", ++choices);
+        handler();
+    };
     setCursor(Qt::PointingHandCursor);
     // Chosen from the keyboard too: it takes the focus and answers Space and Enter.
     setFocusPolicy(Qt::StrongFocus);

@@ -1,5 +1,6 @@
 #include "calc/evaluation.h"
 
+#include "calc/accessibility.h"
 #include "calc/calculatorwindow.h"
 #include "calc/declarations.h"
 #include "calc/drawing.h"
@@ -82,6 +83,30 @@ QString asFieldText(const QString &value)
     if (regional().decimalSeparator == QLatin1String(","))
         text.replace(QLatin1Char(','), QLatin1Char('.'));
     return text;
+}
+
+// What a result that names itself in its own text calls itself: the words
+// before the "=" or ":" that the value follows ("RETURN LOSS = 13,98",
+// "Reattanza XL=XC = 316,23 Ohm"), or those after a value that comes first,
+// up to a comma ("26,9 spire in aria, filo …").
+QString nameInText(const QString &shown)
+{
+    const QString text = shown.simplified();
+    const auto startsWithNumber = [](const QString &t) {
+        return !t.isEmpty() && (t.front().isDigit() || ((t.front() == QLatin1Char('-') || t.front() == QChar(0x2212))
+                                                         && t.size() > 1 && t[1].isDigit()));
+    };
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if ((text[i] == QLatin1Char('=') || text[i] == QLatin1Char(':')) && i > 0
+            && startsWithNumber(text.mid(i + 1).trimmed()))
+            return text.left(i).trimmed();
+    if (startsWithNumber(text)) {
+        static const QRegularExpression leadingValue(QStringLiteral("^[-\\x{2212}]?[0-9.,']+\\s*"));
+        const QString rest = text.mid(leadingValue.match(text).capturedLength());
+        const qsizetype comma = rest.indexOf(QLatin1Char(','));
+        return (comma < 0 ? rest : rest.left(comma)).trimmed();
+    }
+    return {};
 }
 
 } // namespace
@@ -286,6 +311,60 @@ Evaluation Evaluator::evaluate()
     }
     setMessagePresenter(previous);
     return evaluation;
+}
+
+void Evaluator::takeInputsFrom(const CalculatorWindow &live)
+{
+    if (!m_window)
+        return;
+    for (const auto &[group, options] : optionGroups(&live))
+        for (const auto &[index, option] : options)
+            if (option->isChecked())
+                set(group, QString::number(index));
+    for (const QComboBox *list : live.findChildren<QComboBox *>())
+        if (!list->objectName().isEmpty() && list->currentIndex() >= 0)
+            set(list->objectName(), list->currentText());
+    // The picture the user chose last, which shows the fields that follow.
+    const Drawing *chosen = nullptr;
+    for (const QWidget *w : live.findChildren<QWidget *>())
+        if (const auto *picture = dynamic_cast<const Drawing *>(w);
+            picture && picture->isClickable() && picture->property("zfChosen").isValid()
+            && (!chosen || picture->property("zfChosen").toULongLong() > chosen->property("zfChosen").toULongLong()))
+            chosen = picture;
+    if (chosen && !chosen->objectName().isEmpty())
+        set(chosen->objectName(), QStringLiteral("1"));
+    for (const QLineEdit *field : live.findChildren<QLineEdit *>())
+        if (isField(field) && !field->objectName().isEmpty()) {
+            // As the user typed it: with the regional separator, which set() takes.
+            if (auto *own = m_window->findChild<QLineEdit *>(field->objectName()); own && isField(own))
+                set(field->objectName(), field->text());
+        }
+}
+
+std::vector<ResultDescription> Evaluator::numericResults() const
+{
+    std::vector<ResultDescription> described;
+    if (!m_window)
+        return described;
+    for (const ResultQuantity &r : m_window->quantities().results()) {
+        if (!r.unit.isNumber() || r.label->objectName().isEmpty())
+            continue;
+        QString prompt;
+        if (const QLabel *bound = accessibility::boundPrompt(r.label))
+            prompt = bound->text().simplified();
+        // A value on a drawing, by the name of its part ("R1", "Vcc").
+        if (const QString part = r.label->property("zfPartName").toString().simplified();
+            prompt.isEmpty() && std::any_of(part.begin(), part.end(), [](QChar c) { return c.isLetter(); }))
+            prompt = part;
+        if (prompt.isEmpty())
+            prompt = nameInText(r.label->text());
+        while (prompt.endsWith(QLatin1Char(':')) || prompt.endsWith(QLatin1Char('=')) || prompt.endsWith(QLatin1Char(' ')))
+            prompt.chop(1);
+        if (prompt.isEmpty())
+            prompt = r.label->objectName();
+        described.push_back({r.label->objectName(), prompt, r.unit});
+    }
+    return described;
 }
 
 QStringList calculatorForms()

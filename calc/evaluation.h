@@ -54,6 +54,13 @@ struct InputDescription {
     int firstIndex = 0;   // an option group's first index
 };
 
+// A result a calculator declares as a number.
+struct ResultDescription {
+    QString name;    // the label's object name
+    QString prompt;  // what names it on screen, as it reads now
+    Unit unit;
+};
+
 class Evaluator
 {
 public:
@@ -73,6 +80,10 @@ public:
     // is wrong, or an empty text.
     QString set(const QString &input, const QString &value);
 
+    // Gives every input the value it has in `live`, an open window of the
+    // same form: its fields' texts, its options and its lists' entries.
+    void takeInputsFrom(const CalculatorWindow &live);
+
     // Applies the values given, presses the calculate command and reads the results.
     Evaluation evaluate();
 
@@ -80,6 +91,9 @@ public:
     // and the title of their netlist.
     std::vector<NamedCircuit> circuits() const;
     QString circuitTitle() const;
+    // The results the window declares as numbers, in its order; named as
+    // they read after the last evaluation.
+    std::vector<ResultDescription> numericResults() const;
 
 private:
     struct Assignment;

@@ -7,6 +7,7 @@
 #include "calc/digitscheck.h"
 #include "calc/messages.h"
 #include "calc/numbers.h"
+#include "calc/plotting.h"
 #include "calc/printing.h"
 #include "calc/separatorcheck.h"
 #include "calc/twips.h"
@@ -18,6 +19,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QKeySequence>
 #include <QEventLoop>
@@ -32,6 +34,7 @@
 #include <QPalette>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QTableView>
 #include <QTextStream>
 #include <QTimer>
 #include <QTimerEvent>
@@ -62,7 +65,7 @@ QStringList splitStep(const QString &line, bool &ok)
             bool closed = false;
             while (i < n) {
                 if (line[i] == '\\' && i + 1 < n) {
-                    word += line[i + 1] == 'n' ? QChar('\n') : line[i + 1];
+                    word += line[i + 1] == 'n' ? QChar('\n') : line[i + 1] == 't' ? QChar('\t') : line[i + 1];
                     i += 2;
                 } else if (line[i] == '"') {
                     ++i;
@@ -179,6 +182,7 @@ public:
         ++m_line;
         reportUnexpectedMessages();
         closeEverything();
+        setSaveToFile({});
         QApplication::setPalette(m_desktopPalette);
         setMessagePresenter(nullptr);
         if (m_layoutUnder)
@@ -698,6 +702,86 @@ private:
         } else if (verb == QLatin1String("print-to")) {
             if (!needArgs(words, 1)) return;
             setPrintToFile(words[1]);
+        } else if (verb == QLatin1String("expect-loaded") || verb == QLatin1String("expect-not-loaded")) {
+            // expect-loaded LIBRARY / expect-not-loaded LIBRARY: a shared
+            // library whose file name holds LIBRARY is in the process, or not.
+            if (!needArgs(words, 1)) return;
+            QFile maps(QStringLiteral("/proc/self/maps"));
+            if (!maps.open(QIODevice::ReadOnly)) {
+                fail(QStringLiteral("cannot read /proc/self/maps"));
+                return;
+            }
+            const bool loaded = maps.readAll().contains(words[1].toUtf8());
+            if (loaded != (verb == QLatin1String("expect-loaded")))
+                fail(QStringLiteral("%1 is %2").arg(words[1], loaded ? "loaded" : "not loaded"));
+        } else if (verb == QLatin1String("save-to")) {
+            // save-to FILE: a plot window's next saves write FILE, its dialog not shown.
+            if (!needArgs(words, 1)) return;
+            setSaveToFile(words[1]);
+        } else if (verb == QLatin1String("expect-file") || verb == QLatin1String("expect-file-contains")) {
+            // expect-file FILE TEXT: the file holds exactly TEXT; expect-file-contains: TEXT among its bytes.
+            if (!needArgs(words, 2)) return;
+            QFile file(words[1]);
+            if (!file.open(QIODevice::ReadOnly)) {
+                fail(QStringLiteral("cannot read %1").arg(words[1]));
+                return;
+            }
+            const QByteArray content = file.readAll();
+            if (verb == QLatin1String("expect-file"))
+                expectEqual(QStringLiteral("content of %1").arg(words[1]), words[2], QString::fromUtf8(content));
+            else if (!content.contains(words[2].toUtf8()))
+                fail(QStringLiteral("%1 does not contain \"%2\"").arg(words[1], words[2]));
+        } else if (verb == QLatin1String("expect-clipboard")) {
+            if (!needArgs(words, 1)) return;
+            expectEqual(QStringLiteral("clipboard"), words[1], QApplication::clipboard()->text());
+        } else if (verb == QLatin1String("expect-cell")) {
+            // expect-cell TABLE ROW COLUMN TEXT: the row by its number as shown
+            // (from 1), the column by its heading.
+            if (!needArgs(words, 4)) return;
+            auto *table = controlOf<QTableView>(words[1], "table");
+            if (!table || !table->model())
+                return;
+            const QAbstractItemModel *model = table->model();
+            int column = -1;
+            QStringList headings;
+            for (int c = 0; c < model->columnCount(); ++c) {
+                headings << model->headerData(c, Qt::Horizontal).toString();
+                if (headings.back() == words[3])
+                    column = c;
+            }
+            bool number = false;
+            const int row = words[2].toInt(&number) - 1;
+            if (column < 0) {
+                fail(QStringLiteral("%1 has no column \"%2\"").arg(words[1], words[3]), words[3],
+                     headings.join(QStringLiteral(" | ")));
+            } else if (!number || row < 0 || row >= model->rowCount()) {
+                fail(QStringLiteral("%1 has no row %2 (%3 rows)").arg(words[1], words[2]).arg(model->rowCount()));
+            } else {
+                expectEqual(QStringLiteral("cell %1, %2 of %3").arg(words[2], words[3], words[1]), words[4],
+                            model->data(model->index(row, column)).toString());
+            }
+        } else if (verb == QLatin1String("expect-rows")) {
+            if (!needArgs(words, 2)) return;
+            if (auto *table = controlOf<QTableView>(words[1], "table"); table && table->model())
+                expectEqual(QStringLiteral("rows of %1").arg(words[1]), words[2],
+                            QString::number(table->model()->rowCount()));
+        } else if (verb == QLatin1String("toggle")) {
+            // toggle LIST TEXT: a click on the entry of a list of checkable
+            // entries, then Space, which checks or unchecks it.
+            if (!needArgs(words, 2)) return;
+            auto *list = controlOf<QListWidget>(words[1], "list of entries");
+            if (!list || !usableNow(list, words[1]))
+                return;
+            const QList<QListWidgetItem *> items = list->findItems(words[2], Qt::MatchExactly);
+            if (items.isEmpty()) {
+                fail(QStringLiteral("%1 has no entry \"%2\"").arg(words[1], words[2]));
+                return;
+            }
+            activate(list);
+            list->scrollToItem(items.front());
+            input::clickAt(list->viewport(), list->visualItemRect(items.front()).center());
+            settle();
+            input::key(list, Qt::Key_Space, {}, QStringLiteral(" "));
         } else if (verb == QLatin1String("dump")) {
             if (QWidget *w = window()) {
                 std::printf("%s \"%s\"\n", qPrintable(w->objectName()), qPrintable(w->windowTitle()));

@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 
 packages=(cmake g++ make qt6-base-dev libgl-dev libgtest-dev xvfb xauth x11-utils libxcb1-dev ccache openbox
           desktop-file-utils appstream dpkg-dev file lintian poppler-utils
-          qt6-translations-l10n qt6-l10n-tools qt6-tools-dev qt6-charts-dev libeigen3-dev ngspice python3 python3-gi gir1.2-atspi-2.0 at-spi2-core dbus-daemon)
+          qt6-translations-l10n qt6-l10n-tools qt6-tools-dev qt6-charts-dev qt6-svg-dev libeigen3-dev ngspice python3 python3-gi gir1.2-atspi-2.0 at-spi2-core dbus-daemon)
 scripts/install-packages.sh "${packages[@]}"
 
 build_dir=${BUILD_DIR:-build}

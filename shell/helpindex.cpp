@@ -49,6 +49,14 @@ QString helpIndex(const QString &query)
                                                           "riempire una finestra non chieda più tasti dei suoi campi. "
                                                           "ESC nella finestra principale ferma il lampeggio del "
                                                           "titolo.\n\n");
+    // The plot, which every calculator with a number field has, is told of
+    // where the whole index is shown; a query lists calculators only.
+    const QString plotting = QCoreApplication::translate("help", "Ctrl+G in una finestra di calcolo con un campo numerico (o "
+                                                          "«Grafico…» nel suo menu contestuale) apre il suo grafico: un "
+                                                          "dato fatto variare da un valore a un altro, i risultati scelti "
+                                                          "disegnati e messi in tabella, da copiare, salvare in CSV, come "
+                                                          "immagine o stampare. Vedi [Il grafico di un calcolo]"
+                                                          "(guida:frmgrafico).\n\n");
     if (!query.trimmed().isEmpty()) {
         static QHash<QString, std::vector<FinderEntry>> entriesIn;  // by language
         auto entries = entriesIn.find(textsLanguage());
@@ -61,6 +69,7 @@ QString helpIndex(const QString &query)
             index += entryLine(e->pathText(), e->form);
         return index;
     }
+    index += plotting;
     QStringList path;
     for (std::size_t i = 0; i < menuCatalogueSize(); ++i) {
         const MenuEntry &e = menuCatalogue()[i];

@@ -29,14 +29,17 @@ LANGUAGES = {
 def language_of(path):
     folder = os.path.basename(os.path.dirname(os.path.abspath(path)))
     return folder if folder in LANGUAGES else "it"
-# Steps an example may use; the runner opens the window itself.
+# Steps an example may use; the runner opens the window itself. The page of
+# a window that a calculator opens (the plot) starts its example with `open`
+# of that calculator and reaches its own window with `window`.
 ALLOWED = {"set", "type", "clear", "click", "select", "key", "tab", "backtab",
            "expect", "expect-visible", "expect-hidden", "expect-selected",
            "expect-unselected", "expect-caption", "expect-message",
-           "expect-no-message", "expect-focus", "tick"}
+           "expect-no-message", "expect-focus", "tick", "open", "window",
+           "expect-cell", "toggle"}
 # Steps whose last argument the reader must find written in the page.
 SHOWN = {"set": 2, "type": 2, "select": 2, "expect": 2, "expect-caption": 1,
-         "expect-message": 1}
+         "expect-message": 1, "expect-cell": 4, "toggle": 2}
 
 
 def split_page(text, block_name):
@@ -119,6 +122,11 @@ def check_page(path):
     return form, faults, steps
 
 
+def opens_another(steps):
+    """The example opens the calculator its window belongs to."""
+    return bool(steps) and steps[0][0] == "open"
+
+
 def quote(arg):
     if arg and not re.search(r'[\s"\\#]', arg):
         return arg
@@ -130,7 +138,9 @@ def run_examples(driver, pages, workdir):
     for form, language, steps in pages:
         path = os.path.join(workdir, "%s-%s.scn" % (form, language))
         with open(path, "w", encoding="utf-8") as f:
-            f.write("%sopen %s\n" % (LANGUAGES[language][2], form))
+            f.write(LANGUAGES[language][2])
+            if not opens_another(steps):
+                f.write("open %s\n" % form)
             for s in steps:
                 f.write(" ".join(quote(a) for a in s) + "\n")
             f.write("close %s\n" % form)
@@ -232,6 +242,8 @@ def main():
             failed |= code != 0
     if args.calc:
         for form, language, steps in runnable:
+            if opens_another(steps):
+                continue  # not a calculator: the command line has no such form
             for fault in check_through_calc(args.calc, form, language, steps):
                 print("%s (%s): %s" % (form, language, fault))
                 failed = True

@@ -43,6 +43,7 @@ PARTS = {
     "resistors": ["windows/resistors"],
     "semiconductors": ["windows/semiconductors"],
     "volt": ["windows/volt"],
+    "plot": ["plotmodule"],
 }
 
 

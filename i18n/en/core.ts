@@ -19,30 +19,6 @@
         <translation>zefirante calc: %1 is not INPUT=VALUE</translation>
     </message>
     <message>
-        <source>Uso: zefirante calc FORM [INGRESSO=VALORE]... [--json] [--language it|en]
-     zefirante calc FORM [INGRESSO=VALORE]... [--netlist | --response DA:A:PUNTI] [--series E6|E12|E24|E48|E96]
-     zefirante calc --list [--language it|en]
-Esegue il calcolo della finestra FORM senza aprirla e scrive i risultati, uno per riga, come la finestra li mostra.
-  INGRESSO=VALORE  un campo per nome (txtros=1.5, il punto o la virgola decimale delle impostazioni regionali), un gruppo di opzioni con l&apos;indice dell&apos;opzione (Option1=2), un elenco con il testo di una voce (cmbvalvole=&quot;EL 84&quot;), un disegno che si sceglie con un clic con 1 (Image2=1)
-  --json           un oggetto: per ogni risultato, per nome, {&quot;value&quot;: numero, &quot;unit&quot;: &quot;…&quot;, &quot;text&quot;: &quot;…&quot;}
-  --list           ogni finestra con il suo titolo e i suoi ingressi (nome, unità, intervallo)
-  --netlist        la netlist SPICE del circuito progettato dalla finestra
-  --response DA:A:PUNTI  la risposta del circuito in PUNTI frequenze da DA ad A Hz, equidistanti in scala logaritmica: una riga di intestazione, poi frequenza in Hz, |S21| in dB e ROS d&apos;ingresso, separati da tabulazioni, con il punto decimale
-  --series SERIE   i valori normalizzati della serie più vicini a quelli calcolati; da sola, la tabella delle parti: calcolato, normalizzato, differenza in %
-Stato di uscita: 0 calcolato, 1 finestra, ingresso o valore sconosciuto, 2 calcolo rifiutato (il messaggio della finestra su standard error).</source>
-        <translation>Usage: zefirante calc FORM [INPUT=VALUE]... [--json] [--language it|en]
-       zefirante calc FORM [INPUT=VALUE]... [--netlist | --response FROM:TO:POINTS] [--series E6|E12|E24|E48|E96]
-       zefirante calc --list [--language it|en]
-Runs the calculation of the window FORM without opening it and prints its results, one a line, as the window shows them.
-  INPUT=VALUE  a field by name (txtros=1.5, with the point or the regional decimal comma), an option group with the index of an option (Option1=2), a list with the text of an entry (cmbvalvole=&quot;EL 84&quot;), a picture chosen by a click with 1 (Image2=1)
-  --json       one object: for each result, by name, {&quot;value&quot;: number, &quot;unit&quot;: &quot;…&quot;, &quot;text&quot;: &quot;…&quot;}
-  --list       every window with its title and its inputs (name, unit, range)
-  --netlist    the SPICE netlist of the circuit the window designs
-  --response FROM:TO:POINTS  the circuit&apos;s response at POINTS frequencies from FROM to TO Hz, evenly spaced on a logarithmic scale: a header line, then the frequency in Hz, |S21| in dB and the input SWR, separated by tabs, with the decimal point
-  --series SERIES  the series&apos; standard values nearest to those worked out; alone, the table of the parts: computed, standard, difference in %
-Exit status: 0 calculated, 1 unknown window, input or value, 2 calculation refused (the window&apos;s message on standard error).</translation>
-    </message>
-    <message>
         <source>zefirante calc: %1 non progetta un circuito con questi ingressi</source>
         <translation>zefirante calc: %1 designs no circuit with these inputs</translation>
     </message>
@@ -53,6 +29,36 @@ Exit status: 0 calculated, 1 unknown window, input or value, 2 calculation refus
     <message>
         <source>zefirante calc: serie sconosciuta: %1 (E6, E12, E24, E48 o E96)</source>
         <translation>zefirante calc: unknown series: %1 (E6, E12, E24, E48 or E96)</translation>
+    </message>
+    <message>
+        <source>Uso: zefirante calc FORM [INGRESSO=VALORE]... [--sweep INGRESSO=DA:A:PUNTI[:log]] [--json] [--language it|en]
+     zefirante calc FORM [INGRESSO=VALORE]... [--netlist | --response DA:A:PUNTI] [--series E6|E12|E24|E48|E96]
+     zefirante calc --list [--language it|en]
+Esegue il calcolo della finestra FORM senza aprirla e scrive i risultati, uno per riga, come la finestra li mostra.
+  INGRESSO=VALORE  un campo per nome (txtros=1.5, il punto o la virgola decimale delle impostazioni regionali), un gruppo di opzioni con l&apos;indice dell&apos;opzione (Option1=2), un elenco con il testo di una voce (cmbvalvole=&quot;EL 84&quot;), un disegno che si sceglie con un clic con 1 (Image2=1)
+  --json           un oggetto: per ogni risultato, per nome, {&quot;value&quot;: numero, &quot;unit&quot;: &quot;…&quot;, &quot;text&quot;: &quot;…&quot;}
+  --sweep INGRESSO=DA:A:PUNTI[:log]  fa variare un campo da DA ad A in PUNTI punti (in scala logaritmica con :log) e scrive la tabella: un&apos;intestazione di nomi e unità, poi una riga per punto, separata da tabulazioni, col punto decimale; dove la finestra rifiuta il punto, celle vuote e il suo messaggio nella colonna Nota. Con --json, un oggetto con le colonne e le righe
+  --list           ogni finestra con il suo titolo e i suoi ingressi (nome, unità, intervallo)
+  --netlist        la netlist SPICE del circuito progettato dalla finestra
+  --response DA:A:PUNTI  la risposta del circuito in PUNTI frequenze da DA ad A Hz, equidistanti in scala logaritmica: una riga di intestazione, poi frequenza in Hz, |S21| in dB e ROS d&apos;ingresso, separati da tabulazioni, con il punto decimale
+  --series SERIE   i valori normalizzati della serie più vicini a quelli calcolati; da sola, la tabella delle parti: calcolato, normalizzato, differenza in %
+Stato di uscita: 0 calcolato, 1 finestra, ingresso o valore sconosciuto, 2 calcolo rifiutato (il messaggio della finestra su standard error).</source>
+        <translation>Usage: zefirante calc FORM [INPUT=VALUE]... [--sweep INPUT=FROM:TO:POINTS[:log]] [--json] [--language it|en]
+       zefirante calc FORM [INPUT=VALUE]... [--netlist | --response FROM:TO:POINTS] [--series E6|E12|E24|E48|E96]
+       zefirante calc --list [--language it|en]
+Runs the calculation of the window FORM without opening it and prints its results, one a line, as the window shows them.
+  INPUT=VALUE  a field by name (txtros=1.5, with the point or the regional decimal comma), an option group with the index of an option (Option1=2), a list with the text of an entry (cmbvalvole=&quot;EL 84&quot;), a picture chosen by a click with 1 (Image2=1)
+  --json       one object: for each result, by name, {&quot;value&quot;: number, &quot;unit&quot;: &quot;…&quot;, &quot;text&quot;: &quot;…&quot;}
+  --sweep INPUT=FROM:TO:POINTS[:log]  varies a field from FROM to TO in POINTS points (on a logarithmic scale with :log) and prints the table: a header of names and units, then a row per point, tab-separated, with the decimal point; where the window refuses a point, empty cells and its message in the Note column. With --json, one object with the columns and the rows
+  --list       every window with its title and its inputs (name, unit, range)
+  --netlist    the SPICE netlist of the circuit the window designs
+  --response FROM:TO:POINTS  the circuit&apos;s response at POINTS frequencies from FROM to TO Hz, evenly spaced on a logarithmic scale: a header line, then the frequency in Hz, |S21| in dB and the input SWR, separated by tabs, with the decimal point
+  --series SERIES  the series&apos; standard values nearest to those worked out; alone, the table of the parts: computed, standard, difference in %
+Exit status: 0 calculated, 1 unknown window, input or value, 2 calculation refused (the window&apos;s message on standard error).</translation>
+    </message>
+    <message>
+        <source>zefirante calc: %1 non è un campo numerico della finestra</source>
+        <translation>zefirante calc: %1 is not a number field of the window</translation>
     </message>
 </context>
 <context>
@@ -103,6 +109,10 @@ Exit status: 0 calculated, 1 unknown window, input or value, 2 calculation refus
     <message>
         <source>NETLIST NON SALVATA</source>
         <translation>NETLIST NOT SAVED</translation>
+    </message>
+    <message>
+        <source>Grafico…</source>
+        <translation>Plot…</translation>
     </message>
 </context>
 <context>
@@ -321,6 +331,14 @@ F1 in a calculator window opens its page; below, every calculator under its menu
 
 </source>
         <translation>With the keyboard alone: F10 opens the menu, Ctrl+F the finder; in a calculator window Tab goes through the fields, options and buttons, Enter calculates, and F6 and Shift+F6 go to the next and the previous result, which a screen reader reads with its prompt. Tab skips the results, so that filling a window in takes no more keys than it has fields. Escape in the main window stops its title&apos;s blinking.
+
+</translation>
+    </message>
+    <message>
+        <source>Ctrl+G in una finestra di calcolo con un campo numerico (o «Grafico…» nel suo menu contestuale) apre il suo grafico: un dato fatto variare da un valore a un altro, i risultati scelti disegnati e messi in tabella, da copiare, salvare in CSV, come immagine o stampare. Vedi [Il grafico di un calcolo](guida:frmgrafico).
+
+</source>
+        <translation>Ctrl+G in a calculator window with a number field (or «Plot…» in its context menu) opens its plot: one input varied from one value to another, the chosen results drawn and tabulated, to copy, save as CSV or as a picture, or print. See [The plot of a calculation](guida:frmgrafico).
 
 </translation>
     </message>
@@ -1365,6 +1383,44 @@ zefirante calc FORM [INPUT=VALUE]... [--json] runs a calculation without opening
     <message>
         <source>letto come %1</source>
         <translation>read as %1</translation>
+    </message>
+</context>
+<context>
+    <name>plotting</name>
+    <message>
+        <source>IL GRAFICO NON SI APRE</source>
+        <translation>THE PLOT CANNOT OPEN</translation>
+    </message>
+</context>
+<context>
+    <name>sweep</name>
+    <message>
+        <source>servono almeno due punti</source>
+        <translation>at least two points are needed</translation>
+    </message>
+    <message>
+        <source>al massimo 100000 punti</source>
+        <translation>at most 100000 points</translation>
+    </message>
+    <message>
+        <source>gli estremi devono essere numeri finiti</source>
+        <translation>the ends must be finite numbers</translation>
+    </message>
+    <message>
+        <source>una scala logaritmica vuole estremi dello stesso segno, diversi da zero</source>
+        <translation>a logarithmic scale needs ends of one sign, other than zero</translation>
+    </message>
+    <message>
+        <source>%1 non è INGRESSO=DA:A:PUNTI[:log]</source>
+        <translation>%1 is not INPUT=FROM:TO:POINTS[:log]</translation>
+    </message>
+    <message>
+        <source>la finestra non mostra questo risultato qui</source>
+        <translation>the window shows no value here</translation>
+    </message>
+    <message>
+        <source>Nota</source>
+        <translation>Note</translation>
     </message>
 </context>
 <context>

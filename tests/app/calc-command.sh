@@ -73,5 +73,22 @@ check 1 '1e6:1e3:4' $pad --response 1e6:1e3:4
 check 0 "7000000${tab}-2.99" frmpassabasso Image1=1 txtfrequenza=7 txtimpedenza=50 --response 7e6:1.4e7:2
 check 0 "14000000${tab}-18.1" frmpassabasso Image1=1 txtfrequenza=7 txtimpedenza=50 --response 7e6:1.4e7:2
 check 1 'designs no circuit' frmros txtros=1.5 --netlist --language en
+# Sweeps, a row per point: the return loss against the SWR, −20·log10((s−1)/(s+1))
+# (s = 1.5: 13.9794 dB; s = 3: 6.0206 dB).
+check 0 "RETURN LOSS [dB]${tab}Note" frmros --sweep txtros=1.5:3:4 --language en
+check 0 "1.5${tab}75${tab}0.2${tab}4${tab}96${tab}13.97940008672" frmros --sweep txtros=1.5:3:4
+check 0 "${tab}6.0205999132" frmros --sweep txtros=1.5:3:4
+check 0 '"lblreturnloss": 13.97940008672' frmros --sweep txtros=1.5:3:4 --json
+check 0 '"txtros": 3' frmros --sweep txtros=1.5:3:4 --json
+# A dipole's arm, 71.3/f m (the handbook's 468/f feet for the whole dipole): 10.1857 m at 7 MHz.
+check 0 "7${tab}10.1857142857" frmdipoli --sweep txtfrequenza=7:14:2
+# Thomson's formula, 10 µH and 100 pF: 1/(2π√(LC)) = 5032.92 kHz, on a log scale of C.
+check 0 "100${tab}5032.92" frmrisonanza txtinduttanza=10 --sweep "txtcapacità=10:1000:3:log"
+# A refused point is a gap with the window's message; a negative C, one without a message.
+check 0 "0${tab}${tab}${tab}${tab}MISSING DATA" frmrisonanza txtinduttanza=10 --sweep "txtcapacità=-100:100:5" --language en
+check 0 '"note": "MISSING DATA"' frmrisonanza txtinduttanza=10 --sweep "txtcapacità=-100:100:5" --json --language en
+check 1 'txtros=1:2' frmros --sweep txtros=1:2
+check 1 'log' frmros --sweep txtros=0:10:5:log
+check 1 'lblreturnloss' frmros --sweep lblreturnloss=1:2:3
 [ $fails -eq 0 ] && echo "the command line answers every case"
 exit $fails

@@ -137,7 +137,7 @@ TEST(HelpWindow, TheContextMenuOpensThePage)
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), ohm.window->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(ohm.window, &event);
     EXPECT_EQ(entries, (QStringList{QStringLiteral("Copia i risultati"), QStringLiteral("Stampa\u2026"),
-                                    QStringLiteral("Guida  (F1)")}));
+                                    QStringLiteral("Grafico\u2026"), QStringLiteral("Guida  (F1)")}));
     ASSERT_TRUE(helpWindow());
     EXPECT_EQ(helpWindow()->parentWidget(), ohm.window);
 }

@@ -19,7 +19,7 @@ maps=$(cat /proc/$pid/maps 2>/dev/null)
 kill $pid 2>/dev/null
 wait $pid 2>/dev/null
 echo "$maps" | grep -q libzefirante_core || { echo "the program did not stay up"; exit 1; }
-for part in libzefirante_windows zefirante-print zefirante-plot libQt6Charts; do
+for part in libzefirante_windows zefirante-print zefirante-plot libQt6Charts libQt6Svg; do
   if echo "$maps" | grep -q "$part"; then
     echo "$part is loaded at start"
     exit 1

@@ -1,0 +1,35 @@
+// The plot module: the plugin that calc/plotting.cpp loads at the first plot.
+
+#include "plotmodule/plotmodule.h"
+
+#include "calc/calculatorwindow.h"
+#include "plotmodule/plotwindow.h"
+
+#include <QObject>
+
+namespace zf {
+
+class Plotting : public QObject, public PlotModule
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID ZF_PLOT_MODULE_IID)
+    Q_INTERFACES(zf::PlotModule)
+
+public:
+    QWidget *openPlot(CalculatorWindow *calculator) const override
+    {
+        PlotWindow *window = PlotWindow::of(calculator);
+        if (!window)
+            window = new PlotWindow(calculator);
+        window->show();
+        window->raise();
+        window->activateWindow();
+        return window;
+    }
+
+    QWidget *openResponse(CalculatorWindow *) const override { return nullptr; }
+};
+
+} // namespace zf
+
+#include "plotmodule.moc"
