@@ -1233,7 +1233,7 @@
     </message>
     <message>
         <source>OCCORRE PREVEDERE L&apos;USO DI UNO STUB NEL RIFLETTORE DI CIRCA 32.767 cm PER OTTIMIZZARE IL RAPPORTO A/R</source>
-        <translation>PLAN FOR A STUB IN THE REFLECTOR OF ABOUT 32,767 cm TO OPTIMIZE THE F/B RATIO</translation>
+        <translation>PLAN FOR A STUB IN THE REFLECTOR OF ABOUT 32,767 cm TO OPTIMISE THE F/B RATIO</translation>
     </message>
 </context>
 <context>
