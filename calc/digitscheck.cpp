@@ -37,6 +37,12 @@ std::vector<double> numbersIn(const QString &text)
         if (ok)
             numbers.push_back(m.captured(1).isEmpty() ? x : -x);
     }
+    // A fraction, as a standard rating is written ("1/8 W"), is one number too.
+    static const QRegularExpression fraction(QStringLiteral("(?<![0-9/])([0-9]+)/([1-9][0-9]*)(?![0-9/])"));
+    for (auto it = fraction.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        numbers.push_back(m.captured(1).toDouble() / m.captured(2).toDouble());
+    }
     // An angle in degrees, minutes and seconds (44° 31' 14") is one number.
     const QRegularExpression sexagesimal(
         QStringLiteral("([-\u2212]?)([0-9]+)°\\s*([0-9]+)'\\s*([0-9]+(?:%1[0-9]+)?)\"").arg(decimal));

@@ -1,5 +1,7 @@
 #include "plotmodule/plotview.h"
 
+#include "calc/grouping.h"
+
 #include "calc/numbers.h"
 #include "calc/printing.h"
 #include "calc/sweep.h"
@@ -72,6 +74,9 @@ const QColor kSeriesColours[] = {QColor(0x1f, 0x77, 0xb4), QColor(0xd6, 0x27, 0x
 QString shown(double x)
 {
     QString text = QString::number(x, 'g', 7);
+    // Written with the point and no grouping: the regional format's separators and grouping.
+    if (!text.contains(QLatin1Char('e')))
+        return inRegionalFormat(text, QLatin1Char('.'));
     text.replace(QLatin1Char('.'), regional().decimalSeparator);
     if (text.startsWith(QLatin1Char('-')))
         text.replace(0, 1, regional().negativeSign);

@@ -1789,7 +1789,7 @@
     </message>
     <message>
         <source>(superiore a 1.000 MHz)</source>
-        <translation>(above 1000 MHz)</translation>
+        <translation>(above 1,000 MHz)</translation>
     </message>
     <message>
         <source>cavo coax</source>

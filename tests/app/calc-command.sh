@@ -25,7 +25,7 @@ regional=it_IT.UTF-8
 check 0 'RETURN LOSS = 13,98 dB' frmros txtros=1,5 --language it
 regional=en_US.UTF-8
 # Ohm's law, 230 V and 10 A: 23 Ω, 2300 W.
-check 0 '23.' frmleggediohm Option1=0 txtinput1=230 txtinput2=10
+check 0 '2,300' frmleggediohm Option1=0 txtinput1=230 txtinput2=10
 # Errors: their status and what they name.
 check 1 'frmnessuna' frmnessuna
 check 1 'txtnessuno' frmros txtnessuno=1

@@ -48,6 +48,9 @@ TEST(DigitsCheck, FindsTooFewDigitsAndZeroForAValue)
         {"LAT = 44°  31'  14\"", "LAT = 44°  31'  14\"", 44.5208, Fine},
         {"LONG = -9°  27'  30\"", "LONG = -9°  27'  30\"", -9.45833, Fine},
         {"LONG = 9°  27'  30\"", "LONG = 9°  27'  30\"", -9.45833, TooFew},
+        // A standard rating written as a fraction: 1/8 = 0,125 exactly.
+        {"1/8 W", "1/8 W", 0.125, Fine},
+        {"1/8 W", "1/8 W", 0.25, TooFew},
     };
     for (const auto &c : cases) {
         const QString expected = c.verdict == Fine     ? QString()

@@ -334,7 +334,7 @@ void PadWindow::showPower()
             // A millionth of the power offered is none: what is left there is
             // the rounding of the values shown (the bridged T's output arm).
             const double p = power[i] < 1e-6 * watts ? 0 : threeDigits(power[i]);
-            put(row.dissipated, power[i], formatGeneral(p) + QStringLiteral(" W"));
+            put(row.dissipated, p == 0 ? 0.0 : power[i], formatGeneral(p) + QStringLiteral(" W"));
             if (const std::optional<double> rating = powerRating(power[i]))
                 put(row.rating, *rating, ratingText(*rating) + QStringLiteral(" W"));
         }

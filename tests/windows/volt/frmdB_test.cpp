@@ -29,6 +29,9 @@ void expectNothingClipped(QWidget *window)
     for (QWidget *c : window->findChildren<QWidget *>()) {
         if (c->objectName().isEmpty() || c->objectName().startsWith(QLatin1String("qt_")) || !c->isVisibleTo(window))
             continue;
+        // A control of no size, such as the results' spoken announcement, shows nothing to clip.
+        if (c->size().isEmpty())
+            continue;
         const QRect r(c->mapTo(window, QPoint(0, 0)), c->size());
         EXPECT_TRUE(window->rect().contains(r)) << qPrintable(c->objectName());
         if (auto *l = qobject_cast<QLabel *>(c); l && l->wordWrap())
