@@ -101,7 +101,7 @@ calculate.get_action_iface().do_action(0)
 said = heard(lambda n: "OHM: 6" in n and "WATT: 24" in n) \
     or fail("the results were not announced; shown after the click: %s; in the window: %s"
             % (shown[clicked_at:], [(n.get_role_name(), n.get_name()) for n in nodes(window)][-6:]))
-for expected in ("OHM : 6,", "WATT : 24,"):
+for expected in ("OHM : 6", "WATT : 24"):
     find(window, "label", lambda n, e=expected: n == e, timeout=10) \
         or fail("no result named '%s'; labels: %s" % (expected, [n.get_name() for n in nodes(window)
                                                                    if n.get_role_name() == "label"]))
