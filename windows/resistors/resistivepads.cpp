@@ -331,9 +331,9 @@ void PadWindow::showPower()
         for (std::size_t i = 0; i < c.parts.size(); ++i) {
             if (c.parts[i].name != row.part)
                 continue;
-            // A millionth of the power offered is none: what is left there is
-            // the rounding of the values shown (the bridged T's output arm).
-            const double p = power[i] < 1e-6 * watts ? 0 : threeDigits(power[i]);
+            // A millionth of a millionth of the power offered is none: what is
+            // left there is the arithmetic's rounding (the bridged T's output arm).
+            const double p = power[i] < 1e-12 * watts ? 0 : threeDigits(power[i]);
             put(row.dissipated, p == 0 ? 0.0 : power[i], formatGeneral(p) + QStringLiteral(" W"));
             if (const std::optional<double> rating = powerRating(power[i]))
                 put(row.rating, *rating, ratingText(*rating) + QStringLiteral(" W"));
