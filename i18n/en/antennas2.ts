@@ -1305,6 +1305,10 @@
         <source>max 1/4 lambda</source>
         <translation>max 1/4 wave</translation>
     </message>
+    <message>
+        <source>Dipolo corto</source>
+        <translation>Short dipole</translation>
+    </message>
 </context>
 <context>
     <name>frmresradiazionestilo</name>
@@ -1327,6 +1331,10 @@
     <message>
         <source> mt</source>
         <translation> m</translation>
+    </message>
+    <message>
+        <source>Stilo corto</source>
+        <translation>Short whip</translation>
     </message>
 </context>
 <context>

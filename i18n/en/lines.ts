@@ -1045,5 +1045,9 @@
         <source>H PER METRO</source>
         <translation>H PER METRE</translation>
     </message>
+    <message>
+        <source>Sezione della linea</source>
+        <translation>Cross-section of the line</translation>
+    </message>
 </context>
 </TS>

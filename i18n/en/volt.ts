@@ -229,6 +229,10 @@
         <source>MASSIMO DB CALCOLABILE = 70</source>
         <translation>MAXIMUM dB = 70</translation>
     </message>
+    <message>
+        <source>Dispositivo tra ingresso e uscita</source>
+        <translation>Device between input and output</translation>
+    </message>
 </context>
 <context>
     <name>frmdBW</name>

@@ -1,5 +1,6 @@
 #include "windows/antennas/frmresradiazione.h"
 
+#include "calc/drawing.h"
 #include "calc/numbers.h"
 #include "calc/radiator.h"
 #include "calc/windowregistry.h"
@@ -11,6 +12,7 @@ frmresradiazione::frmresradiazione()
                           tr("LUNGHEZZA DEL DIPOLO in mt.  :"), tr("max 1/4 lambda"),
                           shortradiator::paintDipole, shortradiator::dipoleLegend())
 {
+    findChild<Drawing *>(QStringLiteral("Picture1"))->setShows(tr("Dipolo corto"));
 }
 
 void frmresradiazione::calculate()

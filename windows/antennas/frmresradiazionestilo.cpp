@@ -1,6 +1,7 @@
 #include "windows/antennas/frmresradiazionestilo.h"
 
 #include "calc/messages.h"
+#include "calc/drawing.h"
 #include "calc/numbers.h"
 #include "calc/radiator.h"
 #include "calc/windowregistry.h"
@@ -13,6 +14,7 @@ frmresradiazionestilo::frmresradiazionestilo()
                           tr("FINO AD UN MASSIMO DI 1/4 LAMBDA"), shortradiator::paintWhip,
                           shortradiator::whipLegend())
 {
+    findChild<Drawing *>(QStringLiteral("Picture1"))->setShows(tr("Stilo corto"));
 }
 
 void frmresradiazionestilo::calculate()

@@ -76,6 +76,7 @@ void LineImpedanceWindow::build(std::initializer_list<Prompt> prompts, QSize dra
 {
     QGridLayout *inputs = promptsAndFields(prompts);
     Drawing *Picture1 = drawing("Picture1", drawingTwips, std::move(paint));
+    Picture1->setShows(QCoreApplication::translate("linegeometry", "Sezione della linea"));
     lblimpedenza = result("lblimpedenza", Unit("Ω"));
     reserve(lblimpedenza, {impedanceText(QStringLiteral("99.999.999,99"))});
     QPushButton *cmdcalcola = calculateCommand("cmdcalcola", QCoreApplication::translate("linegeometry", "CALCOLA"));

@@ -92,6 +92,7 @@ frmdB::frmdB()
     QLabel *Label8 = label("Label8", tr(" in attenuazione  : "), {}, exampleArea);
     Label10 = result("Label10", Unit("V"), {}, {}, exampleArea);
     Drawing *drwdispositivo = drawing("drwdispositivo", {1900, 800}, paintDevice, exampleArea);
+    drwdispositivo->setShows(tr("Dispositivo tra ingresso e uscita"));
     setBold(Label3);
 
     Frame1->setLayout(column({(*Option1)[0], (*Option1)[1], (*Option1)[2]}));
