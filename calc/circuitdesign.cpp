@@ -2,6 +2,7 @@
 
 #include "calc/calculatorwindow.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QStringList>
 
@@ -34,6 +35,22 @@ std::vector<NamedCircuit> circuitsOf(const CalculatorWindow *window)
     if (std::optional<Circuit> one = window->circuit())
         return {NamedCircuit{QString(), *one}};
     return {};
+}
+
+std::optional<CircuitPart> partShown(const CalculatorWindow *window, CircuitPart::Kind kind, const QString &name,
+                                     const QLabel *label, int from, int to)
+{
+    const std::optional<double> value = window->quantities().valueShown(label);
+    if (!value)
+        return std::nullopt;
+    CircuitPart part;
+    part.kind = kind;
+    part.name = name;
+    part.from = from;
+    part.to = to;
+    part.value = *value * window->quantities().result(label)->unit.siFactor();
+    part.result = label->objectName();
+    return part;
 }
 
 } // namespace zf

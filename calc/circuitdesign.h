@@ -8,7 +8,11 @@
 
 #include <QString>
 
+#include <optional>
+
 #include <vector>
+
+class QLabel;
 
 namespace zf {
 
@@ -31,6 +35,11 @@ public:
 // The first line of a netlist: the window's form and caption, and each input
 // with its prompt, as the user gave it, and its unit.
 QString circuitTitle(const CalculatorWindow *window);
+
+// A part of `kind` whose value is the result `label` shows now, in its
+// declared unit taken to the SI unit; none while the label shows no value.
+std::optional<CircuitPart> partShown(const CalculatorWindow *window, CircuitPart::Kind kind, const QString &name,
+                                     const QLabel *label, int from, int to);
 
 // Every circuit `window` has designed from its current results: its several
 // ones, or its one circuit, or none.

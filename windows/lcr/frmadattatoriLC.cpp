@@ -242,18 +242,9 @@ std::vector<NamedCircuit> frmadattatoriLC::namedCircuits() const
         c.sourceImpedance = *zin;
         c.loadImpedance = *zout;
         c.designFrequency = m_frequency * 1e6;
-        const auto part = [this](CircuitPart::Kind kind, QLabel *label, int from, int to) -> std::optional<CircuitPart> {
-            const std::optional<double> value = quantities().valueShown(label);
-            if (!value)
-                return std::nullopt;
-            CircuitPart p;
-            p.kind = kind;
-            p.name = QString::fromLatin1(kind == CircuitPart::Kind::Inductor ? "L1" : "C1");
-            p.value = *value * quantities().result(label)->unit.siFactor();
-            p.from = from;
-            p.to = to;
-            p.result = label->objectName();
-            return p;
+        const auto part = [this](CircuitPart::Kind kind, QLabel *label, int from, int to) {
+            return partShown(this, kind, QString::fromLatin1(kind == CircuitPart::Kind::Inductor ? "L1" : "C1"), label,
+                             from, to);
         };
         const std::optional<CircuitPart> s = part(seriesKind, series, 1, 2);
         const std::optional<CircuitPart> p = part(shuntKind, shunt, stepUp ? 2 : 1, 0);

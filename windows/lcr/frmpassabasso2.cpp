@@ -104,17 +104,10 @@ std::optional<Circuit> frmpassabasso2::circuit() const
                  {"C1", CircuitPart::Kind::Capacitor, lblc1, 1, 2},
                  {"C2b", CircuitPart::Kind::Capacitor, lblc2b, 2, 0}};
     for (const auto &p : parts) {
-        const std::optional<double> value = quantities().valueShown(p.label);
-        if (!value || !Z)
+        const std::optional<CircuitPart> part = partShown(this, p.kind, QString::fromLatin1(p.name), p.label, p.from, p.to);
+        if (!part || !Z)
             return std::nullopt;
-        CircuitPart part;
-        part.kind = p.kind;
-        part.name = QString::fromLatin1(p.name);
-        part.from = p.from;
-        part.to = p.to;
-        part.value = *value * quantities().result(p.label)->unit.siFactor();
-        part.result = p.label->objectName();
-        c.parts.push_back(part);
+        c.parts.push_back(*part);
     }
     c.sourceImpedance = c.loadImpedance = *Z;
     c.designFrequency = m_frequency * 1e6;

@@ -208,17 +208,10 @@ std::optional<Circuit> TappedWindow::circuit() const
                  {m_coilsTapped ? "L1" : "C1", divider, upperLegend, 1, 2},
                  {m_coilsTapped ? "L2" : "C2", divider, lowerLegend, 2, 0}};
     for (const auto &p : parts) {
-        const std::optional<double> value = quantities().valueShown(p.label);
-        if (!value)
+        const std::optional<CircuitPart> part = partShown(this, p.kind, QString::fromLatin1(p.name), p.label, p.from, p.to);
+        if (!part)
             return std::nullopt;
-        CircuitPart part;
-        part.kind = p.kind;
-        part.name = QString::fromLatin1(p.name);
-        part.from = p.from;
-        part.to = p.to;
-        part.value = *value * quantities().result(p.label)->unit.siFactor();
-        part.result = p.label->objectName();
-        c.parts.push_back(part);
+        c.parts.push_back(*part);
     }
     return c;
 }

@@ -156,17 +156,12 @@ std::vector<NamedCircuit> NotchFilterWindow::namedCircuits() const
         Circuit c;
         c.title = circuitTitle(this);
         for (const Element &e : elements) {
-            const std::optional<double> value = quantities().valueShown(e.label);
-            if (!value || !(m_impedance > 0) || !(m_lower > 0))
+            const std::optional<CircuitPart> part =
+                partShown(this, e.name[0] == 'L' ? CircuitPart::Kind::Inductor : CircuitPart::Kind::Capacitor,
+                          QString::fromLatin1(e.name), e.label, e.from, e.to);
+            if (!part || !(m_impedance > 0) || !(m_lower > 0))
                 return std::nullopt;
-            CircuitPart part;
-            part.kind = e.name[0] == 'L' ? CircuitPart::Kind::Inductor : CircuitPart::Kind::Capacitor;
-            part.name = QString::fromLatin1(e.name);
-            part.value = *value * quantities().result(e.label)->unit.siFactor();
-            part.from = e.from;
-            part.to = e.to;
-            part.result = e.label->objectName();
-            c.parts.push_back(part);
+            c.parts.push_back(*part);
         }
         c.sourceImpedance = c.loadImpedance = m_impedance;
         c.designFrequency = std::sqrt(m_lower * m_upper);
