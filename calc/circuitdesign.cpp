@@ -53,4 +53,20 @@ std::optional<CircuitPart> partShown(const CalculatorWindow *window, CircuitPart
     return part;
 }
 
+std::optional<std::vector<CircuitPart>> partsShown(const CalculatorWindow *window,
+                                                   std::initializer_list<ShownPart> parts)
+{
+    std::vector<CircuitPart> shown;
+    for (const ShownPart &p : parts) {
+        const CircuitPart::Kind kind = p.name[0] == 'L'   ? CircuitPart::Kind::Inductor
+                                       : p.name[0] == 'C' ? CircuitPart::Kind::Capacitor
+                                                          : CircuitPart::Kind::Resistor;
+        const std::optional<CircuitPart> part = partShown(window, kind, QString::fromLatin1(p.name), p.label, p.from, p.to);
+        if (!part)
+            return std::nullopt;
+        shown.push_back(*part);
+    }
+    return shown;
+}
+
 } // namespace zf

@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <initializer_list>
 #include <optional>
 
 #include <vector>
@@ -30,6 +31,12 @@ public:
     virtual ~DesignsSeveralCircuits() = default;
     // Empty while the window shows no results.
     virtual std::vector<NamedCircuit> namedCircuits() const = 0;
+    // The first of them, the window's `circuit()`.
+    std::optional<Circuit> firstCircuit() const
+    {
+        const std::vector<NamedCircuit> all = namedCircuits();
+        return all.empty() ? std::nullopt : std::optional<Circuit>(all.front().circuit);
+    }
 };
 
 // The first line of a netlist: the window's form and caption, and each input
@@ -40,6 +47,17 @@ QString circuitTitle(const CalculatorWindow *window);
 // declared unit taken to the SI unit; none while the label shows no value.
 std::optional<CircuitPart> partShown(const CalculatorWindow *window, CircuitPart::Kind kind, const QString &name,
                                      const QLabel *label, int from, int to);
+
+// A part as the window's drawing names it, its first letter giving its kind
+// ("R" a resistor, "L" a coil, "C" a capacitor), between two nodes.
+struct ShownPart {
+    const char *name;
+    const QLabel *label;
+    int from, to;
+};
+// Each part from the result it shows now; none while any shows no value.
+std::optional<std::vector<CircuitPart>> partsShown(const CalculatorWindow *window,
+                                                   std::initializer_list<ShownPart> parts);
 
 // Every circuit `window` has designed from its current results: its several
 // ones, or its one circuit, or none.

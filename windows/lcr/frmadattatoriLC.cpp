@@ -264,8 +264,7 @@ std::vector<NamedCircuit> frmadattatoriLC::namedCircuits() const
 
 std::optional<Circuit> frmadattatoriLC::circuit() const
 {
-    const std::vector<NamedCircuit> both = namedCircuits();
-    return both.empty() ? std::nullopt : std::optional<Circuit>(both.front().circuit);
+    return firstCircuit();
 }
 
 } // namespace zf

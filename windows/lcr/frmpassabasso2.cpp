@@ -94,21 +94,10 @@ std::optional<Circuit> frmpassabasso2::circuit() const
     const std::optional<double> Z = quantities().valueShown(lblzin);
     Circuit c;
     c.title = circuitTitle(this);
-    const struct {
-        const char *name;
-        CircuitPart::Kind kind;
-        QLabel *label;
-        int from, to;
-    } parts[] = {{"C2a", CircuitPart::Kind::Capacitor, lblc2a, 1, 0},
-                 {"L1", CircuitPart::Kind::Inductor, lbll, 1, 2},
-                 {"C1", CircuitPart::Kind::Capacitor, lblc1, 1, 2},
-                 {"C2b", CircuitPart::Kind::Capacitor, lblc2b, 2, 0}};
-    for (const auto &p : parts) {
-        const std::optional<CircuitPart> part = partShown(this, p.kind, QString::fromLatin1(p.name), p.label, p.from, p.to);
-        if (!part || !Z)
-            return std::nullopt;
-        c.parts.push_back(*part);
-    }
+    const std::optional<std::vector<CircuitPart>> parts = partsShown(this, {{"C2a", lblc2a, 1, 0}, {"L1", lbll, 1, 2}, {"C1", lblc1, 1, 2}, {"C2b", lblc2b, 2, 0}});
+    if (!parts || !Z)
+        return std::nullopt;
+    c.parts = *parts;
     c.sourceImpedance = c.loadImpedance = *Z;
     c.designFrequency = m_frequency * 1e6;
     return c;

@@ -180,20 +180,10 @@ std::optional<Circuit> frmpinetwork::circuit() const
     c.sourceImpedance = *rin;
     c.loadImpedance = *rout;
     c.designFrequency = m_frequency * 1e6;
-    const struct {
-        const char *name;
-        CircuitPart::Kind kind;
-        QLabel *label;
-        int from, to;
-    } parts[] = {{"C1", CircuitPart::Kind::Capacitor, lblc1, 1, 0},
-                 {"L1", CircuitPart::Kind::Inductor, lbll, 1, 2},
-                 {"C2", CircuitPart::Kind::Capacitor, lblc2, 2, 0}};
-    for (const auto &p : parts) {
-        const std::optional<CircuitPart> part = partShown(this, p.kind, QString::fromLatin1(p.name), p.label, p.from, p.to);
-        if (!part)
-            return std::nullopt;
-        c.parts.push_back(*part);
-    }
+    const std::optional<std::vector<CircuitPart>> parts = partsShown(this, {{"C1", lblc1, 1, 0}, {"L1", lbll, 1, 2}, {"C2", lblc2, 2, 0}});
+    if (!parts)
+        return std::nullopt;
+    c.parts = *parts;
     return c;
 }
 

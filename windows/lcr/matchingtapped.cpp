@@ -197,22 +197,12 @@ std::optional<Circuit> TappedWindow::circuit() const
     c.sourceImpedance = *rin;
     c.loadImpedance = *rout;
     c.designFrequency = m_frequency * 1e6;
-    const CircuitPart::Kind tank = m_coilsTapped ? CircuitPart::Kind::Capacitor : CircuitPart::Kind::Inductor;
-    const CircuitPart::Kind divider = m_coilsTapped ? CircuitPart::Kind::Inductor : CircuitPart::Kind::Capacitor;
-    const struct {
-        const char *name;
-        CircuitPart::Kind kind;
-        QLabel *label;
-        int from, to;
-    } parts[] = {{m_coilsTapped ? "C" : "L", tank, tankLegend, 1, 0},
-                 {m_coilsTapped ? "L1" : "C1", divider, upperLegend, 1, 2},
-                 {m_coilsTapped ? "L2" : "C2", divider, lowerLegend, 2, 0}};
-    for (const auto &p : parts) {
-        const std::optional<CircuitPart> part = partShown(this, p.kind, QString::fromLatin1(p.name), p.label, p.from, p.to);
-        if (!part)
-            return std::nullopt;
-        c.parts.push_back(*part);
-    }
+    const std::optional<std::vector<CircuitPart>> parts = partsShown(this, {{m_coilsTapped ? "C" : "L", tankLegend, 1, 0},
+                                                                           {m_coilsTapped ? "L1" : "C1", upperLegend, 1, 2},
+                                                                           {m_coilsTapped ? "L2" : "C2", lowerLegend, 2, 0}});
+    if (!parts)
+        return std::nullopt;
+    c.parts = *parts;
     return c;
 }
 

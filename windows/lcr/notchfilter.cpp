@@ -147,22 +147,13 @@ void NotchFilterWindow::showValues(const SectionValues &t, const SectionValues &
 
 std::vector<NamedCircuit> NotchFilterWindow::namedCircuits() const
 {
-    struct Element {
-        const char *name;
-        QLabel *label;
-        int from, to;
-    };
-    const auto build = [this](std::initializer_list<Element> elements) -> std::optional<Circuit> {
+    const auto build = [this](std::initializer_list<ShownPart> elements) -> std::optional<Circuit> {
+        const std::optional<std::vector<CircuitPart>> parts = partsShown(this, elements);
+        if (!parts || !(m_impedance > 0) || !(m_lower > 0))
+            return std::nullopt;
         Circuit c;
         c.title = circuitTitle(this);
-        for (const Element &e : elements) {
-            const std::optional<CircuitPart> part =
-                partShown(this, e.name[0] == 'L' ? CircuitPart::Kind::Inductor : CircuitPart::Kind::Capacitor,
-                          QString::fromLatin1(e.name), e.label, e.from, e.to);
-            if (!part || !(m_impedance > 0) || !(m_lower > 0))
-                return std::nullopt;
-            c.parts.push_back(*part);
-        }
+        c.parts = *parts;
         c.sourceImpedance = c.loadImpedance = m_impedance;
         c.designFrequency = std::sqrt(m_lower * m_upper);
         return c;
@@ -182,8 +173,7 @@ std::vector<NamedCircuit> NotchFilterWindow::namedCircuits() const
 
 std::optional<Circuit> NotchFilterWindow::circuit() const
 {
-    const std::vector<NamedCircuit> both = namedCircuits();
-    return both.empty() ? std::nullopt : std::optional<Circuit>(both.front().circuit);
+    return firstCircuit();
 }
 
 } // namespace zf

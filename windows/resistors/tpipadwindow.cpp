@@ -179,8 +179,7 @@ std::vector<NamedCircuit> TPiPadWindow::namedCircuits() const
 
 std::optional<Circuit> TPiPadWindow::circuit() const
 {
-    const std::vector<NamedCircuit> both = namedCircuits();
-    return both.empty() ? std::nullopt : std::optional<Circuit>(both.front().circuit);
+    return firstCircuit();
 }
 
 } // namespace zf
