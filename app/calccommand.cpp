@@ -230,11 +230,11 @@ int runCalcCommand(const QStringList &arguments)
         if (a == QLatin1String("--json")) {
             json = true;
         } else if (a == QLatin1String("--sweep") || a.startsWith(QLatin1String("--sweep="))) {
-            const QString spec = a.contains(QLatin1Char('=')) && a.startsWith(QLatin1String("--sweep="))
-                                     ? a.mid(8)
-                                     : (++i < arguments.size() ? arguments[i] : QString());
+            const QString range = a.startsWith(QLatin1String("--sweep=")) ? a.mid(8)
+                                  : ++i < arguments.size()               ? arguments[i]
+                                                                         : QString();
             QString error;
-            sweepRange = parseSweep(spec, &error);
+            sweepRange = parseSweep(range, &error);
             if (!sweepRange) {
                 print(stderr, QStringLiteral("zefirante calc: ") + error);
                 return 1;

@@ -69,4 +69,19 @@ std::optional<std::vector<CircuitPart>> partsShown(const CalculatorWindow *windo
     return shown;
 }
 
+std::optional<Circuit> matchingCircuit(const CalculatorWindow *window, const QLabel *source, const QLabel *load,
+                                       double megahertz)
+{
+    const std::optional<double> rin = window->quantities().valueShown(source);
+    const std::optional<double> rout = window->quantities().valueShown(load);
+    if (!rin || !rout || !(megahertz > 0))
+        return std::nullopt;
+    Circuit c;
+    c.title = circuitTitle(window);
+    c.sourceImpedance = *rin;
+    c.loadImpedance = *rout;
+    c.designFrequency = megahertz * 1e6;
+    return c;
+}
+
 } // namespace zf

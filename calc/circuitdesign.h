@@ -48,6 +48,12 @@ QString circuitTitle(const CalculatorWindow *window);
 std::optional<CircuitPart> partShown(const CalculatorWindow *window, CircuitPart::Kind kind, const QString &name,
                                      const QLabel *label, int from, int to);
 
+// A network between the source and load resistances two results show now,
+// designed at `megahertz`, its parts still to add; none while either shows no
+// value or the frequency is not positive.
+std::optional<Circuit> matchingCircuit(const CalculatorWindow *window, const QLabel *source, const QLabel *load,
+                                       double megahertz);
+
 // A part as the window's drawing names it, its first letter giving its kind
 // ("R" a resistor, "L" a coil, "C" a capacitor), between two nodes.
 struct ShownPart {

@@ -172,18 +172,13 @@ std::optional<Circuit> frmpinetwork::circuit() const
 {
     // C1 across the input 1, the coil from 1 to the output 2, C2 across the
     // output; the source is the input resistance, the load the output one.
-    const std::optional<double> rin = quantities().valueShown(lblzin), rout = quantities().valueShown(lblzout);
-    if (!rin || !rout || !(m_frequency > 0))
+    std::optional<Circuit> c = matchingCircuit(this, lblzin, lblzout, m_frequency);
+    if (!c)
         return std::nullopt;
-    Circuit c;
-    c.title = circuitTitle(this);
-    c.sourceImpedance = *rin;
-    c.loadImpedance = *rout;
-    c.designFrequency = m_frequency * 1e6;
     const std::optional<std::vector<CircuitPart>> parts = partsShown(this, {{"C1", lblc1, 1, 0}, {"L1", lbll, 1, 2}, {"C2", lblc2, 2, 0}});
     if (!parts)
         return std::nullopt;
-    c.parts = *parts;
+    c->parts = *parts;
     return c;
 }
 

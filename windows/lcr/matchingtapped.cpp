@@ -189,20 +189,15 @@ std::optional<Circuit> TappedWindow::circuit() const
 {
     // The tank across the input 1, the divider from 1 through the tap 2 to
     // the ground, the output at the tap.
-    const std::optional<double> rin = quantities().valueShown(lblz1), rout = quantities().valueShown(lblz2);
-    if (!rin || !rout || !(m_frequency > 0))
+    std::optional<Circuit> c = matchingCircuit(this, lblz1, lblz2, m_frequency);
+    if (!c)
         return std::nullopt;
-    Circuit c;
-    c.title = circuitTitle(this);
-    c.sourceImpedance = *rin;
-    c.loadImpedance = *rout;
-    c.designFrequency = m_frequency * 1e6;
     const std::optional<std::vector<CircuitPart>> parts = partsShown(this, {{m_coilsTapped ? "C" : "L", tankLegend, 1, 0},
                                                                            {m_coilsTapped ? "L1" : "C1", upperLegend, 1, 2},
                                                                            {m_coilsTapped ? "L2" : "C2", lowerLegend, 2, 0}});
     if (!parts)
         return std::nullopt;
-    c.parts = *parts;
+    c->parts = *parts;
     return c;
 }
 
