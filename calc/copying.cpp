@@ -36,7 +36,22 @@ void copyOne(const QLabel *l)
     QGuiApplication::clipboard()->setText(l->hasSelectedText() ? l->selectedText() : wholeText(l));
 }
 
+const Qt::TextInteractionFlags kSelectable = Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard;
+
+// A selectable label keeps a text document that it lays out anew at every
+// write, which makes a window of many results slow to open and to calculate;
+// a value becomes selectable only when the user reaches it.
+void makeSelectableNow(QLabel *l)
+{
+    if (l->textInteractionFlags() != kSelectable) {
+        l->setTextInteractionFlags(kSelectable);
+        l->setFocusPolicy(Qt::ClickFocus);
+    }
+}
+
 // Ctrl+C on a focused value copies it even when nothing of it is selected.
+// The focus or a press of the mouse, which comes before the label sees it,
+// makes the value selectable.
 class CopyKey : public QObject
 {
 public:
@@ -45,6 +60,11 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonPress
+            || event->type() == QEvent::MouseButtonDblClick) {
+            makeSelectableNow(static_cast<QLabel *>(watched));
+            return false;
+        }
         if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
             auto *key = static_cast<QKeyEvent *>(event);
             if (key->matches(QKeySequence::Copy)) {
@@ -127,7 +147,6 @@ void makeCopyable(QLabel *l, std::function<void()> copyAll)
         l->setProperty(kPartName, shown(l));
     // Selectable by keyboard once a click has put the focus there; the focus
     // policy keeps it out of the Tab order.
-    l->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     l->setFocusPolicy(Qt::ClickFocus);
     l->installEventFilter(new CopyKey(l));
     l->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -246,6 +265,7 @@ void focusNextValue(QWidget *window, bool forward)
         next = values.size() - 1;
     }
     auto *value = const_cast<QLabel *>(static_cast<const QLabel *>(values[next].widget));
+    makeSelectableNow(value);
     value->setFocus(Qt::OtherFocusReason);
     // Selected whole: it shows where the keyboard is, and Ctrl+C copies it.
     value->setSelection(0, int(value->text().size()));

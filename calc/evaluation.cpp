@@ -124,10 +124,6 @@ Evaluator::Evaluator(const QString &form)
         // follow each control shown or hidden (which costs most of a calculation).
         for (QLayout *layout : m_window->findChildren<QLayout *>())
             layout->setEnabled(false);
-        // Nor is a value selected: a selectable label makes a text document
-        // anew at every write.
-        for (QLabel *label : m_window->findChildren<QLabel *>())
-            label->setTextInteractionFlags(Qt::NoTextInteraction);
     } catch (...) {
         m_error = said(QT_TRANSLATE_NOOP("evaluation", "la finestra %1 non si costruisce")).arg(form);
     }
