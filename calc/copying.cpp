@@ -38,9 +38,10 @@ void copyOne(const QLabel *l)
 
 const Qt::TextInteractionFlags kSelectable = Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard;
 
-// A selectable label keeps a text document that it lays out anew at every
-// write, which makes a window of many results slow to open and to calculate;
-// a value becomes selectable only when the user reaches it.
+// A label that is selectable, or that can take the focus at all, keeps a text
+// document that it lays out anew at every write, which makes a window of many
+// results slow to open and to calculate: a value becomes selectable, and takes
+// the focus on a click, only once the user reaches it.
 void makeSelectableNow(QLabel *l)
 {
     if (l->textInteractionFlags() != kSelectable) {
@@ -50,8 +51,8 @@ void makeSelectableNow(QLabel *l)
 }
 
 // Ctrl+C on a focused value copies it even when nothing of it is selected.
-// The focus or a press of the mouse, which comes before the label sees it,
-// makes the value selectable.
+// A press of the mouse, which comes before the label sees it, makes the
+// value selectable and gives it the focus, as a click would have done.
 class CopyKey : public QObject
 {
 public:
@@ -60,9 +61,11 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonPress
-            || event->type() == QEvent::MouseButtonDblClick) {
-            makeSelectableNow(static_cast<QLabel *>(watched));
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+            auto *label = static_cast<QLabel *>(watched);
+            makeSelectableNow(label);
+            if (!label->hasFocus())
+                label->setFocus(Qt::MouseFocusReason);
             return false;
         }
         if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
@@ -145,9 +148,8 @@ void makeCopyable(QLabel *l, std::function<void()> copyAll)
 {
     if (!l->property(kPartName).isValid())
         l->setProperty(kPartName, shown(l));
-    // Selectable by keyboard once a click has put the focus there; the focus
-    // policy keeps it out of the Tab order.
-    l->setFocusPolicy(Qt::ClickFocus);
+    // Selectable by keyboard once a click has put the focus there; no Tab
+    // stops there.
     l->installEventFilter(new CopyKey(l));
     l->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(l, &QWidget::customContextMenuRequested, l, [l, copyAll = std::move(copyAll)](const QPoint &at) {
