@@ -40,8 +40,10 @@ void installArrivedTranslations()
     if (state.code.isEmpty())
         return;
     const QDir folder(QStringLiteral(":/i18n/") + state.code);
-    for (const QString &file : folder.entryList({QStringLiteral("*.qm")}, QDir::Files, QDir::Name)) {
-        if (state.byFile.count(file))
+    // Told by their ending rather than by a name filter, which would load
+    // the regular-expression library at start.
+    for (const QString &file : folder.entryList(QDir::Files, QDir::Name)) {
+        if (!file.endsWith(QLatin1String(".qm")) || state.byFile.count(file))
             continue;
         auto translator = std::make_unique<QTranslator>();
         if (!translator->load(folder.filePath(file)))
