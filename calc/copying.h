@@ -31,7 +31,8 @@ namespace zf::copying {
 // Makes a result selectable, by mouse and, once clicked, by keyboard, with its
 // own context menu ("Copia", "Copia tutti i risultati"); Ctrl+C copies the
 // selection or, without one, the whole value. A click on it takes the focus
-// only to copy, and no Tab stops there.
+// only to copy, and no Tab stops there. Until a click or F6 reaches it, it
+// neither takes the focus nor keeps a text document of its value.
 void makeCopyable(QLabel *result, std::function<void()> copyAll);
 
 // Names the part that a value on a drawing belongs to, where no caption of
