@@ -76,10 +76,19 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter p(this);
-        const QImage &picture = pictureForThisSize();
+        const QImage &picture = pictureForThisScale();
         // Anchored at the bottom and centred: whatever does not fit is sky.
-        const QSizeF shown = picture.deviceIndependentSize();
-        p.drawImage(QPointF((width() - shown.width()) / 2, height() - shown.height()), picture);
+        const QSizeF natural = picture.deviceIndependentSize();
+        if (natural.width() >= width() && natural.height() >= height()) {
+            p.drawImage(QPointF((width() - natural.width()) / 2, height() - natural.height()), picture);
+            return;
+        }
+        // A window larger than the picture (a larger font widens it) gets it
+        // scaled to cover it as it is drawn: a scaled copy made at the first
+        // paint took several times longer and held as much memory again.
+        const QSizeF cover = natural.toSize().scaled(size(), Qt::KeepAspectRatioByExpanding);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(QRectF(QPointF((width() - cover.width()) / 2, height() - cover.height()), cover), picture);
     }
 
 private:
@@ -95,9 +104,8 @@ private:
         return rawPicture(QStringLiteral(":/pictures/background.rgb"), QImage::Format_RGB32);
     }
 
-    // The picture as shipped while it covers the window; scaled once for a
-    // larger window (a larger font widens it), never on every paint.
-    const QImage &pictureForThisSize()
+    // The picture shipped for the screen's scale.
+    const QImage &pictureForThisScale()
     {
         const bool highDpi = devicePixelRatioF() > 1;
         if (m_picture.isNull() || (m_picture.devicePixelRatio() > 1) != highDpi) {
@@ -106,21 +114,11 @@ private:
             else
                 m_picture = shippedPicture();
         }
-        const QSizeF natural = m_picture.deviceIndependentSize();
-        if (natural.width() >= width() && natural.height() >= height())
-            return m_picture;
-        if (m_scaled.isNull() || m_scaledFor != size()) {
-            const QSize cover = natural.toSize().scaled(size(), Qt::KeepAspectRatioByExpanding) * m_picture.devicePixelRatio();
-            m_scaled = m_picture.scaled(cover, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            m_scaled.setDevicePixelRatio(m_picture.devicePixelRatio());
-            m_scaledFor = size();
-        }
-        return m_scaled;
+        return m_picture;
     }
 
     std::future<QImage> m_decoding;
-    QImage m_picture, m_scaled;
-    QSize m_scaledFor;
+    QImage m_picture;
 };
 
 // The menu bar asks the style for its overflow arrow as it is made, and the

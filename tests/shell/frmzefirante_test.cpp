@@ -4,6 +4,7 @@
 #include "calc/grouping.h"
 #include "calc/messages.h"
 #include "calc/windowregistry.h"
+#include "shell/language.h"
 #include "shell/menucatalogue.h"
 
 #include <QApplication>
@@ -145,17 +146,26 @@ TEST_F(ShellTest, MenuBarShowsTheCatalogueEntryForEntry)
 
 // The background is drawn from the picture shipped for the screen's scale (the
 // build's stored pixels, or the double-size one on a high-DPI screen; the
-// test also runs at double scale): sky at the top, the green hills at the bottom.
+// test also runs at double scale): sky at the top, the green hills along the
+// whole bottom edge, also where the English menu bar makes the window wider
+// than the picture, which then is scaled to cover it.
 TEST_F(ShellTest, TheBackdropShowsItsPicture)
 {
-    FRMZEFIRANTE *main = openMainWindow();
-    settle();
-    const QImage shown = main->centralWidget()->grab().toImage();
-    const QColor sky = shown.pixelColor(shown.width() - 20, 20 * int(shown.devicePixelRatio()));
-    const QColor hills = shown.pixelColor(shown.width() / 2, shown.height() - 2);
-    EXPECT_GT(sky.lightness(), 220) << sky.name().toStdString();
-    EXPECT_GT(hills.green(), hills.red() + 15) << hills.name().toStdString();
-    EXPECT_GT(hills.green(), hills.blue() + 15) << hills.name().toStdString();
+    for (const Language language : {Language::Italian, Language::English}) {
+        useLanguage(language);
+        FRMZEFIRANTE *main = openMainWindow();
+        settle();
+        const QImage shown = main->centralWidget()->grab().toImage();
+        const QColor sky = shown.pixelColor(shown.width() - 20, 20 * int(shown.devicePixelRatio()));
+        EXPECT_GT(sky.lightness(), 220) << sky.name().toStdString();
+        for (const int x : {0, shown.width() / 2, shown.width() - 1}) {
+            const QColor hills = shown.pixelColor(x, shown.height() - 2);
+            EXPECT_GT(hills.green(), hills.red() + 15) << x << " " << hills.name().toStdString();
+            EXPECT_GT(hills.green(), hills.blue() + 15) << x << " " << hills.name().toStdString();
+        }
+        closeEverything();
+    }
+    useLanguage(Language::Italian);
 }
 
 // Submenus are filled when first opened: a click on the menu bar, then a
