@@ -120,6 +120,11 @@ void ControlStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *o
                                  const QWidget *widget) const
 {
     QProxyStyle::drawPrimitive(element, option, painter, widget);
+    // Only these get an outline; the others (a table's every cell among
+    // them) are left without working out its colour.
+    if (element != PE_IndicatorRadioButton && element != PE_IndicatorCheckBox && element != PE_FrameLineEdit
+        && element != PE_PanelButtonCommand)
+        return;
     const bool focused = option->state & State_HasFocus;
     QRectF edge = QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5);
     painter->save();
