@@ -330,7 +330,8 @@ QString spokenCaption(const QString &caption)
     plain.remove(QLatin1Char('&'));  // the access key's mark
     QStringList words;
     qsizetype letterCount = 0;
-    for (const QString &spaced : plain.trimmed().split(QRegularExpression(QStringLiteral("\\s{2,}")))) {
+    static const QRegularExpression wideGap(QStringLiteral("\\s{2,}"));  // compiled once: every button asks
+    for (const QString &spaced : plain.trimmed().split(wideGap)) {
         const QStringList letters = spaced.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         const bool spelt = letters.size() >= 2 && std::all_of(letters.begin(), letters.end(), [](const QString &l) {
             return l.size() == 1 && l.front().isLetter();

@@ -98,10 +98,12 @@ void paintPartialReadingMark(QPainter &painter, const QRect &field, const QPalet
     painter.drawRect(QRectF(field).adjusted(1, 1, -1, -1));
 }
 
-QColor controlOutline(const QPalette &palette)
+namespace {
+
+// The window colour `ground` brought toward the text colour `ink` as little as
+// keeps the outline's contrast with every one of `grounds`.
+QColor outlineBetween(const QColor &ground, const QColor &ink, const QColor (&grounds)[3])
 {
-    const QColor ground = palette.color(QPalette::Window), ink = palette.color(QPalette::WindowText);
-    const QColor grounds[] = {ground, palette.color(QPalette::Base), palette.color(QPalette::Button)};
     // With room for the softening of a curved edge, whose smoothed pixels
     // only partly take the colour.
     const double wanted = kOutlineContrast * 1.4;
@@ -114,6 +116,25 @@ QColor controlOutline(const QPalette &palette)
             return tried;
     }
     return ink;
+}
+
+} // namespace
+
+QColor controlOutline(const QPalette &palette)
+{
+    const QColor ground = palette.color(QPalette::Window), ink = palette.color(QPalette::WindowText);
+    const QColor grounds[] = {ground, palette.color(QPalette::Base), palette.color(QPalette::Button)};
+    // Asked at every paint of every outlined control, nearly always with the
+    // same colours: the last answer is kept (the style paints in the GUI
+    // thread only).
+    static QRgb lastAskedFor[4] = {};
+    static QColor lastAnswer;
+    const QRgb askedFor[4] = {ground.rgba(), ink.rgba(), grounds[1].rgba(), grounds[2].rgba()};
+    if (!lastAnswer.isValid() || !std::equal(std::begin(askedFor), std::end(askedFor), std::begin(lastAskedFor))) {
+        std::copy(std::begin(askedFor), std::end(askedFor), std::begin(lastAskedFor));
+        lastAnswer = outlineBetween(ground, ink, grounds);
+    }
+    return lastAnswer;
 }
 
 void ControlStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
