@@ -77,15 +77,23 @@ QRect FittedLabel::room() const { return visibleContentsRect(this); }
 
 bool FittedLabel::fitsInPlace(const QRect &room) const
 {
-    const QFontMetrics metrics = fontMetrics();
     const int m = margin();
     const QRect own = contentsRect().adjusted(m, m, -m, -m);
+    if (m_lastFit && m_lastFit->room == room && m_lastFit->own == own && m_lastFit->alignment == alignment()
+        && m_lastFit->wordWrap == wordWrap() && m_lastFit->direction == layoutDirection() && m_lastFit->text == text()
+        && m_lastFit->font == font())
+        return m_lastFit->fits;
+    const QFontMetrics metrics = fontMetrics();
+    bool fits;
     if (wordWrap()) {
         const QRect needed = metrics.boundingRect(own, int(alignment()) | Qt::TextWordWrap, text());
-        return room.contains(needed) || (needed.isEmpty() && room.isValid());
+        fits = room.contains(needed) || (needed.isEmpty() && room.isValid());
+    } else {
+        const QRect placed = QStyle::alignedRect(layoutDirection(), alignment(), textSize(metrics, text()), own);
+        fits = placed.left() >= room.left() && placed.right() <= room.right();
     }
-    const QRect placed = QStyle::alignedRect(layoutDirection(), alignment(), textSize(metrics, text()), own);
-    return placed.left() >= room.left() && placed.right() <= room.right();
+    m_lastFit = Fit{text(), font(), room, own, alignment(), layoutDirection(), wordWrap(), fits};
+    return fits;
 }
 
 QStringList FittedLabel::shownLines(const QRect &room) const
@@ -131,6 +139,9 @@ void FittedLabel::updateToolTip()
 
 bool FittedLabel::event(QEvent *event)
 {
+    // Another screen or style measures the same text and font otherwise.
+    if (event->type() == QEvent::ScreenChangeInternal || event->type() == QEvent::StyleChange)
+        m_lastFit.reset();
     if (event->type() == QEvent::ToolTipChange && !m_settingTip)
         m_ownTip = toolTip();
     else if (event->type() == QEvent::ToolTip)

@@ -9,6 +9,8 @@
 
 #include <QLabel>
 
+#include <optional>
+
 namespace zf {
 
 class FittedLabel : public QLabel
@@ -40,6 +42,18 @@ private:
 
     QString m_ownTip;
     bool m_settingTip = false;
+    // fitsInPlace's last answer and what it was asked for: a paint asks it
+    // for the tool tip and again for the drawing, and measuring is most of it.
+    struct Fit {
+        QString text;
+        QFont font;
+        QRect room, own;
+        Qt::Alignment alignment;
+        Qt::LayoutDirection direction = Qt::LeftToRight;
+        bool wordWrap = false;
+        bool fits = false;
+    };
+    mutable std::optional<Fit> m_lastFit;
 };
 
 // The width of the widest line of `text` as it is drawn, and its height.
