@@ -68,6 +68,11 @@ protected:
                 label->setFocus(Qt::MouseFocusReason);
             return false;
         }
+        // The focus given some other way (a screen reader's focus action).
+        if (event->type() == QEvent::FocusIn) {
+            makeSelectableNow(static_cast<QLabel *>(watched));
+            return false;
+        }
         if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
             auto *key = static_cast<QKeyEvent *>(event);
             if (key->matches(QKeySequence::Copy)) {
