@@ -219,9 +219,9 @@ void frmEH::calculate()
     const double N1 = std::sqrt(1010 * L1 * (0.45 + l / d) / d);
     const Single N2 = std::sqrt(1010 * L2 * (0.45 + l / d) / d);
     const QString coilLength = formatGeneral(l), coilDiameter = formatGeneral(d);
-    put(lblspireL1, N1, coilText(1, formatPattern(N1, QStringLiteral("#0.#")), coilLength, coilDiameter));
+    put(lblspireL1, N1, coilText(1, formatPatternDigits(N1, QStringLiteral("#0.#")), coilLength, coilDiameter));
     put(lblspireL2, double(N2),
-        coilText(2, formatGeneral(roundedPattern(double(N2), QStringLiteral("#0.#"))), coilLength, coilDiameter));
+        coilText(2, formatPatternDigits(double(N2), QStringLiteral("#0.#")), coilLength, coilDiameter));
     show({Label8, Label10});
 }
 

@@ -157,6 +157,9 @@ frmEHstar::frmEHstar()
     Frame4 = frameOf("Frame4", tr("PARAMETRI GENERALI"),
                      {{&lblefficienza, "lblefficienza", tr("IL RENDIMENTO E' CIRCA DEL 99,99  % PARI A -99,999 dB"), Unit("%")},
                       {&lbllarghbanda, "lbllarghbanda", tr("BANDWIDTH  +/- 3 dB 99.999,9 KHz con un Q = 99.999,9"), Unit("kHz")}});
+    // The efficiency of a tiny antenna on the low bands, to three digits.
+    reserve(lblefficienza, {tr("IL RENDIMENTO E' CIRCA DEL ") + formatFixed(0.000000999, 9) + tr("  % PARI A ")
+                                + formatFixed(-99.999, 3) + tr(" dB")});
     Frame5 = frame("Frame5", tr("PARAMETRI SOURCE COIL  -  ALIMENTAZIONE "));
     Label5 = note("Label5", tr("L'INDUTTANZA DELLA SOURCE COIL DIPENDE SOPRATTUTTO DALLE CAPACITA' PARASSITE: PARTIRE DA CIRCA 5 SPIRE "
                                "A MEZZO DIAMETRO DALLA TUNING COIL E TROVARE IL NUMERO ESATTO PER TENTATIVI"), Frame5);
@@ -229,34 +232,32 @@ void frmEHstar::calculate()
     const double Q = Xc / (Rr + Rl);
     const double B = 1000 * 2 * f / Q;  // kHz
     const double exactEfficiency = 100 * Rr / (Rl + Rr);
-    const double efficiency = roundedFixed(exactEfficiency, 2);
-    // The decibels of the efficiency as shown; below 0,005 per cent, which
-    // shows as nothing, those of the efficiency itself.
-    const double decibels = 10 * std::log10((efficiency > 0 ? efficiency : exactEfficiency) / 100);
+    const double decibels = 10 * std::log10(exactEfficiency / 100);
     const double Wp = 500.38 / f;  // cm
     const double turns = roundedFixed(Wp / (0.314 * Dm), 1);
 
     const double cylinderLength = 2.54 * length;  // cm
-    const QString cylinder = formatFixed(cylinderLength, 1);
+    const QString cylinder = formatFixedDigits(cylinderLength, 1);
     put(lbll, cylinderLength, cylinder);
     put(lbll2, cylinderLength, cylinder);
-    put(lbld, Dm / 10, formatGeneral(roundedFixed(Dm, 1) / 10));
+    // The diameter as typed, in centimetres, without trailing zeros.
+    put(lbld, Dm / 10, formatGeneral(roundedFixed(Dm / 10, decimalsForDigits(Dm / 10, 2))));
     put(lbldd, Dm / 10, lbld->text() + tr(" cm"));
     put(lbllunghezza, cylinderLength, tr("LA LUNGHEZZA DI OGNI CILINDRO E' ") + cylinder + tr(" cm."));
     put(lbldistanza, tr("LA DISTANZA TRA I CILINDRI E' UGUALE AL DIAMETRO"));
-    put(lblxc, Xc, tr("LA REATTANZA CAPACITIVA DEI CILINDRI E'  ") + formatFixed(Xc, 1) + tr(" Ohms"));
+    put(lblxc, Xc, tr("LA REATTANZA CAPACITIVA DEI CILINDRI E'  ") + formatFixedDigits(Xc, 1) + tr(" Ohms"));
     put(lblc, C, tr("LA CAPACITA' TRA I CILINDRI E'  ") + formatFixedDigits(C, 1) + tr(" pF"));
     put(lblctot, Ct, tr("LA CAPACITA' TOTALE E'  ") + formatFixedDigits(Ct, 1) + tr(" pF"));
     put(lbllarghbanda, B, tr("BANDWIDTH  +/- 3 dB ") + formatFixedDigits(B, 1) + tr(" KHz")
-                           + tr(" con un Q = ") + formatFixed(Q, 1));
-    put(lbluHtuning, L, tr("L'INDUTTANZA DELLA TUNING COIL E'  ") + formatFixed(L, 1) + tr(kMicroHenry));
-    put(lblspiretuning, N, tr("LA TUNING COIL E' FORMATA DA  ") + formatFixed(N, 1) + tr(" SPIRE"));
-    put(lbllungbobina, coilLength, tr("LA TUNING COIL E' LUNGA ") + formatFixed(coilLength, 1) + tr(" mm"));
-    put(lbllungfilo, W, tr("OCCORRONO ") + formatFixed(W, -1) + tr(" mt DI FILO"));
+                           + tr(" con un Q = ") + formatFixedDigits(Q, 1));
+    put(lbluHtuning, L, tr("L'INDUTTANZA DELLA TUNING COIL E'  ") + formatFixedDigits(L, 1) + tr(kMicroHenry));
+    put(lblspiretuning, N, tr("LA TUNING COIL E' FORMATA DA  ") + formatFixedDigits(N, 1) + tr(" SPIRE"));
+    put(lbllungbobina, coilLength, tr("LA TUNING COIL E' LUNGA ") + formatFixedDigits(coilLength, 1) + tr(" mm"));
+    put(lbllungfilo, W, tr("OCCORRONO ") + formatFixedDigits(W, -1) + tr(" mt DI FILO"));
     put(lblresperdita, Rl, tr("LA RESISTENZA DI PERDITA E' ") + formatFixedDigits(Rl, 2) + tr("  Ohms"));
-    put(lblphasingcoil, Wp, tr("OCCORRONO ") + formatFixed(Wp, 1) + tr(" cm DI FILO PER ")
+    put(lblphasingcoil, Wp, tr("OCCORRONO ") + formatFixedDigits(Wp, 1) + tr(" cm DI FILO PER ")
                             + formatGeneral(turns) + tr(" SPIRE SERRATE"));
-    put(lblefficienza, exactEfficiency, tr("IL RENDIMENTO E' CIRCA DEL ") + formatFixed(efficiency, 2) + tr("  % PARI A ")
+    put(lblefficienza, exactEfficiency, tr("IL RENDIMENTO E' CIRCA DEL ") + formatFixedDigits(exactEfficiency, 2) + tr("  % PARI A ")
                            + formatFixed(decibels, 3) + tr(" dB"));
     show({Label5, Label11});
 }

@@ -125,15 +125,15 @@ void frmantDL7PE::calculate()
     if (bracket <= 0)
         throw ArithmeticFault{};
     const double capacitance = 55.63 * h / bracket;
-    const QString Ctext = formatFixed(capacitance, 2);
+    const QString Ctext = formatFixedDigits(capacitance, 2);
     const double inductance = checkFinite(25330 / (readBack(Ctext) * f * f));
     const QString Ltext = formatFixedDigits(inductance, 2);
     const double counterpoise = 58 / f, radiator = 100 * h;
-    const QString coax = formatFixed(counterpoise, 2), cm = formatFixed(radiator, 1);
+    const QString coax = formatFixedDigits(counterpoise, 2), cm = formatFixedDigits(radiator, 1);
     const double turns = shortvertical::turnsMm(readBack(Ltext), l, D);
-    const QString Ntext = formatFixed(turns, 1);
+    const QString Ntext = formatFixedDigits(turns, 1);
     const double N = readBack(Ntext);
-    const QString wireSize = formatFixed(checkFinite(l / N), -1);
+    const QString wireSize = formatFixedDigits(checkFinite(l / N), -1);
     const double wire = std::floor(N * 3.14 * D / 10);
 
     put(lbllung, radiator, tr("LA LUNGHEZZA DEL RADIATORE E' ") + cm + tr(" cm"));

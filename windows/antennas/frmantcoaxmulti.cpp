@@ -1,4 +1,5 @@
 #include "windows/antennas/frmantcoaxmulti.h"
+#include "windows/antennas/antennadimension.h"
 #include "windows/antennas/trapdipole.h"
 
 #include "calc/checked.h"
@@ -155,8 +156,8 @@ void frmantcoaxmulti::calculate()
     const QString resonance = formatFixedDigits(resonanceMHz, 3);
     const QString ratio = formatPattern(diameterToLength, QStringLiteral("#0.##"));
     const QString armA = formatFixed(armAMetres, 2), armB = formatFixed(armBMetres, 2);
-    // A whole number is a 16-bit one: a longer cable is out of its range.
-    const QString cableLength = formatGeneral(int(Int16(cable.value())));
+    // The cable is held as a 16-bit whole number: a longer one is out of its range.
+    const QString cableLength = antennadimension::centimetres(cable.value());
 
     put(lblcap, C, tr("la capacità è pF: ") + formatFixed(C, 2));
     put(lblimpedenza, L, tr("L'impedenza è uH : ") + formatFixedDigits(L, 2));

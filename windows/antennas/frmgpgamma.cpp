@@ -70,11 +70,11 @@ frmgpgamma::frmgpgamma()
     legend("Label6", tr("massa"), QRect(int(kAxis) + 300, int(kEarth) + 60, 1500, 300), left);
 
     lblstilo = result("lblstilo", Unit("cm"));
-    reserve(lblstilo, {tr(kStilo) + QStringLiteral("7.209")});
+    reserve(lblstilo, {tr(kStilo) + formatFixed(7209, 0)});
     lblradiali = result("lblradiali", Unit("cm"));
-    reserve(lblradiali, {tr(kRadiali) + QStringLiteral("7299")});
+    reserve(lblradiali, {tr(kRadiali) + formatFixed(7299, 0)});
     lblgamma = result("lblgamma", Unit("cm"));
-    reserve(lblgamma, {tr(kGamma) + QStringLiteral("3449")});
+    reserve(lblgamma, {tr(kGamma) + formatFixed(3449, 0)});
     lbldistanza = result("lbldistanza", Unit("cm"));
     reserve(lbldistanza, {tr(kDistanza) + QStringLiteral("15")});
     lblvariabile = result("lblvariabile", Unit("pF"));
@@ -108,7 +108,6 @@ void frmgpgamma::recompute()
     }
     // Within 1 to 1000 MHz the lengths stay below 7300 cm.
     const double radiatorLength = 7210 / f, rodLength = 3450 / f, radialLength = 7300 / f;
-    const double radiator = intPart(radiatorLength), rod = intPart(rodLength), radial = intPart(radialLength);
     int spacing = 15, capacitance = 100;
     if (f > 140) {
         spacing = 5;
@@ -120,9 +119,10 @@ void frmgpgamma::recompute()
         spacing = 10;
         capacitance = 50;
     }
-    put(lblstilo, radiatorLength, tr(kStilo) + formatGeneral(radiator));
-    put(lblradiali, radialLength, tr(kRadiali) + formatGeneral(radial));
-    put(lblgamma, rodLength, tr(kGamma) + formatGeneral(rod));
+    // Whole centimetres from a metre up, decimals below for three digits.
+    put(lblstilo, radiatorLength, tr(kStilo) + formatFixedDigits(radiatorLength, 0));
+    put(lblradiali, radialLength, tr(kRadiali) + formatFixedDigits(radialLength, 0));
+    put(lblgamma, rodLength, tr(kGamma) + formatFixedDigits(rodLength, 0));
     put(lbldistanza, spacing, tr(kDistanza) + formatGeneral(spacing));
     put(lblvariabile, capacitance, tr(kVariabile) + formatGeneral(capacitance));
     show({lbletichetta});
