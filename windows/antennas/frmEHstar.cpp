@@ -172,18 +172,23 @@ frmEHstar::frmEHstar()
     cmdawg = button("cmdawg", tr("Conversioni AWG"));
     cmdesci = exitPicture("cmdesci");
 
-    setBody(column({row({column({fields, Label8, lblfantasma, nullptr}), drweh}),
-                    grid({{Frame1, Frame2}, {Frame3, Frame4}}), Frame5, Label11}),
+    // The general and phasing results take the place of the units note, beside
+    // the drawing, so that the band below the drawing holds only the cylinders'
+    // and the tuning coil's; the notes on building stand there from the start.
+    QGridLayout *besideDrawing = grid({{column({Frame4, Frame3})}});
+    besideDrawing->addWidget(lblfantasma, 0, 0, Qt::AlignTop);
+    setBody(column({row({column({fields, Label8, besideDrawing, nullptr}), drweh}), grid({{Frame1, Frame2}}), Frame5,
+                    Label11}),
             {nullptr, {cmdcalcola, cmdstampa, cmdawg, cmdesci}});
-    hide({Frame1, Frame2, Frame3, Frame4, Frame5, Label5, Label11});
+    hide({Frame1, Frame2, Frame3, Frame4});
 
     results({lbllunghezza, lbldistanza, lblxc, lblc, lblctot, lbluHtuning, lblspiretuning, lbllungbobina, lbllungfilo,
              lblresperdita, lblphasingcoil, lblefficienza, lbllarghbanda, lbll, lbll2, lbld, lbldd},
             {txtfrequenza, txtdiametro, txtratio, txtsezfilo, txtspaziatura, txtdiametrobobina}, OnEdit::Restore);
-    // The frames come with a press of CALCOLA and the notes with its results: an
-    // edit hides them as in a window that has not calculated yet. The units note
-    // gives way for good at the first calculation.
-    results({Frame1, Frame2, Frame3, Frame4, Frame5, Label5, Label11},
+    // The frames come with a press of CALCOLA: an edit hides them as in a window
+    // that has not calculated yet. The units note gives way for good at the
+    // first calculation.
+    results({Frame1, Frame2, Frame3, Frame4},
             {txtfrequenza, txtdiametro, txtratio, txtsezfilo, txtspaziatura, txtdiametrobobina}, OnEdit::Hide);
     keepOnPurpose({lblfantasma});
     onClick(cmdcalcola, [this] { calculate(); });
@@ -197,7 +202,7 @@ frmEHstar::frmEHstar()
 void frmEHstar::calculate()
 {
     hide({lblfantasma});
-    show({Frame1, Frame2, Frame3, Frame4, Frame5});
+    show({Frame1, Frame2, Frame3, Frame4});
     const double f = read(txtfrequenza), Dm = read(txtdiametro), k = read(txtratio), w = read(txtsezfilo),
                  p = read(txtspaziatura), dc = read(txtdiametrobobina);
     if (!dataPresent({dc, p, w, k, Dm, f}, MissingRule::NonPositive, txtfrequenza,
@@ -259,7 +264,6 @@ void frmEHstar::calculate()
                             + formatGeneral(turns) + tr(" SPIRE SERRATE"));
     put(lblefficienza, exactEfficiency, tr("IL RENDIMENTO E' CIRCA DEL ") + formatFixedDigits(exactEfficiency, 2) + tr("  % PARI A ")
                            + formatFixed(decibels, 3) + tr(" dB"));
-    show({Label5, Label11});
 }
 
 } // namespace zf
