@@ -132,12 +132,15 @@ frmEH::frmEH()
         {lblspireL1, "lblspireL1", coilText(1, QStringLiteral("999,9"), QStringLiteral("9999,99"), QStringLiteral("9999,99")), ""},
         {lblspireL2, "lblspireL2", coilText(2, QStringLiteral("999,9"), QStringLiteral("9999,99"), QStringLiteral("9999,99")), ""},
     };
-    auto *table = new QVBoxLayout;
     for (const Output &o : outputs) {
         o.result = result(Id(QString::fromLatin1(o.name)), Unit(o.unit));
         reserve(o.result, {o.sample});
-        table->addWidget(o.result);
     }
+    // The components side by side, so that the band the results fill after a
+    // calculation is as short as they allow.
+    QBoxLayout *table = column({lblanticipo, lbltensione1,
+                                grid({{lblimpedenza1, lblcorrente}, {lblxl1, lblxc1}, {lblhl1, lblc1}, {lblhl2, lblc2}}),
+                                lblspireL1, lblspireL2});
     // The word follows the angle's sign: room for either.
     reserve(lblanticipo, {tr("LA CORRENTE E' IN ANTICIPO SULLA TENSIONE DI GRADI : 88,44"),
                           tr("LA CORRENTE E' IN RITARDO SULLA TENSIONE DI GRADI : 88,44")});
@@ -148,18 +151,15 @@ frmEH::frmEH()
     cmdstampa = button("cmdstampa", tr("S T A M P A"));
     cmdesci = exitPicture("cmdesci");
 
-    setBody(column({row({column({grid({{lblf, txtfrequenza}, {lbltubo, txtdiametro}, {lblcoil, txtlbobina}}), lbldiametro,
-                                 lbllunghezza, lbldistanza, Label8, Label10, nullptr}),
+    setBody(column({row({column({grid({{lblf, txtfrequenza}, {lbltubo, txtdiametro}, {lblcoil, txtlbobina}}), Label8, Label10,
+                                 lbldiametro, lbllunghezza, lbldistanza, nullptr}),
                          drweh}),
                     table, Label11}),
             {nullptr, {cmdcalcola, cmdstampa, cmdesci}});
-    hide({Label8, Label10});
 
     results({lblanticipo, lbltensione1, lblimpedenza1, lblc1, lblc2, lblhl1, lblhl2, lbldiametro, lbllunghezza,
              lbldistanza, lblxc1, lblxl1, lblcorrente, lblspireL1, lblspireL2, lbll, lbll2, lbld, lbldd},
             {txtfrequenza, txtdiametro, txtlbobina}, OnEdit::Restore);
-    // The notes come with the results.
-    results({Label8, Label10}, {txtfrequenza, txtdiametro, txtlbobina}, OnEdit::Hide);
     onClick(cmdcalcola, [this] { calculate(); });
     onClick(cmdstampa, [this] { printImage({cmdcalcola, cmdesci, cmdstampa}); });
     exitButton(cmdesci);
@@ -222,7 +222,6 @@ void frmEH::calculate()
     put(lblspireL1, N1, coilText(1, formatPatternDigits(N1, QStringLiteral("#0.#")), coilLength, coilDiameter));
     put(lblspireL2, double(N2),
         coilText(2, formatPatternDigits(double(N2), QStringLiteral("#0.#")), coilLength, coilDiameter));
-    show({Label8, Label10});
 }
 
 } // namespace zf
