@@ -84,16 +84,14 @@ frmgpgamma::frmgpgamma()
                            "CON CAVO COASSIALE SENZA CALZA INSERITO NEL TUBO PER UNA LUNGHEZZA OPPORTUNA"));
     cmdesci = button("cmdesci", tr("E S C I"));
 
-    // The frequency and the lengths top left, the antenna beside them.
-    setBody(row({column({row({lblfrequenza, txtf, nullptr}), lblstilo, lblradiali, lblgamma, lbldistanza, lblvariabile,
-                         lbletichetta, nullptr}),
+    // The frequency and the note on building the gamma top left, the lengths
+    // below them as the frequency gives them, the antenna beside them.
+    setBody(row({column({row({lblfrequenza, txtf, nullptr}), lbletichetta, lblstilo, lblradiali, lblgamma, lbldistanza,
+                         lblvariabile, nullptr}),
                  drwantenna}),
             {nullptr, {cmdesci}});
-    hide({lbletichetta});
 
     results({lblstilo, lblradiali, lblgamma, lbldistanza, lblvariabile}, {txtf}, OnEdit::Recompute);
-    // The note goes with the lengths: a frequency out of range leaves neither on screen.
-    results({lbletichetta}, {txtf}, OnEdit::Hide);
     onChange(txtf, [this] { recompute(); });
     exitButton(cmdesci);
 }
@@ -125,7 +123,6 @@ void frmgpgamma::recompute()
     put(lblgamma, rodLength, tr(kGamma) + formatFixedDigits(rodLength, 0));
     put(lbldistanza, spacing, tr(kDistanza) + formatGeneral(spacing));
     put(lblvariabile, capacitance, tr(kVariabile) + formatGeneral(capacitance));
-    show({lbletichetta});
 }
 
 } // namespace zf
