@@ -207,10 +207,11 @@ void frmEH::calculate()
     put(lbldiametro, D, tr("IL DIAMETRO DEL TUBO E' ") + formatGeneral(D) + tr(" cm."));
     put(lbllunghezza, length, tr("LA LUNGHEZZA DI OGNI CILINDRO E' ") + formatGeneral(length) + tr(" cm."));
     put(lbldistanza, D, tr("LA DISTANZA DEI DUE CILINDRI E' ") + formatGeneral(D) + tr(" cm."));
-    put(lbll, length, formatGeneral(length));
-    put(lbll2, length, formatGeneral(length));
-    put(lbld, D, formatGeneral(D));
-    put(lbldd, D, formatGeneral(D));
+    // The drawing's values with their unit.
+    put(lbll, length, formatGeneral(length) + tr(" cm."));
+    put(lbll2, length, formatGeneral(length) + tr(" cm."));
+    put(lbld, D, formatGeneral(D) + tr(" cm."));
+    put(lbldd, D, formatGeneral(D) + tr(" cm."));
     put(lblxc1, XC1, tr("REATTANZA CAPACITIVA. di C1: ") + formatFixed(XC1, 2));
     put(lblxl1, XL1, tr("REATTANZA INDUTTIVA. di L1: ") + formatFixed(XL1, 2));
 

@@ -243,11 +243,13 @@ void frmEHstar::calculate()
 
     const double cylinderLength = 2.54 * length;  // cm
     const QString cylinder = formatFixedDigits(cylinderLength, 1);
-    put(lbll, cylinderLength, cylinder);
-    put(lbll2, cylinderLength, cylinder);
-    // The diameter as typed, in centimetres, without trailing zeros.
-    put(lbld, Dm / 10, formatGeneral(roundedFixed(Dm / 10, decimalsForDigits(Dm / 10, 2))));
-    put(lbldd, Dm / 10, lbld->text() + tr(" cm"));
+    // The drawing's values with their unit; the diameter as typed, in
+    // centimetres, without trailing zeros.
+    put(lbll, cylinderLength, cylinder + tr(" cm"));
+    put(lbll2, cylinderLength, cylinder + tr(" cm"));
+    const QString diameter = formatGeneral(roundedFixed(Dm / 10, decimalsForDigits(Dm / 10, 2))) + tr(" cm");
+    put(lbld, Dm / 10, diameter);
+    put(lbldd, Dm / 10, diameter);
     put(lbllunghezza, cylinderLength, tr("LA LUNGHEZZA DI OGNI CILINDRO E' ") + cylinder + tr(" cm."));
     put(lbldistanza, tr("LA DISTANZA TRA I CILINDRI E' UGUALE AL DIAMETRO"));
     put(lblxc, Xc, tr("LA REATTANZA CAPACITIVA DEI CILINDRI E'  ") + formatFixedDigits(Xc, 1) + tr(" Ohms"));
