@@ -126,7 +126,7 @@ void frmcaricolineare::calculate()
         message(invalidDataMessage(tr(kTooLongOrShort)), txtlunghezzabraccio);
         return;
     }
-    const QString shortPercent = formatFixed(100 * shortening / quarter, 1);
+    const QString shortPercent = formatFixedDigits(100 * shortening / quarter, 1);
     const QString armPercent = formatFixed(100 * L / quarter, 1);
     const double loadLength = 1.2 * shortening;
     const QString load = formatFixedDigits(loadLength, 2);
