@@ -90,6 +90,7 @@ frmantennagap::frmantennagap()
             {Label2, {cmdesci}});
 
     results({lblaltezza, lbllinea, lbldist, lblalim, lblgap, lbldiametro}, {txtfrequenza}, OnEdit::Recompute);
+    emptyOnFault({lblaltezza, lbllinea, lbldist, lblalim, lblgap}, lbldiametro);
     onChange(txtfrequenza, [this] { recompute(); });
     exitButton(cmdesci);
 }

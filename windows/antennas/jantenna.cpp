@@ -81,6 +81,17 @@ bool JAntennaWindow::frequencyGiven(double f, std::initializer_list<QLabel *> le
     return false;
 }
 
+void JAntennaWindow::emptyOnFault(std::vector<QLabel *> lengths, QLabel *advice)
+{
+    onArithmeticFault([lengths, advice] {
+        for (QLabel *length : lengths) {
+            length->clear();
+            show({length});
+        }
+        advice->clear();
+    });
+}
+
 void JAntennaWindow::putLength(QLabel *label, double value, const std::function<QString()> &text)
 {
     putLength(label, std::optional<double>(value), text);
@@ -175,10 +186,13 @@ JPoleWindow::JPoleWindow(const QString &caption, Base base)
                     nullptr}),
             {nullptr, {cmdesci}});
 
-    if (shorted)
+    if (shorted) {
         results({lblaltezza, lbllinea, lbldist, lbld1, lbldiametro}, {txtfrequenza}, OnEdit::Recompute);
-    else
+        emptyOnFault({lblaltezza, lbllinea, lbldist, lbld1}, lbldiametro);
+    } else {
         results({lblaltezza, lbllinea, lbldist, lbldiametro}, {txtfrequenza}, OnEdit::Recompute);
+        emptyOnFault({lblaltezza, lbllinea, lbldist}, lbldiametro);
+    }
     onChange(txtfrequenza, [this] { recompute(); });
     exitButton(cmdesci);
 }
