@@ -100,9 +100,11 @@ frmEH::frmEH()
     caption({}, tr("coax"), QRect(int(kLineX) - 1250, int(kLineBottom) - 450, 1000, 300),
             Qt::AlignRight | Qt::AlignVCenter);
 
-    lbldiametro = result("lbldiametro", Unit("cm"));
-    lbllunghezza = result("lbllunghezza", Unit("cm"));
-    lbldistanza = result("lbldistanza", Unit("cm"));
+    // Each result names itself until it has a value, and again after an edit:
+    // the place where the results come holds no empty band waiting.
+    lbldiametro = result("lbldiametro", Unit("cm"), tr("IL DIAMETRO DEL TUBO E' "));
+    lbllunghezza = result("lbllunghezza", Unit("cm"), tr("LA LUNGHEZZA DI OGNI CILINDRO E' "));
+    lbldistanza = result("lbldistanza", Unit("cm"), tr("LA DISTANZA DEI DUE CILINDRI E' "));
     reserve(lbldiametro, {tr("IL DIAMETRO DEL TUBO E' 9999,999 cm.")});
     reserve(lbllunghezza, {tr("LA LUNGHEZZA DI OGNI CILINDRO E' 9999,999 cm.")});
     reserve(lbldistanza, {tr("LA DISTANZA DEI DUE CILINDRI E' 9999,999 cm.")});
@@ -116,24 +118,32 @@ frmEH::frmEH()
         const char *name;
         QString sample;  // the widest text it shows in use
         const char *unit;
+        QString waiting;  // what it shows until it has a value
     };
     const Output outputs[] = {
-        {lblanticipo, "lblanticipo", tr("LA CORRENTE E' IN ANTICIPO SULLA TENSIONE DI GRADI : 88,44"), "°"},
-        {lblimpedenza1, "lblimpedenza1", tr("IMPEDENZA TOTALE DELLA RETE  L1/C1:  7,35 Ohm "), "Ω"},
+        {lblanticipo, "lblanticipo", tr("LA CORRENTE E' IN ANTICIPO SULLA TENSIONE DI GRADI : 88,44"), "°",
+         tr("LA CORRENTE E' IN ANTICIPO SULLA TENSIONE DI GRADI : ")},
+        {lblimpedenza1, "lblimpedenza1", tr("IMPEDENZA TOTALE DELLA RETE  L1/C1:  7,35 Ohm "), "Ω",
+         tr("IMPEDENZA TOTALE DELLA RETE  L1/C1:  ")},
         {lbltensione1, "lbltensione1", tr("APPLICANDO 100 WATT LA TENSIONE SU L 1 E' 481,5 Volt, SU C 1 486,6 Volt"),
-         "V"},
-        {lblcorrente, "lblcorrente", tr("APPLICANDO 100 WATT LA CORRENTE E' = 1,41 Amp."), "A"},
-        {lblxl1, "lblxl1", tr("REATTANZA INDUTTIVA. di L1: 340,44"), "Ω"},
-        {lblxc1, "lblxc1", tr("REATTANZA CAPACITIVA. di C1: 347,78"), "Ω"},
-        {lblhl1, "lblhl1", tr("LA BOBINA  L 1  HA UN' INDUTTANZA DI 99.999,9 uH"), "µH"},
-        {lblc1, "lblc1", tr("IL CONDENSATORE  C 1 HA UNA CAPACITA' DI 99.999,9 pF"), "pF"},
-        {lblhl2, "lblhl2", tr("LA BOBINA  L 2  HA UN' INDUTTANZA DI 99.999,9 uH"), "µH"},
-        {lblc2, "lblc2", tr("IL CONDENSATORE  C 2 HA UNA CAPACITA' DI 99.999,9 pF"), "pF"},
-        {lblspireL1, "lblspireL1", coilText(1, QStringLiteral("999,9"), QStringLiteral("9999,99"), QStringLiteral("9999,99")), ""},
-        {lblspireL2, "lblspireL2", coilText(2, QStringLiteral("999,9"), QStringLiteral("9999,99"), QStringLiteral("9999,99")), ""},
+         "V", tr("APPLICANDO 100 WATT LA TENSIONE SU L 1 E' ")},
+        {lblcorrente, "lblcorrente", tr("APPLICANDO 100 WATT LA CORRENTE E' = 1,41 Amp."), "A",
+         tr("APPLICANDO 100 WATT LA CORRENTE E' = ")},
+        {lblxl1, "lblxl1", tr("REATTANZA INDUTTIVA. di L1: 340,44"), "Ω", tr("REATTANZA INDUTTIVA. di L1: ")},
+        {lblxc1, "lblxc1", tr("REATTANZA CAPACITIVA. di C1: 347,78"), "Ω", tr("REATTANZA CAPACITIVA. di C1: ")},
+        {lblhl1, "lblhl1", tr("LA BOBINA  L 1  HA UN' INDUTTANZA DI 99.999,9 uH"), "µH",
+         tr("LA BOBINA  L 1  HA UN' INDUTTANZA DI ")},
+        {lblc1, "lblc1", tr("IL CONDENSATORE  C 1 HA UNA CAPACITA' DI 99.999,9 pF"), "pF",
+         tr("IL CONDENSATORE  C 1 HA UNA CAPACITA' DI ")},
+        {lblhl2, "lblhl2", tr("LA BOBINA  L 2  HA UN' INDUTTANZA DI 99.999,9 uH"), "µH",
+         tr("LA BOBINA  L 2  HA UN' INDUTTANZA DI ")},
+        {lblc2, "lblc2", tr("IL CONDENSATORE  C 2 HA UNA CAPACITA' DI 99.999,9 pF"), "pF",
+         tr("IL CONDENSATORE  C 2 HA UNA CAPACITA' DI ")},
+        {lblspireL1, "lblspireL1", coilText(1, QStringLiteral("999,9"), QStringLiteral("9999,99"), QStringLiteral("9999,99")), "", {}},
+        {lblspireL2, "lblspireL2", coilText(2, QStringLiteral("999,9"), QStringLiteral("9999,99"), QStringLiteral("9999,99")), "", {}},
     };
     for (const Output &o : outputs) {
-        o.result = result(Id(QString::fromLatin1(o.name)), Unit(o.unit));
+        o.result = result(Id(QString::fromLatin1(o.name)), Unit(o.unit), Caption(o.waiting));
         reserve(o.result, {o.sample});
     }
     // The components side by side, so that the band the results fill after a
