@@ -125,13 +125,15 @@ frmEHstar::frmEHstar()
             QRectF(kTuningX + kCoilDiameter / 2 + 400, (kSourceTop + kSourceBottom) / 2 - 150, 1300, 300), left);
     caption({}, tr("coax"), QRectF(kTuningX + 200, kLineBottom - 450, 1000, 300), left);
 
-    // Each result with the widest text it shows in use.
+    // Each result with the widest text it shows in use, and the name it shows
+    // until it has a value, and again after an edit: the frames stand where
+    // the results come from the opening, with no empty band waiting.
     auto frameOf = [&](const char *name, const QString &title,
-                       std::initializer_list<std::tuple<QLabel **, const char *, QString, Unit>> outputs) {
+                       std::initializer_list<std::tuple<QLabel **, const char *, QString, Unit, QString>> outputs) {
         QGroupBox *box = frame(Id(QString::fromLatin1(name)), title);
         auto *content = new QVBoxLayout;
-        for (const auto &[l, id, sample, unit] : outputs) {
-            *l = result(Id(QString::fromLatin1(id)), unit, {}, {}, box);
+        for (const auto &[l, id, sample, unit, waiting] : outputs) {
+            *l = result(Id(QString::fromLatin1(id)), unit, Caption(waiting), {}, box);
             reserve(*l, {sample});
             content->addWidget(*l);
         }
@@ -140,23 +142,34 @@ frmEHstar::frmEHstar()
         return box;
     };
     Frame1 = frameOf("Frame1", tr("PARAMETRI CILINDRI"),
-                     {{&lbllunghezza, "lbllunghezza", tr("LA LUNGHEZZA DI OGNI CILINDRO E' 99.999,9 cm."), Unit("cm")},
-                      {&lbldistanza, "lbldistanza", tr("LA DISTANZA TRA I CILINDRI E' UGUALE AL DIAMETRO"), Unit::text()},
-                      {&lblxc, "lblxc", tr("LA REATTANZA CAPACITIVA DEI CILINDRI E'  999.999,9 Ohms"), Unit("Ω")},
-                      {&lblc, "lblc", tr("LA CAPACITA' TRA I CILINDRI E'  99.999,9 pF"), Unit("pF")},
-                      {&lblctot, "lblctot", tr("LA CAPACITA' TOTALE E'  99.999,9 pF"), Unit("pF")}});
+                     {{&lbllunghezza, "lbllunghezza", tr("LA LUNGHEZZA DI OGNI CILINDRO E' 99.999,9 cm."), Unit("cm"),
+                       tr("LA LUNGHEZZA DI OGNI CILINDRO E' ")},
+                      {&lbldistanza, "lbldistanza", tr("LA DISTANZA TRA I CILINDRI E' UGUALE AL DIAMETRO"), Unit::text(),
+                       tr("LA DISTANZA TRA I CILINDRI E' UGUALE AL DIAMETRO")},
+                      {&lblxc, "lblxc", tr("LA REATTANZA CAPACITIVA DEI CILINDRI E'  999.999,9 Ohms"), Unit("Ω"),
+                       tr("LA REATTANZA CAPACITIVA DEI CILINDRI E'  ")},
+                      {&lblc, "lblc", tr("LA CAPACITA' TRA I CILINDRI E'  99.999,9 pF"), Unit("pF"),
+                       tr("LA CAPACITA' TRA I CILINDRI E'  ")},
+                      {&lblctot, "lblctot", tr("LA CAPACITA' TOTALE E'  99.999,9 pF"), Unit("pF"),
+                       tr("LA CAPACITA' TOTALE E'  ")}});
     Frame2 = frameOf("Frame2", tr("PARAMETRI TUNING COIL  -  SINTONIA "),
-                     {{&lbluHtuning, "lbluHtuning", tr("L'INDUTTANZA DELLA TUNING COIL E'  99.999,9 µH"), Unit("µH")},
-                      {&lblspiretuning, "lblspiretuning", tr("LA TUNING COIL E' FORMATA DA  99.999,9 SPIRE"), Unit()},
-                      {&lbllungbobina, "lbllungbobina", tr("LA TUNING COIL E' LUNGA 99.999,9 mm"), Unit("mm")},
-                      {&lbllungfilo, "lbllungfilo", tr("OCCORRONO 99.999,99 mt DI FILO"), Unit("m")},
-                      {&lblresperdita, "lblresperdita", tr("LA RESISTENZA DI PERDITA E' 99.999,99  Ohms"), Unit("Ω")}});
+                     {{&lbluHtuning, "lbluHtuning", tr("L'INDUTTANZA DELLA TUNING COIL E'  99.999,9 µH"), Unit("µH"),
+                       tr("L'INDUTTANZA DELLA TUNING COIL E'  ")},
+                      {&lblspiretuning, "lblspiretuning", tr("LA TUNING COIL E' FORMATA DA  99.999,9 SPIRE"), Unit(),
+                       tr("LA TUNING COIL E' FORMATA DA  ")},
+                      {&lbllungbobina, "lbllungbobina", tr("LA TUNING COIL E' LUNGA 99.999,9 mm"), Unit("mm"),
+                       tr("LA TUNING COIL E' LUNGA ")},
+                      {&lbllungfilo, "lbllungfilo", tr("OCCORRONO 99.999,99 mt DI FILO"), Unit("m"), QString()},
+                      {&lblresperdita, "lblresperdita", tr("LA RESISTENZA DI PERDITA E' 99.999,99  Ohms"), Unit("Ω"),
+                       tr("LA RESISTENZA DI PERDITA E' ")}});
     Frame3 = frameOf("Frame3", tr("PARAMETRI PHASING COIL  -  DISACCOPPIAMENTO "),
                      {{&lblphasingcoil, "lblphasingcoil",
-                       tr("OCCORRONO 9.999,9 cm DI FILO PER 999,9 SPIRE SERRATE"), Unit("cm")}});
+                       tr("OCCORRONO 9.999,9 cm DI FILO PER 999,9 SPIRE SERRATE"), Unit("cm"), QString()}});
     Frame4 = frameOf("Frame4", tr("PARAMETRI GENERALI"),
-                     {{&lblefficienza, "lblefficienza", tr("IL RENDIMENTO E' CIRCA DEL 99,99  % PARI A -99,999 dB"), Unit("%")},
-                      {&lbllarghbanda, "lbllarghbanda", tr("BANDWIDTH  +/- 3 dB 99.999,9 KHz con un Q = 99.999,9"), Unit("kHz")}});
+                     {{&lblefficienza, "lblefficienza", tr("IL RENDIMENTO E' CIRCA DEL 99,99  % PARI A -99,999 dB"), Unit("%"),
+                       tr("IL RENDIMENTO E' CIRCA DEL ")},
+                      {&lbllarghbanda, "lbllarghbanda", tr("BANDWIDTH  +/- 3 dB 99.999,9 KHz con un Q = 99.999,9"), Unit("kHz"),
+                       tr("BANDWIDTH  +/- 3 dB ")}});
     // The efficiency of a tiny antenna on the low bands, to three digits.
     reserve(lblefficienza, {tr("IL RENDIMENTO E' CIRCA DEL ") + formatFixed(0.000000999, 9) + tr("  % PARI A ")
                                 + formatFixed(-99.999, 3) + tr(" dB")});
@@ -172,24 +185,17 @@ frmEHstar::frmEHstar()
     cmdawg = button("cmdawg", tr("Conversioni AWG"));
     cmdesci = exitPicture("cmdesci");
 
-    // The general and phasing results take the place of the units note, beside
-    // the drawing, so that the band below the drawing holds only the cylinders'
-    // and the tuning coil's; the notes on building stand there from the start.
-    QGridLayout *besideDrawing = grid({{column({Frame4, Frame3})}});
-    besideDrawing->addWidget(lblfantasma, 0, 0, Qt::AlignTop);
-    setBody(column({row({column({fields, Label8, besideDrawing, nullptr}), drweh}), grid({{Frame1, Frame2}}), Frame5,
-                    Label11}),
+    // The general and phasing results beside the drawing, below the units
+    // note; the cylinders' and the tuning coil's below the drawing, above the
+    // notes on building.
+    setBody(column({row({column({fields, Label8, lblfantasma, Frame4, Frame3, nullptr}), drweh}), grid({{Frame1, Frame2}}),
+                    Frame5, Label11}),
             {nullptr, {cmdcalcola, cmdstampa, cmdawg, cmdesci}});
-    hide({Frame1, Frame2, Frame3, Frame4});
 
     results({lbllunghezza, lbldistanza, lblxc, lblc, lblctot, lbluHtuning, lblspiretuning, lbllungbobina, lbllungfilo,
              lblresperdita, lblphasingcoil, lblefficienza, lbllarghbanda, lbll, lbll2, lbld, lbldd},
             {txtfrequenza, txtdiametro, txtratio, txtsezfilo, txtspaziatura, txtdiametrobobina}, OnEdit::Restore);
-    // The frames come with a press of CALCOLA: an edit hides them as in a window
-    // that has not calculated yet. The units note gives way for good at the
-    // first calculation.
-    results({Frame1, Frame2, Frame3, Frame4},
-            {txtfrequenza, txtdiametro, txtratio, txtsezfilo, txtspaziatura, txtdiametrobobina}, OnEdit::Hide);
+    // The units note gives way for good at the first calculation.
     keepOnPurpose({lblfantasma});
     onClick(cmdcalcola, [this] { calculate(); });
     onClick(cmdstampa, [this] { printImage({cmdcalcola, cmdesci, cmdstampa, cmdawg}); });
@@ -202,7 +208,6 @@ frmEHstar::frmEHstar()
 void frmEHstar::calculate()
 {
     hide({lblfantasma});
-    show({Frame1, Frame2, Frame3, Frame4});
     const double f = read(txtfrequenza), Dm = read(txtdiametro), k = read(txtratio), w = read(txtsezfilo),
                  p = read(txtspaziatura), dc = read(txtdiametrobobina);
     if (!dataPresent({dc, p, w, k, Dm, f}, MissingRule::NonPositive, txtfrequenza,
