@@ -154,14 +154,14 @@ void frmantcoaxmulti::calculate()
     const double resonanceMHz = 159.155 / std::sqrt(L * C), diameterToLength = (D + 2 * r) / (2 * n * r);
     const double armAMetres = 72 / f1, armBMetres = 0.9 * 72 / f2;
     const QString resonance = formatFixedDigits(resonanceMHz, 3);
-    const QString ratio = formatPattern(diameterToLength, QStringLiteral("#0.##"));
-    const QString armA = formatFixed(armAMetres, 2), armB = formatFixed(armBMetres, 2);
+    const QString ratio = formatPatternDigits(diameterToLength, QStringLiteral("#0.##"));
+    const QString armA = formatFixedDigits(armAMetres, 2), armB = formatFixedDigits(armBMetres, 2);
     // The cable is held in centimetres as a 16-bit whole number: a longer one
     // is out of its range.
     toInt16(cable.value());
     const double cableMetres = cable.value() / 100.0;
 
-    put(lblcap, C, tr("la capacità è pF: ") + formatFixed(C, 2));
+    put(lblcap, C, tr("la capacità è pF: ") + formatFixedDigits(C, 2));
     put(lblimpedenza, L, tr("L'impedenza è uH : ") + formatFixedDigits(L, 2));
     put(lblfrequenza, resonanceMHz, tr(" LA BOBINA RISUONA A MHz: ") + resonance);
     put(lblrapporto, diameterToLength, tr(" IL RAPPORTO DIAMETRO/LUNGHEZZA E' = ") + ratio);
