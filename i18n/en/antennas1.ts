@@ -1020,10 +1020,6 @@
         <translation> LENGTH OF ARM &apos;B&apos; IN M: 9.999,99</translation>
     </message>
     <message>
-        <source> OCCORRONO cm. 32767 DI CAVO COASSIALE</source>
-        <translation> 32767 cm OF COAXIAL CABLE NEEDED</translation>
-    </message>
-    <message>
         <source>LA CALZA DEL CAVO COAX DEVE ESSERE COLLEGATA AL BRACCIO &quot;A&quot; DEL DIPOLO</source>
         <translation>THE COAX BRAID MUST BE CONNECTED TO ARM &quot;A&quot; OF THE DIPOLE</translation>
     </message>
@@ -1064,20 +1060,16 @@
         <translation> LENGTH OF ARM &apos;B&apos; IN M: </translation>
     </message>
     <message>
-        <source> OCCORRONO cm. </source>
-        <translation> </translation>
-    </message>
-    <message>
-        <source> DI CAVO COASSIALE</source>
-        <translation> cm OF COAXIAL CABLE NEEDED</translation>
-    </message>
-    <message>
         <source>Braccio dell&apos;antenna con la trappola</source>
         <translation>Antenna arm with its trap</translation>
     </message>
     <message>
         <source>Trappola in cavo coassiale</source>
         <translation>Coaxial-cable trap</translation>
+    </message>
+    <message>
+        <source> OCCORRONO mt. %1 DI CAVO COASSIALE</source>
+        <translation> %1 m OF COAXIAL CABLE NEEDED</translation>
     </message>
 </context>
 <context>
@@ -1227,10 +1219,6 @@
     <message>
         <source>LAMBDA = 99,9 cm.</source>
         <translation>LAMBDA = 99,9 cm</translation>
-    </message>
-    <message>
-        <source>DIAMETRO DISCO 99 cm.</source>
-        <translation>REFLECTOR DIAMETER 99 cm</translation>
     </message>
     <message>
         <source>DIAMETRO INTERNO SPIRA = 99,9 cm.</source>

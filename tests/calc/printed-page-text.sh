@@ -85,9 +85,9 @@ for sheet in "frmAntAcc:Lunghezza del radiatore:CALCOLA|AVVISO|STAMPA|E S C I" \
     echo "FAIL: \"$shown\" is not text on the printed sheet of $form"
     failures=$((failures + 1))
   fi
-  if grep -qE -- "$buttons" "$tmp/$form.txt"; then
+  if grep -qwE -- "$buttons" "$tmp/$form.txt"; then
     echo "FAIL: the printed sheet of $form shows its buttons:"
-    grep -E -- "$buttons" "$tmp/$form.txt"
+    grep -wE -- "$buttons" "$tmp/$form.txt"
     failures=$((failures + 1))
   fi
 done

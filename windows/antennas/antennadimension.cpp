@@ -1,9 +1,13 @@
 #include "windows/antennas/antennadimension.h"
 
+#include "calc/checked.h"
+#include "calc/numbers.h"
 #include "calc/schematic.h"
 
 #include <QLabel>
 #include <QPainter>
+
+#include <cmath>
 
 namespace zf::antennadimension {
 
@@ -39,6 +43,12 @@ void width(QPainter &p, double y, double left, double right, double from)
 bool fits(const QLabel *legend, const QString &text)
 {
     return legend->fontMetrics().horizontalAdvance(text) <= legend->contentsRect().width();
+}
+
+QString centimetres(double cm)
+{
+    const Int16 whole = cm;
+    return std::fabs(cm) >= 100 ? formatGeneral(int(whole)) : formatFixedDigits(cm, 0);
 }
 
 } // namespace zf::antennadimension

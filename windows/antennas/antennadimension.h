@@ -18,4 +18,9 @@ void width(QPainter &p, double y, double left, double right, double from);
 // than its place would show cut, as another number.
 bool fits(const QLabel *legend, const QString &text);
 
+// A length in centimetres as an antenna's sheet keeps it: a whole number held
+// in 16 bits (halves to even; a fault beyond them), with decimals below a
+// metre so that it still shows three digits.
+QString centimetres(double cm);
+
 } // namespace zf::antennadimension

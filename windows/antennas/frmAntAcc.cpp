@@ -125,16 +125,18 @@ void frmAntAcc::calculate()
     const double microhenry = v::inductance(X, f);
     const double N = std::sqrt((101 * l + 45 * D) * microhenry) / D;
     const double Rr = radiator::monopoleRadiationResistance(L, f);
-    const Single wire = roundedFixed(N, 1) * 3.14 * D / 100;
+    const QString turns = formatFixedDigits(N, 1);
+    // The wire for the turns as shown.
+    const Single wire = readBack(turns) * 3.14 * D / 100;
 
-    put(lblgradi, theta, tr("Gradi elettrici : ") + formatFixed(theta, 1));
+    put(lblgradi, theta, tr("Gradi elettrici : ") + formatFixedDigits(theta, 1));
     put(lblRR, Rr, tr("Resistenza di radiazione Ohm : ") + formatFixedDigits(Rr, 2));
-    put(lblimpedenza, Z0, tr("Impedenza del radiatore Ohm : ") + formatFixed(Z0, 1));
-    put(lblreattanza, X, tr("Reattanza induttiva bobina Ohm : ") + formatFixed(X, 1));
+    put(lblimpedenza, Z0, tr("Impedenza del radiatore Ohm : ") + formatFixedDigits(Z0, 1));
+    put(lblreattanza, X, tr("Reattanza induttiva bobina Ohm : ") + formatFixedDigits(X, 1));
     put(lblinduttanza, microhenry, tr("Induttanza bobina microH : ") + formatFixedDigits(microhenry, 1));
-    put(lblspire, N, tr("numero spire occorrenti : ") + formatFixed(N, 1));
+    put(lblspire, N, tr("numero spire occorrenti : ") + turns);
     const double wireMetres = double(wire);
-    put(lblfilo, wireMetres, tr("occorrono ") + formatGeneral(roundedFixed(wireMetres, 2))
+    put(lblfilo, wireMetres, tr("occorrono ") + formatGeneral(roundedFixed(wireMetres, decimalsForDigits(wireMetres, 2)))
                      + tr(" mt di filo per la bobina"));
     // A quarter wave, 75 / f m, as radialMetres writes it.
     put(lblradiali, 75 / f, tr("lunghezza radiali mt ") + v::radialMetres(f));

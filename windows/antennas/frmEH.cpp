@@ -100,9 +100,11 @@ frmEH::frmEH()
     caption({}, tr("coax"), QRect(int(kLineX) - 1250, int(kLineBottom) - 450, 1000, 300),
             Qt::AlignRight | Qt::AlignVCenter);
 
-    lbldiametro = result("lbldiametro", Unit("cm"));
-    lbllunghezza = result("lbllunghezza", Unit("cm"));
-    lbldistanza = result("lbldistanza", Unit("cm"));
+    // Each result names itself until it has a value, and again after an edit:
+    // the place where the results come holds no empty band waiting.
+    lbldiametro = result("lbldiametro", Unit("cm"), tr("IL DIAMETRO DEL TUBO E' "));
+    lbllunghezza = result("lbllunghezza", Unit("cm"), tr("LA LUNGHEZZA DI OGNI CILINDRO E' "));
+    lbldistanza = result("lbldistanza", Unit("cm"), tr("LA DISTANZA DEI DUE CILINDRI E' "));
     reserve(lbldiametro, {tr("IL DIAMETRO DEL TUBO E' 9999,999 cm.")});
     reserve(lbllunghezza, {tr("LA LUNGHEZZA DI OGNI CILINDRO E' 9999,999 cm.")});
     reserve(lbldistanza, {tr("LA DISTANZA DEI DUE CILINDRI E' 9999,999 cm.")});
@@ -116,28 +118,39 @@ frmEH::frmEH()
         const char *name;
         QString sample;  // the widest text it shows in use
         const char *unit;
+        QString waiting;  // what it shows until it has a value
     };
     const Output outputs[] = {
-        {lblanticipo, "lblanticipo", tr("LA CORRENTE E' IN ANTICIPO SULLA TENSIONE DI GRADI : 88,44"), "°"},
-        {lblimpedenza1, "lblimpedenza1", tr("IMPEDENZA TOTALE DELLA RETE  L1/C1:  7,35 Ohm "), "Ω"},
+        {lblanticipo, "lblanticipo", tr("LA CORRENTE E' IN ANTICIPO SULLA TENSIONE DI GRADI : 88,44"), "°",
+         tr("LA CORRENTE E' IN ANTICIPO SULLA TENSIONE DI GRADI : ")},
+        {lblimpedenza1, "lblimpedenza1", tr("IMPEDENZA TOTALE DELLA RETE  L1/C1:  7,35 Ohm "), "Ω",
+         tr("IMPEDENZA TOTALE DELLA RETE  L1/C1:  ")},
         {lbltensione1, "lbltensione1", tr("APPLICANDO 100 WATT LA TENSIONE SU L 1 E' 481,5 Volt, SU C 1 486,6 Volt"),
-         "V"},
-        {lblcorrente, "lblcorrente", tr("APPLICANDO 100 WATT LA CORRENTE E' = 1,41 Amp."), "A"},
-        {lblxl1, "lblxl1", tr("REATTANZA INDUTTIVA. di L1: 340,44"), "Ω"},
-        {lblxc1, "lblxc1", tr("REATTANZA CAPACITIVA. di C1: 347,78"), "Ω"},
-        {lblhl1, "lblhl1", tr("LA BOBINA  L 1  HA UN' INDUTTANZA DI 99.999,9 uH"), "µH"},
-        {lblc1, "lblc1", tr("IL CONDENSATORE  C 1 HA UNA CAPACITA' DI 99.999,9 pF"), "pF"},
-        {lblhl2, "lblhl2", tr("LA BOBINA  L 2  HA UN' INDUTTANZA DI 99.999,9 uH"), "µH"},
-        {lblc2, "lblc2", tr("IL CONDENSATORE  C 2 HA UNA CAPACITA' DI 99.999,9 pF"), "pF"},
-        {lblspireL1, "lblspireL1", coilText(1, QStringLiteral("999,9"), QStringLiteral("9999,99"), QStringLiteral("9999,99")), ""},
-        {lblspireL2, "lblspireL2", coilText(2, QStringLiteral("999,9"), QStringLiteral("9999,99"), QStringLiteral("9999,99")), ""},
+         "V", tr("APPLICANDO 100 WATT LA TENSIONE SU L 1 E' ")},
+        {lblcorrente, "lblcorrente", tr("APPLICANDO 100 WATT LA CORRENTE E' = 1,41 Amp."), "A",
+         tr("APPLICANDO 100 WATT LA CORRENTE E' = ")},
+        {lblxl1, "lblxl1", tr("REATTANZA INDUTTIVA. di L1: 340,44"), "Ω", tr("REATTANZA INDUTTIVA. di L1: ")},
+        {lblxc1, "lblxc1", tr("REATTANZA CAPACITIVA. di C1: 347,78"), "Ω", tr("REATTANZA CAPACITIVA. di C1: ")},
+        {lblhl1, "lblhl1", tr("LA BOBINA  L 1  HA UN' INDUTTANZA DI 99.999,9 uH"), "µH",
+         tr("LA BOBINA  L 1  HA UN' INDUTTANZA DI ")},
+        {lblc1, "lblc1", tr("IL CONDENSATORE  C 1 HA UNA CAPACITA' DI 99.999,9 pF"), "pF",
+         tr("IL CONDENSATORE  C 1 HA UNA CAPACITA' DI ")},
+        {lblhl2, "lblhl2", tr("LA BOBINA  L 2  HA UN' INDUTTANZA DI 99.999,9 uH"), "µH",
+         tr("LA BOBINA  L 2  HA UN' INDUTTANZA DI ")},
+        {lblc2, "lblc2", tr("IL CONDENSATORE  C 2 HA UNA CAPACITA' DI 99.999,9 pF"), "pF",
+         tr("IL CONDENSATORE  C 2 HA UNA CAPACITA' DI ")},
+        {lblspireL1, "lblspireL1", coilText(1, QStringLiteral("999,9"), QStringLiteral("9999,99"), QStringLiteral("9999,99")), "", {}},
+        {lblspireL2, "lblspireL2", coilText(2, QStringLiteral("999,9"), QStringLiteral("9999,99"), QStringLiteral("9999,99")), "", {}},
     };
-    auto *table = new QVBoxLayout;
     for (const Output &o : outputs) {
-        o.result = result(Id(QString::fromLatin1(o.name)), Unit(o.unit));
+        o.result = result(Id(QString::fromLatin1(o.name)), Unit(o.unit), Caption(o.waiting));
         reserve(o.result, {o.sample});
-        table->addWidget(o.result);
     }
+    // The components side by side, so that the band the results fill after a
+    // calculation is as short as they allow.
+    QBoxLayout *table = column({lblanticipo, lbltensione1,
+                                grid({{lblimpedenza1, lblcorrente}, {lblxl1, lblxc1}, {lblhl1, lblc1}, {lblhl2, lblc2}}),
+                                lblspireL1, lblspireL2});
     // The word follows the angle's sign: room for either.
     reserve(lblanticipo, {tr("LA CORRENTE E' IN ANTICIPO SULLA TENSIONE DI GRADI : 88,44"),
                           tr("LA CORRENTE E' IN RITARDO SULLA TENSIONE DI GRADI : 88,44")});
@@ -148,18 +161,15 @@ frmEH::frmEH()
     cmdstampa = button("cmdstampa", tr("S T A M P A"));
     cmdesci = exitPicture("cmdesci");
 
-    setBody(column({row({column({grid({{lblf, txtfrequenza}, {lbltubo, txtdiametro}, {lblcoil, txtlbobina}}), lbldiametro,
-                                 lbllunghezza, lbldistanza, Label8, Label10, nullptr}),
+    setBody(column({row({column({grid({{lblf, txtfrequenza}, {lbltubo, txtdiametro}, {lblcoil, txtlbobina}}), Label8, Label10,
+                                 lbldiametro, lbllunghezza, lbldistanza, nullptr}),
                          drweh}),
                     table, Label11}),
             {nullptr, {cmdcalcola, cmdstampa, cmdesci}});
-    hide({Label8, Label10});
 
     results({lblanticipo, lbltensione1, lblimpedenza1, lblc1, lblc2, lblhl1, lblhl2, lbldiametro, lbllunghezza,
              lbldistanza, lblxc1, lblxl1, lblcorrente, lblspireL1, lblspireL2, lbll, lbll2, lbld, lbldd},
             {txtfrequenza, txtdiametro, txtlbobina}, OnEdit::Restore);
-    // The notes come with the results.
-    results({Label8, Label10}, {txtfrequenza, txtdiametro, txtlbobina}, OnEdit::Hide);
     onClick(cmdcalcola, [this] { calculate(); });
     onClick(cmdstampa, [this] { printImage({cmdcalcola, cmdesci, cmdstampa}); });
     exitButton(cmdesci);
@@ -198,8 +208,8 @@ void frmEH::calculate()
                                          + tr(" Volt, SU C 1 ") + formatFixed(shuntVoltage, 1) + tr(" Volt"));
     put(lblimpedenza1, Z, tr("IMPEDENZA TOTALE DELLA RETE  L1/C1:  ") + formatFixed(Z, 2) + tr(" Ohm "));
     put(lblcorrente, I, tr("APPLICANDO 100 WATT LA CORRENTE E' = ") + formatFixed(I, 2) + tr(" Amp."));
-    put(lblc1, C1, tr("IL CONDENSATORE  C 1 HA UNA CAPACITA' DI ") + formatFixed(C1, 1) + tr(" pF"));
-    put(lblc2, C2, tr("IL CONDENSATORE  C 2 HA UNA CAPACITA' DI ") + formatFixed(C2, 1) + tr(" pF"));
+    put(lblc1, C1, tr("IL CONDENSATORE  C 1 HA UNA CAPACITA' DI ") + formatFixedDigits(C1, 1) + tr(" pF"));
+    put(lblc2, C2, tr("IL CONDENSATORE  C 2 HA UNA CAPACITA' DI ") + formatFixedDigits(C2, 1) + tr(" pF"));
     put(lblhl1, L1, tr("LA BOBINA  L 1  HA UN' INDUTTANZA DI ") + formatFixedDigits(L1, 1) + tr(" uH"));
     put(lblhl2, L2, tr("LA BOBINA  L 2  HA UN' INDUTTANZA DI ") + formatFixedDigits(L2, 1) + tr(" uH"));
 
@@ -207,10 +217,11 @@ void frmEH::calculate()
     put(lbldiametro, D, tr("IL DIAMETRO DEL TUBO E' ") + formatGeneral(D) + tr(" cm."));
     put(lbllunghezza, length, tr("LA LUNGHEZZA DI OGNI CILINDRO E' ") + formatGeneral(length) + tr(" cm."));
     put(lbldistanza, D, tr("LA DISTANZA DEI DUE CILINDRI E' ") + formatGeneral(D) + tr(" cm."));
-    put(lbll, length, formatGeneral(length));
-    put(lbll2, length, formatGeneral(length));
-    put(lbld, D, formatGeneral(D));
-    put(lbldd, D, formatGeneral(D));
+    // The drawing's values with their unit.
+    put(lbll, length, formatGeneral(length) + tr(" cm."));
+    put(lbll2, length, formatGeneral(length) + tr(" cm."));
+    put(lbld, D, formatGeneral(D) + tr(" cm."));
+    put(lbldd, D, formatGeneral(D) + tr(" cm."));
     put(lblxc1, XC1, tr("REATTANZA CAPACITIVA. di C1: ") + formatFixed(XC1, 2));
     put(lblxl1, XL1, tr("REATTANZA INDUTTIVA. di L1: ") + formatFixed(XL1, 2));
 
@@ -219,10 +230,9 @@ void frmEH::calculate()
     const double N1 = std::sqrt(1010 * L1 * (0.45 + l / d) / d);
     const Single N2 = std::sqrt(1010 * L2 * (0.45 + l / d) / d);
     const QString coilLength = formatGeneral(l), coilDiameter = formatGeneral(d);
-    put(lblspireL1, N1, coilText(1, formatPattern(N1, QStringLiteral("#0.#")), coilLength, coilDiameter));
+    put(lblspireL1, N1, coilText(1, formatPatternDigits(N1, QStringLiteral("#0.#")), coilLength, coilDiameter));
     put(lblspireL2, double(N2),
-        coilText(2, formatGeneral(roundedPattern(double(N2), QStringLiteral("#0.#"))), coilLength, coilDiameter));
-    show({Label8, Label10});
+        coilText(2, formatPatternDigits(double(N2), QStringLiteral("#0.#")), coilLength, coilDiameter));
 }
 
 } // namespace zf

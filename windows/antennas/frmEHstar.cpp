@@ -125,13 +125,15 @@ frmEHstar::frmEHstar()
             QRectF(kTuningX + kCoilDiameter / 2 + 400, (kSourceTop + kSourceBottom) / 2 - 150, 1300, 300), left);
     caption({}, tr("coax"), QRectF(kTuningX + 200, kLineBottom - 450, 1000, 300), left);
 
-    // Each result with the widest text it shows in use.
+    // Each result with the widest text it shows in use, and the name it shows
+    // until it has a value, and again after an edit: the frames stand where
+    // the results come from the opening, with no empty band waiting.
     auto frameOf = [&](const char *name, const QString &title,
-                       std::initializer_list<std::tuple<QLabel **, const char *, QString, Unit>> outputs) {
+                       std::initializer_list<std::tuple<QLabel **, const char *, QString, Unit, QString>> outputs) {
         QGroupBox *box = frame(Id(QString::fromLatin1(name)), title);
         auto *content = new QVBoxLayout;
-        for (const auto &[l, id, sample, unit] : outputs) {
-            *l = result(Id(QString::fromLatin1(id)), unit, {}, {}, box);
+        for (const auto &[l, id, sample, unit, waiting] : outputs) {
+            *l = result(Id(QString::fromLatin1(id)), unit, Caption(waiting), {}, box);
             reserve(*l, {sample});
             content->addWidget(*l);
         }
@@ -140,23 +142,37 @@ frmEHstar::frmEHstar()
         return box;
     };
     Frame1 = frameOf("Frame1", tr("PARAMETRI CILINDRI"),
-                     {{&lbllunghezza, "lbllunghezza", tr("LA LUNGHEZZA DI OGNI CILINDRO E' 99.999,9 cm."), Unit("cm")},
-                      {&lbldistanza, "lbldistanza", tr("LA DISTANZA TRA I CILINDRI E' UGUALE AL DIAMETRO"), Unit::text()},
-                      {&lblxc, "lblxc", tr("LA REATTANZA CAPACITIVA DEI CILINDRI E'  999.999,9 Ohms"), Unit("Ω")},
-                      {&lblc, "lblc", tr("LA CAPACITA' TRA I CILINDRI E'  99.999,9 pF"), Unit("pF")},
-                      {&lblctot, "lblctot", tr("LA CAPACITA' TOTALE E'  99.999,9 pF"), Unit("pF")}});
+                     {{&lbllunghezza, "lbllunghezza", tr("LA LUNGHEZZA DI OGNI CILINDRO E' 99.999,9 cm."), Unit("cm"),
+                       tr("LA LUNGHEZZA DI OGNI CILINDRO E' ")},
+                      {&lbldistanza, "lbldistanza", tr("LA DISTANZA TRA I CILINDRI E' UGUALE AL DIAMETRO"), Unit::text(),
+                       tr("LA DISTANZA TRA I CILINDRI E' UGUALE AL DIAMETRO")},
+                      {&lblxc, "lblxc", tr("LA REATTANZA CAPACITIVA DEI CILINDRI E'  999.999,9 Ohms"), Unit("Ω"),
+                       tr("LA REATTANZA CAPACITIVA DEI CILINDRI E'  ")},
+                      {&lblc, "lblc", tr("LA CAPACITA' TRA I CILINDRI E'  99.999,9 pF"), Unit("pF"),
+                       tr("LA CAPACITA' TRA I CILINDRI E'  ")},
+                      {&lblctot, "lblctot", tr("LA CAPACITA' TOTALE E'  99.999,9 pF"), Unit("pF"),
+                       tr("LA CAPACITA' TOTALE E'  ")}});
     Frame2 = frameOf("Frame2", tr("PARAMETRI TUNING COIL  -  SINTONIA "),
-                     {{&lbluHtuning, "lbluHtuning", tr("L'INDUTTANZA DELLA TUNING COIL E'  99.999,9 µH"), Unit("µH")},
-                      {&lblspiretuning, "lblspiretuning", tr("LA TUNING COIL E' FORMATA DA  99.999,9 SPIRE"), Unit()},
-                      {&lbllungbobina, "lbllungbobina", tr("LA TUNING COIL E' LUNGA 99.999,9 mm"), Unit("mm")},
-                      {&lbllungfilo, "lbllungfilo", tr("OCCORRONO 99.999,99 mt DI FILO"), Unit("m")},
-                      {&lblresperdita, "lblresperdita", tr("LA RESISTENZA DI PERDITA E' 99.999,99  Ohms"), Unit("Ω")}});
+                     {{&lbluHtuning, "lbluHtuning", tr("L'INDUTTANZA DELLA TUNING COIL E'  99.999,9 µH"), Unit("µH"),
+                       tr("L'INDUTTANZA DELLA TUNING COIL E'  ")},
+                      {&lblspiretuning, "lblspiretuning", tr("LA TUNING COIL E' FORMATA DA  99.999,9 SPIRE"), Unit(),
+                       tr("LA TUNING COIL E' FORMATA DA  ")},
+                      {&lbllungbobina, "lbllungbobina", tr("LA TUNING COIL E' LUNGA 99.999,9 mm"), Unit("mm"),
+                       tr("LA TUNING COIL E' LUNGA ")},
+                      {&lbllungfilo, "lbllungfilo", tr("OCCORRONO 99.999,99 mt DI FILO"), Unit("m"), QString()},
+                      {&lblresperdita, "lblresperdita", tr("LA RESISTENZA DI PERDITA E' 99.999,99  Ohms"), Unit("Ω"),
+                       tr("LA RESISTENZA DI PERDITA E' ")}});
     Frame3 = frameOf("Frame3", tr("PARAMETRI PHASING COIL  -  DISACCOPPIAMENTO "),
                      {{&lblphasingcoil, "lblphasingcoil",
-                       tr("OCCORRONO 9.999,9 cm DI FILO PER 999,9 SPIRE SERRATE"), Unit("cm")}});
+                       tr("OCCORRONO 9.999,9 cm DI FILO PER 999,9 SPIRE SERRATE"), Unit("cm"), QString()}});
     Frame4 = frameOf("Frame4", tr("PARAMETRI GENERALI"),
-                     {{&lblefficienza, "lblefficienza", tr("IL RENDIMENTO E' CIRCA DEL 99,99  % PARI A -99,999 dB"), Unit("%")},
-                      {&lbllarghbanda, "lbllarghbanda", tr("BANDWIDTH  +/- 3 dB 99.999,9 KHz con un Q = 99.999,9"), Unit("kHz")}});
+                     {{&lblefficienza, "lblefficienza", tr("IL RENDIMENTO E' CIRCA DEL 99,99  % PARI A -99,999 dB"), Unit("%"),
+                       tr("IL RENDIMENTO E' CIRCA DEL ")},
+                      {&lbllarghbanda, "lbllarghbanda", tr("BANDWIDTH  +/- 3 dB 99.999,9 KHz con un Q = 99.999,9"), Unit("kHz"),
+                       tr("BANDWIDTH  +/- 3 dB ")}});
+    // The efficiency of a tiny antenna on the low bands, to three digits.
+    reserve(lblefficienza, {tr("IL RENDIMENTO E' CIRCA DEL ") + formatFixed(0.000000999, 9) + tr("  % PARI A ")
+                                + formatFixed(-99.999, 3) + tr(" dB")});
     Frame5 = frame("Frame5", tr("PARAMETRI SOURCE COIL  -  ALIMENTAZIONE "));
     Label5 = note("Label5", tr("L'INDUTTANZA DELLA SOURCE COIL DIPENDE SOPRATTUTTO DALLE CAPACITA' PARASSITE: PARTIRE DA CIRCA 5 SPIRE "
                                "A MEZZO DIAMETRO DALLA TUNING COIL E TROVARE IL NUMERO ESATTO PER TENTATIVI"), Frame5);
@@ -169,19 +185,17 @@ frmEHstar::frmEHstar()
     cmdawg = button("cmdawg", tr("Conversioni AWG"));
     cmdesci = exitPicture("cmdesci");
 
-    setBody(column({row({column({fields, Label8, lblfantasma, nullptr}), drweh}),
-                    grid({{Frame1, Frame2}, {Frame3, Frame4}}), Frame5, Label11}),
+    // The general and phasing results beside the drawing, below the units
+    // note; the cylinders' and the tuning coil's below the drawing, above the
+    // notes on building.
+    setBody(column({row({column({fields, Label8, lblfantasma, Frame4, Frame3, nullptr}), drweh}), grid({{Frame1, Frame2}}),
+                    Frame5, Label11}),
             {nullptr, {cmdcalcola, cmdstampa, cmdawg, cmdesci}});
-    hide({Frame1, Frame2, Frame3, Frame4, Frame5, Label5, Label11});
 
     results({lbllunghezza, lbldistanza, lblxc, lblc, lblctot, lbluHtuning, lblspiretuning, lbllungbobina, lbllungfilo,
              lblresperdita, lblphasingcoil, lblefficienza, lbllarghbanda, lbll, lbll2, lbld, lbldd},
             {txtfrequenza, txtdiametro, txtratio, txtsezfilo, txtspaziatura, txtdiametrobobina}, OnEdit::Restore);
-    // The frames come with a press of CALCOLA and the notes with its results: an
-    // edit hides them as in a window that has not calculated yet. The units note
-    // gives way for good at the first calculation.
-    results({Frame1, Frame2, Frame3, Frame4, Frame5, Label5, Label11},
-            {txtfrequenza, txtdiametro, txtratio, txtsezfilo, txtspaziatura, txtdiametrobobina}, OnEdit::Hide);
+    // The units note gives way for good at the first calculation.
     keepOnPurpose({lblfantasma});
     onClick(cmdcalcola, [this] { calculate(); });
     onClick(cmdstampa, [this] { printImage({cmdcalcola, cmdesci, cmdstampa, cmdawg}); });
@@ -194,7 +208,6 @@ frmEHstar::frmEHstar()
 void frmEHstar::calculate()
 {
     hide({lblfantasma});
-    show({Frame1, Frame2, Frame3, Frame4, Frame5});
     const double f = read(txtfrequenza), Dm = read(txtdiametro), k = read(txtratio), w = read(txtsezfilo),
                  p = read(txtspaziatura), dc = read(txtdiametrobobina);
     if (!dataPresent({dc, p, w, k, Dm, f}, MissingRule::NonPositive, txtfrequenza,
@@ -229,36 +242,35 @@ void frmEHstar::calculate()
     const double Q = Xc / (Rr + Rl);
     const double B = 1000 * 2 * f / Q;  // kHz
     const double exactEfficiency = 100 * Rr / (Rl + Rr);
-    const double efficiency = roundedFixed(exactEfficiency, 2);
-    // The decibels of the efficiency as shown; below 0,005 per cent, which
-    // shows as nothing, those of the efficiency itself.
-    const double decibels = 10 * std::log10((efficiency > 0 ? efficiency : exactEfficiency) / 100);
+    const double decibels = 10 * std::log10(exactEfficiency / 100);
     const double Wp = 500.38 / f;  // cm
     const double turns = roundedFixed(Wp / (0.314 * Dm), 1);
 
     const double cylinderLength = 2.54 * length;  // cm
-    const QString cylinder = formatFixed(cylinderLength, 1);
-    put(lbll, cylinderLength, cylinder);
-    put(lbll2, cylinderLength, cylinder);
-    put(lbld, Dm / 10, formatGeneral(roundedFixed(Dm, 1) / 10));
-    put(lbldd, Dm / 10, lbld->text() + tr(" cm"));
+    const QString cylinder = formatFixedDigits(cylinderLength, 1);
+    // The drawing's values with their unit; the diameter as typed, in
+    // centimetres, without trailing zeros.
+    put(lbll, cylinderLength, cylinder + tr(" cm"));
+    put(lbll2, cylinderLength, cylinder + tr(" cm"));
+    const QString diameter = formatGeneral(roundedFixed(Dm / 10, decimalsForDigits(Dm / 10, 2))) + tr(" cm");
+    put(lbld, Dm / 10, diameter);
+    put(lbldd, Dm / 10, diameter);
     put(lbllunghezza, cylinderLength, tr("LA LUNGHEZZA DI OGNI CILINDRO E' ") + cylinder + tr(" cm."));
     put(lbldistanza, tr("LA DISTANZA TRA I CILINDRI E' UGUALE AL DIAMETRO"));
-    put(lblxc, Xc, tr("LA REATTANZA CAPACITIVA DEI CILINDRI E'  ") + formatFixed(Xc, 1) + tr(" Ohms"));
+    put(lblxc, Xc, tr("LA REATTANZA CAPACITIVA DEI CILINDRI E'  ") + formatFixedDigits(Xc, 1) + tr(" Ohms"));
     put(lblc, C, tr("LA CAPACITA' TRA I CILINDRI E'  ") + formatFixedDigits(C, 1) + tr(" pF"));
     put(lblctot, Ct, tr("LA CAPACITA' TOTALE E'  ") + formatFixedDigits(Ct, 1) + tr(" pF"));
     put(lbllarghbanda, B, tr("BANDWIDTH  +/- 3 dB ") + formatFixedDigits(B, 1) + tr(" KHz")
-                           + tr(" con un Q = ") + formatFixed(Q, 1));
-    put(lbluHtuning, L, tr("L'INDUTTANZA DELLA TUNING COIL E'  ") + formatFixed(L, 1) + tr(kMicroHenry));
-    put(lblspiretuning, N, tr("LA TUNING COIL E' FORMATA DA  ") + formatFixed(N, 1) + tr(" SPIRE"));
-    put(lbllungbobina, coilLength, tr("LA TUNING COIL E' LUNGA ") + formatFixed(coilLength, 1) + tr(" mm"));
-    put(lbllungfilo, W, tr("OCCORRONO ") + formatFixed(W, -1) + tr(" mt DI FILO"));
+                           + tr(" con un Q = ") + formatFixedDigits(Q, 1));
+    put(lbluHtuning, L, tr("L'INDUTTANZA DELLA TUNING COIL E'  ") + formatFixedDigits(L, 1) + tr(kMicroHenry));
+    put(lblspiretuning, N, tr("LA TUNING COIL E' FORMATA DA  ") + formatFixedDigits(N, 1) + tr(" SPIRE"));
+    put(lbllungbobina, coilLength, tr("LA TUNING COIL E' LUNGA ") + formatFixedDigits(coilLength, 1) + tr(" mm"));
+    put(lbllungfilo, W, tr("OCCORRONO ") + formatFixedDigits(W, -1) + tr(" mt DI FILO"));
     put(lblresperdita, Rl, tr("LA RESISTENZA DI PERDITA E' ") + formatFixedDigits(Rl, 2) + tr("  Ohms"));
-    put(lblphasingcoil, Wp, tr("OCCORRONO ") + formatFixed(Wp, 1) + tr(" cm DI FILO PER ")
+    put(lblphasingcoil, Wp, tr("OCCORRONO ") + formatFixedDigits(Wp, 1) + tr(" cm DI FILO PER ")
                             + formatGeneral(turns) + tr(" SPIRE SERRATE"));
-    put(lblefficienza, exactEfficiency, tr("IL RENDIMENTO E' CIRCA DEL ") + formatFixed(efficiency, 2) + tr("  % PARI A ")
+    put(lblefficienza, exactEfficiency, tr("IL RENDIMENTO E' CIRCA DEL ") + formatFixedDigits(exactEfficiency, 2) + tr("  % PARI A ")
                            + formatFixed(decibels, 3) + tr(" dB"));
-    show({Label5, Label11});
 }
 
 } // namespace zf

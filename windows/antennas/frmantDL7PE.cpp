@@ -125,16 +125,16 @@ void frmantDL7PE::calculate()
     if (bracket <= 0)
         throw ArithmeticFault{};
     const double capacitance = 55.63 * h / bracket;
-    const QString Ctext = formatFixed(capacitance, 2);
+    const QString Ctext = formatFixedDigits(capacitance, 2);
     const double inductance = checkFinite(25330 / (readBack(Ctext) * f * f));
     const QString Ltext = formatFixedDigits(inductance, 2);
     const double counterpoise = 58 / f, radiator = 100 * h;
-    const QString coax = formatFixed(counterpoise, 2), cm = formatFixed(radiator, 1);
+    const QString coax = formatFixedDigits(counterpoise, 2), cm = formatFixedDigits(radiator, 1);
     const double turns = shortvertical::turnsMm(readBack(Ltext), l, D);
-    const QString Ntext = formatFixed(turns, 1);
+    const QString Ntext = formatFixedDigits(turns, 1);
     const double N = readBack(Ntext);
-    const QString wireSize = formatFixed(checkFinite(l / N), -1);
-    const double wire = std::floor(N * 3.14 * D / 10);
+    const QString wireSize = formatFixedDigits(checkFinite(l / N), -1);
+    const double wire = N * 3.14 * D / 10;
 
     put(lbllung, radiator, tr("LA LUNGHEZZA DEL RADIATORE E' ") + cm + tr(" cm"));
     put(lblc, capacitance, tr("LA CAPACITA' DEL RADIATORE E'  ") + Ctext + tr(" pF"));
@@ -142,7 +142,7 @@ void frmantDL7PE::calculate()
     put(lbllungcontrapp, counterpoise, tr("LA LUNGHEZZA DEL COAX USATO COME CONTRAPPESO E' mt  %1 E DEVE "
                                                          "ESSERE TERMINATO CON UN BALUN CHOKE").arg(coax));
     put(lblspire, turns, tr("LA BOBINA E' DI n. %1 SPIRE - MASSIMA SEZIONE FILO mm. %2").arg(Ntext, wireSize));
-    put(lbllunghezzafilo, wire, tr("PER LA BOBINA OCCORRONO ") + formatGeneral(wire) + tr(" cm. DI FILO"));
+    put(lbllunghezzafilo, wire, tr("PER LA BOBINA OCCORRONO ") + formatFixedDigits(wire, 0) + tr(" cm. DI FILO"));
     put(lbllung1, radiator, cm + tr(" cm"));
     put(lbldd, l, formatGeneral(l) + tr(" mm"));
     show({Frame1});

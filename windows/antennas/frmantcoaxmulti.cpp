@@ -103,8 +103,9 @@ frmantcoaxmulti::frmantcoaxmulti()
     reserve(lbllunghezzaa, {tr(" LA LUNGHEZZA DEL BRACCIO 'A' E' MT: 9.999,99")});
     lbllunghezzab = result("lbllunghezzab", Unit("m"));
     reserve(lbllunghezzab, {tr(" LA LUNGHEZZA DEL BRACCIO 'B' E' MT: 9.999,99")});
-    lbllunghezzacavo = result("lbllunghezzacavo", Unit("cm"));
-    reserve(lbllunghezzacavo, {tr(" OCCORRONO cm. 32767 DI CAVO COASSIALE")});
+    // The cable in metres, as the arms it is fitted to.
+    lbllunghezzacavo = result("lbllunghezzacavo", Unit("m"));
+    reserve(lbllunghezzacavo, {tr(" OCCORRONO mt. %1 DI CAVO COASSIALE").arg(formatFixed(327.67, 2))});
     lblcalza = label("lblcalza", tr("LA CALZA DEL CAVO COAX DEVE ESSERE COLLEGATA AL BRACCIO \"A\" DEL DIPOLO"));
     cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdavviso = button("cmdavviso", tr("AVVISO"));
@@ -153,18 +154,20 @@ void frmantcoaxmulti::calculate()
     const double resonanceMHz = 159.155 / std::sqrt(L * C), diameterToLength = (D + 2 * r) / (2 * n * r);
     const double armAMetres = 72 / f1, armBMetres = 0.9 * 72 / f2;
     const QString resonance = formatFixedDigits(resonanceMHz, 3);
-    const QString ratio = formatPattern(diameterToLength, QStringLiteral("#0.##"));
-    const QString armA = formatFixed(armAMetres, 2), armB = formatFixed(armBMetres, 2);
-    // A whole number is a 16-bit one: a longer cable is out of its range.
-    const QString cableLength = formatGeneral(int(Int16(cable.value())));
+    const QString ratio = formatPatternDigits(diameterToLength, QStringLiteral("#0.##"));
+    const QString armA = formatFixedDigits(armAMetres, 2), armB = formatFixedDigits(armBMetres, 2);
+    // The cable is held in centimetres as a 16-bit whole number: a longer one
+    // is out of its range.
+    toInt16(cable.value());
+    const double cableMetres = cable.value() / 100.0;
 
-    put(lblcap, C, tr("la capacità è pF: ") + formatFixed(C, 2));
+    put(lblcap, C, tr("la capacità è pF: ") + formatFixedDigits(C, 2));
     put(lblimpedenza, L, tr("L'impedenza è uH : ") + formatFixedDigits(L, 2));
     put(lblfrequenza, resonanceMHz, tr(" LA BOBINA RISUONA A MHz: ") + resonance);
     put(lblrapporto, diameterToLength, tr(" IL RAPPORTO DIAMETRO/LUNGHEZZA E' = ") + ratio);
     put(lbllunghezzaa, armAMetres, tr(" LA LUNGHEZZA DEL BRACCIO 'A' E' MT: ") + armA);
     put(lbllunghezzab, armBMetres, tr(" LA LUNGHEZZA DEL BRACCIO 'B' E' MT: ") + armB);
-    put(lbllunghezzacavo, double(cable.value()), tr(" OCCORRONO cm. ") + cableLength + tr(" DI CAVO COASSIALE"));
+    put(lbllunghezzacavo, cableMetres, tr(" OCCORRONO mt. %1 DI CAVO COASSIALE").arg(formatFixedDigits(cableMetres, 2)));
     show({lblfrequenza, lblrapporto, lbllunghezzaa, lbllunghezzab, lbllunghezzacavo, lblcalza});
 }
 

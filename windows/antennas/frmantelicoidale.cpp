@@ -77,7 +77,7 @@ frmantelicoidale::frmantelicoidale()
     lbllobo = result("lbllobo", Unit("°"));
     lblguadagno = result("lblguadagno", Unit("dBi"));
     reserve(lbllambda, {tr("LAMBDA = 99,9 cm.")});
-    reserve(lbldd, {tr("DIAMETRO DISCO 99 cm.")});
+    reserve(lbldd, {tr("DIAMETRO DISCO ") + formatFixed(99.9, 1) + tr(" cm.")});
     reserve(lblds, {tr("DIAMETRO INTERNO SPIRA = 99,9 cm.")});
     reserve(lblsp, {tr("SPAZIATURA SPIRE = 99,9 cm.")});
     reserve(lbllobo, {tr("LOBO D'IRRADIAZIONE 99,9 GRADI")});
@@ -114,15 +114,16 @@ void frmantelicoidale::calculate()
     }
     const double lambda = 30000 / f;  // cm
     const double coilDiameter = 0.319 * lambda, turnSpacing = 0.2 * lambda;
-    const QString disc = formatFixed(lambda, 0), coil = formatFixed(coilDiameter, 1),
-                  spacing = formatFixed(turnSpacing, 1);
+    // Three digits of each: a millimetre counts on a disc a few decimetres wide.
+    const QString disc = formatFixedDigits(lambda, 0), coil = formatFixedDigits(coilDiameter, 1),
+                  spacing = formatFixedDigits(turnSpacing, 1);
     const QString cm = tr(" cm.");
     // The axial-mode helix by Kraus, with this window's geometry in wavelengths:
     // circumference π · 0.319, spacing 0.2.
     const double C = 3.14159265358979 * 0.319, S = 0.2;
     const double gainDbi = 10 * std::log10(15 * turns * C * C * S);
     const double beamwidth = 52 / (C * std::sqrt(turns * S));
-    put(lbllambda, lambda, tr("LAMBDA = ") + formatFixed(lambda, 1) + cm);
+    put(lbllambda, lambda, tr("LAMBDA = ") + formatFixedDigits(lambda, 1) + cm);
     put(lbldd, lambda, tr("DIAMETRO DISCO ") + disc + cm);
     put(lblds, coilDiameter, tr("DIAMETRO INTERNO SPIRA = ") + coil + cm);
     put(lblsp, turnSpacing, tr("SPAZIATURA SPIRE = ") + spacing + cm);

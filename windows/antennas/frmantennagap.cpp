@@ -1,7 +1,6 @@
 #include "windows/antennas/frmantennagap.h"
 #include "windows/antennas/antennadimension.h"
 
-#include "calc/checked.h"
 #include "calc/drawing.h"
 #include "calc/layout.h"
 #include "calc/legends.h"
@@ -91,6 +90,7 @@ frmantennagap::frmantennagap()
             {Label2, {cmdesci}});
 
     results({lblaltezza, lbllinea, lbldist, lblalim, lblgap, lbldiametro}, {txtfrequenza}, OnEdit::Recompute);
+    emptyOnFault({lblaltezza, lbllinea, lbldist, lblalim, lblgap}, lbldiametro);
     onChange(txtfrequenza, [this] { recompute(); });
     exitButton(cmdesci);
 }
@@ -100,11 +100,11 @@ void frmantennagap::recompute()
     const double f = read(txtfrequenza);
     if (!frequencyGiven(f, {lblaltezza, lbllinea, lbldist, lblalim, lblgap}, lbldiametro))
         return;
-    putLength(lblaltezza, 21800 / f, [f] { return formatGeneral(int(Int16(21800 / f))) + tr(" cm."); });
-    putLength(lbllinea, 7200 / f, [f] { return formatGeneral(int(Int16(7200 / f))) + tr(" cm."); });
-    putLength(lbldist, 650 / f, [f] { return formatFixed(650 / f, 1) + tr(" cm."); });
-    putLength(lblalim, 1500 / f, [f] { return formatFixed(1500 / f, 1); });
-    putLength(lblgap, 300 / f, [f] { return formatGeneral(roundedFixed(300 / f, 1)) + tr(" cm."); });
+    putLength(lblaltezza, 21800 / f, [f] { return antennadimension::centimetres(21800 / f) + tr(" cm."); });
+    putLength(lbllinea, 7200 / f, [f] { return antennadimension::centimetres(7200 / f) + tr(" cm."); });
+    putLength(lbldist, 650 / f, [f] { return formatFixedDigits(650 / f, 0) + tr(" cm."); });
+    putLength(lblalim, 1500 / f, [f] { return formatFixedDigits(1500 / f, 0); });
+    putLength(lblgap, 300 / f, [f] { return formatFixedDigits(300 / f, 0) + tr(" cm."); });
     put(lbldiametro, diameterAdvice(f, 27));
 }
 

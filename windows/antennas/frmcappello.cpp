@@ -118,15 +118,17 @@ void frmcappello::calculate()
     const double sine = std::sin(theta * 3.14159 / 180);
     const Single Rr = 40 * sine * sine;
 
-    // Whole numbers as they are stored; one beyond 16 bits is no result.
-    const Int16 gradi = theta, rr = double(Rr), z0 = Z0, xc = Xc, pF = C, cm = diameter;
-    put(lblgradi, theta, tr("CORRISPONDE A GRADI ELETTRICI : ") + formatGeneral(int(gradi)));
-    put(lblresradiazione, double(Rr), tr("RESISTENZA DI RADIAZIONE Ohm : ") + formatGeneral(int(rr)));
-    put(lblimpedenza, Z0, tr("IMPEDENZA DEL RADIATORE Ohm : ") + formatGeneral(int(z0)));
-    put(lblreattanza, Xc, tr("REATTANZA CAPACITIVA Ohm : ") + formatGeneral(int(xc)));
-    put(lblcapacita, C, tr("CAPACITA' RICHIESTA in pF : ") + formatGeneral(int(pF)));
-    put(lbldiamcappello, diameter, tr("DIAMETRO DEL CAPPELLO in cm. : ") + formatGeneral(int(cm)));
-    put(lblc, C, formatGeneral(int(pF)) + tr(" pF"));
+    // Each value is stored in 16 bits: one beyond them is no result. Shown
+    // whole, with decimals where a small one needs them for three digits.
+    for (double x : {theta, double(Rr), Z0, Xc, C, diameter})
+        toInt16(x);
+    put(lblgradi, theta, tr("CORRISPONDE A GRADI ELETTRICI : ") + formatFixedDigits(theta, 0));
+    put(lblresradiazione, double(Rr), tr("RESISTENZA DI RADIAZIONE Ohm : ") + formatFixedDigits(double(Rr), 0));
+    put(lblimpedenza, Z0, tr("IMPEDENZA DEL RADIATORE Ohm : ") + formatFixedDigits(Z0, 0));
+    put(lblreattanza, Xc, tr("REATTANZA CAPACITIVA Ohm : ") + formatFixedDigits(Xc, 0));
+    put(lblcapacita, C, tr("CAPACITA' RICHIESTA in pF : ") + formatFixedDigits(C, 0));
+    put(lbldiamcappello, diameter, tr("DIAMETRO DEL CAPPELLO in cm. : ") + formatFixedDigits(diameter, 0));
+    put(lblc, C, formatFixedDigits(C, 0) + tr(" pF"));
 }
 
 } // namespace zf

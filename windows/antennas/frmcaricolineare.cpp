@@ -22,7 +22,7 @@ namespace {
 const char *const kTooLongOrShort = QT_TRANSLATE_NOOP("frmcaricolineare", "BRACCIO TROPPO LUNGO O TROPPO CORTO");
 
 // One arm, in twips: the feed on the left, the load wire folded back under the end.
-const QSize kPicture(6700, 2300);
+const QSize kPicture(7000, 2300);
 const double kWireY = 900, kFeedX = 600, kArmEnd = 5500, kSpacing = 500, kLoad = 2200, kArmY = 450, kSpacingX = 5800;
 
 void paintArm(QPainter &p)
@@ -72,7 +72,7 @@ frmcaricolineare::frmcaricolineare()
     const Legends value(this, drwbraccio, &frmcaricolineare::result);
     lbll = value("lbll", tr("braccio"), QRectF(kFeedX, kArmY - 300, kArmEnd - kFeedX, 260));
     lbllc = value("lbllc", tr("carico"), QRectF(kArmEnd - kLoad, kWireY + kSpacing + 100, kLoad, 260));
-    lbld = value("lbld", {}, QRectF(kSpacingX + 80, kWireY + kSpacing / 2 - 130, 820, 260),
+    lbld = value("lbld", {}, QRectF(kSpacingX + 80, kWireY + kSpacing / 2 - 130, 1120, 260),
                  Qt::AlignLeft | Qt::AlignVCenter);
     quantity(lbll, Unit("m"));
     quantity(lbllc, Unit("m"));
@@ -126,11 +126,11 @@ void frmcaricolineare::calculate()
         message(invalidDataMessage(tr(kTooLongOrShort)), txtlunghezzabraccio);
         return;
     }
-    const QString shortPercent = formatFixed(100 * shortening / quarter, 1);
+    const QString shortPercent = formatFixedDigits(100 * shortening / quarter, 1);
     const QString armPercent = formatFixed(100 * L / quarter, 1);
     const double loadLength = 1.2 * shortening;
-    const QString load = formatFixed(loadLength, 2);
-    const QString s = formatFixed(shortening, 2), q = formatFixed(quarter, 2);
+    const QString load = formatFixedDigits(loadLength, 2);
+    const QString s = formatFixedDigits(shortening, 2), q = formatFixedDigits(quarter, 2);
     const QString arm = formatGeneral(L), angle = formatGeneral(degrees);
 
     put(lblplung, quarter, tr("IL BRACCO RISULTA RIDOTTO DA ") + q + tr(" mt A ") + arm
@@ -141,8 +141,9 @@ void frmcaricolineare::calculate()
     put(lblcarico, loadLength, loadText(load));
     put(lbll, L, arm + tr(" mt"));
     put(lbllc, loadLength, load + tr(" mt"));
-    // The spacing of the load wire, in whole centimetres.
-    put(lbld, 600 / degrees, formatGeneral(intPart(600 / degrees)) + tr(" cm."));
+    // The spacing of the load wire, to three digits: a tenth of a millimetre
+    // matters little, but a whole centimetre is a tenth of the spacing.
+    put(lbld, 600 / degrees, formatFixedDigits(600 / degrees, 0) + tr(" cm."));
     show({lbll, lbllc, lbld, lblplung, lblaccorciamento, lblcarico});
 }
 

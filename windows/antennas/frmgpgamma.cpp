@@ -70,11 +70,11 @@ frmgpgamma::frmgpgamma()
     legend("Label6", tr("massa"), QRect(int(kAxis) + 300, int(kEarth) + 60, 1500, 300), left);
 
     lblstilo = result("lblstilo", Unit("cm"));
-    reserve(lblstilo, {tr(kStilo) + QStringLiteral("7.209")});
+    reserve(lblstilo, {tr(kStilo) + formatFixed(7209, 0)});
     lblradiali = result("lblradiali", Unit("cm"));
-    reserve(lblradiali, {tr(kRadiali) + QStringLiteral("7299")});
+    reserve(lblradiali, {tr(kRadiali) + formatFixed(7299, 0)});
     lblgamma = result("lblgamma", Unit("cm"));
-    reserve(lblgamma, {tr(kGamma) + QStringLiteral("3449")});
+    reserve(lblgamma, {tr(kGamma) + formatFixed(3449, 0)});
     lbldistanza = result("lbldistanza", Unit("cm"));
     reserve(lbldistanza, {tr(kDistanza) + QStringLiteral("15")});
     lblvariabile = result("lblvariabile", Unit("pF"));
@@ -84,16 +84,14 @@ frmgpgamma::frmgpgamma()
                            "CON CAVO COASSIALE SENZA CALZA INSERITO NEL TUBO PER UNA LUNGHEZZA OPPORTUNA"));
     cmdesci = button("cmdesci", tr("E S C I"));
 
-    // The frequency and the lengths top left, the antenna beside them.
-    setBody(row({column({row({lblfrequenza, txtf, nullptr}), lblstilo, lblradiali, lblgamma, lbldistanza, lblvariabile,
-                         lbletichetta, nullptr}),
+    // The frequency and the note on building the gamma top left, the lengths
+    // below them as the frequency gives them, the antenna beside them.
+    setBody(row({column({row({lblfrequenza, txtf, nullptr}), lbletichetta, lblstilo, lblradiali, lblgamma, lbldistanza,
+                         lblvariabile, nullptr}),
                  drwantenna}),
             {nullptr, {cmdesci}});
-    hide({lbletichetta});
 
     results({lblstilo, lblradiali, lblgamma, lbldistanza, lblvariabile}, {txtf}, OnEdit::Recompute);
-    // The note goes with the lengths: a frequency out of range leaves neither on screen.
-    results({lbletichetta}, {txtf}, OnEdit::Hide);
     onChange(txtf, [this] { recompute(); });
     exitButton(cmdesci);
 }
@@ -108,7 +106,6 @@ void frmgpgamma::recompute()
     }
     // Within 1 to 1000 MHz the lengths stay below 7300 cm.
     const double radiatorLength = 7210 / f, rodLength = 3450 / f, radialLength = 7300 / f;
-    const double radiator = intPart(radiatorLength), rod = intPart(rodLength), radial = intPart(radialLength);
     int spacing = 15, capacitance = 100;
     if (f > 140) {
         spacing = 5;
@@ -120,12 +117,12 @@ void frmgpgamma::recompute()
         spacing = 10;
         capacitance = 50;
     }
-    put(lblstilo, radiatorLength, tr(kStilo) + formatGeneral(radiator));
-    put(lblradiali, radialLength, tr(kRadiali) + formatGeneral(radial));
-    put(lblgamma, rodLength, tr(kGamma) + formatGeneral(rod));
+    // Whole centimetres from a metre up, decimals below for three digits.
+    put(lblstilo, radiatorLength, tr(kStilo) + formatFixedDigits(radiatorLength, 0));
+    put(lblradiali, radialLength, tr(kRadiali) + formatFixedDigits(radialLength, 0));
+    put(lblgamma, rodLength, tr(kGamma) + formatFixedDigits(rodLength, 0));
     put(lbldistanza, spacing, tr(kDistanza) + formatGeneral(spacing));
     put(lblvariabile, capacitance, tr(kVariabile) + formatGeneral(capacitance));
-    show({lbletichetta});
 }
 
 } // namespace zf

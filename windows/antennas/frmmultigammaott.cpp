@@ -65,10 +65,10 @@ void frmmultigammaott::calculate()
     for (double x : {f1, f2})
         positive(x);
     const double toTrap = 71.3 / f1, wholeArm = 0.87 * 71.15 / f2;
-    const QString A = formatFixed(toTrap, 2), B = formatFixed(wholeArm, 2);
+    const QString A = formatFixedDigits(toTrap, 2), B = formatFixedDigits(wholeArm, 2);
     // A trap of 250 Ohm at the higher frequency.
     const double capacitance = 159000 / (f1 * 250), inductance = 250 / (f1 * 6.28);
-    const QString C = formatFixed(capacitance, 1), L = formatFixed(inductance, 1);
+    const QString C = formatFixedDigits(capacitance, 1), L = formatFixedDigits(inductance, 1);
     const Reactances x = reactances(readBack(L), readBack(C), f1);
 
     showLengths(toTrap, A, wholeArm, B);

@@ -26,7 +26,7 @@ frmondadiretta::frmondadiretta()
     txtaltezza = field("txtaltezza");
     input(txtaltezza, Label2, Unit("m"), {0, 5000});
     lbldistanza = result("lbldistanza", Unit("km"));
-    reserve(lbldistanza, {tr(kRangePrefix) + QStringLiteral("292")});
+    reserve(lbldistanza, {tr(kRangePrefix) + formatFixed(99.9, 1)});
     cmdesci = button("cmdesci", tr("C H I U D I"));
 
     setBody(column({Label1, row({Label2, txtaltezza, nullptr}), lbldistanza}), {nullptr, {cmdesci}});
@@ -53,7 +53,8 @@ void frmondadiretta::recompute()
         return;
     }
     const double range = 4.124 * std::sqrt(h);
-    put(lbldistanza, range, tr(kRangePrefix) + formatGeneral(int(toInt16(range))));
+    // Whole kilometres from a hundred up, a tenth or a hundredth below.
+    put(lbldistanza, range, tr(kRangePrefix) + formatFixedDigits(range, 0));
 }
 
 } // namespace zf

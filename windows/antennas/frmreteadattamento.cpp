@@ -114,13 +114,13 @@ void frmreteadattamento::calculate()
     const double total = series + reactance;
     const double inductance = total / (6.28 * f), capacitance = 159000 / (shunt * f);
     const QString microhenry = formatFixedDigits(inductance, 2);
-    const QString picofarad = formatGeneral(roundedFixed(capacitance, 1));
+    const QString picofarad = formatFixedDigits(capacitance, 1);
     put(lbll, inductance, tr("µH  ") + microhenry);
     put(lblc, capacitance, tr("pF  ") + picofarad);
     put(lblserie, total, tr("LA REATTANZA SERIE COMPLESSIVA E'+/- %1 OHM PARI A µHENRY %2")
-                      .arg(formatGeneral(intPartOfNearlyWhole(total)), microhenry));
+                      .arg(formatFixedDigits(total, 0), microhenry));
     put(lblparallelo, shunt, tr("LA REATTANZA PARALLELO E'+/- %1 OHM PARI A  pF %2")
-                          .arg(formatGeneral(intPartOfNearlyWhole(shunt)), picofarad));
+                          .arg(formatFixedDigits(shunt, 0), picofarad));
 }
 
 } // namespace zf

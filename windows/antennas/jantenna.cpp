@@ -1,7 +1,6 @@
 #include "windows/antennas/jantenna.h"
 #include "windows/antennas/antennadimension.h"
 
-#include "calc/checked.h"
 #include "calc/drawing.h"
 #include "calc/layout.h"
 #include "calc/legends.h"
@@ -12,6 +11,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+
 
 namespace zf {
 
@@ -79,6 +79,17 @@ bool JAntennaWindow::frequencyGiven(double f, std::initializer_list<QLabel *> le
         show({length});
     }
     return false;
+}
+
+void JAntennaWindow::emptyOnFault(std::vector<QLabel *> lengths, QLabel *advice)
+{
+    onArithmeticFault([lengths, advice] {
+        for (QLabel *length : lengths) {
+            length->clear();
+            show({length});
+        }
+        advice->clear();
+    });
 }
 
 void JAntennaWindow::putLength(QLabel *label, double value, const std::function<QString()> &text)
@@ -175,10 +186,13 @@ JPoleWindow::JPoleWindow(const QString &caption, Base base)
                     nullptr}),
             {nullptr, {cmdesci}});
 
-    if (shorted)
+    if (shorted) {
         results({lblaltezza, lbllinea, lbldist, lbld1, lbldiametro}, {txtfrequenza}, OnEdit::Recompute);
-    else
+        emptyOnFault({lblaltezza, lbllinea, lbldist, lbld1}, lbldiametro);
+    } else {
         results({lblaltezza, lbllinea, lbldist, lbldiametro}, {txtfrequenza}, OnEdit::Recompute);
+        emptyOnFault({lblaltezza, lbllinea, lbldist}, lbldiametro);
+    }
     onChange(txtfrequenza, [this] { recompute(); });
     exitButton(cmdesci);
 }
@@ -191,14 +205,11 @@ void JPoleWindow::recompute()
                                : frequencyGiven(f, {lblaltezza, lbllinea, lbldist}, lbldiametro);
     if (!given)
         return;
-    putLength(lblaltezza, 22000 / f, [f] { return formatGeneral(int(Int16(22000 / f))) + tr(" cm."); });
-    putLength(lbllinea, 7490 / f, [f] { return formatGeneral(int(Int16(7490 / f))) + tr(" cm."); });
-    if (shorted) {
-        putLength(lbldist, 460 / f, [f] { return formatFixed(460 / f, 1) + tr(" cm."); });
-        putLength(lbld1, 740 / f, [f] { return formatGeneral(roundedFixed(740 / f, 1)); });
-    } else {
-        putLength(lbldist, 460 / f, [f] { return formatGeneral(roundedFixed(460 / f, 1)) + tr(" cm."); });
-    }
+    putLength(lblaltezza, 22000 / f, [f] { return antennadimension::centimetres(22000 / f) + tr(" cm."); });
+    putLength(lbllinea, 7490 / f, [f] { return antennadimension::centimetres(7490 / f) + tr(" cm."); });
+    putLength(lbldist, 460 / f, [f] { return formatFixedDigits(460 / f, 0) + tr(" cm."); });
+    if (shorted)
+        putLength(lbld1, 740 / f, [f] { return formatFixedDigits(740 / f, 0); });
     put(lbldiametro, diameterAdvice(f, 30));
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <vector>
 
 namespace zf {
 
@@ -24,6 +25,10 @@ protected:
     // leaves the advice as it is; a negative one clears lengths and advice,
     // quietly: it may be the sign of a number still being typed.
     bool frequencyGiven(double f, std::initializer_list<QLabel *> lengths, QLabel *advice);
+    // A frequency that cannot be read empties the lengths and the advice and
+    // shows the lengths' places, as a fresh window given it does: a length an
+    // earlier frequency hid comes back, empty.
+    void emptyOnFault(std::vector<QLabel *> lengths, QLabel *advice);
     // Writes a length (its value in the unit the label is declared with, and
     // the text that shows it) and shows it, or hides it when its value cannot
     // be held or is too long for its place on the drawing.

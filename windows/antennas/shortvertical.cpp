@@ -27,7 +27,7 @@ double turnsMm(double microhenry, double length, double diameter)
 
 double radialLength(double mhz) { return 75 / mhz; }
 
-QString radialMetres(double mhz) { return formatFixed(radialLength(mhz), 1); }
+QString radialMetres(double mhz) { return formatFixedDigits(radialLength(mhz), 1); }
 
 void paintHeight(QPainter &p, double x, double top, double bottom, double fromX)
 {

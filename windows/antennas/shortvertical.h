@@ -22,7 +22,8 @@ double inductance(double reactance, double mhz);
 double turnsMm(double microhenry, double length, double diameter);
 // The radials' length in metres.
 double radialLength(double mhz);
-// The radials' text: their length in metres, one decimal.
+// The radials' text: their length in metres, one decimal, more where a
+// short one needs them to show three digits.
 QString radialMetres(double mhz);
 
 // Drawing helpers shared by the vertical pictures.

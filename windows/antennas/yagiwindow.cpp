@@ -1,4 +1,5 @@
 #include "windows/antennas/yagiwindow.h"
+#include "windows/antennas/antennadimension.h"
 #include "windows/antennas/beam.h"
 #include "windows/antennas/wiredipole.h"
 
@@ -13,8 +14,6 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include <optional>
-
 namespace zf {
 
 namespace {
@@ -26,17 +25,6 @@ constexpr double kPerWavelength = 10000, kMargin = 900, kElementScale = 0.2;
 // rows of element names below the longest element.
 constexpr double kDimensionY = 450, kBoomY = 2150, kNameRows[2] = {3720, 3990}, kHeight = 4300;
 constexpr int kLegendHeight = 260;
-
-// A whole number held in 16 bits, halves to even, or none when the value does
-// not fit: such a result is not shown, as none is for no frequency.
-std::optional<qint16> wholeOrNone(double x)
-{
-    try {
-        return toInt16(x);
-    } catch (const ArithmeticFault &) {
-        return std::nullopt;
-    }
-}
 
 } // namespace
 
@@ -124,12 +112,14 @@ void YagiWindow::showCentimetres(QLabel *label, const QString &before, double cm
 {
     QString value;
     if (whole) {
-        const std::optional<qint16> n = wholeOrNone(cm);
-        if (!n)
-            return;  // stays hidden
-        value = formatGeneral(int(*n));
+        try {
+            value = antennadimension::centimetres(cm);
+        } catch (const ArithmeticFault &) {
+            return;  // stays hidden, as none is shown for no frequency
+        }
     } else {
-        value = formatFixed(cm, 0);
+        // Whole centimetres from a metre up, decimals below for three digits.
+        value = formatFixedDigits(cm, 0);
     }
     put(label, cm, before + value + tr(" cm."));
     show({label});

@@ -22,7 +22,7 @@ public:
         const char *prompt;   // the text before the length
         const char *caption;  // its name on the drawing
         double constant;
-        bool whole;           // a whole number shown plain, not by formatFixed
+        bool whole;           // held as a 16-bit whole number: hidden beyond it
     };
     // The spacing from the element before: `wavelengths` · 30000 / f cm.
     struct Spacing {
