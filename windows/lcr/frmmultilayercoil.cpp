@@ -90,19 +90,20 @@ void frmmultilayercoil::calculate()
     const double perLayer = positive(b / dw), layers = positive(N / perLayer);
     const double c = positive(layers * dw), R = c + r, a = positive((R + r) / 2);
     const double length = roundedFixed(N * a * 6.28 / 100);
-    const double L = roundedFixed(positive(multilayer::inductance(a, b, c, N)), 2);
+    const double exact = positive(multilayer::inductance(a, b, c, N));
+    const double L = roundedFixed(exact, decimalsForDigits(exact, 2));
     const double resistance = 0.018 / (3.14159 * (dw / 2) * (dw / 2)) * length / 100;
 
     if (L <= 1000)
-        put(lblhenry, {L, Unit("µH")}, tr("L'INDUTTANZA E' µHenry :   ") + formatFixed(L, 2));
+        put(lblhenry, {L, Unit("µH")}, tr("L'INDUTTANZA E' µHenry :   ") + formatFixedDigits(L, 2));
     else
         put(lblhenry, {L / 1000, Unit("mH")}, tr("L'INDUTTANZA E' milli Henry :   ") + formatGeneral(L / 1000));
     put(lbllunghezzafilo, length, tr("L'AVVOLGIMENTO E' LUNGO CIRCA METRI ") + formatGeneral(length));
-    put(lblnspirestrato, perLayer, tr("LE SPIRE PER STRATO SONO ") + formatFixed(perLayer, 1));
-    put(lblnstrati, layers, tr("GLI STRATI SONO  ") + formatFixed(layers, 1));
-    put(lblrdc, resistance, tr("LA RESISTENZA ALLA CORRENTE CONTINUA E' ") + formatFixed(resistance, 2)
+    put(lblnspirestrato, perLayer, tr("LE SPIRE PER STRATO SONO ") + formatFixedDigits(perLayer, 1));
+    put(lblnstrati, layers, tr("GLI STRATI SONO  ") + formatFixedDigits(layers, 1));
+    put(lblrdc, resistance, tr("LA RESISTENZA ALLA CORRENTE CONTINUA E' ") + formatFixedDigits(resistance, 2)
                     + tr(" OHMS"));
-    showLegends(formatGeneral(r), formatFixed(R, 1), formatGeneral(b), formatFixed(c, 2));
+    showLegends(formatGeneral(r), formatFixedDigits(R, 1), formatGeneral(b), formatFixedDigits(c, 2));
     // The outer radius and the depth are computed, not typed: their legends are results.
     put(lblr2, R, lblr2->text());
     put(lblspessore, c, lblspessore->text());
