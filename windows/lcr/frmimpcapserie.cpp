@@ -35,7 +35,8 @@ void frmimpcapserie::calculate()
     const double Xl = c.Xl, Xc = c.Xc;
     // hypot: a tiny loss squared would vanish and leave no impedance at resonance.
     const double Z = checkFinite(std::hypot(Xl - Xc, c.r));
-    const QString ZText = formatPatternDigits(Z, QStringLiteral("##,##0.##"));
+    // Ohms with two decimals as the reactances, volts with one as the elements' voltages.
+    const QString ZText = formatFixedDigits(Z, 2);
     const double phi = std::atan((Xl - Xc) / c.r) * 180 / 3.1415;
     // The word says which way the current is shifted: the angle shows without a sign.
     const QString phiText = formatPatternDigits(std::fabs(phi), QStringLiteral("#0.##"));
@@ -63,7 +64,7 @@ void frmimpcapserie::calculate()
                          + tr(" Volt SUL CONDENSATORE"));
     // Its first number repeats the frequency typed: the value is the voltage found.
     put(lblcorrente, V, tr("A ") + formatGeneral(c.f) + tr(" Mhz LA TENSIONE TOT. E' ")
-                         + formatFixedDigits(V, 3) + tr(" Volt,    LA CORRENTE E'  ") + formatFixedDigits(I, 3)
+                         + formatFixedDigits(V, 1) + tr(" Volt,    LA CORRENTE E'  ") + formatFixedDigits(I, 3)
                          + tr(" Ampere"));
     put(lblxc, Xc, tr("REATTANZA CAP.VA.: ") + formatFixedDigits(Xc, 2));
     put(lblxl, Xl, tr("REATTANZA IND.VA.: ") + formatFixedDigits(Xl, 2));
