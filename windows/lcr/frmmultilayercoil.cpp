@@ -38,11 +38,13 @@ frmmultilayercoil::frmmultilayercoil()
     quantity(lblspessore, Unit("cm"));
 
     Frame1 = frame("Frame1");
-    lblhenry = result("lblhenry", Unit("µH"), {}, {}, Frame1);
-    lbllunghezzafilo = result("lbllunghezzafilo", Unit("m"), {}, {}, Frame1);
-    lblnspirestrato = result("lblnspirestrato", Unit(), {}, {}, Frame1);
-    lblnstrati = result("lblnstrati", Unit(), {}, {}, Frame1);
-    lblrdc = result("lblrdc", Unit("Ω"), {}, {}, Frame1);
+    // Each result names itself before it has a value, and again after an edit:
+    // the frame stands where the results come, with no empty band waiting.
+    lblhenry = result("lblhenry", Unit("µH"), tr("L'INDUTTANZA E' µHenry :   "), {}, Frame1);
+    lbllunghezzafilo = result("lbllunghezzafilo", Unit("m"), tr("L'AVVOLGIMENTO E' LUNGO CIRCA METRI "), {}, Frame1);
+    lblnspirestrato = result("lblnspirestrato", Unit(), tr("LE SPIRE PER STRATO SONO "), {}, Frame1);
+    lblnstrati = result("lblnstrati", Unit(), tr("GLI STRATI SONO  "), {}, Frame1);
+    lblrdc = result("lblrdc", Unit("Ω"), tr("LA RESISTENZA ALLA CORRENTE CONTINUA E' "), {}, Frame1);
     // Room for values of twelve digits.
     reserve(lblhenry, {tr("L'INDUTTANZA E' µHenry :   999,99"),
                        tr("L'INDUTTANZA E' milli Henry :   999999,999999")});
@@ -52,7 +54,6 @@ frmmultilayercoil::frmmultilayercoil()
     reserve(lblrdc, {tr("LA RESISTENZA ALLA CORRENTE CONTINUA E' 9.999.999.999,99 OHMS")});
     lbltesto = note("lbltesto", tr("LA  FORMULA DI WHEELER UTILIZZATA  E'  EMPIRICA  E  PERTANTO I RISULTATI "
                                                "SONO DA CONSIDERARSI APPROSSIMATIVI"));
-    hide({Frame1, lbltesto});
 
     cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdesci = button("cmdesci", tr("E X I T"));
@@ -69,7 +70,8 @@ frmmultilayercoil::frmmultilayercoil()
                  column({drwsezione, lbltesto, nullptr})}),
             {nullptr, {cmdcalcola, cmdchiamaawg, cmdesci}});
 
-    results({Frame1, lbltesto}, {txtdiametrofilo, txtraggionucleo, txtlarghezza, txtspire}, OnEdit::Hide);
+    results({lblhenry, lbllunghezzafilo, lblnspirestrato, lblnstrati, lblrdc},
+            {txtdiametrofilo, txtraggionucleo, txtlarghezza, txtspire}, OnEdit::Restore);
     // The legends go back to their names with the results.
     for (QLineEdit *input : {txtdiametrofilo, txtraggionucleo, txtlarghezza, txtspire})
         onChange(input, [this] { resetLegends(); });
@@ -107,7 +109,6 @@ void frmmultilayercoil::calculate()
     // The outer radius and the depth are computed, not typed: their legends are results.
     put(lblr2, R, lblr2->text());
     put(lblspessore, c, lblspessore->text());
-    show({Frame1, lbltesto});
 }
 
 } // namespace zf
