@@ -20,7 +20,9 @@ frmimpcapparallelo::frmimpcapparallelo()
                          tr("POTENZA  APPARENTE in Watt"),
                          tr("dato facoltativo"),
                          tr("Costruzione bobine"),
-                         6.2831852})
+                         6.2831852,
+                         {tr("REATTANZA IND.VA : "), tr("REATTANZA CAP.VA : "), tr("L'IMPEDENZA TOTALE E' DI "),
+                          tr("LA RISONANZA E' A MHz : "), tr("CORRENTE SULLA BOBINA : "), tr("LA TENSIONE E' ")}})
 {
     // The legends show the element currents; the first line the coil's current, the second the voltage.
     for (QLabel *current : {lblvc, lblvl, lbltensione})
