@@ -22,7 +22,7 @@ frmimpcapserie::frmimpcapserie()
                          tr("Costruzione Bobine"),
                          6.2832852,
                          {tr("REATTANZA IND.VA.: "), tr("REATTANZA CAP.VA.: "), tr("L'IMPEDENZA TOTALE E' DI "),
-                          tr("LA RISONANZA E' A Mhz "), tr("TENSIONE SULLA BOBINA : "), {}}})
+                          tr("LA RISONANZA E' A Mhz "), tr("TENSIONE SULLA BOBINA : "), tr("LA TENSIONE TOT. E' ")}})
 {
     // The legends and the first line show the element voltages; the second line the total voltage.
     for (QLabel *voltage : {lblvc, lblvl, lbltensione, lblcorrente})
