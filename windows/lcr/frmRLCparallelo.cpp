@@ -41,7 +41,7 @@ void frmRLCparallelo::calculate()
     // needs them to keep three digits.
     put(lblreattanza, Xl, QStringLiteral("XL = ") + formatFixedDigits(Xl, 0) + tr(" Ohm   -   XC = ")
                           + formatFixedDigits(Xc, 0) + tr(" Ohm"));
-    put(lblimp, Z, tr("L' IMPEDENZA E'  ") + formatPattern(Z, QStringLiteral("#,##0.#")) + tr(" Ohm"));
+    put(lblimp, Z, tr("L' IMPEDENZA E'  ") + formatPatternDigits(Z, QStringLiteral("#,##0.#")) + tr(" Ohm"));
     put(lblfi, fi, tr("L' ANGOLO DI FASE E'   ") + formatGeneral(fi) + tr("  GRADI"));
 }
 
