@@ -22,8 +22,8 @@ int main(int argc, char **argv)
     const bool layoutOnly = !files.isEmpty() && files.first() == QLatin1String("--layout");
     if (layoutOnly)
         files.removeFirst();
-    // --no-digits: results are not yet compared with their values (a folder
-    // whose windows still show too few digits).
+    // --no-digits: results are not compared with their values (to look at
+    // the layout alone while a window's digits are being worked on).
     const bool digits = !(layoutOnly && !files.isEmpty() && files.first() == QLatin1String("--no-digits"));
     if (!digits)
         files.removeFirst();

@@ -1509,6 +1509,10 @@
         <source> V.</source>
         <translation> V</translation>
     </message>
+    <message>
+        <source>LA TENSIONE TOT. E&apos; </source>
+        <translation>THE TOTAL VOLTAGE IS </translation>
+    </message>
 </context>
 <context>
     <name>frmimprisonanza</name>

@@ -595,12 +595,12 @@
         <translation>THE HAIRPIN HAS AN IMPEDANCE OF %1 OHM</translation>
     </message>
     <message>
-        <source>L&apos;HAIRPIN DOVRA&apos; AVERE UNA LUNGHEZZA DI cm %1</source>
-        <translation>THE HAIRPIN NEEDS A LENGTH OF %1 cm</translation>
-    </message>
-    <message>
         <source>Adattatore hairpin</source>
         <translation>Hairpin match</translation>
+    </message>
+    <message>
+        <source>L&apos;HAIRPIN DOVRA&apos; AVERE UNA LUNGHEZZA DI mm %1</source>
+        <translation>THE HAIRPIN NEEDS A LENGTH OF %1 mm</translation>
     </message>
 </context>
 <context>

@@ -31,7 +31,7 @@ struct SparkOver {
     const char *voltage, *spacing;
 };
 const SparkOver kSparkOver[] = {
-    {"1800 V", "1,3"}, {"3000 V", "1,8"}, {"3500 V", "2"}, {"4000 V", "2,5"}, {"5000 V", "3,5"},
+    {"1800 V", "1,3"}, {"3000 V", "1,8"}, {"3500 V", "2,0"}, {"4000 V", "2,5"}, {"5000 V", "3,5"},
 };
 
 } // namespace

@@ -118,8 +118,7 @@ void frmcostruzionecondensatori::calculate()
     const double centimetres = t / 10;
     Single C = 0.0885 * er * S / centimetres;
     const double exactC = double(C.value());
-    C = roundedFixed(C, 1);  // later steps use the value as shown
-    put(lblcapacita, exactC, tr(kPrefix) + formatGeneral(C.value()) + QStringLiteral("  pF"));
+    put(lblcapacita, exactC, tr(kPrefix) + formatFixedDigits(exactC, 1) + QStringLiteral("  pF"));
 }
 
 } // namespace zf

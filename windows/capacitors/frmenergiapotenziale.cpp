@@ -66,7 +66,7 @@ void frmenergiapotenziale::calculate()
     }
     // Dividing by a million rather than multiplying by its inverse keeps exact values exact.
     const double E = checkFinite(V * V * C / 1e6 / 2);
-    put(lbloutput, E, tr(kPrefix) + formatFixed(E, 2) + tr(" JOULE"));
+    put(lbloutput, E, tr(kPrefix) + formatFixedDigits(E, 2) + tr(" JOULE"));
     if (E >= 9) {
         put(lblavviso, tr(kVeryDangerous));
         show({lblavviso});

@@ -97,7 +97,7 @@ void frmesempiocostempo::calculate()
     }
     const double x = -t / (C * R);
     const double volts = (1 - std::pow(2.71, x)) * E;
-    const QString V = formatFixed(volts, 4);
+    const QString V = formatFixedDigits(volts, 4);
     put(lbloutput, volts, tr("LA TENSIONE AI CAPI DEL CONDENSATORE E'  ") + V + tr("  VOLT"));
     put(lblr, R, formatGeneral(R) + QStringLiteral(" Ω"));
     put(lblc, C, formatGeneral(C) + QStringLiteral(" µF"));

@@ -133,10 +133,10 @@ void frmripple::calculate()
         return;
     }
     const double exactRms = p * V / 100;
-    const QString Veff = formatFixed(exactRms, 3);
+    const QString Veff = formatFixedDigits(exactRms, 3);
     const double rippleRms = readBack(Veff);
     const double peak = 1.4 * rippleRms, peakToPeak = 2.8 * rippleRms;
-    const QString Vp = formatFixed(peak, 3), Vpp = formatFixed(peakToPeak, 3);
+    const QString Vp = formatFixedDigits(peak, 3), Vpp = formatFixedDigits(peakToPeak, 3);
     // A ripple that rounds to nothing would need an infinite capacitor.
     const double ripple = readBack(Vpp);
     if (ripple == 0) {
@@ -149,13 +149,13 @@ void frmripple::calculate()
         message(invalidDataMessage(), txtcorrente);
         return;
     }
-    const double C = roundedFixed(exact, 0);
+    const QString C = formatFixedDigits(exact, 0);
     put(lblV, V, formatGeneral(V) + QStringLiteral(" V"));
-    put(lblC, exact, formatGeneral(C) + QStringLiteral(" µF"));
+    put(lblC, exact, C + QStringLiteral(" µF"));
     put(lblVeff, exactRms, tr("VOLT EFFICACI DEL RIPPLE = ") + Veff);
     put(lblVp, peak, tr("VOLT DI PICCO DEL RIPPLE = ") + Vp);
     put(lblVpp, peakToPeak, tr("VOLT PICCO-PICCO DEL RIPPLE = ") + Vpp);
-    put(lblelettrolitico, exact, tr("CAPACITA' IN microFarad : ") + formatGeneral(C));
+    put(lblelettrolitico, exact, tr("CAPACITA' IN microFarad : ") + C);
     show({lblVeff, lblVp, lblVpp, lblelettrolitico});
 }
 

@@ -59,7 +59,7 @@ void frmtensmincond::recompute()
     }
     // Peak-to-peak voltage of P across 50 ohm.
     const double V = checkFinite(std::sqrt(50 * P) * 2.828);
-    put(lbltensione, V, tr(kPrefix) + formatGeneral(std::floor(V)));
+    put(lbltensione, V, tr(kPrefix) + formatFixedDigits(V, 0));
 }
 
 } // namespace zf

@@ -108,7 +108,7 @@ void frmCircuitiRLC::calculate()
     const QString pattern = QStringLiteral("#,##0.##");
     // The net reactance comes from the two reactances as they are shown.
     const double inductive = L * f.value() * 6.283184, capacitive = 159190 / (C * f.value());
-    const QString xl = formatPattern(inductive, pattern);
+    const QString xl = formatPatternDigits(inductive, pattern);
     const QString xc = formatPatternDigits(capacitive, pattern);
     const double X = readBack(xl) - readBack(xc);
     const double Zs = std::hypot(X, R);
@@ -119,7 +119,7 @@ void frmCircuitiRLC::calculate()
     put(lblreattanzaCapacitiva, capacitive, tr("REATTANZA CAPACITIVA = ") + xc + tr(" OHM"));
     put(lblreattanzatotale, X,
         tr("REATTANZA TOTALE = ") + formatPatternDigits(X, QStringLiteral("#,##0.#")) + tr(" OHM"));
-    put(lblImpedenzaserie, Zs, tr("IMPEDENZA TOT. SERIE = ") + formatPattern(Zs, pattern) + tr(" OHM"));
+    put(lblImpedenzaserie, Zs, tr("IMPEDENZA TOT. SERIE = ") + formatPatternDigits(Zs, pattern) + tr(" OHM"));
     put(lblimpedenzaparallelo, Zp, tr("IMPEDENZA TOT. PARALLELO = ") + formatGeneral(Zp) + tr(" OHM"));
     put(lblsfasamento, fi.value(), tr("LO SFASAMENTO E' DI : ") + formatGeneral(fi.value()) + tr(" gradi"));
 }

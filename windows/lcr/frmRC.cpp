@@ -32,8 +32,8 @@ void frmRC::calculate()
     // The angles are shown as they are rounded, the current leading.
     const double phaseSeries = readBack(formatPattern(degrees(std::atan(Xc / R)), pattern));
     const double phaseParallel = readBack(formatPattern(degrees(std::atan(R / Xc)), pattern));
-    put(lblimpserie, Zs, tr("IMPEDENZA SERIE ") + formatPattern(Zs, pattern) + tr(" Ohm"));
-    put(lblimpparallelo, Zp, tr("IMPEDENZA PARALLELO ") + formatPattern(Zp, pattern) + tr(" Ohm"));
+    put(lblimpserie, Zs, tr("IMPEDENZA SERIE ") + formatPatternDigits(Zs, pattern) + tr(" Ohm"));
+    put(lblimpparallelo, Zp, tr("IMPEDENZA PARALLELO ") + formatPatternDigits(Zp, pattern) + tr(" Ohm"));
     put(lblfases, -phaseSeries, tr("ANGOLO DI FASE SERIE  ") + formatGeneral(-phaseSeries) + tr("  GRADI"));
     put(lblfasep, -phaseParallel, tr("ANGOLO DI FASE PARALLELO ") + formatGeneral(-phaseParallel)
                       + tr("  GRADI"));

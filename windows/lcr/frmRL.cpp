@@ -29,9 +29,9 @@ void frmRL::calculate()
     const double modulus = std::sqrt(Xl * Xl + R * R);
     auto degrees = [](double radians) { return radians * 180 / 3.1415; };
     const QString pattern = QStringLiteral("#,##0.#");
-    const double Zp = readBack(formatPattern(R * Xl / modulus, pattern));
+    const double Zp = readBack(formatPatternDigits(R * Xl / modulus, pattern));
     const double phaseSeries = degrees(std::atan(Xl / R)), phaseParallel = degrees(std::atan(R / Xl));
-    put(lblimpserie, modulus, tr("IMPEDENZA SERIE ") + formatPattern(modulus, pattern) + tr(" Ohm"));
+    put(lblimpserie, modulus, tr("IMPEDENZA SERIE ") + formatPatternDigits(modulus, pattern) + tr(" Ohm"));
     put(lblimpparallelo, Zp, tr("IMPEDENZA PARALLELO ") + formatGeneral(Zp) + tr(" Ohm"));
     put(lblfases, phaseSeries, tr("ANGOLO DI FASE SERIE  ") + formatPatternDigits(phaseSeries, pattern)
                       + tr("  GRADI"));

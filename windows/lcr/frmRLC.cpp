@@ -44,11 +44,11 @@ void frmRLC::calculate()
     const double G = R / coil / coil, B = Xl / coil / coil - 1 / Xc;
     const double fi = roundedPattern(degrees(std::atan(B / G)), QStringLiteral("#,##0.##"));
     const double Q = nonNegative(Xl / R);
-    put(lblimp, Z, tr("L' IMPEDENZA E'  ") + formatPattern(Z, QStringLiteral("#,##0.#")) + tr(" Ohm"));
+    put(lblimp, Z, tr("L' IMPEDENZA E'  ") + formatPatternDigits(Z, QStringLiteral("#,##0.#")) + tr(" Ohm"));
     put(lblfi, fi, tr("ANGOLO DI FASE   ") + formatGeneral(fi) + tr("  GRADI"));
-    put(lblreattanza, Xc, QStringLiteral("XC = ") + formatFixed(Xc, 1) + tr(" Ohm   -   XL = ")
-                          + formatFixed(Xl, 1) + tr(" Ohm"));
-    put(lblq, Q, tr("IL Q DEL CIRCUITO E'  ") + formatFixed(Q, 1));
+    put(lblreattanza, Xc, QStringLiteral("XC = ") + formatFixedDigits(Xc, 1) + tr(" Ohm   -   XL = ")
+                          + formatFixedDigits(Xl, 1) + tr(" Ohm"));
+    put(lblq, Q, tr("IL Q DEL CIRCUITO E'  ") + formatFixedDigits(Q, 1));
 }
 
 } // namespace zf

@@ -37,10 +37,11 @@ void frmRLCparallelo::calculate()
     // Below resonance the coil carries more current than the capacitor and
     // the circuit is inductive: a positive angle.
     const double fi = roundedPattern(degrees(std::atan(R * (Xc - Xl) / (Xl * Xc))), QStringLiteral("#,##0.##"));
-    // The reactances are shown by their integer part.
-    put(lblreattanza, Xl, QStringLiteral("XL = ") + formatGeneral(intPart(Xl)) + tr(" Ohm   -   XC = ")
-                          + formatGeneral(intPart(Xc)) + tr(" Ohm"));
-    put(lblimp, Z, tr("L' IMPEDENZA E'  ") + formatPattern(Z, QStringLiteral("#,##0.#")) + tr(" Ohm"));
+    // The reactances in whole ohms, rounded, with decimals where a small one
+    // needs them to keep three digits.
+    put(lblreattanza, Xl, QStringLiteral("XL = ") + formatFixedDigits(Xl, 0) + tr(" Ohm   -   XC = ")
+                          + formatFixedDigits(Xc, 0) + tr(" Ohm"));
+    put(lblimp, Z, tr("L' IMPEDENZA E'  ") + formatPatternDigits(Z, QStringLiteral("#,##0.#")) + tr(" Ohm"));
     put(lblfi, fi, tr("L' ANGOLO DI FASE E'   ") + formatGeneral(fi) + tr("  GRADI"));
 }
 

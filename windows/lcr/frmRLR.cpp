@@ -80,7 +80,7 @@ void frmRLR::calculate()
     const double Z = nonNegative(R2 * std::sqrt((Xl * Xl + R1 * R1) / (Xl * Xl + (R1 + R2) * (R1 + R2))));
     const double phase = std::atan(R2 * Xl / (R1 * R1 + R1 * R2 + Xl * Xl)) * 180 / 3.14159265358979;
     const QString tenths = QStringLiteral("#,##0.#"), hundredths = QStringLiteral("#,##0.##");
-    put(lblimp, Z, tr("L' IMPEDENZA E'  ") + formatPattern(Z, tenths) + tr(" Ohm"));
+    put(lblimp, Z, tr("L' IMPEDENZA E'  ") + formatPatternDigits(Z, tenths) + tr(" Ohm"));
     put(lblfi, phase, tr("ANGOLO DI FASE   ") + formatGeneral(readBack(formatPatternDigits(phase, hundredths)))
                    + tr("  GRADI"));
     put(lbll, Xl, QStringLiteral("XL = ") + formatPatternDigits(Xl, tenths) + tr(" Ohm"));

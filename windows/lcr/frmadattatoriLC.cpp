@@ -208,9 +208,9 @@ void frmadattatoriLC::calculate()
     const double Xs = std::sqrt((Rl - Rs) * Rs);
     const double c1 = 159150 / (Xs * f), l1 = std::sqrt(Rs / (Rl - Rs)) * Rl / (6.28 * f);
     const double c2 = std::sqrt((Rl - Rs) / Rs) * 159155 / (Rl * f), l2 = Single(Xs / (6.28 * f)).value();
-    const QString C1 = formatFixed(c1, 1);
-    const QString L1 = formatFixed(l1, 2);
-    const QString C2 = formatFixed(c2, 1);
+    const QString C1 = formatFixedDigits(c1, 1);
+    const QString L1 = formatFixedDigits(l1, 2);
+    const QString C2 = formatFixedDigits(c2, 1);
     const QString L2 = formatFixedDigits(l2, 2);
     const bool stepUp = Zin < Zout;
     m_frequency = f;

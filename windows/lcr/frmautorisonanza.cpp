@@ -92,14 +92,16 @@ void frmautorisonanza::calculate()
         message({tr("RAPPORTO DIAMETRO LUNGHEZZA ASSURDO"), errorTitle()}, txtnr);
         return;
     }
-    const double L = roundedFixed(D * N * N / ((0.45 + Lc / D) * 1000), 2);
+    const double exactL = D * N * N / ((0.45 + Lc / D) * 1000);
+    const double L = roundedFixed(exactL, decimalsForDigits(exactL, 2));
     // Along the helix, turn by turn (cm).
     const double wire = N * std::hypot(kPi * D, Lc / N) / 10;
     const double H = 0.27 * std::sqrt(D / Lc) + 0.08 + 0.1126 * (Lc / D);
     const double Cp = roundedFixed(D * H / 10, 2);
     // A negative diameter and length pass both checks with a negative L and
-    // Cp; either rounded to 0 would put the self-resonance at infinity.
-    if (L <= 0 || Cp <= 0) {
+    // Cp; either below half a hundredth (of a µH, of a pF) is a coil far
+    // smaller than the model holds for, its self-resonance beyond reason.
+    if (roundedFixed(L, 2) <= 0 || Cp <= 0) {
         message(invalidDataMessage(), txtnr);
         return;
     }
@@ -107,7 +109,7 @@ void frmautorisonanza::calculate()
     // Four significant digits: the line model holds to a few per cent.
     const int decimals = std::max(1, 3 - int(std::floor(std::log10(fr))));
 
-    put(lblinduttanza, L, tr("l'induttanza è µHenry    ") + formatFixed(L, 2));
+    put(lblinduttanza, L, tr("l'induttanza è µHenry    ") + formatFixedDigits(L, 2));
     put(lbllunghezzafilo, wire, tr("il conduttore è lungo cm.  ") + formatFixed(wire, 1));
     put(lblcp, Cp, tr("la capacità parassita di Medhurst è pF  ") + formatGeneral(Cp));
     put(lblf, fr, tr("la frequenza di autorisonanza è MHz  ") + formatFixed(fr, decimals));

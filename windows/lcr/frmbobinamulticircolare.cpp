@@ -108,13 +108,14 @@ void frmbobinamulticircolare::calculate()
     QString output;
     Quantity shown;
     if (Option1->isSelected(0)) {
-        const QString turns = formatFixed(positive(multilayer::turnsFor(a, b, c, X)), 1);
+        const QString turns = formatFixedDigits(positive(multilayer::turnsFor(a, b, c, X)), 1);
         N = readBack(turns);
         output = tr("il numero delle spire in aria è  ") + turns;
         shown = {N, Unit()};
     } else {
-        const double L = roundedFixed(positive(multilayer::inductance(a, b, c, N)), 2);
-        output = L <= 1000 ? tr("µHenry :   ") + formatFixed(L, 2)
+        const double exact = positive(multilayer::inductance(a, b, c, N));
+        const double L = roundedFixed(exact, decimalsForDigits(exact, 2));
+        output = L <= 1000 ? tr("µHenry :   ") + formatFixedDigits(L, 2)
                            : tr("milli Henry :   ") + formatGeneral(L / 1000);
         shown = L <= 1000 ? Quantity{L, Unit("µH")} : Quantity{L / 1000, Unit("mH")};
     }
@@ -127,8 +128,8 @@ void frmbobinamulticircolare::calculate()
     put(lbllunghezzafilo, lengthCm / 100, tr("la lunghezza del filo è ") + formatGeneral(lengthCm / 100)
                               + tr(" metri circa"));
     put(lbldiametrofilo, 10 * d, tr("il diametro del filo è  ") + formatFixedDigits(10 * d, 2) + tr(" mm"));
-    put(lblspirestrato, perLayer, tr("le spire per strato sono ") + formatFixed(perLayer, 1));
-    put(lblstratispire, layers, tr("gli strati sono ") + formatFixed(layers, 1));
+    put(lblspirestrato, perLayer, tr("le spire per strato sono ") + formatFixedDigits(perLayer, 1));
+    put(lblstratispire, layers, tr("gli strati sono ") + formatFixedDigits(layers, 1));
     put(lblresistenza, resistance, tr("la resistenza alla DC è Ohm ") + formatFixedDigits(resistance, 2));
     showLegends(formatGeneral(r), formatGeneral(R), formatGeneral(b), formatGeneral(c));
     show({Frame2});

@@ -153,12 +153,12 @@ void frmbobinarettangolare::calculate()
     const double W = positive(N * (4 * b + 2 * y + 2 * d) / 1000);
     const double resistance = W * 0.017241 / section;
 
-    put(lblinduttanza, L, tr("L'INDUTTANZA E' ") + formatFixed(L, 3) + tr("  milliHENRY"));
+    put(lblinduttanza, L, tr("L'INDUTTANZA E' ") + formatFixedDigits(L, 3) + tr("  milliHENRY"));
     put(lblsezionefilo, dw, tr("IL DIAMETRO DEL FILO E' mm %1").arg(formatFixedDigits(dw, 2)));
-    put(lbllunghezzafilo, W, tr("LA LUNGHEZZA DEL FILO E' CIRCA METRI  %1").arg(formatFixed(W, 2)));
+    put(lbllunghezzafilo, W, tr("LA LUNGHEZZA DEL FILO E' CIRCA METRI  %1").arg(formatFixedDigits(W, 2)));
     put(lblresistenza, resistance, tr("LA RESISTENZA DEL FILO E' CIRCA OHMS %1").arg(formatFixedDigits(resistance, 2)));
-    put(lblspirestrato, perLayer, tr("SPIRE PER STRATO nr ") + formatFixed(perLayer, 1));
-    put(lblnrstrati, layers, tr("GLI STRATI SONO ") + formatFixed(layers, 1));
+    put(lblspirestrato, perLayer, tr("SPIRE PER STRATO nr ") + formatFixedDigits(perLayer, 1));
+    put(lblnrstrati, layers, tr("GLI STRATI SONO ") + formatFixedDigits(layers, 1));
     show({Frame1});
 }
 

@@ -107,7 +107,7 @@ void frmbobine::calculate()
     } else {
         N = X;
         const double inductance = D * N * N / ((0.45 + Lc / D) * 1000);
-        const QString L = formatFixed(inductance, 2);
+        const QString L = formatFixedDigits(inductance, 2);
         const double P = roundedFixed(Lc / N);
         const double W = intPart(N * 3.14 * D / 10);
         put(lbloutput, {inductance, Unit("µH")}, tr("µHenry :   ") + L);

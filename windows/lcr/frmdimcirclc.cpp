@@ -61,9 +61,9 @@ void frmdimcirclc::recompute()
         return;
     }
     const double C = 400 / f;
-    const double L = roundedFixed(25330 / (f * f * C), 1);
-    put(lblcapacita, C, tr(kCapacitance).arg(formatFixed(C, 1)));
-    put(lblinduttanza, L, tr(kInductance).arg(formatGeneral(L)));
+    const double L = 25330 / (f * f * C);
+    put(lblcapacita, C, tr(kCapacitance).arg(formatFixedDigits(C, 1)));
+    put(lblinduttanza, L, tr(kInductance).arg(formatFixedDigits(L, 1)));
 }
 
 } // namespace zf

@@ -65,7 +65,7 @@ void frmfattoreQ::calculate()
     put(lblfrequenza, r->f, tr("FREQUENZA DI RISONANZA : ") + formatFixed(r->f, 3) + tr(" MHz"));
     put(lblzserie, r->Zs, tr("IMPEDENZA SERIE : ") + formatFixed(r->Zs) + tr(" Ohm"));
     put(lblzparallelo, r->Zp,
-        tr("IMPEDENZA PARALLELO : ") + formatGeneral(roundedFixed(r->Zp)) + tr(" Ohm"));
+        tr("IMPEDENZA PARALLELO : ") + formatFixedDigits(r->Zp) + tr(" Ohm"));
     put(lblqserie, r->Qs, tr("IL Q DEL CIRCUITO SERIE E' =  ") + formatFixedDigits(r->Qs));
     put(lbllbserie, r->BWs, tr("LARGHEZZA DI BANDA SERIE = ") + formatFixed(r->BWs) + tr(" KHz"));
     put(lblqparallelo, r->Qp, tr("IL Q DEL CIRCUITO PARALLELO E' =  ") + formatFixedDigits(r->Qp));

@@ -20,7 +20,9 @@ frmimpcapparallelo::frmimpcapparallelo()
                          tr("POTENZA  APPARENTE in Watt"),
                          tr("dato facoltativo"),
                          tr("Costruzione bobine"),
-                         6.2831852})
+                         6.2831852,
+                         {tr("REATTANZA IND.VA : "), tr("REATTANZA CAP.VA : "), tr("L'IMPEDENZA TOTALE E' DI "),
+                          tr("LA RISONANZA E' A MHz : "), tr("CORRENTE SULLA BOBINA : "), tr("LA TENSIONE E' ")}})
 {
     // The legends show the element currents; the first line the coil's current, the second the voltage.
     for (QLabel *current : {lblvc, lblvl, lbltensione})
@@ -37,7 +39,7 @@ void frmimpcapparallelo::calculate()
     const double Z = checkFinite(Xc * std::sqrt((Xl * Xl + r * r) / ((Xl - Xc) * (Xl - Xc) + r * r)));
     const double phi =
         std::atan(((Xl * Xl + r * r) / r) * (Xl / (Xl * Xl + r * r) - 1 / Xc)) * 180 / 3.14159265358979;
-    const QString phiText = formatPattern(std::fabs(phi), QStringLiteral("##0.##"));
+    const QString phiText = formatPatternDigits(std::fabs(phi), QStringLiteral("##0.##"));
     // The current lags when the angle is positive and leads when it is
     // negative (the word tells which, the angle shows without a sign): in parallel a larger capacitive reactance makes the circuit
     // inductive, not capacitive as in series.
@@ -53,9 +55,9 @@ void frmimpcapparallelo::calculate()
 
     const double V = std::sqrt(c.W * Z);
     const double I = V / Z;
-    const double IL = readBack(formatPattern(V / Xl, QStringLiteral("#0.###")));
+    const double IL = readBack(formatPatternDigits(V / Xl, QStringLiteral("#0.###")));
     const double capacitorCurrent = V / Xc;
-    const QString IC = formatPattern(capacitorCurrent, QStringLiteral("#0.###"));
+    const QString IC = formatPatternDigits(capacitorCurrent, QStringLiteral("#0.###"));
     const QString ILText = formatGeneral(IL);
     put(lblimpedenza, Z, tr("L'IMPEDENZA TOTALE E' DI ") + formatPatternDigits(Z, QStringLiteral("##,##0.##"))
                           + tr(" Ohm "));
@@ -66,12 +68,12 @@ void frmimpcapparallelo::calculate()
         put(lbltensione, IL, tr("CORRENTE SULLA BOBINA : ") + ILText + tr(" Amp, IN OPPOSIZIONE AI ")
                              + IC + tr(" Amp SUL CONDENSATORE"));
         const QString pattern = QStringLiteral("##,##0.###");
-        put(lblcorrente, V, tr("LA TENSIONE E' ") + formatPattern(V, pattern)
-                             + tr(" Volt,   LA CORRENTE REATTIVA E' DI ") + formatPattern(I, pattern)
+        put(lblcorrente, V, tr("LA TENSIONE E' ") + formatPatternDigits(V, pattern)
+                             + tr(" Volt,   LA CORRENTE REATTIVA E' DI ") + formatPatternDigits(I, pattern)
                              + tr(" Ampere"));
     }
-    put(lblxc, Xc, tr("REATTANZA CAP.VA : ") + formatPattern(Xc, QStringLiteral("##0.##")));
-    put(lblxl, Xl, tr("REATTANZA IND.VA : ") + formatPattern(Xl, QStringLiteral("##0.##")));
+    put(lblxc, Xc, tr("REATTANZA CAP.VA : ") + formatPatternDigits(Xc, QStringLiteral("##0.##")));
+    put(lblxl, Xl, tr("REATTANZA IND.VA : ") + formatPatternDigits(Xl, QStringLiteral("##0.##")));
     put(lblvc, capacitorCurrent, IC + tr(" A."));
     put(lblvl, IL, ILText + tr(" A."));
 }

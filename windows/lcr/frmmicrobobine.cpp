@@ -158,7 +158,7 @@ void frmmicrobobine::calculate()
     if (Option1->isSelected(0)) {
         // An inductance so small that it rounds to no turns at all is no coil.
         N = positive(roundedFixed(coil::singleLayerTurnsFor(X, diameter, pitch, d), 2));
-        put(lbloutput, {N, Unit()}, formatFixed(N, 2) + tr(" spire in aria "));
+        put(lbloutput, {N, Unit()}, formatFixedDigits(N, 2) + tr(" spire in aria "));
     } else {
         N = X;
         const double L = positive(roundedFixed(coil::singleLayerInductance(N, diameter, pitch, d), 6));
@@ -175,7 +175,7 @@ void frmmicrobobine::calculate()
     put(lbllunghezzafilo, W, tr("lunghezza del conduttore : ") + formatFixedDigits(W, 2) + tr(" cm."));
     // Copper at 20 °C, 1,724e-8 Ω m: the wire's resistance to direct current.
     const double milliohm = 1.724e-8 * (W / 100) / (kPi * d * d / 4 * 1e-6) * 1000;
-    put(lblresistenza, milliohm, tr("resistenza del filo di rame in corrente continua : ") + formatFixed(milliohm, milliohm < 10 ? 2 : 1) + tr(" mΩ"));
+    put(lblresistenza, milliohm, tr("resistenza del filo di rame in corrente continua : ") + formatFixedDigits(milliohm, 1) + tr(" mΩ"));
     if (N >= 1) {
         const double srf = coil::selfResonantFrequency(N, diameter, N * pitch);
         put(lblautorisonanza, srf, tr("autorisonanza della bobina libera : ") + formatFixed(srf, std::max(1, 3 - int(std::floor(std::log10(srf)))))

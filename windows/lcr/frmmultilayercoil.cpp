@@ -38,11 +38,13 @@ frmmultilayercoil::frmmultilayercoil()
     quantity(lblspessore, Unit("cm"));
 
     Frame1 = frame("Frame1");
-    lblhenry = result("lblhenry", Unit("µH"), {}, {}, Frame1);
-    lbllunghezzafilo = result("lbllunghezzafilo", Unit("m"), {}, {}, Frame1);
-    lblnspirestrato = result("lblnspirestrato", Unit(), {}, {}, Frame1);
-    lblnstrati = result("lblnstrati", Unit(), {}, {}, Frame1);
-    lblrdc = result("lblrdc", Unit("Ω"), {}, {}, Frame1);
+    // Each result names itself before it has a value, and again after an edit:
+    // the frame stands where the results come, with no empty band waiting.
+    lblhenry = result("lblhenry", Unit("µH"), tr("L'INDUTTANZA E' µHenry :   "), {}, Frame1);
+    lbllunghezzafilo = result("lbllunghezzafilo", Unit("m"), tr("L'AVVOLGIMENTO E' LUNGO CIRCA METRI "), {}, Frame1);
+    lblnspirestrato = result("lblnspirestrato", Unit(), tr("LE SPIRE PER STRATO SONO "), {}, Frame1);
+    lblnstrati = result("lblnstrati", Unit(), tr("GLI STRATI SONO  "), {}, Frame1);
+    lblrdc = result("lblrdc", Unit("Ω"), tr("LA RESISTENZA ALLA CORRENTE CONTINUA E' "), {}, Frame1);
     // Room for values of twelve digits.
     reserve(lblhenry, {tr("L'INDUTTANZA E' µHenry :   999,99"),
                        tr("L'INDUTTANZA E' milli Henry :   999999,999999")});
@@ -52,7 +54,6 @@ frmmultilayercoil::frmmultilayercoil()
     reserve(lblrdc, {tr("LA RESISTENZA ALLA CORRENTE CONTINUA E' 9.999.999.999,99 OHMS")});
     lbltesto = note("lbltesto", tr("LA  FORMULA DI WHEELER UTILIZZATA  E'  EMPIRICA  E  PERTANTO I RISULTATI "
                                                "SONO DA CONSIDERARSI APPROSSIMATIVI"));
-    hide({Frame1, lbltesto});
 
     cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdesci = button("cmdesci", tr("E X I T"));
@@ -69,7 +70,8 @@ frmmultilayercoil::frmmultilayercoil()
                  column({drwsezione, lbltesto, nullptr})}),
             {nullptr, {cmdcalcola, cmdchiamaawg, cmdesci}});
 
-    results({Frame1, lbltesto}, {txtdiametrofilo, txtraggionucleo, txtlarghezza, txtspire}, OnEdit::Hide);
+    results({lblhenry, lbllunghezzafilo, lblnspirestrato, lblnstrati, lblrdc},
+            {txtdiametrofilo, txtraggionucleo, txtlarghezza, txtspire}, OnEdit::Restore);
     // The legends go back to their names with the results.
     for (QLineEdit *input : {txtdiametrofilo, txtraggionucleo, txtlarghezza, txtspire})
         onChange(input, [this] { resetLegends(); });
@@ -90,23 +92,23 @@ void frmmultilayercoil::calculate()
     const double perLayer = positive(b / dw), layers = positive(N / perLayer);
     const double c = positive(layers * dw), R = c + r, a = positive((R + r) / 2);
     const double length = roundedFixed(N * a * 6.28 / 100);
-    const double L = roundedFixed(positive(multilayer::inductance(a, b, c, N)), 2);
+    const double exact = positive(multilayer::inductance(a, b, c, N));
+    const double L = roundedFixed(exact, decimalsForDigits(exact, 2));
     const double resistance = 0.018 / (3.14159 * (dw / 2) * (dw / 2)) * length / 100;
 
     if (L <= 1000)
-        put(lblhenry, {L, Unit("µH")}, tr("L'INDUTTANZA E' µHenry :   ") + formatFixed(L, 2));
+        put(lblhenry, {L, Unit("µH")}, tr("L'INDUTTANZA E' µHenry :   ") + formatFixedDigits(L, 2));
     else
         put(lblhenry, {L / 1000, Unit("mH")}, tr("L'INDUTTANZA E' milli Henry :   ") + formatGeneral(L / 1000));
     put(lbllunghezzafilo, length, tr("L'AVVOLGIMENTO E' LUNGO CIRCA METRI ") + formatGeneral(length));
-    put(lblnspirestrato, perLayer, tr("LE SPIRE PER STRATO SONO ") + formatFixed(perLayer, 1));
-    put(lblnstrati, layers, tr("GLI STRATI SONO  ") + formatFixed(layers, 1));
-    put(lblrdc, resistance, tr("LA RESISTENZA ALLA CORRENTE CONTINUA E' ") + formatFixed(resistance, 2)
+    put(lblnspirestrato, perLayer, tr("LE SPIRE PER STRATO SONO ") + formatFixedDigits(perLayer, 1));
+    put(lblnstrati, layers, tr("GLI STRATI SONO  ") + formatFixedDigits(layers, 1));
+    put(lblrdc, resistance, tr("LA RESISTENZA ALLA CORRENTE CONTINUA E' ") + formatFixedDigits(resistance, 2)
                     + tr(" OHMS"));
-    showLegends(formatGeneral(r), formatFixed(R, 1), formatGeneral(b), formatFixed(c, 2));
+    showLegends(formatGeneral(r), formatFixedDigits(R, 1), formatGeneral(b), formatFixedDigits(c, 2));
     // The outer radius and the depth are computed, not typed: their legends are results.
     put(lblr2, R, lblr2->text());
     put(lblspessore, c, lblspessore->text());
-    show({Frame1, lbltesto});
 }
 
 } // namespace zf

@@ -53,11 +53,11 @@ void frmnotchaf::calculate()
     const double C1 = 1e6 / (R * D * 12.56);
     const double C2 = 1e6 * D / (3.14 * R * f1 * f2);
     const Unit uH("µH"), pF("pF");
-    showValues({{{L1 / 2, uH}, formatFixed(L1 / 2, 2) + kMicroHenryTwice}, {{C1 * 2, pF}, formatFixed(C1 * 2, 2) + kPicoFarad},
-                {{L2, uH}, formatFixed(L2, 1) + kMicroHenry}, {{C2, pF}, formatFixed(C2, 2) + kPicoFarad}},
-               {{{L1, uH}, formatFixed(L1, 2) + kMicroHenry}, {{C1, pF}, formatFixed(C1, 2) + kPicoFarad},
-                {{L2 * 2, uH}, formatFixed(L2 * 2, 2) + kMicroHenryTwice},
-                {{C2 / 2, pF}, formatFixed(C2 / 2, 2) + QStringLiteral(" pF x 2")}});
+    showValues({{{L1 / 2, uH}, formatFixedDigits(L1 / 2, 2) + kMicroHenryTwice}, {{C1 * 2, pF}, formatFixedDigits(C1 * 2, 2) + kPicoFarad},
+                {{L2, uH}, formatFixedDigits(L2, 1) + kMicroHenry}, {{C2, pF}, formatFixedDigits(C2, 2) + kPicoFarad}},
+               {{{L1, uH}, formatFixedDigits(L1, 2) + kMicroHenry}, {{C1, pF}, formatFixedDigits(C1, 2) + kPicoFarad},
+                {{L2 * 2, uH}, formatFixedDigits(L2 * 2, 2) + kMicroHenryTwice},
+                {{C2 / 2, pF}, formatFixedDigits(C2 / 2, 2) + QStringLiteral(" pF x 2")}});
 }
 
 } // namespace zf

@@ -53,12 +53,12 @@ void frmnotchbf::calculate()
     // three significant digits with three and four decimals).
     const Unit mH("mH"), uF("µF");
     const double L1mH = L1 / 1000, C2uF = C2 / 1e6;
-    showValues({{{L1mH / 2, mH}, formatFixed(L1mH / 2, 3) + kMilliH + QStringLiteral("  x 2")},
-                {{C1 * 2, uF}, formatFixed(C1 * 2, 2) + kMicroF},
-                {{L2, mH}, formatFixed(L2, 2) + kMilliH}, {{C2uF, uF}, formatFixed(C2uF, 4) + kMicroF}},
-               {{{L1mH, mH}, formatFixed(L1mH, 3) + kMilliH}, {{C1, uF}, formatFixed(C1, 2) + kMicroF},
-                {{L2 * 2, mH}, formatFixed(L2 * 2, 2) + kMilliH + QStringLiteral(" x 2")},
-                {{C2uF / 2, uF}, formatFixed(C2uF / 2, 4) + kMicroF + QStringLiteral(" x 2")}});
+    showValues({{{L1mH / 2, mH}, formatFixedDigits(L1mH / 2, 3) + kMilliH + QStringLiteral("  x 2")},
+                {{C1 * 2, uF}, formatFixedDigits(C1 * 2, 2) + kMicroF},
+                {{L2, mH}, formatFixedDigits(L2, 2) + kMilliH}, {{C2uF, uF}, formatFixedDigits(C2uF, 4) + kMicroF}},
+               {{{L1mH, mH}, formatFixedDigits(L1mH, 3) + kMilliH}, {{C1, uF}, formatFixedDigits(C1, 2) + kMicroF},
+                {{L2 * 2, mH}, formatFixedDigits(L2 * 2, 2) + kMilliH + QStringLiteral(" x 2")},
+                {{C2uF / 2, uF}, formatFixedDigits(C2uF / 2, 4) + kMicroF + QStringLiteral(" x 2")}});
 }
 
 } // namespace zf

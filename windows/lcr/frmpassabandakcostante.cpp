@@ -165,10 +165,10 @@ void frmpassabandakcostante::calculate()
     // Each element as shown, rounded; the others follow from the rounded values.
     const double L1exact = Z / (B * 3.14), C1exact = 1e6 * B / (fc * fc * Z * 12.56);
     const double L2exact = B * Z / (fc * fc * 12.56), C2exact = 1e6 / (B * Z * 3.14);
-    const QString L1text = formatFixed(L1exact, 1);
-    const QString C1text = formatFixed(C1exact, 1);
-    const QString L2text = formatFixed(L2exact, 3);
-    const QString C2text = formatFixed(C2exact, 1);
+    const QString L1text = formatFixedDigits(L1exact, 1);
+    const QString C1text = formatFixedDigits(C1exact, 1);
+    const QString L2text = formatFixedDigits(L2exact, 3);
+    const QString C2text = formatFixedDigits(C2exact, 1);
     const double L1 = readBack(L1text), C1 = readBack(C1text), L2 = readBack(L2text), C2 = readBack(C2text);
     const QString ends = formatGeneral(Z) + tr(" OHM");
     const QString halfC2 = formatGeneral(C2 / 2) + QStringLiteral(" pF");

@@ -74,8 +74,8 @@ void frmpassabasso2::calculate()
     const double coil = 0.6 * Z / (f * 6.28), seriesCapacitor = 270000 / (f * Z * 3.14);
     const double shuntCapacitor = 600000 / (f * Z * 6.28);
     const QString L = formatFixed(coil, 3);
-    const QString C1 = formatFixed(seriesCapacitor, 1);
-    const QString C2 = formatGeneral(roundedFixed(shuntCapacitor, 1));
+    const QString C1 = formatFixedDigits(seriesCapacitor, 1);
+    const QString C2 = formatFixedDigits(shuntCapacitor, 1);
     const QString ends = formatGeneral(Z) + tr(" OHM");
     m_frequency = f;
     put(lbll, coil, L + QStringLiteral(" µH"));

@@ -73,11 +73,11 @@ void frmtuningrange::calculate()
         return;
     }
     const double largest = tuningPartner(fmin, L), smallest = tuningPartner(fmax, L);
-    const QString Cmax = formatFixed(largest, 1), Cmin = formatFixed(smallest, 1);
-    // A capacitance that rounds to nothing leaves no ratio.
-    const double TR = roundedFixed(positive(readBack(Cmax)) / positive(readBack(Cmin)), 1);
+    const QString Cmax = formatFixedDigits(largest, 1), Cmin = formatFixedDigits(smallest, 1);
+    // The ratio of the capacitances as shown.
+    const double TR = positive(readBack(Cmax)) / positive(readBack(Cmin));
     put(lblout, smallest, tr(kCapacitances).arg(Cmin, Cmax));
-    put(lbltr, TR, tr(kRange) + formatGeneral(TR));
+    put(lbltr, TR, tr(kRange) + formatFixedDigits(TR, 1));
 }
 
 } // namespace zf

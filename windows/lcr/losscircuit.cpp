@@ -122,14 +122,20 @@ LossCircuitWindow::LossCircuitWindow(const Design &design)
         drwcircuito->place(lblvc, QRect(int(kSeriesCapacitorX) + 250, middle, 1450, 300), beside);
     }
 
-    lblxl = result("lblxl", Unit("Ω"));
-    lblxc = result("lblxc", Unit("Ω"));
-    lblimpedenza = result("lblimpedenza", Unit("Ω"));
+    // Each result names itself until it has a value: the column beside the
+    // inputs and the circuit is never an empty half of the window.
+    const Design::ResultNames &names = design.names;
+    lblxl = result("lblxl", Unit("Ω"), names.xl);
+    lblxc = result("lblxc", Unit("Ω"), names.xc);
+    lblimpedenza = result("lblimpedenza", Unit("Ω"), names.impedance);
     lblanticipo = result("lblanticipo", Unit("°"));
     // Sentences of up to twelve-digit values, with a line to spare.
-    lblrisonanza = wrapped(result("lblrisonanza", Unit("MHz")), 4);
-    lbltensione = wrapped(result("lbltensione"), 3);
-    lblcorrente = wrapped(result("lblcorrente"), 3);
+    lblrisonanza = wrapped(result("lblrisonanza", Unit("MHz"), names.resonance), 4);
+    lbltensione = wrapped(result("lbltensione", names.elements), 3);
+    lblcorrente = wrapped(result("lblcorrente", names.total), 3);
+    m_named = {{lblxl, names.xl}, {lblxc, names.xc}, {lblimpedenza, names.impedance}, {lblanticipo, {}},
+               {lblrisonanza, names.resonance}, {lbltensione, names.elements}, {lblcorrente, names.total},
+               {lblvc, translated(kCondensatore)}, {lblvl, translated(kInduttanza)}};
     for (QLabel *line : {lblxl, lblxc, lblimpedenza, lblanticipo})
         line->setFixedWidth(resultColumnWidth(line));
 
@@ -173,13 +179,12 @@ bool LossCircuitWindow::commonSteps(Common &c)
     return true;
 }
 
-// A value that cannot exist leaves no result of these inputs on screen, and
-// the legends name their elements again.
+// A value that cannot exist leaves no result of these inputs on screen: the
+// results and the legends name themselves again.
 void LossCircuitWindow::invalidData()
 {
-    clear({lblimpedenza, lblanticipo, lblrisonanza, lbltensione, lblcorrente, lblxc, lblxl});
-    lblvc->setText(translated(kCondensatore));
-    lblvl->setText(translated(kInduttanza));
+    for (const auto &[result, name] : m_named)
+        result->setText(name);
     message(invalidDataMessage(), txtf);
 }
 

@@ -3,6 +3,8 @@
 #include "calc/calculatorwindow.h"
 
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace zf {
 
@@ -21,6 +23,11 @@ protected:
         QString tipW;
         QString coilButton;
         double twoPi;  // each window writes its own
+        // What each result shows before it has a value, and again after an
+        // edit: the words its value follows ("" for none).
+        struct ResultNames {
+            QString xl, xc, impedance, resonance, elements, total;
+        } names;
     };
     explicit LossCircuitWindow(const Design &design);
 
@@ -45,6 +52,8 @@ protected:
 private:
     virtual void calculate() = 0;
     void invalidData();
+    // The results with the names they show while they have no value.
+    std::vector<std::pair<QLabel *, QString>> m_named;
 
     double m_twoPi;
 };

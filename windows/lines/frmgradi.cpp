@@ -97,7 +97,7 @@ void frmgradi::calculate()
             return;
         }
         const double exactDegrees = 1.2 * x * f;
-        const QString text = formatFixed(exactDegrees, 1);
+        const QString text = formatFixedDigits(exactDegrees, 1);
         put(lbloutput, exactDegrees, tr("CORRISPONDE A GRADI  :  ") + text);
         degrees = readBack(text);
     } else if (Option1->isSelected(1)) {
@@ -106,7 +106,7 @@ void frmgradi::calculate()
             write(txtinput, QStringLiteral("360"));
         }
         const double metres = x / (1.2 * f);
-        put(lbloutput, {metres, Unit("m")}, tr("CORRISPONDE A METRI  :  ") + formatFixed(metres, 2));
+        put(lbloutput, {metres, Unit("m")}, tr("CORRISPONDE A METRI  :  ") + formatFixedDigits(metres, 2));
         degrees = x;
     } else {
         return;

@@ -106,10 +106,10 @@ frmhairpin::frmhairpin()
     QLabel *Label6 = label("Label6", tr("OCCORRE UN BALUN SIMMETRIZZATORE"), {}, Frame1);
     lblxl = result("lblxl", Unit("Ω"), {}, {}, Frame1);
     lblz = result("lblz", Unit("Ω"), {}, {}, Frame1);
-    lbllunghezza = result("lbllunghezza", Unit("cm"), {}, {}, Frame1);
+    lbllunghezza = result("lbllunghezza", Unit("mm"), {}, {}, Frame1);
     reserve(lblxl, {tr("L'HAIRPIN DOVRA' AVERE UNA REATTANZA DI OHM %1").arg(QStringLiteral("999.999,9"))});
     reserve(lblz, {tr("L'HAIRPIN HA UNA IMPEDENZA DI OHM %1").arg(QStringLiteral("999.999,9"))});
-    reserve(lbllunghezza, {tr("L'HAIRPIN DOVRA' AVERE UNA LUNGHEZZA DI cm %1").arg(QStringLiteral("999.999,99"))});
+    reserve(lbllunghezza, {tr("L'HAIRPIN DOVRA' AVERE UNA LUNGHEZZA DI mm %1").arg(QStringLiteral("9.999.999,9"))});
     hide({Frame1});
 
     QLabel *Label7 = hint("Label7", tr("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"));
@@ -162,13 +162,14 @@ void frmhairpin::calculate()
     const double theta = std::atan(XL / Z0) * 180 / 3.14159265358979;  // degrees
     const double Lh = 0.97 * theta / (1.2 * f);
     // Every text first: a value beyond what can be shown leaves none of them.
-    const QString millimetres = formatFixed(1000 * Lh, 1), centimetres = formatFixed(100 * Lh, 2);
+    // The length in millimetres, as the drawing gives it and the other dimensions.
+    const QString millimetres = formatFixedDigits(1000 * Lh, 1);
     const QString reactance = formatFixedDigits(XL, 1), impedance = formatFixedDigits(Z0, 1);
     put(lblxl, XL, tr("L'HAIRPIN DOVRA' AVERE UNA REATTANZA DI OHM %1").arg(reactance));
     put(lblz, Z0, tr("L'HAIRPIN HA UNA IMPEDENZA DI OHM %1").arg(impedance));
-    put(lbllunghezza, 100 * Lh, tr("L'HAIRPIN DOVRA' AVERE UNA LUNGHEZZA DI cm %1").arg(centimetres));
+    put(lbllunghezza, 1000 * Lh, tr("L'HAIRPIN DOVRA' AVERE UNA LUNGHEZZA DI mm %1").arg(millimetres));
     put(lbld, d, formatGeneral(d) + tr(" mm"));
-    put(lbls, s, formatGeneral(s));
+    put(lbls, s, formatGeneral(s) + tr(" mm"));
     put(lbllung, 1000 * Lh, millimetres + tr(" mm"));
     show({Frame1});
 }

@@ -78,9 +78,10 @@ void frmlungelettrica::recompute()
     const double electrical = roundedFixed(exactElectrical, 3);
     put(lbllungmetri, wavelengthMetres, tr("CORRISPONDENTI A mt. : ") + wavelength);
     put(lbllungelettrici, exactElectrical, tr("PARI A ONDA ELETTRICA  : ") + formatGeneral(electrical));
-    put(lbltrattidilinea, electrical / 2, formatGeneral(electrical / 2));
-    put(lbltrattidilinea1, electrical, formatGeneral(electrical));
-    put(lbltrattidilinea2, 3 * electrical / 2, formatGeneral(3 * electrical / 2));
+    const QString metres = QStringLiteral(" m");
+    put(lbltrattidilinea, electrical / 2, formatGeneral(electrical / 2) + metres);
+    put(lbltrattidilinea1, electrical, formatGeneral(electrical) + metres);
+    put(lbltrattidilinea2, 3 * electrical / 2, formatGeneral(3 * electrical / 2) + metres);
     show({Frame2});
 }
 

@@ -59,17 +59,19 @@ void frmros::recompute()
         hide({Frame1});
         return;
     }
-    const QString high = formatFixed(50 * swr, 1);
-    const QString low = formatFixed(50 / swr, 1);
+    const QString high = formatFixedDigits(50 * swr, 1);
+    const QString low = formatFixedDigits(50 / swr, 1);
     const double gamma = (swr - 1) / (swr + 1);
-    const double reflectedShare = roundedFixed(100 * gamma * gamma, 1);
-    const QString reflected = formatFixed(reflectedShare, 1);
-    const QString radiated = formatFixed(100 - reflectedShare, 2);
+    const double reflectedShare = 100 * gamma * gamma;
+    const QString reflected = formatFixedDigits(reflectedShare, 1);
+    // 100 (1 - Γ²), written so that a share near nothing keeps its digits.
+    const double radiatedShare = 400 * swr / ((swr + 1) * (swr + 1));
+    const QString radiated = formatFixedDigits(radiatedShare, 2);
     const QString coefficient = formatFixedDigits(checkFinite(gamma), 2);
     const double returnLoss = gamma <= 0 ? HUGE_VAL : -20 * std::log10(gamma) + 0.0;
     put(lblimpedenza, 50 * swr, tr("IMPEDENZA DELL'ANTENNA =  %1 o %2 ohm").arg(high, low));
     put(lblwattriflessi, reflectedShare, tr("PERCENTUALE DELL'ENERGIA RIFLESSA =  ") + reflected + QStringLiteral(" %"));
-    put(lblwattirradiati, 100 - reflectedShare,
+    put(lblwattirradiati, radiatedShare,
         tr("PERCENTUALE DELL'ENERGIA IRRADIATA =  ") + radiated + QStringLiteral(" %"));
     put(lblcoeffriflessione, gamma, tr("COEFFICIENTE DI RIFLESSIONE = ") + coefficient);
     put(lblreturnloss, returnLoss,

@@ -221,7 +221,7 @@ void frmtrasformatubi::obtainedImpedance()
     const QString obtained = formatFixed(obtainedOhms, 1);
     // A first step with two negatives left a negative frequency, which gives no length.
     const double exactLength = 7490 / positive(m_f);
-    const double length = roundedFixed(exactLength, 1);
+    const double length = roundedFixed(exactLength, decimalsForDigits(exactLength, 1));
     put(lblimpottenuta, obtainedOhms, tr("L'IMPEDENZA OTTENUTA E' ") + obtained + tr(" OHM"));
     put(lbllunghezza, exactLength, tr("IL TRASFORMATORE E' LUNGO cm. %1").arg(formatGeneral(length)));
     put(lbld1, d1, formatGeneral(d1) + tr(" mm"));
