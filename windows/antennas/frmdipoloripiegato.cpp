@@ -201,10 +201,11 @@ void frmdipoloripiegato::recomputeLength()
 void frmdipoloripiegato::calculate()
 {
     const double d1 = read(txtd1), d2 = read(txtd2), S = read(txts);
-    // The marks show what was typed even when the calculation stops.
-    put(lbld1, d1, formatGeneral(d1));
-    put(lbld2, d2, formatGeneral(d2));
-    put(lbls, S, formatGeneral(S));
+    // The marks show what was typed, with its unit, even when the calculation stops.
+    const QString mm = tr(" mm");
+    put(lbld1, d1, formatGeneral(d1) + mm);
+    put(lbld2, d2, formatGeneral(d2) + mm);
+    put(lbls, S, formatGeneral(S) + mm);
     if (!dataPresent({S, d2, d1}, MissingRule::Zero, txtd2,
                      {tr("mancano dati"), tr("messaggio di errore")}))
         return;
