@@ -144,8 +144,7 @@ void frmERP::calculate()
     const double erp = radiated(gainDb - kDipoleDbi), eirp = radiated(gainDb);
     put(lblerp, erp, tr("POTENZA IRRADIATA  ") + watts(erp));
     put(lbleirp, eirp, tr(kEirp) + watts(eirp));
-    put(lblpt, total, tr("PERDITA TOT. DELLA LINEA  ") + formatFixedDigits(total, 2) +
-                   tr(" dB"));
+    put(lblpt, total, tr("PERDITA TOT. DELLA LINEA  ") + formatFixedDigits(total, 2) + tr(" dB"));
 }
 
 } // namespace zf

@@ -19,7 +19,7 @@ frmlunghezzafilo::frmlunghezzafilo()
                        tr("RELAZIONE TRA LUNGHEZZA SEZIONE PESO E RESISTENZA DI UN CONDUTTORE"), {9000, 5500})
 {
     Label1 = note("Label1", tr("CONOSCENDO LO SPESSORE E IL PESO DI UN CONDUTTORE SI CALCOLA LA "
-                                       "SEZIONE, LA LUNGHEZZA , LA CORRENTE AMMESSA E LA RESISTENZA"));
+                               "SEZIONE, LA LUNGHEZZA , LA CORRENTE AMMESSA E LA RESISTENZA"));
     QLabel *lbld = label("lbld", tr("DIAMETRO DEL CONDUTTORE  in mm. :"));
     txtd = field("txtd");
     input(txtd, lbld, Unit("mm"), {0, HUGE_VAL});
