@@ -2415,5 +2415,9 @@
         <source>Sezione dei due bracci</source>
         <translation>Cross-section of the two arms</translation>
     </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
 </context>
 </TS>

@@ -1309,6 +1309,10 @@
         <source>Dipolo corto</source>
         <translation>Short dipole</translation>
     </message>
+    <message>
+        <source> mt</source>
+        <translation> m</translation>
+    </message>
 </context>
 <context>
     <name>frmresradiazionestilo</name>
@@ -1788,6 +1792,10 @@
     <message>
         <source>Antenna verticale accorciata</source>
         <translation>Shortened vertical antenna</translation>
+    </message>
+    <message>
+        <source> µH</source>
+        <translation> µH</translation>
     </message>
 </context>
 <context>

@@ -65,40 +65,20 @@
         <translation>Square inches </translation>
     </message>
     <message>
-        <source>CORRISPONDE A cm quadri </source>
-        <translation>EQUALS SQUARE cm </translation>
-    </message>
-    <message>
         <source>Spire per pollice </source>
         <translation>Turns per inch </translation>
-    </message>
-    <message>
-        <source>CORRISPONDE A SPIRE PER cm </source>
-        <translation>EQUALS TURNS PER cm </translation>
     </message>
     <message>
         <source>Spire per pollice quadrato </source>
         <translation>Turns per square inch </translation>
     </message>
     <message>
-        <source>CORRISPONDE A SPIRE PER cm quadro </source>
-        <translation>EQUALS TURNS PER SQUARE cm </translation>
-    </message>
-    <message>
         <source>Piedi per libbra </source>
         <translation>Feet per pound </translation>
     </message>
     <message>
-        <source>CORRISPONDE A METRI PER Kg </source>
-        <translation>EQUALS METRES PER kg </translation>
-    </message>
-    <message>
         <source>Ohm per 100 piedi </source>
         <translation>Ohms per 100 feet </translation>
-    </message>
-    <message>
-        <source>CORRISPONDE A OHM PER Km </source>
-        <translation>EQUALS OHMS PER km </translation>
     </message>
     <message>
         <source>ULTERIORI CONVERSIONI MISURE INGLESI</source>
@@ -115,6 +95,26 @@
     <message>
         <source>E S C I</source>
         <translation>Exit</translation>
+    </message>
+    <message>
+        <source>CORRISPONDE A cm quadri %1</source>
+        <translation>EQUALS %1 SQUARE cm</translation>
+    </message>
+    <message>
+        <source>CORRISPONDE A SPIRE PER cm %1</source>
+        <translation>EQUALS %1 TURNS PER cm</translation>
+    </message>
+    <message>
+        <source>CORRISPONDE A SPIRE PER cm quadro %1</source>
+        <translation>EQUALS %1 TURNS PER SQUARE cm</translation>
+    </message>
+    <message>
+        <source>CORRISPONDE A METRI PER Kg %1</source>
+        <translation>EQUALS %1 METRES PER kg</translation>
+    </message>
+    <message>
+        <source>CORRISPONDE A OHM PER Km %1</source>
+        <translation>EQUALS %1 OHMS PER km</translation>
     </message>
 </context>
 <context>

@@ -547,76 +547,60 @@
         <translation>Exit</translation>
     </message>
     <message>
-        <source>IL VALORE DI R1 E&apos; </source>
-        <translation>THE VALUE OF R1 IS </translation>
-    </message>
-    <message>
-        <source> OHM</source>
-        <translation> OHMS</translation>
-    </message>
-    <message>
-        <source>IL VALORE DI R2 E&apos; </source>
-        <translation>THE VALUE OF R2 IS </translation>
-    </message>
-    <message>
-        <source>IL VALORE DI R3 E&apos; </source>
-        <translation>THE VALUE OF R3 IS </translation>
-    </message>
-    <message>
-        <source>IL VALORE DI R4 E&apos; </source>
-        <translation>THE VALUE OF R4 IS </translation>
-    </message>
-    <message>
-        <source>Corrente di collettore </source>
-        <translation>Collector current </translation>
-    </message>
-    <message>
-        <source> mA</source>
-        <translation> mA</translation>
-    </message>
-    <message>
-        <source>Tensione collettore </source>
-        <translation>Collector voltage </translation>
-    </message>
-    <message>
-        <source> Volt</source>
-        <translation> V</translation>
-    </message>
-    <message>
-        <source>Tensione emettitore </source>
-        <translation>Emitter voltage </translation>
-    </message>
-    <message>
-        <source>Tensione di base </source>
-        <translation>Base voltage </translation>
-    </message>
-    <message>
-        <source>Corrente di base </source>
-        <translation>Base current </translation>
-    </message>
-    <message>
-        <source>Corrente di polarizzazione </source>
-        <translation>Bias current </translation>
-    </message>
-    <message>
-        <source>max segnale applicabile </source>
-        <translation>max input signal </translation>
-    </message>
-    <message>
-        <source>Impedenza di ingresso </source>
-        <translation>Input impedance </translation>
-    </message>
-    <message>
-        <source> Ohm</source>
-        <translation> Ω</translation>
-    </message>
-    <message>
         <source>1 uF</source>
         <translation>1 µF</translation>
     </message>
     <message>
         <source>Stadio a transistor con le resistenze di polarizzazione</source>
         <translation>Transistor stage with its bias resistors</translation>
+    </message>
+    <message>
+        <source>IL VALORE DI R1 E&apos; %1 OHM</source>
+        <translation>THE VALUE OF R1 IS %1 OHMS</translation>
+    </message>
+    <message>
+        <source>IL VALORE DI R2 E&apos; %1 OHM</source>
+        <translation>THE VALUE OF R2 IS %1 OHMS</translation>
+    </message>
+    <message>
+        <source>IL VALORE DI R3 E&apos; %1 OHM</source>
+        <translation>THE VALUE OF R3 IS %1 OHMS</translation>
+    </message>
+    <message>
+        <source>IL VALORE DI R4 E&apos; %1 OHM</source>
+        <translation>THE VALUE OF R4 IS %1 OHMS</translation>
+    </message>
+    <message>
+        <source>Corrente di collettore %1 mA</source>
+        <translation>Collector current %1 mA</translation>
+    </message>
+    <message>
+        <source>Tensione collettore %1 Volt</source>
+        <translation>Collector voltage %1 V</translation>
+    </message>
+    <message>
+        <source>Tensione emettitore %1 Volt</source>
+        <translation>Emitter voltage %1 V</translation>
+    </message>
+    <message>
+        <source>Tensione di base %1 Volt</source>
+        <translation>Base voltage %1 V</translation>
+    </message>
+    <message>
+        <source>Corrente di base %1 mA</source>
+        <translation>Base current %1 mA</translation>
+    </message>
+    <message>
+        <source>Corrente di polarizzazione %1 mA</source>
+        <translation>Bias current %1 mA</translation>
+    </message>
+    <message>
+        <source>max segnale applicabile %1 Volt</source>
+        <translation>max input signal %1 V</translation>
+    </message>
+    <message>
+        <source>Impedenza di ingresso %1 Ohm</source>
+        <translation>Input impedance %1 Ω</translation>
     </message>
 </context>
 <context>

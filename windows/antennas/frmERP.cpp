@@ -139,14 +139,12 @@ void frmERP::calculate()
     const double total = length * band.dbPer100m[std::size_t(cable)] / 100 + double(band.dbPerConnector) * connectors;
     const double atAntenna = w / std::pow(10.0, total / 10);
     auto radiated = [atAntenna](double dB) { return std::pow(10.0, dB / 10) * atAntenna; };
-    auto watts = [](double power) {
-        return formatGeneral(toSingle(readBack(formatPatternDigits(power, QStringLiteral("##0.##"))))) + tr(" Watt");
-    };
+    // The two powers with one rule, so that they read alike side by side.
+    auto watts = [](double power) { return formatFixedDigits(power, 2) + tr(" Watt"); };
     const double erp = radiated(gainDb - kDipoleDbi), eirp = radiated(gainDb);
     put(lblerp, erp, tr("POTENZA IRRADIATA  ") + watts(erp));
     put(lbleirp, eirp, tr(kEirp) + watts(eirp));
-    put(lblpt, total, tr("PERDITA TOT. DELLA LINEA  ") + formatPatternDigits(total, QStringLiteral("#0.##")) +
-                   tr(" dB"));
+    put(lblpt, total, tr("PERDITA TOT. DELLA LINEA  ") + formatFixedDigits(total, 2) + tr(" dB"));
 }
 
 } // namespace zf

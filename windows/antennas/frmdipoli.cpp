@@ -33,12 +33,13 @@ void paintDipole(QPainter &p)
 }
 
 // The inverted V: the arms slope down from the feed point at the top of a mast.
-constexpr double kMast = 1900, kApex = 450, kArmFoot = 1500, kSpread = 1400, kVGround = 2200;
+// The mast far enough right for the arm's length, with its unit, on its left.
+constexpr double kMast = 2200, kApex = 450, kArmFoot = 1500, kSpread = 1400, kVGround = 2200;
 
 void paintInvertedV(QPainter &p)
 {
     namespace s = schematic;
-    wiredipole::paintGround(p, kVGround, 3800);
+    wiredipole::paintGround(p, kVGround, 4100);
     wiredipole::paintSupport(p, {kMast, kApex + 100}, {kMast, kVGround});
     const QPointF left(kMast - 110, kApex), right(kMast + 110, kApex);
     const QPointF leftEnd(kMast - kSpread, kArmFoot), rightEnd(kMast + kSpread, kArmFoot);
@@ -78,7 +79,7 @@ frmdipoli::frmdipoli()
                                          + tr("  V INVERTITA ") + quote
                                          + tr(" LA LUNGHEZZA DEL BRACCIO A UN QUARTO D' ONDA SARA' DI METRI :"));
     Label3->setWordWrap(true);
-    Drawing *drwvinvertita = drawing("drwvinvertita", {3800, 2300}, paintInvertedV);
+    Drawing *drwvinvertita = drawing("drwvinvertita", {4100, 2300}, paintInvertedV);
     drwvinvertita->setShows(tr("Dipolo a V invertita"));
     lbllunghezzavert = result("lbllunghezzavert", Unit("m"), {}, {}, drwvinvertita);
     // Beside the middle of the left arm, above it.
@@ -112,11 +113,11 @@ void frmdipoli::recompute()
     }
     const Single f = typed;
     const double armLength = 71.3 / double(f.value());
-    const QString arm = formatFixed(armLength, 2);
+    const QString arm = formatFixedDigits(armLength, 2);
     put(lbllunghezza, armLength, arm + tr(" mt."));
     put(lblbraccio, armLength, tr("LUNGHEZZA DEL BRACCIO in mt.: ") + arm);
     const Single invertedV = Single(71) / f;
-    put(lbllunghezzavert, double(invertedV.value()), formatFixed(invertedV.value(), 2));
+    put(lbllunghezzavert, double(invertedV.value()), formatFixedDigits(invertedV.value(), 2) + tr(" mt."));
     show({lbllunghezza, lblbraccio, lbllunghezzavert});
 }
 

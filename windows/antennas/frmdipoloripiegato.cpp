@@ -1,7 +1,6 @@
 #include "windows/antennas/frmdipoloripiegato.h"
 #include "windows/antennas/wiredipole.h"
 
-#include "calc/checked.h"
 #include "calc/drawing.h"
 #include "calc/layout.h"
 #include "calc/narrowdimension.h"
@@ -187,20 +186,26 @@ void frmdipoloripiegato::recomputeLength()
     const double f = read(txtfrequenza);
     if (f <= 0)
         return;
-    const Single length = roundedFixed(142.5 / f, 2);
-    const QString value = formatGeneral(length.value());
-    put(lbllung, double(length.value()), value + tr(" mt."));
-    put(lbllunghezza, double(length.value()), tr("LUNGHEZZA DEL DIPOLO mt : %1").arg(value));
+    // Outside the frequencies the window states, the length is refused, not shown.
+    if (!(f >= 0.1 && f <= 500)) {
+        message(invalidDataMessage(), txtfrequenza);
+        return;
+    }
+    const double length = 142.5 / f;
+    const QString value = formatFixedDigits(length, 2);
+    put(lbllung, length, value + tr(" mt."));
+    put(lbllunghezza, length, tr("LUNGHEZZA DEL DIPOLO mt : %1").arg(value));
     show({lbllung, lbllunghezza});
 }
 
 void frmdipoloripiegato::calculate()
 {
     const double d1 = read(txtd1), d2 = read(txtd2), S = read(txts);
-    // The marks show what was typed even when the calculation stops.
-    put(lbld1, d1, formatGeneral(d1));
-    put(lbld2, d2, formatGeneral(d2));
-    put(lbls, S, formatGeneral(S));
+    // The marks show what was typed, with its unit, even when the calculation stops.
+    const QString mm = tr(" mm");
+    put(lbld1, d1, formatGeneral(d1) + mm);
+    put(lbld2, d2, formatGeneral(d2) + mm);
+    put(lbls, S, formatGeneral(S) + mm);
     if (!dataPresent({S, d2, d1}, MissingRule::Zero, txtd2,
                      {tr("mancano dati"), tr("messaggio di errore")}))
         return;

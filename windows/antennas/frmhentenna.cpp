@@ -91,9 +91,10 @@ void frmhentenna::recompute()
     }
     const double lambda = 30000 / f;
     const QString cm = tr(" cm");
+    // One rule for the three measures, so that they read alike on the drawing.
     put(lbllarghezza, lambda / 6, formatFixedDigits(lambda / 6, 1) + cm);
-    put(lblaltezza, lambda / 2, formatFixed(lambda / 2, 1) + cm);
-    put(lblaccordo, lambda / 9, formatGeneral(roundedFixed(lambda / 9, decimalsForDigits(lambda / 9, 1))) + cm);
+    put(lblaltezza, lambda / 2, formatFixedDigits(lambda / 2, 1) + cm);
+    put(lblaccordo, lambda / 9, formatFixedDigits(lambda / 9, 1) + cm);
     show({lbllarghezza, lblaltezza, lblaccordo});
 }
 

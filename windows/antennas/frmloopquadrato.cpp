@@ -95,11 +95,12 @@ void frmloopquadrato::recompute()
     // The rounded side is what the perimeter and the sections are made from.
     const QString side = formatFixed(76.58 / f, 3);
     const double s = readBack(side);
-    // The side is shown as the number read back, not as the rounded text.
-    put(lbllato, s, formatGeneral(s) + tr(" mt"));
-    put(lblperimetro, 4 * s, tr("IL PERIMETRO E' DI ") + formatGeneral(4 * s) + tr(" mt"));
-    put(lblout066, 0.66 * s, formatFixed(0.66 * s, 2));
-    put(lblout08, 0.8 * s, formatFixed(0.8 * s, 2));
+    // The side and the perimeter made from it keep the side's three decimals,
+    // whole metres included, so that the lengths read alike.
+    put(lbllato, s, side + tr(" mt"));
+    put(lblperimetro, 4 * s, tr("IL PERIMETRO E' DI ") + formatFixed(4 * s, 3) + tr(" mt"));
+    put(lblout066, 0.66 * s, formatFixedDigits(0.66 * s, 2));
+    put(lblout08, 0.8 * s, formatFixedDigits(0.8 * s, 2));
     show({lbllato, lblperimetro, lblout066, lblout08, Label2, Label3, Label4});
 }
 

@@ -23,7 +23,7 @@ void frmresradiazione::calculate()
     const double degrees = 1.2 * length * f;
     const double lambda = 300 / f;
     const double rr = checkFinite(radiator::dipoleRadiationResistance(length, f));
-    showResults(rr, {length / 2, formatGeneral(length / 2)}, {lambda / 2, formatFixed(lambda / 2, 1)},
+    showResults(rr, {length / 2, formatGeneral(length / 2) + tr(" mt")}, {lambda / 2, formatFixedDigits(lambda / 2, 1)},
                 {degrees, formatGeneral(degrees)});
 }
 

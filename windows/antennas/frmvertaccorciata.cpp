@@ -28,8 +28,9 @@ const char *const kDist = QT_TRANSLATE_NOOP("frmvertaccorciata", "dist."),
 // to scale, so no taller than the inputs and results beside it.
 constexpr double kX = 2100, kTop = 450, kCoilTop = 1650, kCoilBottom = 2350, kBase = 3150;
 constexpr double kCoilMiddle = (kCoilTop + kCoilBottom) / 2;
-constexpr double kDistX = 1450, kLungX = 3500, kRadialReach = 1500, kRadialDroop = 450;
-const QSize kPicture(4800, 4550);
+// The length's dimension far enough right of the radiator for the coil's value between them.
+constexpr double kDistX = 1450, kLungX = 3900, kRadialReach = 1500, kRadialDroop = 450;
+const QSize kPicture(5200, 4550);
 
 void paintVertical(QPainter &p)
 {
@@ -159,7 +160,7 @@ void frmvertaccorciata::compute()
     const QString L = formatFixed(microhenry, 2);
     const QString gradi = formatFixed(degrees, 2), rr = formatFixedDigits(Rr, 2), radials = shortvertical::radialMetres(f);
     put(lblinduttanza, microhenry, tr("INDUTTANZA in micro HENRY : %1").arg(L));
-    put(lblind, microhenry, L);
+    put(lblind, microhenry, L + tr(" µH"));
     put(lblgradi, degrees, tr("LUNGHEZZA ANTENNA IN GRADI  :  ") + gradi);
     put(lblRR, Rr, tr("RESISTENZA DI RADIAZIONE CIRCA ohm = %1").arg(rr));
     put(lbldist, B.value(), formatGeneral(B.value()) + tr(" mt"));

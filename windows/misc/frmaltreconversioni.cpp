@@ -17,32 +17,48 @@ namespace {
 struct Conversion {
     const char *caption;
     double factor;
+    // The value found with its name, one pattern: the name shows before the
+    // value's own place, and what follows %1 is written with the value, so
+    // that a language may put the unit after the number.
     const char *result;
     const char *from, *to;  // the units of the value typed and of the one found
 };
 // 100 feet are 30.48 m, so ohms per 100 feet times 1000 / 30.48 are ohms per km.
 const Conversion kQuantities[5] = {
     {QT_TRANSLATE_NOOP("frmaltreconversioni", "Pollici quadrati "), 6.45,
-     QT_TRANSLATE_NOOP("frmaltreconversioni", "CORRISPONDE A cm quadri "), "in²", "cm²"},
+     QT_TRANSLATE_NOOP("frmaltreconversioni", "CORRISPONDE A cm quadri %1"), "in²", "cm²"},
     {QT_TRANSLATE_NOOP("frmaltreconversioni", "Spire per pollice "), 1 / 2.54,
-     QT_TRANSLATE_NOOP("frmaltreconversioni", "CORRISPONDE A SPIRE PER cm "), "1/in", "1/cm"},
+     QT_TRANSLATE_NOOP("frmaltreconversioni", "CORRISPONDE A SPIRE PER cm %1"), "1/in", "1/cm"},
     {QT_TRANSLATE_NOOP("frmaltreconversioni", "Spire per pollice quadrato "), 0.155,
-     QT_TRANSLATE_NOOP("frmaltreconversioni", "CORRISPONDE A SPIRE PER cm quadro "), "1/in²", "1/cm²"},
+     QT_TRANSLATE_NOOP("frmaltreconversioni", "CORRISPONDE A SPIRE PER cm quadro %1"), "1/in²", "1/cm²"},
     {QT_TRANSLATE_NOOP("frmaltreconversioni", "Piedi per libbra "), 0.671,
-     QT_TRANSLATE_NOOP("frmaltreconversioni", "CORRISPONDE A METRI PER Kg "), "ft/lb", "m/kg"},
+     QT_TRANSLATE_NOOP("frmaltreconversioni", "CORRISPONDE A METRI PER Kg %1"), "ft/lb", "m/kg"},
     {QT_TRANSLATE_NOOP("frmaltreconversioni", "Ohm per 100 piedi "), 32.808,
-     QT_TRANSLATE_NOOP("frmaltreconversioni", "CORRISPONDE A OHM PER Km "), "Ω/100 ft", "Ω/km"},
+     QT_TRANSLATE_NOOP("frmaltreconversioni", "CORRISPONDE A OHM PER Km %1"), "Ω/100 ft", "Ω/km"},
 };
+
+// A result's pattern parted at its value: the name before it, the value with what follows.
+struct Split {
+    QString name, value;
+};
+Split split(const QString &pattern)
+{
+    const int at = pattern.indexOf(QLatin1String("%1"));
+    return {pattern.left(at), pattern.mid(at)};
+}
 
 } // namespace
 
 frmaltreconversioni::frmaltreconversioni()
     : CalculatorWindow(Kind::Live, tr("ULTERIORI CONVERSIONI MISURE INGLESI"), {8160, 5700})
 {
-    QStringList captions, texts;
+    QStringList captions, names, values;
     for (const Conversion &q : kQuantities) {
         captions << tr(q.caption);
-        texts << tr(q.result);
+        const Split found = split(tr(q.result));
+        names << found.name;
+        // A dozen digits before the three decimals, and a sign.
+        values << found.value.arg(QStringLiteral("-999999999999,999"));
     }
     QGroupBox *Frame1 = frame("Frame1", tr("Da trasformare"));
     Option1 = &options("Option1", captions, Frame1, [this](int) { optionClick(); });
@@ -54,10 +70,9 @@ frmaltreconversioni::frmaltreconversioni()
     lbloutput = label("lbloutput");
     // The name of the value found, written with it.
     quantity(lbloutput, Unit::text());
-    reserve(lbloutput, texts);
+    reserve(lbloutput, names);
     lblrisultato = result("lblrisultato", Unit(kQuantities[0].to));
-    // A dozen digits before the three decimals, and a sign.
-    reserve(lblrisultato, {QStringLiteral("-999999999999,999")});
+    reserve(lblrisultato, values);
     cmdesci = button("cmdesci", tr("E S C I"));
 
     QBoxLayout *choices = column({});
@@ -89,8 +104,10 @@ void frmaltreconversioni::recompute()
     if (chosen < 0)
         return;
     m_factor = kQuantities[chosen].factor;
-    put(lbloutput, tr(kQuantities[chosen].result));
-    put(lblrisultato, {m_factor * x, Unit(kQuantities[chosen].to)}, formatGeneral(roundedFixed(m_factor * x, 3)));
+    const Split found = split(tr(kQuantities[chosen].result));
+    put(lbloutput, found.name);
+    put(lblrisultato, {m_factor * x, Unit(kQuantities[chosen].to)},
+        found.value.arg(formatGeneral(roundedFixed(m_factor * x, 3))));
 }
 
 } // namespace zf

@@ -58,12 +58,13 @@ void frmsezione::recompute()
     const double normalDiameter = 0.8 * std::sqrt(current);
     const QString normal = formatFixed(normalDiameter, 3);
     const double dnorm = readBack(normal);
-    const double normalSection = roundedFixed(kPi * (dnorm / 2) * (dnorm / 2), 3);
+    const double normalSection = kPi * (dnorm / 2) * (dnorm / 2);
     show({Frame1});
     put(lbloutputmin, minimumDiameter, tr("DIAMETRO MINIMO =  ") + minimum);
     put(lbloutputnorm, normalDiameter, tr("DIAMETRO NORMALE =  ") + normal);
     put(lblmqmin, minimumArea, tr("pari a sezione mmq : ") + minimumSection);
-    put(lblmqnorm, kPi * (dnorm / 2) * (dnorm / 2), tr("pari a sezione mmq : ") + formatGeneral(normalSection));
+    // Both sections with the diameters' three decimals, so that they read alike.
+    put(lblmqnorm, normalSection, tr("pari a sezione mmq : ") + formatFixed(normalSection, 3));
 }
 
 } // namespace zf

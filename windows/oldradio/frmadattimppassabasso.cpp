@@ -155,7 +155,8 @@ void frmadattimppassabasso::calculate()
     if (!pi)
         return;
     const QString C1 = formatFixedDigits(pi->C1, 2);
-    const double C2 = roundedFixed(pi->C2, decimalsForDigits(pi->C2, 2));
+    // Both capacitors with one rule, so that they read alike.
+    const QString C2 = formatFixedDigits(pi->C2, 2);
     const QString L = formatFixedDigits(pi->L, 1);
     const double microhenry = roundedFixed(pi->L, 3);
 
@@ -173,11 +174,11 @@ void frmadattimppassabasso::calculate()
     }
     show({Frame1});
     put(lblprimoc, pi->C1, tr("IL PRIMO CONDENSATORE E' pF %1").arg(C1));
-    put(lblsecondoc, pi->C2, tr("IL SECONDO CONDENSATORE E' pF %1").arg(formatGeneral(C2)));
+    put(lblsecondoc, pi->C2, tr("IL SECONDO CONDENSATORE E' pF %1").arg(C2));
     put(lblbobina, inductance, tr("L'INDUTTANZA E' ") + coil);
     put(lbll, inductance, legend);
     put(lblc1, pi->C1, C1 + QStringLiteral(" pF"));
-    put(lblc2, pi->C2, formatGeneral(C2) + QStringLiteral(" pF"));
+    put(lblc2, pi->C2, C2 + QStringLiteral(" pF"));
     put(lblzin, pi->Rin, formatGeneral(pi->Rin) + tr(" OHM"));
     put(lblzout, pi->Rout, formatGeneral(pi->Rout) + tr(" OHM"));
 }

@@ -18,8 +18,8 @@ frmlunghezzafilo::frmlunghezzafilo()
     : CalculatorWindow(Kind::OnDemand,
                        tr("RELAZIONE TRA LUNGHEZZA SEZIONE PESO E RESISTENZA DI UN CONDUTTORE"), {9000, 5500})
 {
-    QLabel *Label1 = note("Label1", tr("CONOSCENDO LO SPESSORE E IL PESO DI UN CONDUTTORE SI CALCOLA LA "
-                                       "SEZIONE, LA LUNGHEZZA , LA CORRENTE AMMESSA E LA RESISTENZA"));
+    Label1 = note("Label1", tr("CONOSCENDO LO SPESSORE E IL PESO DI UN CONDUTTORE SI CALCOLA LA "
+                               "SEZIONE, LA LUNGHEZZA , LA CORRENTE AMMESSA E LA RESISTENZA"));
     QLabel *lbld = label("lbld", tr("DIAMETRO DEL CONDUTTORE  in mm. :"));
     txtd = field("txtd");
     input(txtd, lbld, Unit("mm"), {0, HUGE_VAL});
@@ -35,25 +35,29 @@ frmlunghezzafilo::frmlunghezzafilo()
     lbllunghezza = result("lbllunghezza", Unit("m"), {}, {}, Frame1);
     lblimax = result("lblimax", Unit("A"), QStringLiteral("imax"), {}, Frame1);
     lblrtot = result("lblrtot", Unit("Ω"), QStringLiteral("rtot"), {}, Frame1);
-    reserve(lblrtot, {tr(" LA RESISTENZA TOTALE DEL CONDUTTORE E'  ") + QStringLiteral("99999999,999") + tr(" OHM")});
+    reserve(lblsezione, {tr("LA SEZIONE DEL FILO E'  ") + QStringLiteral("9.999,999") + tr(" mmq")});
     reserve(lbllunghezza, {tr("LA LUNGHEZZA DEL CONDUTTORE E'  ") + QStringLiteral("999.999.999,99") + tr(" metri")});
-    Frame1->setLayout(column({lblsezione, lbllunghezza, lblimax, lblrtot}));
+    reserve(lblimax, {tr("LA CORRENTE MASSIMA AMMESSA E'  ") + QStringLiteral("99.999,99") + tr(" Amp")});
+    reserve(lblrtot, {tr(" LA RESISTENZA TOTALE DEL CONDUTTORE E'  ") + QStringLiteral("99.999.999,999") + tr(" OHM")});
+    // Two results a line, so that they need no more height than the notes they replace.
+    Frame1->setLayout(grid({{lblsezione, lbllunghezza}, {lblimax, lblrtot}}));
 
     QLabel *Label3 = hint("Label3", tr("separare i decimali con il punto del tastierino numerico"));
     cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdesci = button("cmdesci", tr("E S C I"));
 
-    // The practical note stands where the results go while there are none.
+    // The two notes stand where the results go while there are none: under the
+    // fields, so that the room the results take is never an empty band.
     QGridLayout *resultPlace = grid({{Frame1}});
-    resultPlace->addWidget(Label2, 0, 0, Qt::AlignTop);
+    resultPlace->addLayout(column({Label1, Label2}), 0, 0, Qt::AlignTop);
     // The fields stay beside their prompts.
-    setBody(column({Label1, row({grid({{lbld, txtd}, {lblgrammi, txtgrammi}}), nullptr}), resultPlace}),
+    setBody(column({row({grid({{lbld, txtd}, {lblgrammi, txtgrammi}}), nullptr}), resultPlace}),
             {Label3, {cmdcalcola, cmdesci}});
     hide({Frame1});
 
     results({Frame1}, {txtd, txtgrammi}, OnEdit::Hide);
     for (QLineEdit *f : {txtd, txtgrammi})
-        onChange(f, [this] { show({Label2}); });
+        onChange(f, [this] { show({Label1, Label2}); });
     results({lblsezione, lbllunghezza, lblimax, lblrtot}, {txtd, txtgrammi}, OnEdit::Restore);
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);
@@ -78,7 +82,7 @@ void frmlunghezzafilo::calculate()
     put(lblimax, imax, tr("LA CORRENTE MASSIMA AMMESSA E'  ") + current + tr(" Amp"));
     put(lblrtot, double(resistance.value()),
         tr(" LA RESISTENZA TOTALE DEL CONDUTTORE E'  ") + formatGeneral(shownResistance.value()) + tr(" OHM"));
-    hide({Label2});
+    hide({Label1, Label2});
     show({Frame1});
 }
 

@@ -19,7 +19,7 @@ private:
     QLineEdit *txtd, *txtgrammi;
     QGroupBox *Frame1;
     QLabel *lblsezione, *lbllunghezza, *lblimax, *lblrtot;
-    QLabel *Label2;  // the practical note, in the results' place while there are none
+    QLabel *Label1, *Label2;  // the notes, in the results' place while there are none
     QPushButton *cmdcalcola, *cmdesci;
 };
 

@@ -149,22 +149,19 @@ void frmpolarizztransistor::calculate()
     const double inputOhm = 0.7 * R2;
     const QString Zin = formatPattern(inputOhm, QStringLiteral("###,###"));
 
-    put(lblR1, R1computed, tr("IL VALORE DI R1 E' ") + R1text + tr(" OHM"));
-    put(lblR2, R2computed, tr("IL VALORE DI R2 E' ") + R2text + tr(" OHM"));
-    put(lblR3, R3computed, tr("IL VALORE DI R3 E' ") + R3text + tr(" OHM"));
-    put(lblR4, R4, tr("IL VALORE DI R4 E' ") + formatGeneral(int(R4)) + tr(" OHM"));
+    put(lblR1, R1computed, tr("IL VALORE DI R1 E' %1 OHM").arg(R1text));
+    put(lblR2, R2computed, tr("IL VALORE DI R2 E' %1 OHM").arg(R2text));
+    put(lblR3, R3computed, tr("IL VALORE DI R3 E' %1 OHM").arg(R3text));
+    put(lblR4, R4, tr("IL VALORE DI R4 E' %1 OHM").arg(formatGeneral(int(R4))));
     put(Label8, Vcc, formatGeneral(Vcc) + QStringLiteral(" V"));
-    put(lblIc, Ic * 1000, tr("Corrente di collettore ") + formatPattern(Ic * 1000, QStringLiteral("#0.###"))
-                   + tr(" mA"));
-    put(lblVc, Vc, tr("Tensione collettore ") + formatPattern(Vc, QStringLiteral("#0.##")) + tr(" Volt"));
-    put(lblVe, Ve, tr("Tensione emettitore ") + formatPatternDigits(Ve, QStringLiteral("#0.##")) + tr(" Volt"));
-    put(lblVb, Vb, tr("Tensione di base ") + formatPatternDigits(Vb, QStringLiteral("#0.##")) + tr(" Volt"));
-    put(lblIb, Ib, tr("Corrente di base ") + formatPatternDigits(Ib, QStringLiteral("#0.####")) + tr(" mA"));
-    put(lblIp, Ip, tr("Corrente di polarizzazione ") + formatPatternDigits(Ip, QStringLiteral("#0.##"))
-                   + tr(" mA"));
-    put(lblVbase, Vs, tr("max segnale applicabile ") + formatPatternDigits(Vs, QStringLiteral("#0.##"))
-                      + tr(" Volt"));
-    put(lblZI, inputOhm, tr("Impedenza di ingresso ") + Zin + tr(" Ohm"));
+    put(lblIc, Ic * 1000, tr("Corrente di collettore %1 mA").arg(formatPattern(Ic * 1000, QStringLiteral("#0.###"))));
+    put(lblVc, Vc, tr("Tensione collettore %1 Volt").arg(formatPattern(Vc, QStringLiteral("#0.##"))));
+    put(lblVe, Ve, tr("Tensione emettitore %1 Volt").arg(formatPatternDigits(Ve, QStringLiteral("#0.##"))));
+    put(lblVb, Vb, tr("Tensione di base %1 Volt").arg(formatPatternDigits(Vb, QStringLiteral("#0.##"))));
+    put(lblIb, Ib, tr("Corrente di base %1 mA").arg(formatPatternDigits(Ib, QStringLiteral("#0.####"))));
+    put(lblIp, Ip, tr("Corrente di polarizzazione %1 mA").arg(formatPatternDigits(Ip, QStringLiteral("#0.##"))));
+    put(lblVbase, Vs, tr("max segnale applicabile %1 Volt").arg(formatPatternDigits(Vs, QStringLiteral("#0.##"))));
+    put(lblZI, inputOhm, tr("Impedenza di ingresso %1 Ohm").arg(Zin));
     put(Label6, 1, tr("1 uF"));
     put(Label7, 1, tr("1 uF"));
 }

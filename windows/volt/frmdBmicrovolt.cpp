@@ -1,6 +1,5 @@
 #include "windows/volt/frmdBmicrovolt.h"
 
-#include "calc/checked.h"
 #include "calc/layout.h"
 #include "calc/numbers.h"
 #include "calc/windowregistry.h"
@@ -88,8 +87,7 @@ void frmdBmicrovolt::recompute()
             if (x == 0)
                 x = 1;
             const double decibels = 20 * std::log10(x);
-            const Single r = roundedFixed(decibels, 2);
-            put(lblout, {decibels, Unit("dBµV")}, formatGeneral(r.value()));
+            put(lblout, {decibels, Unit("dBµV")}, formatFixedDigits(decibels, 2));
         }
         break;
     case 1:
@@ -99,8 +97,9 @@ void frmdBmicrovolt::recompute()
             message(negative, txtin);
         } else {
             const double microvolts = std::pow(10.0, x / 20);
-            const Single r = roundedPattern(microvolts, QStringLiteral("#,##0.##"));
-            put(lblout, {microvolts, Unit("µV")}, formatGeneral(r.value()));
+            // Both directions with two decimals, whole values included, so that
+            // a result never reads with fewer digits than another.
+            put(lblout, {microvolts, Unit("µV")}, formatFixedDigits(microvolts, 2));
         }
         break;
     default:
