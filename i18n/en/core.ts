@@ -155,6 +155,50 @@ Exit status: 0 calculated, 1 unknown window, input or value, 2 calculation refus
         <source>%1=%2: un disegno si sceglie con 1</source>
         <translation>%1=%2: a picture is chosen with 1</translation>
     </message>
+    <message>
+        <source>Tensione</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>Corrente</source>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <source>Impedenza</source>
+        <translation>Impedance</translation>
+    </message>
+    <message>
+        <source>Potenza</source>
+        <translation>Power</translation>
+    </message>
+    <message>
+        <source>Frequenza</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>Capacità</source>
+        <translation>Capacitance</translation>
+    </message>
+    <message>
+        <source>Induttanza</source>
+        <translation>Inductance</translation>
+    </message>
+    <message>
+        <source>Lunghezza</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Livello</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Risultato</source>
+        <translation>Result</translation>
+    </message>
 </context>
 <context>
     <name>finder</name>
