@@ -509,7 +509,7 @@ void ResponseWindow::redraw()
         }
     }
     data.reasons.assign(data.x.size(), QString());
-    const Circuit &circuit = circuitsShown(false).front().circuit;
+    const Circuit circuit = circuitsShown(false).front().circuit;
     if (circuit.designFrequency > 0)
         data.marks.push_back({said(QT_TRANSLATE_NOOP("responsewindow", "Frequenza di progetto")),
                               circuit.designFrequency / m_frequencyDivisor, {}});
