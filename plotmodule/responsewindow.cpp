@@ -292,7 +292,7 @@ ResponseWindow::ResponseWindow(CalculatorWindow *calculator) : QWidget(calculato
     grid->addWidget(lblerrore, 6, 0, 1, 4);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 2);
-    tblparti->setMinimumHeight(fontMetrics().height() * 7);
+    tblparti->setMinimumHeight(fontMetrics().height() * 9);
 
     auto *buttons = new QHBoxLayout;
     for (QPushButton *b : {cmdcopianetlist, cmdsalvanetlist, cmdcopia, cmdimmagine})
@@ -592,17 +592,33 @@ void ResponseWindow::showReading()
                                       + said(QT_TRANSLATE_NOOP("responsewindow", "%1 dB sotto il massimo, %2 dB"))
                                             .arg(shownNumber(kHalfPowerDB, 3), shownNumber(reading.reference))
                                       + QLatin1Char(')'));
-    // The coils' loss: the transmission at the design frequency with their Q and without.
+    // The coils' loss: the transmission with their Q and without, at the design
+    // frequency where it passes there, else (a notch's) where the lossless circuit passes most.
     const bool coils = std::any_of(circuit.parts.begin(), circuit.parts.end(),
                                    [](const CircuitPart &p) { return p.kind == CircuitPart::Kind::Inductor; });
     if (!coils) {
         lblperditaq->setText(said(QT_TRANSLATE_NOOP("responsewindow", "nessuna bobina nel circuito")));
-    } else if (reading.atDesign) {
-        NamedCircuit lossless = m_circuits[std::size_t(m_circuits.size() > 1 ? cmbcircuito->currentIndex() : 0)];
-        const double ideal = circuitResponse(lossless.circuit, {circuit.designFrequency}).front().s21dB();
-        lblperditaq->setText(said(QT_TRANSLATE_NOOP("responsewindow", "%1 dB alla frequenza di progetto"))
-                                 .arg(shownNumber(ideal - reading.atDesign->s21dB(), 3)));
+        return;
     }
+    const Circuit lossless = m_circuits[std::size_t(m_circuits.size() > 1 ? cmbcircuito->currentIndex() : 0)].circuit;
+    const std::vector<ResponsePoint> ideal = circuitResponse(lossless, m_frequencies);
+    std::size_t best = 0;
+    for (std::size_t k = 1; k < ideal.size(); ++k)
+        if (ideal[k].s21dB() > ideal[best].s21dB())
+            best = k;
+    if (ideal.empty())
+        return;
+    if (reading.atDesign) {
+        const double atDesign = circuitResponse(lossless, {circuit.designFrequency}).front().s21dB();
+        if (atDesign >= ideal[best].s21dB() - kHalfPowerDB) {
+            lblperditaq->setText(said(QT_TRANSLATE_NOOP("responsewindow", "%1 dB alla frequenza di progetto"))
+                                     .arg(shownNumber(atDesign - reading.atDesign->s21dB(), 3)));
+            return;
+        }
+    }
+    lblperditaq->setText(said(QT_TRANSLATE_NOOP("responsewindow", "%1 dB a %2, dove il circuito passa di più"))
+                             .arg(shownNumber(ideal[best].s21dB() - m_computed[best].s21dB(), 3),
+                                  withPrefix(m_frequencies[best], QStringLiteral("Hz"), 4)));
 }
 
 QString ResponseWindow::netlistText() const

@@ -293,5 +293,9 @@
         <source>Salva il grafico</source>
         <translation>Save the plot</translation>
     </message>
+    <message>
+        <source>%1 dB a %2, dove il circuito passa di più</source>
+        <translation>%1 dB at %2, where the circuit passes most</translation>
+    </message>
 </context>
 </TS>
