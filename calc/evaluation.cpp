@@ -296,13 +296,24 @@ Evaluation Evaluator::evaluate()
         }
     }
     const Quantities &quantities = m_window->quantities();
+    // A label on a drawing becomes a value when a calculation first writes it;
+    // the window's other labels are results from the start or never. A sweep
+    // evaluates a thousand times: the labels are sorted out once.
+    if (m_valueLabels.empty())
+        for (QLabel *label : m_window->findChildren<QLabel *>()) {
+            bool onDrawing = false;
+            for (const QWidget *p = label->parentWidget(); p && !p->isWindow() && !onDrawing; p = p->parentWidget())
+                onDrawing = dynamic_cast<const Drawing *>(p) != nullptr;
+            if (onDrawing || quantities.result(label) || controls::isResult(label))
+                m_valueLabels.push_back(label);
+        }
     auto isValue = [&quantities](const QLabel *label) {
         return quantities.result(label) || controls::isResult(label) || label->property("zfDrawingValue").toBool();
     };
     // What the results show before the command: after the edits, captions and
     // empty labels, which a refusal leaves as they are.
     std::vector<std::pair<QPointer<QLabel>, QString>> before;
-    for (QLabel *label : m_window->findChildren<QLabel *>())
+    for (QLabel *label : m_valueLabels)
         if (isValue(label))
             before.emplace_back(label, label->text());
     if (m_window->kind() != CalculatorWindow::Kind::Live) {
@@ -330,7 +341,7 @@ Evaluation Evaluator::evaluate()
             std::any_of(before.begin(), before.end(), [](const auto &shown) {
                 return !shown.first || shown.first->text() != shown.second;
             });
-    for (QLabel *label : m_window->findChildren<QLabel *>()) {
+    for (QLabel *label : m_valueLabels) {
         const ResultQuantity *declared = quantities.result(label);
         const QString text = label->text();
         if (!isValue(label) || text.trimmed().isEmpty() || !label->isVisibleTo(m_window.get()))
