@@ -95,8 +95,10 @@ QString circuitName(const QString &name)
 {
     if (name.isEmpty())
         return said(QT_TRANSLATE_NOOP("responsewindow", "il circuito della finestra"));
-    return said(QT_TRANSLATE_NOOP("responsewindow", "Rete a %1"))
-        .arg(name == QLatin1String("PI") ? QStringLiteral("\u03c0") : name);
+    if (name == QLatin1String("T") || name == QLatin1String("PI"))
+        return said(QT_TRANSLATE_NOOP("responsewindow", "Rete a %1"))
+            .arg(name == QLatin1String("PI") ? QStringLiteral("\u03c0") : name);
+    return name;  // as the netlist names it ("LP", "A1")
 }
 
 QString unitOf(CircuitPart::Kind kind)
