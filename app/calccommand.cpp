@@ -33,7 +33,7 @@ QString usage()
                                   "Uso: zefirante calc FORM [INGRESSO=VALORE]... [--sweep INGRESSO=DA:A:PUNTI[:log]] [--json] "
                                   "[--language it|en]\n"
                                   "     zefirante calc FORM [INGRESSO=VALORE]... [--netlist | --response DA:A:PUNTI] "
-                                  "[--series E6|E12|E24|E48|E96]\n"
+                                  "[--series E6|E12|E24|E48|E96] [--coil-q Q]\n"
                                   "     zefirante calc --list [--language it|en]\n"
                                   "Esegue il calcolo della finestra FORM senza aprirla e scrive i risultati, uno per "
                                   "riga, come la finestra li mostra.\n"
@@ -56,6 +56,8 @@ QString usage()
                                   "|S21| in dB e ROS d'ingresso, separati da tabulazioni, con il punto decimale\n"
                                   "  --series SERIE   i valori normalizzati della serie più vicini a quelli calcolati; "
                                   "da sola, la tabella delle parti: calcolato, normalizzato, differenza in %\n"
+                                  "  --coil-q Q       le bobine che non hanno un Q proprio hanno questo Q a ogni "
+                                  "frequenza (una resistenza in serie ωL/Q; nella netlist, quella alla frequenza di progetto)\n"
                                   "Stato di uscita: 0 calcolato, 1 finestra, ingresso o valore sconosciuto, 2 calcolo "
                                   "rifiutato (il messaggio della finestra su standard error)."));
 }
@@ -104,6 +106,7 @@ struct CircuitRequest {
     bool netlist = false;
     QString response;  // FROM:TO:POINTS
     std::optional<ESeries> series;
+    double coilQuality = 0;  // 0: coils without a Q of their own stay lossless
     bool asked() const { return netlist || !response.isEmpty() || series; }
 };
 
@@ -115,6 +118,8 @@ int printCircuit(const Evaluator &evaluator, const QString &form, const CircuitR
                                                             "ingressi")).arg(form));
         return 1;
     }
+    for (NamedCircuit &c : circuits)
+        c.circuit = withCoilQuality(c.circuit, request.coilQuality);
     std::vector<NamedCircuit> computed = circuits;
     if (request.series)
         for (NamedCircuit &c : circuits)
@@ -250,6 +255,14 @@ int runCalcCommand(const QStringList &arguments)
             if (!circuit.series) {
                 print(stderr, text(QT_TRANSLATE_NOOP("calccommand", "zefirante calc: serie sconosciuta: %1 "
                                                                     "(E6, E12, E24, E48 o E96)")).arg(arguments[i]));
+                return 1;
+            }
+        } else if (a == QLatin1String("--coil-q") && i + 1 < arguments.size()) {
+            bool ok = false;
+            circuit.coilQuality = arguments[++i].toDouble(&ok);
+            if (!ok || !(circuit.coilQuality > 0) || !std::isfinite(circuit.coilQuality)) {
+                print(stderr, text(QT_TRANSLATE_NOOP("calccommand", "zefirante calc: --coil-q vuole un numero "
+                                                                    "positivo: %1")).arg(arguments[i]));
                 return 1;
             }
         } else if (a == QLatin1String("--language")) {

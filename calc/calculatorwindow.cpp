@@ -229,6 +229,10 @@ void CalculatorWindow::keyPressEvent(QKeyEvent *event)
         openPlot(this);
         return;
     }
+    if (event->key() == Qt::Key_R && event->modifiers() == Qt::ControlModifier && !circuitsOf(this).empty()) {
+        openResponse(this);
+        return;
+    }
     if (event->key() == Qt::Key_F6 && !(event->modifiers() & ~Qt::ShiftModifier)) {
         copying::focusNextValue(this, !(event->modifiers() & Qt::ShiftModifier));
         return;
@@ -425,14 +429,17 @@ void CalculatorWindow::copyResults() const { copying::copyResults(this); }
 void CalculatorWindow::contextMenuEvent(QContextMenuEvent *event)
 {
     std::vector<copying::MenuEntry> own;
-    if (!circuitsOf(this).empty())
+    std::function<void()> response;
+    if (!circuitsOf(this).empty()) {
+        response = [this] { openResponse(this); };
         own = {{QCoreApplication::translate("copying", "Copia netlist SPICE"), [this] { netlist::copy(this); }},
                {QCoreApplication::translate("copying", "Salva netlist SPICE\u2026"), [this] { netlist::save(this); }}};
+    }
     std::function<void()> plot;
     if (canPlot(this))
         plot = [this] { openPlot(this); };
     copying::showWindowMenu(this, event->globalPos(), [this] { guarded([this] { printSheet(); }); },
-                            [this] { help::showPage(this, m_form); }, plot, own);
+                            [this] { help::showPage(this, m_form); }, plot, own, response);
 }
 
 void CalculatorWindow::printSheet()

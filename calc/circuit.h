@@ -29,7 +29,7 @@ struct CircuitPart {
     double delay = 0;       // a line's
     QString result;         // the object name of the result it comes from, if any
     double quality = 0;     // a coil's or capacitor's Q at `qualityFrequency`; 0 is lossless
-    double qualityFrequency = 0;
+    double qualityFrequency = 0;  // Hz; 0 for a coil's Q that holds at every frequency (a series ωL/Q)
 };
 
 struct Circuit {

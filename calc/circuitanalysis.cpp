@@ -94,6 +94,18 @@ std::vector<double> partDissipation(const Circuit &circuit, double availablePowe
     return power;
 }
 
+Circuit withCoilQuality(Circuit circuit, double quality)
+{
+    if (!(quality > 0) || !std::isfinite(quality))
+        return circuit;
+    for (CircuitPart &part : circuit.parts)
+        if (part.kind == CircuitPart::Kind::Inductor && !(part.quality > 0)) {
+            part.quality = quality;
+            part.qualityFrequency = 0;
+        }
+    return circuit;
+}
+
 std::vector<double> logarithmicSweep(double from, double to, int points)
 {
     std::vector<double> f;

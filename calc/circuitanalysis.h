@@ -52,6 +52,11 @@ std::vector<ResponsePoint> circuitResponse(const Circuit &circuit, const std::ve
 // the order of the circuit's parts; 0 for coils, capacitors and lines.
 std::vector<double> partDissipation(const Circuit &circuit, double availablePower, double frequency = 0);
 
+// The circuit with every coil that has no Q of its own given `quality`, the
+// same at every frequency: a series resistance ωL/Q. A coil with its own Q
+// keeps it; a quality that is not positive leaves the coils lossless.
+Circuit withCoilQuality(Circuit circuit, double quality);
+
 // `points` frequencies from `from` to `to` (both included), evenly spaced on
 // a logarithmic scale, as a SPICE `.ac dec` sweep spaces them.
 std::vector<double> logarithmicSweep(double from, double to, int points);

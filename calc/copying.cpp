@@ -282,7 +282,7 @@ void copyResults(const QWidget *window) { QGuiApplication::clipboard()->setText(
 
 void showWindowMenu(QWidget *window, const QPoint &globalPos, const std::function<void()> &print,
                     const std::function<void()> &help, const std::function<void()> &plot,
-                    const std::vector<MenuEntry> &own)
+                    const std::vector<MenuEntry> &own, const std::function<void()> &response)
 {
     QMenu menu(window);
     menu.setObjectName(QStringLiteral("mnufinestra"));
@@ -294,6 +294,11 @@ void showWindowMenu(QWidget *window, const QPoint &globalPos, const std::functio
         QAction *graph = menu.addAction(QCoreApplication::translate("copying", "Grafico\u2026"), window, plot);
         graph->setObjectName(QStringLiteral("mnugrafico"));
         graph->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    }
+    if (response) {
+        QAction *circuit = menu.addAction(QCoreApplication::translate("copying", "Risposta\u2026"), window, response);
+        circuit->setObjectName(QStringLiteral("mnurisposta"));
+        circuit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     }
     menu.addAction(QCoreApplication::translate("copying", "Guida  (F1)"), window, help);
     menu.exec(globalPos);

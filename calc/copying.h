@@ -71,9 +71,10 @@ struct MenuEntry {
 
 // The window's context menu at `globalPos`: "Copia i risultati", the
 // window's own entries, "Stampa…", which runs `print`, "Grafico…" (Ctrl+G),
-// which runs `plot` where one is given, and "Guida  (F1)", which runs `help`.
+// which runs `plot` where one is given, "Risposta…" (Ctrl+R), which runs
+// `response` where one is given, and "Guida  (F1)", which runs `help`.
 void showWindowMenu(QWidget *window, const QPoint &globalPos, const std::function<void()> &print,
                     const std::function<void()> &help, const std::function<void()> &plot = {},
-                    const std::vector<MenuEntry> &own = {});
+                    const std::vector<MenuEntry> &own = {}, const std::function<void()> &response = {});
 
 } // namespace zf::copying

@@ -35,6 +35,37 @@ namespace {
 
 QString said(const char *source) { return QCoreApplication::translate("evaluation", source); }
 
+// What a value of this unit is, for a result that has nothing else to name
+// it, with its own name to tell it from others of its kind: "Tensione (led)".
+QString quantityNamedBy(const Unit &unit, QString objectName)
+{
+    if (objectName.startsWith(QLatin1String("lbl")))
+        objectName.remove(0, 3);
+    const QString own = objectName.isEmpty() ? QString() : QStringLiteral(" (") + objectName + QLatin1Char(')');
+    static const std::pair<const char *, const char *> kNames[] = {
+        {"V", QT_TRANSLATE_NOOP("evaluation", "Tensione")},     {"A", QT_TRANSLATE_NOOP("evaluation", "Corrente")},
+        {"Ω", QT_TRANSLATE_NOOP("evaluation", "Impedenza")},   {"W", QT_TRANSLATE_NOOP("evaluation", "Potenza")},
+        {"Hz", QT_TRANSLATE_NOOP("evaluation", "Frequenza")},   {"F", QT_TRANSLATE_NOOP("evaluation", "Capacità")},
+        {"H", QT_TRANSLATE_NOOP("evaluation", "Induttanza")},   {"m", QT_TRANSLATE_NOOP("evaluation", "Lunghezza")},
+        {"s", QT_TRANSLATE_NOOP("evaluation", "Tempo")},        {"dB", QT_TRANSLATE_NOOP("evaluation", "Livello")},
+    };
+    for (const auto &[symbol, name] : kNames)
+        if (unit.siSymbol() == QString::fromUtf8(symbol) || unit.symbol() == QString::fromUtf8(symbol))
+            return said(name) + own;
+    return said(QT_TRANSLATE_NOOP("evaluation", "Risultato")) + own;
+}
+
+// The picture a value stands on, by what it shows ("Rete a T"); a picture
+// inside another reads as that one.
+QString drawingShowing(const QLabel *value)
+{
+    QString shows;
+    for (const QWidget *w = value->parentWidget(); w && !w->isWindow(); w = w->parentWidget())
+        if (const auto *d = dynamic_cast<const Drawing *>(w); d && !d->shows().isEmpty())
+            shows = d->shows();
+    return shows;
+}
+
 // "Option1(2)" is option 2 of the group Option1.
 const QRegularExpression &indexedName()
 {
@@ -261,13 +292,24 @@ Evaluation Evaluator::evaluate()
         }
     }
     const Quantities &quantities = m_window->quantities();
+    // A label on a drawing becomes a value when a calculation first writes it;
+    // the window's other labels are results from the start or never. A sweep
+    // evaluates a thousand times: the labels are sorted out once.
+    if (m_valueLabels.empty())
+        for (QLabel *label : m_window->findChildren<QLabel *>()) {
+            bool onDrawing = false;
+            for (const QWidget *p = label->parentWidget(); p && !p->isWindow() && !onDrawing; p = p->parentWidget())
+                onDrawing = dynamic_cast<const Drawing *>(p) != nullptr;
+            if (onDrawing || quantities.result(label) || controls::isResult(label))
+                m_valueLabels.push_back(label);
+        }
     auto isValue = [&quantities](const QLabel *label) {
         return quantities.result(label) || controls::isResult(label) || label->property("zfDrawingValue").toBool();
     };
     // What the results show before the command: after the edits, captions and
     // empty labels, which a refusal leaves as they are.
     std::vector<std::pair<QPointer<QLabel>, QString>> before;
-    for (QLabel *label : m_window->findChildren<QLabel *>())
+    for (QLabel *label : m_valueLabels)
         if (isValue(label))
             before.emplace_back(label, label->text());
     if (m_window->kind() != CalculatorWindow::Kind::Live) {
@@ -295,7 +337,7 @@ Evaluation Evaluator::evaluate()
             std::any_of(before.begin(), before.end(), [](const auto &shown) {
                 return !shown.first || shown.first->text() != shown.second;
             });
-    for (QLabel *label : m_window->findChildren<QLabel *>()) {
+    for (QLabel *label : m_valueLabels) {
         const ResultQuantity *declared = quantities.result(label);
         const QString text = label->text();
         if (!isValue(label) || text.trimmed().isEmpty() || !label->isVisibleTo(m_window.get()))
@@ -345,19 +387,25 @@ std::vector<ResultDescription> Evaluator::numericResults() const
     for (const ResultQuantity &r : m_window->quantities().results()) {
         if (!r.unit.isNumber() || r.label->objectName().isEmpty())
             continue;
+        // A value on a drawing, or in a table, by the name the window gives its part,
+        // on a drawing with the drawing's ("R1, Rete a T"): the same part name
+        // stands on each of a window's drawings, and the prompt on its left is the
+        // table's row alone.
         QString prompt;
-        if (const QLabel *bound = accessibility::boundPrompt(r.label))
-            prompt = bound->text().simplified();
-        // A value on a drawing, by the name of its part ("R1", "Vcc").
         if (const QString part = r.label->property("zfPartName").toString().simplified();
-            prompt.isEmpty() && std::any_of(part.begin(), part.end(), [](QChar c) { return c.isLetter(); }))
+            std::any_of(part.begin(), part.end(), [](QChar c) { return c.isLetter(); })) {
             prompt = part;
+            if (const QString shows = drawingShowing(r.label); !shows.isEmpty())
+                prompt += QStringLiteral(", ") + shows;
+        }
+        if (const QLabel *bound = accessibility::boundPrompt(r.label); bound && prompt.isEmpty())
+            prompt = bound->text().simplified();
         if (prompt.isEmpty())
             prompt = nameInText(r.label->text());
         while (prompt.endsWith(QLatin1Char(':')) || prompt.endsWith(QLatin1Char('=')) || prompt.endsWith(QLatin1Char(' ')))
             prompt.chop(1);
         if (prompt.isEmpty())
-            prompt = r.label->objectName();
+            prompt = quantityNamedBy(r.unit, r.label->objectName());
         described.push_back({r.label->objectName(), prompt, r.unit});
     }
     return described;

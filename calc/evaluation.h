@@ -20,6 +20,8 @@
 #include <optional>
 #include <vector>
 
+class QLabel;
+
 namespace zf {
 
 class CalculatorWindow;
@@ -100,6 +102,9 @@ private:
     std::unique_ptr<CalculatorWindow> m_window;
     std::vector<Assignment> m_assignments;
     QString m_error;
+    // The labels that are or may become values (results, and labels on a
+    // drawing), in the window's order: found once, read at every evaluation.
+    std::vector<QLabel *> m_valueLabels;
 };
 
 // The forms of every calculator, loading the windows' library.

@@ -135,12 +135,14 @@ QString spiceNetlist(const QString &title, const std::vector<NamedCircuit> &circ
                 continue;
             }
             if (p.quality > 0 && p.kind == CircuitPart::Kind::Inductor) {
-                // The coil's loss as a series resistance, at an inner node of its own.
+                // The coil's loss as a series resistance, at an inner node of its own;
+                // a Q that holds at every frequency is written as its resistance at the design's.
+                const double atFrequency = p.qualityFrequency > 0 ? p.qualityFrequency : f0;
                 const QString inner = node(p.from) + QStringLiteral("_") + name;
                 lines << QStringLiteral("%1 %2 %3 %4").arg(name, node(p.from), inner, spiceNumber(p.value))
                       << QStringLiteral("RQ%1 %2 %3 %4")
                              .arg(name, inner, node(p.to),
-                                  spiceNumber(2 * kPi * p.qualityFrequency * p.value / p.quality));
+                                  spiceNumber(2 * kPi * atFrequency * p.value / p.quality));
                 continue;
             }
             lines << QStringLiteral("%1 %2 %3 %4").arg(name, node(p.from), node(p.to), spiceNumber(p.value));

@@ -110,10 +110,13 @@ QString kindOf(const QWidget *w)
     return QStringLiteral("picture");
 }
 
-QWidget *findTopLevel(const QString &form)
+// An open window by its form's name; where `owner` is given, the one that
+// calculator owns (a plot or response window, one per calculator).
+QWidget *findTopLevel(const QString &form, const QString &owner = {})
 {
     for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->objectName() == form && w->isVisible() && !w->testAttribute(Qt::WA_WState_Hidden))
+        if (w->objectName() == form && w->isVisible() && !w->testAttribute(Qt::WA_WState_Hidden)
+            && (owner.isEmpty() || (w->parentWidget() && w->parentWidget()->window()->objectName() == owner)))
             return w;
     return nullptr;
 }
@@ -529,10 +532,11 @@ private:
                 expectEqual(QStringLiteral("timer %1").arg(words[1]), words[2], actual);
             }
         } else if (verb == QLatin1String("window")) {
-            if (!needArgs(words, 1)) return;
-            m_window = findTopLevel(words[1]);
+            if (words.size() != 3 && !needArgs(words, 1)) return;
+            m_window = findTopLevel(words[1], words.size() > 2 ? words[2] : QString());
             if (!m_window)
-                fail(QStringLiteral("window %1 is not open").arg(words[1]));
+                fail(words.size() > 2 ? QStringLiteral("window %1 of %2 is not open").arg(words[1], words[2])
+                                      : QStringLiteral("window %1 is not open").arg(words[1]));
         } else if (verb == QLatin1String("set") || verb == QLatin1String("type")) {
             if (!needArgs(words, 2)) return;
             if (auto *f = controlOf<QLineEdit>(words[1], "field"); f && usableNow(f, words[1])) {

@@ -4,6 +4,7 @@
 
 #include "calc/calculatorwindow.h"
 #include "plotmodule/plotwindow.h"
+#include "plotmodule/responsewindow.h"
 
 #include <QObject>
 
@@ -27,7 +28,16 @@ public:
         return window;
     }
 
-    QWidget *openResponse(CalculatorWindow *) const override { return nullptr; }
+    QWidget *openResponse(CalculatorWindow *calculator) const override
+    {
+        ResponseWindow *window = ResponseWindow::of(calculator);
+        if (!window)
+            window = new ResponseWindow(calculator);
+        window->show();
+        window->raise();
+        window->activateWindow();
+        return window;
+    }
 };
 
 } // namespace zf

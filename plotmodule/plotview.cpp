@@ -279,6 +279,9 @@ void PlotView::rebuildChart()
     double xMagnitude = 0;
     for (double x : m_data.x)
         xMagnitude = std::max(xMagnitude, std::fabs(x));
+    // On a logarithmic scale the middle of the range, in a unit that reads well at both ends.
+    if (m_data.logarithmicX && m_data.x.front() > 0 && m_data.x.back() > 0)
+        xMagnitude = std::sqrt(m_data.x.front() * m_data.x.back());
     m_xScale = scaledUnit(m_data.xUnit, xMagnitude);
     const bool logarithmic = m_data.logarithmicX
                              && std::all_of(m_data.x.begin(), m_data.x.end(), [](double x) { return x > 0; });
@@ -332,7 +335,7 @@ void PlotView::rebuildChart()
         axis->setLabelFormat(QStringLiteral("%.6g"));
         axis->setTitleText(heading(names.join(QStringLiteral(", ")), scale.symbol));
         if (std::isfinite(low)) {
-            const double pad = high > low ? (high - low) * 0.05 : std::max(std::fabs(low) * 0.05, 1e-12);
+            const double pad = high > low ? (high - low) * 0.05 : low != 0 ? std::fabs(low) * 0.05 : 1;
             axis->setRange((low - pad) / scale.divisor, (high + pad) / scale.divisor);
             axis->applyNiceNumbers();
         }
@@ -368,10 +371,12 @@ void PlotView::rebuildChart()
         const int a = axisOf(s);
         if (a < 0)
             continue;
-        const QColor colour = kSeriesColours[i % std::size(kSeriesColours)];
+        const QColor colour = kSeriesColours[std::size_t(s.colour >= 0 ? s.colour : int(i)) % std::size(kSeriesColours)];
         QPen pen(colour, 2);
         if (a == 1)
-            pen.setStyle(Qt::DashLine);
+            pen.setStyle(s.variant ? Qt::DashDotLine : Qt::DashLine);
+        else if (s.variant)
+            pen.setStyle(Qt::DotLine);
         bool first = true;
         for (std::size_t p = 0; p < s.values.size();) {
             if (!s.values[p]) {
@@ -396,8 +401,11 @@ void PlotView::rebuildChart()
         }
     }
 
-    // The marked points, one legend entry each.
+    // The marked points, one legend entry for each name.
+    QStringList marksNamed;
     for (const PlotMark &mark : m_data.marks) {
+        const bool namedBefore = marksNamed.contains(mark.name);
+        marksNamed << mark.name;
         const double x = mark.x / m_xScale.divisor;
         if (mark.values.empty()) {
             if (yAxes.empty())
@@ -410,9 +418,12 @@ void PlotView::rebuildChart()
             m_chart->addSeries(line);
             line->attachAxis(xAxis);
             line->attachAxis(yAxes[0]);
+            if (namedBefore)
+                for (QLegendMarker *marker : m_chart->legend()->markers(line))
+                    marker->setVisible(false);
             continue;
         }
-        bool named = false;
+        bool named = namedBefore;
         for (std::size_t a = 0; a < yAxes.size(); ++a) {
             auto *dots = new QScatterSeries;
             dots->setName(mark.name);

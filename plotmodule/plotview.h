@@ -32,6 +32,8 @@ struct PlotSeries {
     QString name;
     Unit unit;
     std::vector<std::optional<double>> values;  // one per x; none for a gap
+    int colour = -1;       // the index of its colour, to draw two series alike; -1 for its own place
+    bool variant = false;  // drawn with dots: a variant of a series in the same colour
 };
 
 // A point marked on the plot (the calculator's current point, a design

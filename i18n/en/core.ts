@@ -31,8 +31,12 @@
         <translation>zefirante calc: unknown series: %1 (E6, E12, E24, E48 or E96)</translation>
     </message>
     <message>
+        <source>zefirante calc: %1 non è un campo numerico della finestra</source>
+        <translation>zefirante calc: %1 is not a number field of the window</translation>
+    </message>
+    <message>
         <source>Uso: zefirante calc FORM [INGRESSO=VALORE]... [--sweep INGRESSO=DA:A:PUNTI[:log]] [--json] [--language it|en]
-     zefirante calc FORM [INGRESSO=VALORE]... [--netlist | --response DA:A:PUNTI] [--series E6|E12|E24|E48|E96]
+     zefirante calc FORM [INGRESSO=VALORE]... [--netlist | --response DA:A:PUNTI] [--series E6|E12|E24|E48|E96] [--coil-q Q]
      zefirante calc --list [--language it|en]
 Esegue il calcolo della finestra FORM senza aprirla e scrive i risultati, uno per riga, come la finestra li mostra.
   INGRESSO=VALORE  un campo per nome (txtros=1.5, il punto o la virgola decimale delle impostazioni regionali), un gruppo di opzioni con l&apos;indice dell&apos;opzione (Option1=2), un elenco con il testo di una voce (cmbvalvole=&quot;EL 84&quot;), un disegno che si sceglie con un clic con 1 (Image2=1)
@@ -42,9 +46,10 @@ Esegue il calcolo della finestra FORM senza aprirla e scrive i risultati, uno pe
   --netlist        la netlist SPICE del circuito progettato dalla finestra
   --response DA:A:PUNTI  la risposta del circuito in PUNTI frequenze da DA ad A Hz, equidistanti in scala logaritmica: una riga di intestazione, poi frequenza in Hz, |S21| in dB e ROS d&apos;ingresso, separati da tabulazioni, con il punto decimale
   --series SERIE   i valori normalizzati della serie più vicini a quelli calcolati; da sola, la tabella delle parti: calcolato, normalizzato, differenza in %
+  --coil-q Q       le bobine che non hanno un Q proprio hanno questo Q a ogni frequenza (una resistenza in serie ωL/Q; nella netlist, quella alla frequenza di progetto)
 Stato di uscita: 0 calcolato, 1 finestra, ingresso o valore sconosciuto, 2 calcolo rifiutato (il messaggio della finestra su standard error).</source>
         <translation>Usage: zefirante calc FORM [INPUT=VALUE]... [--sweep INPUT=FROM:TO:POINTS[:log]] [--json] [--language it|en]
-       zefirante calc FORM [INPUT=VALUE]... [--netlist | --response FROM:TO:POINTS] [--series E6|E12|E24|E48|E96]
+       zefirante calc FORM [INPUT=VALUE]... [--netlist | --response FROM:TO:POINTS] [--series E6|E12|E24|E48|E96] [--coil-q Q]
        zefirante calc --list [--language it|en]
 Runs the calculation of the window FORM without opening it and prints its results, one a line, as the window shows them.
   INPUT=VALUE  a field by name (txtros=1.5, with the point or the regional decimal comma), an option group with the index of an option (Option1=2), a list with the text of an entry (cmbvalvole=&quot;EL 84&quot;), a picture chosen by a click with 1 (Image2=1)
@@ -54,11 +59,12 @@ Runs the calculation of the window FORM without opening it and prints its result
   --netlist    the SPICE netlist of the circuit the window designs
   --response FROM:TO:POINTS  the circuit&apos;s response at POINTS frequencies from FROM to TO Hz, evenly spaced on a logarithmic scale: a header line, then the frequency in Hz, |S21| in dB and the input SWR, separated by tabs, with the decimal point
   --series SERIES  the series&apos; standard values nearest to those worked out; alone, the table of the parts: computed, standard, difference in %
+  --coil-q Q   the coils without a Q of their own take this Q at every frequency (a series resistance ωL/Q; in the netlist, that at the design frequency)
 Exit status: 0 calculated, 1 unknown window, input or value, 2 calculation refused (the window&apos;s message on standard error).</translation>
     </message>
     <message>
-        <source>zefirante calc: %1 non è un campo numerico della finestra</source>
-        <translation>zefirante calc: %1 is not a number field of the window</translation>
+        <source>zefirante calc: --coil-q vuole un numero positivo: %1</source>
+        <translation>zefirante calc: --coil-q wants a positive number: %1</translation>
     </message>
 </context>
 <context>
@@ -114,6 +120,10 @@ Exit status: 0 calculated, 1 unknown window, input or value, 2 calculation refus
         <source>Grafico…</source>
         <translation>Plot…</translation>
     </message>
+    <message>
+        <source>Risposta…</source>
+        <translation>Response…</translation>
+    </message>
 </context>
 <context>
     <name>evaluation</name>
@@ -144,6 +154,50 @@ Exit status: 0 calculated, 1 unknown window, input or value, 2 calculation refus
     <message>
         <source>%1=%2: un disegno si sceglie con 1</source>
         <translation>%1=%2: a picture is chosen with 1</translation>
+    </message>
+    <message>
+        <source>Tensione</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>Corrente</source>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <source>Impedenza</source>
+        <translation>Impedance</translation>
+    </message>
+    <message>
+        <source>Potenza</source>
+        <translation>Power</translation>
+    </message>
+    <message>
+        <source>Frequenza</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>Capacità</source>
+        <translation>Capacitance</translation>
+    </message>
+    <message>
+        <source>Induttanza</source>
+        <translation>Inductance</translation>
+    </message>
+    <message>
+        <source>Lunghezza</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Livello</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Risultato</source>
+        <translation>Result</translation>
     </message>
 </context>
 <context>

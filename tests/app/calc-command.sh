@@ -66,6 +66,13 @@ check 0 "frequency_Hz${tab}S21_dB_T${tab}SWR_T${tab}S21_dB_PI${tab}SWR_PI" $pad 
 check 0 "R2_T n3_T out_T 18" $pad --netlist --series E12
 check 1 'E13' $pad --series E13
 check 1 '1e6:1e3:4' $pad --response 1e6:1e3:4
+# Coils of Q 200 in the π low-pass of 7 MHz on 50 Ω below: the series L (2.2714286 µH as shown)
+# takes r = ωL/Q = 2π·7e6·2.2714286e-6/200 = 0.49951 Ω; the ladder's ABCD
+# matrix (shunt C 454.3 pF, series r + jωL, shunt C; S21 = 2/(A + B/Z + C·Z + D))
+# gives −3.04123 dB at 7 MHz, 0.0435 dB below the lossless ladder's −2.99776.
+check 0 "7000000${tab}-3.04123" frmpassabasso Image1=1 txtfrequenza=7 txtimpedenza=50 --response 7e6:1.4e7:2 --coil-q 200
+check 0 "RQL2 in_L2 out 499.513" frmpassabasso Image1=1 txtfrequenza=7 txtimpedenza=50 --netlist --coil-q 200
+check 1 'coil-q' frmpassabasso Image1=1 txtfrequenza=7 txtimpedenza=50 --netlist --coil-q 0
 # The constant-k π low-pass (shunt C = 1/(2π·f·Z), series L = Z/(π·f)) is the
 # third-order Butterworth ladder (g = 1, 2, 1): |S21|² = 1/(1 + (f/fc)⁶),
 # −3.01 dB at fc and 10·log10(1/65) = −18.13 dB at 2·fc (the window's constants

@@ -214,10 +214,12 @@ TEST_F(Copying, AnyWindowPrintsFromItsContextMenu)
     settle();
     setPrintToFile(QString());
 
-    // A pad designs a circuit: its netlist can be copied and saved; it plots too.
+    // A pad designs a circuit: its netlist can be copied and saved, its response
+    // shown; it plots too.
     EXPECT_EQ(entries, QStringList({QStringLiteral("Copia i risultati"), QStringLiteral("Copia netlist SPICE"),
                                     QStringLiteral("Salva netlist SPICE\u2026"), QStringLiteral("Stampa\u2026"),
-                                    QStringLiteral("Grafico\u2026"), QStringLiteral("Guida  (F1)")}));
+                                    QStringLiteral("Grafico\u2026"), QStringLiteral("Risposta\u2026"),
+                                    QStringLiteral("Guida  (F1)")}));
     EXPECT_GT(QFileInfo(pdf).size(), 0);
     EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char(' ')).toStdString();
     EXPECT_TRUE(w->findChild<QPushButton *>(QStringLiteral("cmdcalcola"))->isVisible());
