@@ -105,7 +105,12 @@ QString spiceNetlist(const QString &title, const std::vector<NamedCircuit> &circ
 {
     QStringList lines;
     // The title line is the simulator's; a line break in it would start the circuit.
-    lines << QString(title).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    QStringList assumed;
+    for (const NamedCircuit &named : circuits)
+        if (!named.circuit.assumed.isEmpty())
+            assumed << (circuits.size() > 1 ? named.name + QStringLiteral(": ") : QString()) + named.circuit.assumed;
+    lines << QString(assumed.isEmpty() ? title : title + QStringLiteral(" - ") + assumed.join(QStringLiteral("; ")))
+                 .replace(QLatin1Char('\n'), QLatin1Char(' '));
     double from = 0, to = 0;
     for (const NamedCircuit &named : circuits) {
         const Circuit &c = named.circuit;
