@@ -602,6 +602,10 @@
         <source>Adattatore hairpin</source>
         <translation>Hairpin match</translation>
     </message>
+    <message>
+        <source>il dipolo accorciato, con la reattanza capacitiva che l&apos;hairpin compensa</source>
+        <translation>the shortened dipole, with the capacitive reactance the hairpin tunes out</translation>
+    </message>
 </context>
 <context>
     <name>frmimpedenza</name>

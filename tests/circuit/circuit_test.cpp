@@ -364,6 +364,19 @@ TEST(CircuitOfAWindow, DoesWhatItIsDesignedFor)
          {{"txtzant", "200"}, {"txtfrequenza", "145"}, {"txtd1", "53"}, {"txtd2", "10"}}, "", 145e6, 0, 1.0018},
         {"concentric tubes as a half wave", "frmtrasformatubi",
          {{"txtzant", "200"}, {"txtfrequenza", "145"}, {"txtd1", "53"}, {"txtd2", "10"}}, "", 290e6, -1.9382, 4},
+        // A hairpin for a 25 Ω dipole on 50 Ω at 14.2 MHz, 5 mm apart, 0.5 mm
+        // wire: XL = 50 / √(50/25 − 1) = 50 Ω, Z0 = 276·log10(20) = 359.08 Ω, θ =
+        // arctan(50 / 359.08) = 7.927°, 0.97 · 7.927 / (1.2 · 14.2) = 45.125 cm of
+        // line of velocity factor 0.97; the dipole 25 − j√(25·25) Ω. At 14.2 MHz
+        // the feed point is 1/(1/(25 − j25) + 1/(j·359.08·tan 7.932°)) = 50.000 −
+        // j0.035 Ω, SWR 1.0007; at 28.4 MHz the stub is j·359.08·tan 15.864° and
+        // the dipole 25 − j12.5 Ω: 30.119 − j5.837 Ω, SWR 1.6952, −0.2990 dB.
+        {"hairpin", "frmhairpin",
+         {{"txtfrequenza", "14.2"}, {"txtRA", "25"}, {"txtRS", "50"}, {"txtdistanza", "5"}, {"txtdiametro", "0.5"}},
+         "", 14.2e6, 0, 1.0007},
+        {"hairpin at twice its frequency", "frmhairpin",
+         {{"txtfrequenza", "14.2"}, {"txtRA", "25"}, {"txtRS", "50"}, {"txtdistanza", "5"}, {"txtdiametro", "0.5"}},
+         "", 28.4e6, -0.2990, 1.6952},
         // The L networks of a 10 W linear's input (4 Ω ∥ 550 pF) from 50 Ω and
         // of a 20 W final's collector (28 V / 2 A = 14 Ω ∥ 300 pF) to 50 Ω, at 14
         // MHz: the coil tunes out the capacitance and with the capacitor across

@@ -66,6 +66,7 @@ MATCHED_AT = {
     # The transistor's networks, worked out at 80 MHz at most.
     "frmtrasm_lineare": (lambda i: min(float(i["txtfrequenza"]), 80) * 1e6, 1.1),
     "frmfinale_antenna": (lambda i: float(i["txtfrequenza"]) * 1e6, 1.1),
+    "frmhairpin": (lambda i: float(i["txtfrequenza"]) * 1e6, 1.1),
 }
 
 SUFFIXES = [("meg", 1e6), ("t", 1e12), ("g", 1e9), ("k", 1e3), ("m", 1e-3), ("u", 1e-6), ("n", 1e-9),
@@ -132,17 +133,19 @@ def terminations(netlist):
         if not m:
             continue
         side, half, suffix = m.group(1), m.group(2), m.group(3) or ""
-        entry = found.setdefault(suffix, {"S": 0.0, "L": 0.0, "out": [], "balanced": False})
+        entry = found.setdefault(suffix, {"S": 0.0, "L": 0.0, "out": [], "reactance": None, "balanced": False})
         entry[side] += spice_number(m.group(6))
         if side == "L":
             entry["out"].append(m.group(4))
+            if m.group(5) != "0":
+                entry["reactance"] = m.group(5)  # a reactive load: its resistance ends there
             entry["balanced"] = entry["balanced"] or bool(half)
     return found
 
 
 def plant_fault(netlist):
     # The first part of each network moved: its second end goes to the ground
-    # (a line's far end: a shorted stub).
+    # (a line's far end: a shorted stub, or an open one where it was shorted).
     lines, moved = netlist.splitlines(), set()
     for i, line in enumerate(lines):
         m = re.match(r"([RLC](?!S|L)\w*?)(_\w+)?\s+(\S+)\s+(\S+)\s+(\S+)$", line)
@@ -150,8 +153,10 @@ def plant_fault(netlist):
             lines[i] = f"{m.group(1)}{m.group(2) or ''} {m.group(3)} 0 {m.group(5)}"
             moved.add(m.group(2) or "")
         t = re.match(r"(T\w*?)(_\w+)?\s+(\S+)\s+(\S+)\s+(\S+)\s+(\S+)\s+(Z0=\S+\s+TD=\S+)$", line)
-        if t and (t.group(2) or "") not in moved and t.group(5) != "0":
-            lines[i] = f"{t.group(1)}{t.group(2) or ''} {t.group(3)} {t.group(4)} 0 0 {t.group(7)}"
+        if t and (t.group(2) or "") not in moved:
+            # A shorted stub is left open instead.
+            far = "nfault 0" if t.group(5) == "0" else "0 0"
+            lines[i] = f"{t.group(1)}{t.group(2) or ''} {t.group(3)} {t.group(4)} {far} {t.group(7)}"
             moved.add(t.group(2) or "")
     return "\n".join(lines) + "\n"
 
@@ -162,7 +167,9 @@ def ngspice_s21(ngspice, netlist, workdir):
     vectors, names = [], []
     for suffix, e in sorted(ends.items()):
         out = e["out"][0]
-        vectors.append(f"v({out})-v(outr{suffix})" if e["balanced"] else f"v({out})")
+        # The power the load takes is that of its resistance: the voltage across it.
+        vectors.append(f"v({out})-v(outr{suffix})" if e["balanced"]
+                       else f"v({out})-v({e['reactance']})" if e["reactance"] else f"v({out})")
         names.append(suffix)
     data = os.path.join(workdir, "ac.txt")
     deck = netlist.replace(".end\n", "") + (
