@@ -377,6 +377,12 @@ TEST(CircuitOfAWindow, DoesWhatItIsDesignedFor)
         {"hairpin at twice its frequency", "frmhairpin",
          {{"txtfrequenza", "14.2"}, {"txtRA", "25"}, {"txtRS", "50"}, {"txtdistanza", "5"}, {"txtdiametro", "0.5"}},
          "", 28.4e6, -0.2990, 1.6952},
+        // A short antenna of 20 − j100 Ω on 50 Ω at 7.05 MHz: r = 50/20, Xs = 20·√1.5 =
+        // 24.495 Ω, Xp = 50/√1.5 = 40.825 Ω; the coil 124.495 / (6.28 · 7.05) =
+        // 2.8119 µH, the capacitor 159000 / (40.825 · 7.05) = 552.44 pF. The line
+        // sees 1/(jωC + 1/(20 − j100 + jωL)) = 50.155 + j0.028 Ω, SWR 1.0031.
+        {"short antenna's L network", "frmreteadattamento",
+         {{"txtfrequenza", "7.05"}, {"txtresistenza", "20"}, {"txtreattanza", "-100"}}, "", 7.05e6, 0, 1.0031},
         // The L networks of a 10 W linear's input (4 Ω ∥ 550 pF) from 50 Ω and
         // of a 20 W final's collector (28 V / 2 A = 14 Ω ∥ 300 pF) to 50 Ω, at 14
         // MHz: the coil tunes out the capacitance and with the capacitor across

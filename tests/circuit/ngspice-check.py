@@ -67,6 +67,12 @@ MATCHED_AT = {
     "frmtrasm_lineare": (lambda i: min(float(i["txtfrequenza"]), 80) * 1e6, 1.1),
     "frmfinale_antenna": (lambda i: float(i["txtfrequenza"]) * 1e6, 1.1),
     "frmhairpin": (lambda i: float(i["txtfrequenza"]) * 1e6, 1.1),
+    # The short antenna's coil is worked out with 6.28 for 2π: 0.05 % of the
+    # antenna's reactance is left over, which spoils the match of an antenna
+    # whose reactance is hundreds of times its resistance (0.5 − j1500 Ω: SWR
+    # 4); the check keeps to a hundred times.
+    "frmreteadattamento": (lambda i: float(i["txtfrequenza"]) * 1e6
+                           if abs(float(i.get("txtreattanza", 0))) <= 100 * abs(float(i["txtresistenza"])) else 0, 1.1),
 }
 
 SUFFIXES = [("meg", 1e6), ("t", 1e12), ("g", 1e9), ("k", 1e3), ("m", 1e-3), ("u", 1e-6), ("n", 1e-9),
