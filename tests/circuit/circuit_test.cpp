@@ -275,9 +275,6 @@ TEST(CircuitOfAWindow, GoneWithItsResults)
         std::vector<std::pair<const char *, const char *>> inputs;
         const char *edited;  // a value the window refuses, typed after the first calculation
     } cases[] = {
-        {"frmpassabasso", {{"Image1", "1"}, {"txtfrequenza", "7"}, {"txtimpedenza", "50"}}, "txtfrequenza"},  // hidden
-        {"frmretiaTePgreco", {{"txtZI", "75"}, {"txtZO", "50"}, {"txtLD", "10"}}, "txtLD"},                   // restored
-        {"frmpinetwork", {{"txtinput", "2000"}, {"txtout", "50"}, {"txtq", "12"}, {"txtfrequenza", "7"}}, "txtq"},
         {"frmhairpin", {{"txtfrequenza", "14.2"}, {"txtRA", "25"}, {"txtRS", "50"}, {"txtdistanza", "5"},
                         {"txtdiametro", "0.5"}}, "txtRA"},                                               // hidden
         {"frmtrasformatubi", {{"txtzant", "200"}, {"txtfrequenza", "145"}, {"txtd1", "53"}, {"txtd2", "10"}},
@@ -285,6 +282,9 @@ TEST(CircuitOfAWindow, GoneWithItsResults)
         {"frmadattatori", {{"txtf", "14"}, {"txtimpantenna", "100"}}, "txtf"},                            // emptied
         {"frmfinale_antenna", {{"txtwatt", "20"}, {"txtfrequenza", "14"}, {"txtvceo", "28"}, {"txtcorrente", "2"}},
          "txtcorrente"},
+        {"frmpassabasso", {{"Image1", "1"}, {"txtfrequenza", "7"}, {"txtimpedenza", "50"}}, "txtfrequenza"},  // hidden
+        {"frmretiaTePgreco", {{"txtZI", "75"}, {"txtZO", "50"}, {"txtLD", "10"}}, "txtLD"},                   // restored
+        {"frmpinetwork", {{"txtinput", "2000"}, {"txtout", "50"}, {"txtq", "12"}, {"txtfrequenza", "7"}}, "txtq"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.form);
