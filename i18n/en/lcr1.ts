@@ -11,6 +11,10 @@
         <source> nF</source>
         <translation> nF</translation>
     </message>
+    <message>
+        <source>tra una sorgente di R / 100 e un carico di 100 R, R la resistenza mostrata</source>
+        <translation>between a source of R / 100 and a load of 100 R, R the resistance shown</translation>
+    </message>
 </context>
 <context>
     <name>coilwindow</name>

@@ -602,6 +602,10 @@
         <source>L&apos;HAIRPIN DOVRA&apos; AVERE UNA LUNGHEZZA DI mm %1</source>
         <translation>THE HAIRPIN NEEDS A LENGTH OF %1 mm</translation>
     </message>
+    <message>
+        <source>il dipolo accorciato, con la reattanza capacitiva che l&apos;hairpin compensa</source>
+        <translation>the shortened dipole, with the capacitive reactance the hairpin tunes out</translation>
+    </message>
 </context>
 <context>
     <name>frmimpedenza</name>

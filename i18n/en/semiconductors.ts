@@ -15,6 +15,10 @@
         <source>calcolato per %1 %2</source>
         <translation>worked out for %1 %2</translation>
     </message>
+    <message>
+        <source>il transistor come %1 Ω in parallelo alla sua capacità di %2 pF, al posto del compensatore %3</source>
+        <translation>the transistor as %1 Ω in parallel with its own capacitance of %2 pF, in the place of the trimmer %3</translation>
+    </message>
 </context>
 <context>
     <name>Regulator78xxWindow</name>

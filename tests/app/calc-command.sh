@@ -80,6 +80,14 @@ check 1 'coil-q' frmpassabasso Image1=1 txtfrequenza=7 txtimpedenza=50 --netlist
 check 0 "7000000${tab}-2.99" frmpassabasso Image1=1 txtfrequenza=7 txtimpedenza=50 --response 7e6:1.4e7:2
 check 0 "14000000${tab}-18.1" frmpassabasso Image1=1 txtfrequenza=7 txtimpedenza=50 --response 7e6:1.4e7:2
 check 1 'designs no circuit' frmros txtros=1.5 --netlist --language en
+# A quarter-wave section is a line: √(52·100) = 72.111 Ω, 0.66·75/14 = 3.5357 m
+# of cable of velocity factor 0.66, 3.5357 / (0.66 · 299792458 m/s) = 17.870 ns.
+check 0 "T1 in 0 out 0 Z0=72.11103 TD=17.86951n" frmadattatori txtf=14 txtimpantenna=100 --netlist
+# A circuit with no source or load of its own says which it assumes: the RC
+# cells between R/100 and 100 R, R = 10⁶ / (6.28 · 4.7 · 3000) = 11.2933 kΩ.
+check 0 "LP: between a source of R / 100 and a load of 100 R" frmfiltriBF txtfrequenza=3000 --netlist --language en
+check 0 "RS_LP src_LP in_LP 112.9331" frmfiltriBF txtfrequenza=3000 --netlist
+check 0 "RL_LP out_LP 0 1.129331meg" frmfiltriBF txtfrequenza=3000 --netlist
 # Sweeps, a row per point: the return loss against the SWR, −20·log10((s−1)/(s+1))
 # (s = 1.5: 13.9794 dB; s = 3: 6.0206 dB).
 check 0 "RETURN LOSS [dB]${tab}Note" frmros --sweep txtros=1.5:3:4 --language en

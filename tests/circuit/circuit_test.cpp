@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace zf;
@@ -274,6 +275,13 @@ TEST(CircuitOfAWindow, GoneWithItsResults)
         std::vector<std::pair<const char *, const char *>> inputs;
         const char *edited;  // a value the window refuses, typed after the first calculation
     } cases[] = {
+        {"frmhairpin", {{"txtfrequenza", "14.2"}, {"txtRA", "25"}, {"txtRS", "50"}, {"txtdistanza", "5"},
+                        {"txtdiametro", "0.5"}}, "txtRA"},                                               // hidden
+        {"frmtrasformatubi", {{"txtzant", "200"}, {"txtfrequenza", "145"}, {"txtd1", "53"}, {"txtd2", "10"}},
+         "txtd1"},                                                       // the second step's, restored
+        {"frmadattatori", {{"txtf", "14"}, {"txtimpantenna", "100"}}, "txtf"},                            // emptied
+        {"frmfinale_antenna", {{"txtwatt", "20"}, {"txtfrequenza", "14"}, {"txtvceo", "28"}, {"txtcorrente", "2"}},
+         "txtcorrente"},
         {"frmpassabasso", {{"Image1", "1"}, {"txtfrequenza", "7"}, {"txtimpedenza", "50"}}, "txtfrequenza"},  // hidden
         {"frmretiaTePgreco", {{"txtZI", "75"}, {"txtZO", "50"}, {"txtLD", "10"}}, "txtLD"},                   // restored
         {"frmpinetwork", {{"txtinput", "2000"}, {"txtout", "50"}, {"txtq", "12"}, {"txtfrequenza", "7"}}, "txtq"},
@@ -289,5 +297,125 @@ TEST(CircuitOfAWindow, GoneWithItsResults)
         ASSERT_TRUE(window.set(QString::fromLatin1(c.edited), QStringLiteral("0")).isEmpty());
         EXPECT_FALSE(window.evaluate().messages.empty());
         EXPECT_TRUE(window.circuits().empty());
+    }
+}
+
+// Each window's circuit does what the window designs it for, at the frequency
+// it was worked out for: the handbook formula worked by hand against the
+// built-in analysis.
+TEST(CircuitOfAWindow, DoesWhatItIsDesignedFor)
+{
+    const double notChecked = std::nan("");
+    const struct {
+        const char *what;
+        const char *form;
+        std::vector<std::pair<const char *, const char *>> inputs;
+        const char *circuit;  // its name among the window's circuits; empty for its only one
+        double frequency;     // Hz
+        double s21dB;         // within 0.001 dB, or an upper bound where `deeperThan`
+        double swr;           // within 0.0005
+        bool deeperThan = false;
+    } cases[] = {
+        // First-order RC cells at 3 kHz: C = 4.7 nF, R = 10⁶ / (6.28 · 4.7 · 3000)
+        // = 11.2933 kΩ, between Rs = R/100 and RL = 100 R, so that |S21| =
+        // 2·√(Rs/RL)·|Vout/E| = 0.02·|Vout/E|. Low-pass: at DC Vout/E = RL / (Rs +
+        // R + RL) = 100 / 101.01, −34.0667 dB; its pole is at 1 / (2π C ((Rs + R) ∥
+        // RL)), and at 3 kHz ωC·((Rs + R) ∥ RL) = (2π / 6.28)·(101 / 101.01) =
+        // 1.000408: 3.0121 dB lower, −37.0788 dB. High-pass: Vout/E = Rp / (Rs + Rp
+        // + 1/(jωC)), Rp = R ∥ RL = R·100/101; far above the cut-off 0.990099 /
+        // 1.000099, −34.0667 dB; at 3 kHz 1/(ωC) / (Rs + Rp) = 0.999493 / 1.000099
+        // = 0.999394: 3.0077 dB lower, −37.0744 dB.
+        {"RC low-pass, passband", "frmfiltriBF", {{"txtfrequenza", "3000"}}, "LP", 3, -34.0667, notChecked},
+        {"RC low-pass, cut-off", "frmfiltriBF", {{"txtfrequenza", "3000"}}, "LP", 3000, -37.0788, notChecked},
+        {"RC high-pass, cut-off", "frmfiltriBF", {{"txtfrequenza", "3000"}}, "HP", 3000, -37.0744, notChecked},
+        {"RC high-pass, passband", "frmfiltriBF", {{"txtfrequenza", "3000"}}, "HP", 3e6, -34.0667, notChecked},
+        // The twin T for 1 kHz: C = 4.7 nF, R = 33.8799 kΩ, R/2 and 2C in the
+        // shunt arms, between R/100 and 100 R. Far below, the two resistors in
+        // series: 0.02 · 100 / (0.01 + 2 + 100), −34.1523 dB; far above, the
+        // series capacitors join the input to the output and 2C grounds the
+        // resistors' junction: R ∥ R ∥ R/2 ∥ 100 R = 0.249377 R across the
+        // source, 0.02 · 0.249377 / 0.259377, −34.3209 dB; at f0 = 1 / (2π R C) =
+        // 999.493 Hz the two paths cancel: no output at all.
+        {"twin T, far below", "frmfiltronotch", {{"txtfrequenza", "1000"}}, "", 1, -34.1523, notChecked},
+        {"twin T, far above", "frmfiltronotch", {{"txtfrequenza", "1000"}}, "", 1e6, -34.3209, notChecked},
+        {"twin T, its notch", "frmfiltronotch", {{"txtfrequenza", "1000"}}, "", 999.493, -100, notChecked, true},
+        // The valve's π tank for 2000 Ω to 50 Ω, Q 12.3, 7.05 MHz: XC1 = Rin/Q =
+        // 162.60 Ω, XC2 = Rout / √((Q² + 1)·Rout/Rin − 1) = 21.962 Ω, XL = (Q +
+        // Rout/XC2)·Rin/(Q² + 1) = 178.22 Ω; C = 159000 / (X·f) pF, L = XL / (6.28318·f):
+        // 138.70 pF, 755.75 pF, 4.1434 µH. Closed on 50 Ω the input is
+        // 1996.61 + j24.91 Ω: SWR 1.0127 on 2000 Ω, the loss of its reflection 0.0002 dB.
+        {"valve π tank", "frmadattimppassabasso", {{"txtinput", "2000"}, {"txtq", "12.3"}, {"txtfrequenza", "7.05"}}, "",
+         7.05e6, -0.0002, 1.0127},
+        // A quarter wave of √(52·100) = 72.11 Ω from the 52 Ω downlead to a 100 Ω
+        // antenna at 14 MHz, 0.66 · 75 / 14 = 3.5357 m of cable of velocity factor
+        // 0.66: a delay of 3.5357 / (0.66 · c) = 17.870 ns, 90.062° at 14 MHz.
+        // Zin = Z0 (ZL + j Z0 tan θ) / (Z0 + j ZL tan θ) = 52.000 + j0.038 Ω, SWR
+        // 1.0007; at 28 MHz a half wave (180.12°): Zin = 100.00 − j0.14 Ω, |Γ| =
+        // 48/152, SWR 1.9231, 1 − |Γ|² = 0.9003, −0.4562 dB.
+        {"quarter-wave section", "frmadattatori", {{"txtf", "14"}, {"txtimpantenna", "100"}}, "", 14e6, 0, 1.0007},
+        {"quarter-wave section as a half wave", "frmadattatori", {{"txtf", "14"}, {"txtimpantenna", "100"}}, "", 28e6,
+         -0.4562, 1.9231},
+        // Two 52 Ω sections at 145 MHz (0.3414 m): side by side a 26 Ω line to a
+        // 13 Ω antenna, in series a balanced 104 Ω line to 208 Ω: 26²/13 =
+        // 104²/208 = 52 Ω, SWR 1.0016 (90.06°); at 290 MHz each half wave leaves
+        // the antenna: SWR 52/13 = 208/52 = 4, 1 − 0.36 = 0.64, −1.9382 dB.
+        {"sections side by side", "frmesempiadattatori", {{"txtfrequenza", "145"}}, "A1", 145e6, 0, 1.0016},
+        {"sections in series", "frmesempiadattatori", {{"txtfrequenza", "145"}}, "A2", 145e6, 0, 1.0016},
+        {"sections side by side, half wave", "frmesempiadattatori", {{"txtfrequenza", "145"}}, "A3", 290e6, -1.9382, 4},
+        {"sections in series, half wave", "frmesempiadattatori", {{"txtfrequenza", "145"}}, "A2", 290e6, -1.9382, 4},
+        // Concentric tubes for a 200 Ω antenna at 145 MHz, 53 and 10 mm: Z0 =
+        // 138·log10(5.3) = 99.950 Ω, an air line 7490 / 145 = 51.655 cm long,
+        // 89.94°: Zin = 49.950 − j0.076 Ω on the 50 Ω line, SWR 1.0018; at 290 MHz
+        // a half wave, the antenna itself: SWR 4, −1.9382 dB.
+        {"concentric tubes", "frmtrasformatubi",
+         {{"txtzant", "200"}, {"txtfrequenza", "145"}, {"txtd1", "53"}, {"txtd2", "10"}}, "", 145e6, 0, 1.0018},
+        {"concentric tubes as a half wave", "frmtrasformatubi",
+         {{"txtzant", "200"}, {"txtfrequenza", "145"}, {"txtd1", "53"}, {"txtd2", "10"}}, "", 290e6, -1.9382, 4},
+        // A hairpin for a 25 Ω dipole on 50 Ω at 14.2 MHz, 5 mm apart, 0.5 mm
+        // wire: XL = 50 / √(50/25 − 1) = 50 Ω, Z0 = 276·log10(20) = 359.08 Ω, θ =
+        // arctan(50 / 359.08) = 7.927°, 0.97 · 7.927 / (1.2 · 14.2) = 45.125 cm of
+        // line of velocity factor 0.97; the dipole 25 − j√(25·25) Ω. At 14.2 MHz
+        // the feed point is 1/(1/(25 − j25) + 1/(j·359.08·tan 7.932°)) = 50.000 −
+        // j0.035 Ω, SWR 1.0007; at 28.4 MHz the stub is j·359.08·tan 15.864° and
+        // the dipole 25 − j12.5 Ω: 30.119 − j5.837 Ω, SWR 1.6952, −0.2990 dB.
+        {"hairpin", "frmhairpin",
+         {{"txtfrequenza", "14.2"}, {"txtRA", "25"}, {"txtRS", "50"}, {"txtdistanza", "5"}, {"txtdiametro", "0.5"}},
+         "", 14.2e6, 0, 1.0007},
+        {"hairpin at twice its frequency", "frmhairpin",
+         {{"txtfrequenza", "14.2"}, {"txtRA", "25"}, {"txtRS", "50"}, {"txtdistanza", "5"}, {"txtdiametro", "0.5"}},
+         "", 28.4e6, -0.2990, 1.6952},
+        // A short antenna of 20 − j100 Ω on 50 Ω at 7.05 MHz: r = 50/20, Xs = 20·√1.5 =
+        // 24.495 Ω, Xp = 50/√1.5 = 40.825 Ω; the coil 124.495 / (6.28 · 7.05) =
+        // 2.8119 µH, the capacitor 159000 / (40.825 · 7.05) = 552.44 pF. The line
+        // sees 1/(jωC + 1/(20 − j100 + jωL)) = 50.155 + j0.028 Ω, SWR 1.0031.
+        {"short antenna's L network", "frmreteadattamento",
+         {{"txtfrequenza", "7.05"}, {"txtresistenza", "20"}, {"txtreattanza", "-100"}}, "", 7.05e6, 0, 1.0031},
+        // The L networks of a 10 W linear's input (4 Ω ∥ 550 pF) from 50 Ω and
+        // of a 20 W final's collector (28 V / 2 A = 14 Ω ∥ 300 pF) to 50 Ω, at 14
+        // MHz: the coil tunes out the capacitance and with the capacitor across
+        // the line turns the resistance to 50 Ω exactly; Zin = 50 Ω and 14 Ω, SWR 1.
+        {"linear's input network", "frmtrasm_lineare", {{"txtwatt", "10"}, {"txtfrequenza", "14"}}, "", 14e6, 0, 1},
+        {"final's output network", "frmfinale_antenna",
+         {{"txtwatt", "20"}, {"txtfrequenza", "14"}, {"txtvceo", "28"}, {"txtcorrente", "2"}}, "", 14e6, 0, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Evaluator window(QString::fromLatin1(c.form));
+        ASSERT_TRUE(window.error().isEmpty()) << window.error().toStdString();
+        for (const auto &[name, value] : c.inputs)
+            ASSERT_TRUE(window.set(QString::fromLatin1(name), QString::fromLatin1(value)).isEmpty()) << name;
+        ASSERT_FALSE(window.evaluate().refused());
+        const std::vector<NamedCircuit> circuits = window.circuits();
+        const auto named = std::find_if(circuits.begin(), circuits.end(), [&](const NamedCircuit &n) {
+            return n.name == QLatin1String(c.circuit);
+        });
+        ASSERT_NE(named, circuits.end());
+        const ResponsePoint p = circuitResponse(named->circuit, {c.frequency}).front();
+        if (c.deeperThan)
+            EXPECT_LT(p.s21dB(), c.s21dB);
+        else
+            EXPECT_NEAR(p.s21dB(), c.s21dB, 0.001);
+        if (!std::isnan(c.swr))
+            EXPECT_NEAR(p.swr(), c.swr, 0.0005);
     }
 }

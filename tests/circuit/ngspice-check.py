@@ -56,6 +56,23 @@ HALF_POWER_TOLERANCE_DB = 0.6
 MATCHED_AT = {
     "frmpinetwork": (lambda i: float(i["txtfrequenza"]) * 1e6, 1.1),
     "frmadattatoriLC": (lambda i: float(i["txtfrequenza"]) * 1e6, 1.1),
+    "frmadattimppassabasso": (lambda i: float(i["txtfrequenza"]) * 1e6, 1.1),
+    # The downlead's coaxial sections, a quarter wave at the frequency. The
+    # window cuts them with 75/f for 74.95/f, 0.06° long: between 52 Ω and an
+    # antenna of a megohm that alone gives an SWR of 1.13, so the check keeps
+    # to antennas within a hundred times the cable's impedance either way.
+    "frmadattatori": (lambda i: float(i["txtf"]) * 1e6 if 0.52 <= float(i["txtimpantenna"]) <= 5200 else 0, 1.1),
+    "frmesempiadattatori": (lambda i: float(i["txtfrequenza"]) * 1e6, 1.1),
+    # The transistor's networks, worked out at 80 MHz at most.
+    "frmtrasm_lineare": (lambda i: min(float(i["txtfrequenza"]), 80) * 1e6, 1.1),
+    "frmfinale_antenna": (lambda i: float(i["txtfrequenza"]) * 1e6, 1.1),
+    "frmhairpin": (lambda i: float(i["txtfrequenza"]) * 1e6, 1.1),
+    # The short antenna's coil is worked out with 6.28 for 2π: 0.05 % of the
+    # antenna's reactance is left over, which spoils the match of an antenna
+    # whose reactance is hundreds of times its resistance (0.5 − j1500 Ω: SWR
+    # 4); the check keeps to a hundred times.
+    "frmreteadattamento": (lambda i: float(i["txtfrequenza"]) * 1e6
+                           if abs(float(i.get("txtreattanza", 0))) <= 100 * abs(float(i["txtresistenza"])) else 0, 1.1),
 }
 
 SUFFIXES = [("meg", 1e6), ("t", 1e12), ("g", 1e9), ("k", 1e3), ("m", 1e-3), ("u", 1e-6), ("n", 1e-9),
@@ -71,9 +88,13 @@ def spice_number(text):
 
 
 def scenario_inputs(path):
-    """The inputs of each calculation of a scenario: (locale, {field: text})."""
+    """The inputs of each calculation of a scenario: (locale, {field: text}).
+    A window that calculates as the user types (a scenario that never
+    clicks a calculate command) calculates at every field typed."""
+    lines = open(path, encoding="utf-8").read().splitlines()
+    live = not any(re.match(r"\s*click\s+cmdcalcola", l) for l in lines)
     locale, fields, cases = "it", {}, []
-    for line in open(path, encoding="utf-8"):
+    for line in lines:
         words = re.findall(r'"(?:[^"\\]|\\.)*"|\S+', line.strip())
         if not words or words[0].startswith("#"):
             continue
@@ -83,16 +104,24 @@ def scenario_inputs(path):
             locale = words[1]
         elif step in ("set", "type") and len(words) >= 3:
             fields[words[1]] = (fields.get(words[1], "") if step == "type" else "") + words[2]
+            if live:
+                cases.append((locale, dict(fields)))
         elif step == "set" and len(words) == 2 or step == "clear":
             fields[words[1]] = ""
         elif step == "click" and re.match(r"Image\d+$", words[1]):
             # A picture the user clicks to choose: the command line's NAME=1.
             fields = {k: v for k, v in fields.items() if not re.match(r"Image\d+$", k)}
             fields[words[1]] = "1"
+        elif step == "click" and re.match(r"Option\d+\(\d+\)$", words[1]):
+            # An option chosen: the command line's GROUP=INDEX.
+            group, index = re.match(r"(Option\d+)\((\d+)\)$", words[1]).groups()
+            fields[group] = index
         elif step == "click" and words[1].startswith("cmdcalcola"):
             cases.append((locale, dict(fields)))
         elif step in ("open", "menu"):
             fields = {}
+        elif step == "select" and len(words) >= 3:
+            fields[words[1]] = words[2]  # a list's entry, by its text
     return cases
 
 
@@ -112,22 +141,31 @@ def terminations(netlist):
         if not m:
             continue
         side, half, suffix = m.group(1), m.group(2), m.group(3) or ""
-        entry = found.setdefault(suffix, {"S": 0.0, "L": 0.0, "out": [], "balanced": False})
+        entry = found.setdefault(suffix, {"S": 0.0, "L": 0.0, "out": [], "reactance": None, "balanced": False})
         entry[side] += spice_number(m.group(6))
         if side == "L":
             entry["out"].append(m.group(4))
+            if m.group(5) != "0":
+                entry["reactance"] = m.group(5)  # a reactive load: its resistance ends there
             entry["balanced"] = entry["balanced"] or bool(half)
     return found
 
 
 def plant_fault(netlist):
-    # The first part of each network moved: its second end goes to the ground.
+    # The first part of each network moved: its second end goes to the ground
+    # (a line's far end: a shorted stub, or an open one where it was shorted).
     lines, moved = netlist.splitlines(), set()
     for i, line in enumerate(lines):
         m = re.match(r"([RLC](?!S|L)\w*?)(_\w+)?\s+(\S+)\s+(\S+)\s+(\S+)$", line)
         if m and (m.group(2) or "") not in moved and m.group(4) != "0":
             lines[i] = f"{m.group(1)}{m.group(2) or ''} {m.group(3)} 0 {m.group(5)}"
             moved.add(m.group(2) or "")
+        t = re.match(r"(T\w*?)(_\w+)?\s+(\S+)\s+(\S+)\s+(\S+)\s+(\S+)\s+(Z0=\S+\s+TD=\S+)$", line)
+        if t and (t.group(2) or "") not in moved:
+            # A shorted stub is left open instead.
+            far = "nfault 0" if t.group(5) == "0" else "0 0"
+            lines[i] = f"{t.group(1)}{t.group(2) or ''} {t.group(3)} {t.group(4)} {far} {t.group(7)}"
+            moved.add(t.group(2) or "")
     return "\n".join(lines) + "\n"
 
 
@@ -137,7 +175,9 @@ def ngspice_s21(ngspice, netlist, workdir):
     vectors, names = [], []
     for suffix, e in sorted(ends.items()):
         out = e["out"][0]
-        vectors.append(f"v({out})-v(outr{suffix})" if e["balanced"] else f"v({out})")
+        # The power the load takes is that of its resistance: the voltage across it.
+        vectors.append(f"v({out})-v(outr{suffix})" if e["balanced"]
+                       else f"v({out})-v({e['reactance']})" if e["reactance"] else f"v({out})")
         names.append(suffix)
     data = os.path.join(workdir, "ac.txt")
     deck = netlist.replace(".end\n", "") + (
@@ -298,6 +338,8 @@ def main():
                         plain = {k: v.replace(",", ".") for k, v in fields.items() if v}
                         frequency, limit = MATCHED_AT[form]
                         f = frequency(plain)
+                        if not f > 0:
+                            continue
                         run = run_calc(args.calc, form, locale, fields, "--response", f"{f!r}:{f * 1.000001!r}:2")
                         row = run.stdout.splitlines()[1].split("\t")
                         for swr in map(float, row[2::2]):

@@ -1,5 +1,6 @@
 #include "windows/antennas/frmreteadattamento.h"
 
+#include "calc/circuitdesign.h"
 #include "calc/drawing.h"
 #include "calc/layout.h"
 #include "calc/numbers.h"
@@ -115,12 +116,32 @@ void frmreteadattamento::calculate()
     const double inductance = total / (6.28 * f), capacitance = 159000 / (shunt * f);
     const QString microhenry = formatFixedDigits(inductance, 2);
     const QString picofarad = formatFixedDigits(capacitance, 1);
+    m_resistance = resistance;
+    m_reactance = reactance;
+    m_frequency = f;
     put(lbll, inductance, tr("µH  ") + microhenry);
     put(lblc, capacitance, tr("pF  ") + picofarad);
     put(lblserie, total, tr("LA REATTANZA SERIE COMPLESSIVA E'+/- %1 OHM PARI A µHENRY %2")
                       .arg(formatFixedDigits(total, 0), microhenry));
     put(lblparallelo, shunt, tr("LA REATTANZA PARALLELO E'+/- %1 OHM PARI A  pF %2")
                           .arg(formatFixedDigits(shunt, 0), picofarad));
+}
+
+std::optional<Circuit> frmreteadattamento::circuit() const
+{
+    // The 50 Ohm line drives 1, where the capacitor goes to the ground; the
+    // coil runs to the antenna at 2, its resistance with its reactance taken
+    // as a capacitor's.
+    const auto parts = partsShown(this, {{"C1", lblc, 1, 0}, {"L1", lbll, 1, 2}});
+    if (!parts || !(m_resistance > 0) || !(m_frequency > 0))
+        return std::nullopt;
+    Circuit c;
+    c.title = circuitTitle(this);
+    c.parts = *parts;
+    c.sourceImpedance = 50;
+    c.loadImpedance = {m_resistance, -m_reactance};
+    c.designFrequency = m_frequency * 1e6;
+    return c;
 }
 
 } // namespace zf

@@ -12,10 +12,13 @@ class frmreteadattamento : public CalculatorWindow
 
 public:
     frmreteadattamento();
+    std::optional<Circuit> circuit() const override;
 
 private:
     void calculate();
 
+    // The antenna's resistance and capacitive reactance (Ω) and the frequency (MHz) of the network shown.
+    double m_resistance = 0, m_reactance = 0, m_frequency = 0;
     QLineEdit *txtfrequenza, *txtresistenza, *txtreattanza;
     QLabel *lbll, *lblc, *lblserie, *lblparallelo;
     QPushButton *cmdcalcola, *cmdchiamabobine, *cmdesci;

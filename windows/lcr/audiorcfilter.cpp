@@ -44,6 +44,7 @@ void AudioRcWindow::calculateCells(QLineEdit *txtfrequenza, std::initializer_lis
         write(txtfrequenza, QStringLiteral("10"));
         f = audiorc::kLowest;
     }
+    m_frequency = f;
     const double nanofarad = audiorc::ladderPicofarad(f) / 1000;
     const double kiloohm = audiorc::resistanceKiloohm(nanofarad, f);
     auto resistance = [](double kohm) {
@@ -60,6 +61,22 @@ void AudioRcWindow::calculateCells(QLineEdit *txtfrequenza, std::initializer_lis
         put(halfResistor, kiloohm / 2, resistance(kiloohm / 2));
     if (doubleCapacitor)
         put(doubleCapacitor, 2 * nanofarad, capacitance(2 * nanofarad));
+}
+
+std::optional<Circuit> AudioRcWindow::drivenCircuit(const QLabel *resistor) const
+{
+    const std::optional<double> kiloohm = quantities().valueShown(resistor);
+    if (!kiloohm || !(*kiloohm > 0) || !(m_frequency > 0))
+        return std::nullopt;
+    const double ohm = *kiloohm * quantities().result(resistor)->unit.siFactor();
+    Circuit c;
+    c.title = circuitTitle(this);
+    c.sourceImpedance = ohm / 100;
+    c.loadImpedance = ohm * 100;
+    c.designFrequency = m_frequency;
+    c.assumed = QCoreApplication::translate("audiorcfilter",
+                                            "tra una sorgente di R / 100 e un carico di 100 R, R la resistenza mostrata");
+    return c;
 }
 
 } // namespace zf

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/calculatorwindow.h"
+#include "calc/circuitdesign.h"
 
 #include <initializer_list>
 
@@ -33,6 +34,15 @@ protected:
     void calculateCells(QLineEdit *txtfrequenza, std::initializer_list<QLabel *> resistors,
                         std::initializer_list<QLabel *> capacitors, QLabel *halfResistor = nullptr,
                         QLabel *doubleCapacitor = nullptr);
+
+    // The cells between what they are meant to sit between: a source far
+    // lower than R and a load far higher, taken as R/100 and 100·R, R the
+    // resistance `resistor` shows, at the frequency worked out; its parts
+    // still to add; none while it shows no value.
+    std::optional<Circuit> drivenCircuit(const QLabel *resistor) const;
+
+private:
+    double m_frequency = 0;  // Hz, of the cells shown
 };
 
 } // namespace zf

@@ -94,6 +94,25 @@ frmfiltriBF::frmfiltriBF()
     exitButton(cmdesci);
 }
 
+std::vector<NamedCircuit> frmfiltriBF::namedCircuits() const
+{
+    // Each cell from the input 1 to the output 2: the series element along
+    // the top, the shunt one from the output to the ground.
+    std::optional<Circuit> highPass = drivenCircuit(lblR1), lowPass = drivenCircuit(lblR2);
+    const auto highParts = partsShown(this, {{"C1", lblC1, 1, 2}, {"R1", lblR1, 2, 0}});
+    const auto lowParts = partsShown(this, {{"R2", lblR2, 1, 2}, {"C2", lblC2, 2, 0}});
+    if (!highPass || !lowPass || !highParts || !lowParts)
+        return {};
+    highPass->parts = *highParts;
+    lowPass->parts = *lowParts;
+    return {{QStringLiteral("HP"), *highPass}, {QStringLiteral("LP"), *lowPass}};
+}
+
+std::optional<Circuit> frmfiltriBF::circuit() const
+{
+    return firstCircuit();
+}
+
 } // namespace zf
 
 ZF_REGISTER_WINDOW(frmfiltriBF)

@@ -95,6 +95,19 @@ frmfiltronotch::frmfiltronotch()
     exitButton(cmdesci);
 }
 
+std::optional<Circuit> frmfiltronotch::circuit() const
+{
+    // The resistors' path from the input 1 through 3 to the output 2, with 2C
+    // from 3 to the ground; the capacitors' path through 4, with R/2 from 4.
+    std::optional<Circuit> c = drivenCircuit(lblr1);
+    const auto parts = partsShown(this, {{"R1", lblr1, 1, 3}, {"R2", lblr2, 3, 2}, {"C3", lblc3, 3, 0},
+                                         {"C1", lblc1, 1, 4}, {"C2", lblc2, 4, 2}, {"R3", lblR3, 4, 0}});
+    if (!c || !parts)
+        return std::nullopt;
+    c->parts = *parts;
+    return c;
+}
+
 } // namespace zf
 
 ZF_REGISTER_WINDOW(frmfiltronotch)

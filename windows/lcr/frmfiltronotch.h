@@ -11,6 +11,7 @@ class frmfiltronotch : public AudioRcWindow
 
 public:
     frmfiltronotch();
+    std::optional<Circuit> circuit() const override;
 
 private:
     QLineEdit *txtfrequenza;

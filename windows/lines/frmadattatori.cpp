@@ -1,11 +1,13 @@
 #include "windows/lines/frmadattatori.h"
 
+#include "calc/circuitdesign.h"
 #include "calc/drawing.h"
 #include "calc/layout.h"
 #include "calc/legends.h"
 #include "calc/numbers.h"
 #include "calc/schematic.h"
 #include "calc/windowregistry.h"
+#include "windows/lines/cabledelay.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -146,11 +148,27 @@ void frmadattatori::calculate()
     const QString zq = formatFixedDigits(adapterOhms, 1);
     const double exactLength = vf * 75 / f;
     const double length = roundedFixed(exactLength, decimalsForDigits(exactLength, 2));
+    m_frequency = f;
+    m_velocityFactor = vf;
     put(lblimpadattatore, adapterOhms, tr("IMPEDENZA DELL'ADATTATORE : OHM  %1").arg(zq));
     put(lbllunghezza, exactLength, tr("LUNGHEZZA DELLO SPEZZONE : mt.  %1").arg(formatGeneral(length)));
     put(lbllung, exactLength, formatGeneral(length) + tr(" mt."));
     put(lblimpantenna, zant, formatGeneral(zant) + tr(" Ohm"));
     put(lblimplinea, zline, formatGeneral(zline) + tr("  Ohm"));
+}
+
+std::optional<Circuit> frmadattatori::circuit() const
+{
+    // The downlead is the source, the antenna the load, the section a line
+    // from 1 to 2 whose delay is that of its length in its cable.
+    std::optional<Circuit> c = matchingCircuit(this, lblimplinea, lblimpantenna, m_frequency);
+    std::optional<CircuitPart> section = partShown(this, CircuitPart::Kind::Line, QStringLiteral("T1"), lblimpadattatore, 1, 2);
+    const std::optional<double> length = quantities().valueShown(lbllung);
+    if (!c || !section || !length || !(m_velocityFactor > 0))
+        return std::nullopt;
+    section->delay = cableDelay(*length, m_velocityFactor);
+    c->parts = {*section};
+    return c;
 }
 
 } // namespace zf

@@ -12,11 +12,13 @@ class frmadattatori : public CalculatorWindow
 
 public:
     frmadattatori();
+    std::optional<Circuit> circuit() const override;
 
 private:
     void optionClick();
     void calculate();
 
+    double m_frequency = 0, m_velocityFactor = 0;  // MHz, and the section's cable's, of the section shown
     QGroupBox *Frame1;
     OptionGroup *Option1;
     QLineEdit *txtf, *txtimpantenna;

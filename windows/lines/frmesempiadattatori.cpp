@@ -8,6 +8,7 @@
 #include "calc/numbers.h"
 #include "calc/schematic.h"
 #include "calc/windowregistry.h"
+#include "windows/lines/cabledelay.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -203,6 +204,7 @@ void frmesempiadattatori::recompute()
     const int z1 = int(std::floor((zsec / 2) * (zsec / 2) / 52));
     const int z2 = int(std::floor((2 * zsec) * (2 * zsec) / 52));
     const int z3 = int(std::floor((zsec / 2) * (zsec / 2) / 52));
+    m_frequency = f;
     put(lbllunghezza1, exactLength, formatGeneral(length) + tr(" mt."));
     put(lbllunghezza2, exactLength, lbllunghezza1->text());
     put(lbllunghezza3, exactLength, lbllunghezza1->text());
@@ -210,6 +212,55 @@ void frmesempiadattatori::recompute()
     put(lblzant1, z1, formatGeneral(z1) + tr(" OHM"));
     put(lblzant2, z2, formatGeneral(z2) + tr(" OHM"));
     put(lblzant3, z3, formatGeneral(z3) + tr(" OHM"));
+}
+
+std::vector<NamedCircuit> frmesempiadattatori::namedCircuits() const
+{
+    const std::optional<double> length = quantities().valueShown(lbllunghezza1);
+    if (!length || !Frame2->isVisibleTo(this) || !(m_frequency > 0) || !(m_vf > 0))
+        return {};
+    const auto section = [&](const char *name, int from, int to) {
+        CircuitPart line;
+        line.kind = CircuitPart::Kind::Line;
+        line.name = QString::fromLatin1(name);
+        line.from = from;
+        line.to = to;
+        line.value = m_zsec;
+        line.delay = cableDelay(*length, m_vf);
+        return line;
+    };
+    // The 52 Ohm downlead drives each arrangement from 1; the antenna it
+    // matches is the load at 2.
+    const auto arrangement = [&](const QLabel *antenna, std::vector<CircuitPart> sections) -> std::optional<Circuit> {
+        const std::optional<double> ohm = quantities().valueShown(antenna);
+        if (!ohm || !(*ohm > 0))
+            return std::nullopt;
+        Circuit c;
+        c.title = circuitTitle(this);
+        c.parts = std::move(sections);
+        c.sourceImpedance = 52;
+        c.loadImpedance = *ohm;
+        c.designFrequency = m_frequency * 1e6;
+        return c;
+    };
+    // Side by side, the two sections are two lines from 1 to 2 (the third
+    // arrangement's balanced antenna changes nothing in the circuit). In
+    // series, each inner conductor is a line against the bonded braids, the
+    // ground here: the downlead drives 1 against 3, the antenna hangs
+    // between 2 and 4.
+    std::optional<Circuit> parallel = arrangement(lblzant1, {section("T1a", 1, 2), section("T1b", 1, 2)});
+    std::optional<Circuit> series = arrangement(lblzant2, {section("T2a", 1, 2), section("T2b", 3, 4)});
+    std::optional<Circuit> balancedParallel = arrangement(lblzant3, {section("T3a", 1, 2), section("T3b", 1, 2)});
+    if (!parallel || !series || !balancedParallel)
+        return {};
+    series->inputReturn = 3;
+    series->outputReturn = 4;
+    return {{QStringLiteral("A1"), *parallel}, {QStringLiteral("A2"), *series}, {QStringLiteral("A3"), *balancedParallel}};
+}
+
+std::optional<Circuit> frmesempiadattatori::circuit() const
+{
+    return firstCircuit();
 }
 
 } // namespace zf

@@ -1,11 +1,13 @@
 #include "windows/lines/frmhairpin.h"
 
+#include "calc/circuitdesign.h"
 #include "calc/drawing.h"
 #include "calc/layout.h"
 #include "calc/narrowdimension.h"
 #include "calc/numbers.h"
 #include "calc/schematic.h"
 #include "calc/windowregistry.h"
+#include "windows/lines/cabledelay.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -165,6 +167,9 @@ void frmhairpin::calculate()
     // The length in millimetres, as the drawing gives it and the other dimensions.
     const QString millimetres = formatFixedDigits(1000 * Lh, 1);
     const QString reactance = formatFixedDigits(XL, 1), impedance = formatFixedDigits(Z0, 1);
+    m_dipoleOhm = RA;
+    m_cableOhm = RS;
+    m_frequency = f;
     put(lblxl, XL, tr("L'HAIRPIN DOVRA' AVERE UNA REATTANZA DI OHM %1").arg(reactance));
     put(lblz, Z0, tr("L'HAIRPIN HA UNA IMPEDENZA DI OHM %1").arg(impedance));
     put(lbllunghezza, 1000 * Lh, tr("L'HAIRPIN DOVRA' AVERE UNA LUNGHEZZA DI mm %1").arg(millimetres));
@@ -181,6 +186,29 @@ void frmhairpin::invalidData(QWidget *focus)
     lbls->setText(tr(kSpacing));
     lbllung->setText(tr(kLength));
     message(invalidDataMessage(), focus);
+}
+
+std::optional<Circuit> frmhairpin::circuit() const
+{
+    // The hairpin is a shorted stub of the open line across the feed point 1,
+    // its far end at the ground, 0.97 its velocity factor; the cable drives
+    // the feed point, and the dipole, shortened as the match needs, is the
+    // load there: its resistance with the capacitive reactance
+    // √(RA·(RS − RA)) that the stub's inductance tunes out.
+    std::optional<CircuitPart> hairpin = partShown(this, CircuitPart::Kind::Line, QStringLiteral("T1"), lblz, 1, 0);
+    const std::optional<double> centimetres = quantities().valueShown(lbllunghezza);
+    if (!hairpin || !centimetres || !(m_dipoleOhm > 0) || !(m_cableOhm > m_dipoleOhm) || !(m_frequency > 0))
+        return std::nullopt;
+    hairpin->delay = cableDelay(*centimetres / 100, 0.97);
+    Circuit c;
+    c.title = circuitTitle(this);
+    c.parts = {*hairpin};
+    c.input = c.output = 1;
+    c.sourceImpedance = m_cableOhm;
+    c.loadImpedance = {m_dipoleOhm, -std::sqrt(m_dipoleOhm * (m_cableOhm - m_dipoleOhm))};
+    c.designFrequency = m_frequency * 1e6;
+    c.assumed = tr("il dipolo accorciato, con la reattanza capacitiva che l'hairpin compensa");
+    return c;
 }
 
 } // namespace zf

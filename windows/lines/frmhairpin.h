@@ -12,12 +12,15 @@ class frmhairpin : public CalculatorWindow
 
 public:
     frmhairpin();
+    std::optional<Circuit> circuit() const override;
 
 private:
     void calculate();
     // Inputs that give no hairpin: no result stays, the drawing names its parts again.
     void invalidData(QWidget *focus);
 
+    // The dipole's resistance and the cable's (Ω) and the frequency (MHz) of the hairpin shown.
+    double m_dipoleOhm = 0, m_cableOhm = 0, m_frequency = 0;
     QLineEdit *txtfrequenza, *txtRA, *txtRS, *txtdistanza, *txtdiametro;
     QLabel *lbld, *lbls, *lbllung;
     QGroupBox *Frame1;

@@ -1,11 +1,13 @@
 #include "windows/lines/frmtrasformatubi.h"
 
+#include "calc/circuitdesign.h"
 #include "calc/drawing.h"
 #include "calc/layout.h"
 #include "calc/legends.h"
 #include "calc/numbers.h"
 #include "calc/schematic.h"
 #include "calc/windowregistry.h"
+#include "windows/lines/cabledelay.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -234,6 +236,25 @@ void frmtrasformatubi::showInnerShare(double share)
 {
     m_innerShare = share;
     drwtubi->update();
+}
+
+std::optional<Circuit> frmtrasformatubi::circuit() const
+{
+    // The 50 Ohm line drives the tubes, an air line from 1 to 2 of the
+    // impedance their diameters give and of the length shown; the antenna,
+    // as the first step read it, is the load.
+    std::optional<CircuitPart> tubes = partShown(this, CircuitPart::Kind::Line, QStringLiteral("T1"), lblimpottenuta, 1, 2);
+    const std::optional<double> centimetres = quantities().valueShown(lbllunghezza);
+    if (!tubes || !centimetres || !(m_zant > 0) || !(m_f > 0))
+        return std::nullopt;
+    tubes->delay = cableDelay(*centimetres / 100, 1);
+    Circuit c;
+    c.title = circuitTitle(this);
+    c.parts = {*tubes};
+    c.sourceImpedance = 50;
+    c.loadImpedance = m_zant;
+    c.designFrequency = m_f * 1e6;
+    return c;
 }
 
 } // namespace zf

@@ -13,6 +13,7 @@ class frmtrasformatubi : public CalculatorWindow
 
 public:
     frmtrasformatubi();
+    std::optional<Circuit> circuit() const override;
 
 private:
     void requiredImpedance();

@@ -2,6 +2,7 @@
 
 #include "windows/lcr/pinetwork.h"
 
+#include "calc/circuitdesign.h"
 #include "calc/drawing.h"
 #include "calc/layout.h"
 #include "calc/numbers.h"
@@ -172,6 +173,7 @@ void frmadattimppassabasso::calculate()
         coil = L + tr("  µHENRY");
         legend = L + QStringLiteral("µH");
     }
+    m_frequency = pi->f;
     show({Frame1});
     put(lblprimoc, pi->C1, tr("IL PRIMO CONDENSATORE E' pF %1").arg(C1));
     put(lblsecondoc, pi->C2, tr("IL SECONDO CONDENSATORE E' pF %1").arg(C2));
@@ -194,6 +196,20 @@ void frmadattimppassabasso::invalidData()
     lblc2->setText(kC2);
     lbll->setText(tr(kInduttanza));
     message(invalidDataMessage(), txtinput);
+}
+
+std::optional<Circuit> frmadattimppassabasso::circuit() const
+{
+    // The tank alone, as in the π network window: C1 across the anode side 1,
+    // the coil from 1 to the output 2, C2 across the output. The valve is the
+    // source, its anode load resistance the source's; the blocking capacitor
+    // passes the radio frequency and the choke blocks it, so neither is here.
+    std::optional<Circuit> c = matchingCircuit(this, lblzin, lblzout, m_frequency);
+    const auto parts = partsShown(this, {{"C1", lblc1, 1, 0}, {"L1", lbll, 1, 2}, {"C2", lblc2, 2, 0}});
+    if (!c || !parts)
+        return std::nullopt;
+    c->parts = *parts;
+    return c;
 }
 
 } // namespace zf

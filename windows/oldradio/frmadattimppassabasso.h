@@ -12,11 +12,13 @@ class frmadattimppassabasso : public PiNetworkWindow
 
 public:
     frmadattimppassabasso();
+    std::optional<Circuit> circuit() const override;
 
 private:
     void calculate();
     void invalidData();
 
+    double m_frequency = 0;  // MHz, of the network shown
     QLineEdit *txtinput, *txtout, *txtfrequenza, *txtq;
     QPushButton *cmdcalcola, *cmdchiamaimpanodica, *cmdchiamabobine, *cmdchiudi;
     QGroupBox *Frame1;

@@ -202,4 +202,34 @@ void CouplingStageWindow::showValueUsed(QLabel *used, double value, const QStrin
 
 QString CouplingStageWindow::picofarad(double C) { return formatFixed(C, -1) + QStringLiteral(" pF"); }
 
+std::optional<Circuit> CouplingStageWindow::transistorLineCircuit(const QLabel *coil, const QLabel *lineCapacitor,
+                                                                 std::pair<const char *, const char *> names,
+                                                                 double transistorOhm,
+                                                                 double transistorPicofarad, double megahertz,
+                                                                 bool transistorDrives) const
+{
+    if (!(transistorOhm > 0) || !(transistorPicofarad >= 0) || !(megahertz > 0))
+        return std::nullopt;
+    // The input is node 1, the output node 2: the coil between them.
+    const int transistor = transistorDrives ? 1 : 2, line = transistorDrives ? 2 : 1;
+    const auto parts = partsShown(this, {{"L1", coil, 1, 2}, {names.first, lineCapacitor, line, 0}});
+    if (!parts)
+        return std::nullopt;
+    Circuit c;
+    c.title = circuitTitle(this);
+    c.parts = *parts;
+    CircuitPart own;
+    own.kind = CircuitPart::Kind::Capacitor;
+    own.name = QString::fromLatin1(names.second);
+    own.from = transistor;
+    own.value = transistorPicofarad * 1e-12;
+    c.parts.push_back(own);
+    c.sourceImpedance = transistorDrives ? transistorOhm : 50;
+    c.loadImpedance = transistorDrives ? 50 : transistorOhm;
+    c.designFrequency = megahertz * 1e6;
+    c.assumed = tr("il transistor come %1 Ω in parallelo alla sua capacità di %2 pF, al posto del compensatore %3")
+                    .arg(formatGeneral(transistorOhm), formatGeneral(transistorPicofarad), QString::fromLatin1(names.second));
+    return c;
+}
+
 } // namespace zf

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/calculatorwindow.h"
+#include "calc/circuitdesign.h"
 
 #include <QString>
 
@@ -69,6 +70,17 @@ protected:
     // into what the user typed.
     void showValueUsed(QLabel *used, double value, const QString &unit);
     static QString valueUsedText(double value, const QString &unit);
+
+    // The L network between a transistor and the 50 Ω line, at `megahertz`:
+    // the coil `coil` shows in series, the capacitor `lineCapacitor` shows
+    // across the line, and across the transistor its own capacitance
+    // `transistorPicofarad`, which stands where the trimmer `trimmer` is
+    // drawn; the transistor is the resistance `transistorOhm`. The
+    // transistor drives the line where `transistorDrives`, else the line
+    // drives it. None while the coil or the capacitor shows no value.
+    std::optional<Circuit> transistorLineCircuit(const QLabel *coil, const QLabel *lineCapacitor,
+                                                 std::pair<const char *, const char *> names, double transistorOhm, double transistorPicofarad, double megahertz,
+                                                 bool transistorDrives) const;
 };
 
 } // namespace zf

@@ -97,11 +97,20 @@ void frmfinale_antenna::calculate()
         message(invalidDataMessage(tr("VALORE NON VALIDO")), txtvceo);
         return;
     }
+    m_transistorOhm = V / I;
+    m_transistorPicofarad = Cx;
+    m_frequency = F;
     put(lblbobina, match->L, formatFixed(match->L, 4) + tr(" uH"));
     put(lblc1, tr("compensatore"));
     put(lblc2, match->Cline, picofarad(match->Cline));
     put(lbljaf, QStringLiteral("VK 200"));
     put(lblq, match->Q, tr("Q di carico ") + formatFixed(match->Q, 2));
+}
+
+std::optional<Circuit> frmfinale_antenna::circuit() const
+{
+    return transistorLineCircuit(lblbobina, lblc2, {"C2", "C1"}, m_transistorOhm, m_transistorPicofarad, m_frequency,
+                                 true);
 }
 
 } // namespace zf

@@ -11,10 +11,13 @@ class frmfinale_antenna : public CouplingStageWindow
 
 public:
     frmfinale_antenna();
+    std::optional<Circuit> circuit() const override;
 
 private:
     void calculate();
 
+    // The collector the network shown was worked out for (Ω, pF) and its frequency (MHz).
+    double m_transistorOhm = 0, m_transistorPicofarad = 0, m_frequency = 0;
     QLineEdit *txtwatt, *txtfrequenza, *txtvceo, *txtcorrente;
     QLabel *lblbobina, *lblc1, *lblc2, *lbljaf, *lblq, *lblwattused;
     QPushButton *cmdcalcola, *cmdesci, *cmdchiamabobine;

@@ -92,10 +92,19 @@ void frmtrasm_lineare::calculate()
     // C1 across the cable, the coil to the base; the transistor's own
     // capacitance stands where C2 is drawn.
     const transistormatch::LMatch match = transistormatch::design(R, Cx, F).value();
+    m_transistorOhm = R;
+    m_transistorPicofarad = Cx;
+    m_frequency = F;
     put(lblbobina, match.L, formatFixed(match.L, 4) + tr(" uH"));
     put(lblc1, match.Cline, picofarad(match.Cline));
     put(lblc2, tr("compensatore"));
     put(lblq, match.Q, tr("Q di carico ") + formatFixed(match.Q, 2));
+}
+
+std::optional<Circuit> frmtrasm_lineare::circuit() const
+{
+    return transistorLineCircuit(lblbobina, lblc1, {"C1", "C2"}, m_transistorOhm, m_transistorPicofarad, m_frequency,
+                                 false);
 }
 
 } // namespace zf

@@ -11,10 +11,13 @@ class frmtrasm_lineare : public CouplingStageWindow
 
 public:
     frmtrasm_lineare();
+    std::optional<Circuit> circuit() const override;
 
 private:
     void calculate();
 
+    // The transistor the network shown was worked out for (Ω, pF) and its frequency (MHz).
+    double m_transistorOhm = 0, m_transistorPicofarad = 0, m_frequency = 0;
     QLineEdit *txtwatt, *txtfrequenza;
     QLabel *lblbobina, *lblc1, *lblc2, *lblq, *lblwattused, *lblfrequencyused;
     QPushButton *cmdcalcola, *cmdesci, *cmdchiamabobine;
