@@ -47,6 +47,9 @@ struct Circuit {
     double bandFrom = 0;         // Hz; 0 and 0 for a decade each side of the design frequency
     bool isBandPass = false;     // a band-pass's band is [bandFrom, bandTo]
     double bandTo = 0;
+    // The source and load a window chooses for a circuit that has none of its
+    // own ("between a 50 Ω source and a 50 Ω load"); the netlist's title says it.
+    QString assumed;
 };
 
 } // namespace zf

@@ -104,8 +104,13 @@ QString spiceNode(const Circuit &circuit, int node, const QString &suffix)
 QString spiceNetlist(const QString &title, const std::vector<NamedCircuit> &circuits, int pointsPerDecade)
 {
     QStringList lines;
+    QStringList assumed;
+    for (const NamedCircuit &named : circuits)
+        if (!named.circuit.assumed.isEmpty())
+            assumed << (circuits.size() > 1 ? named.name + QStringLiteral(": ") : QString()) + named.circuit.assumed;
     // The title line is the simulator's; a line break in it would start the circuit.
-    lines << QString(title).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    QString titleLine = assumed.isEmpty() ? title : title + QStringLiteral(" - ") + assumed.join(QStringLiteral("; "));
+    lines << titleLine.replace(QLatin1Char('\n'), QLatin1Char(' '));
     double from = 0, to = 0;
     for (const NamedCircuit &named : circuits) {
         const Circuit &c = named.circuit;

@@ -26,7 +26,8 @@ QString spiceNode(const Circuit &circuit, int node, const QString &suffix = {});
 
 // One netlist with every circuit a window designed, each with its own source
 // and load; where there are several, their names and nodes end with "_"
-// and the circuit's name. `title` is the first line; `pointsPerDecade` the
+// and the circuit's name. `title` is the first line, followed by the source
+// and load each circuit assumes where it has none of its own; `pointsPerDecade` the
 // sweep's, raised to give a band narrower than two decades forty points or so.
 QString spiceNetlist(const QString &title, const std::vector<NamedCircuit> &circuits, int pointsPerDecade = 20);
 

@@ -3,7 +3,9 @@
 #include "calc/drawing.h"
 #include "calc/layout.h"
 #include "calc/numbers.h"
+#include "calc/circuitdesign.h"
 #include "calc/windowregistry.h"
+#include "windows/lcr/resonantcircuit.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -98,6 +100,23 @@ void frmantmultigamma::calculate()
                                     : tr("La capacità del condensatore è pF : ") + w);
     showReactances(x);
     showNote();
+}
+
+std::optional<Circuit> frmantmultigamma::circuit() const
+{
+    // L and C in parallel, each from the ground to the line 1: the one given and the other shown.
+    const bool capacitanceKnown = Option1->isSelected(0);
+    std::optional<CircuitPart> given = partGiven(this, capacitanceKnown ? CircuitPart::Kind::Capacitor : CircuitPart::Kind::Inductor,
+                                                 capacitanceKnown ? QStringLiteral("C") : QStringLiteral("L"), txtdato,
+                                                 lbloutput, 0, 1);
+    std::optional<CircuitPart> shown = partShown(this, capacitanceKnown ? CircuitPart::Kind::Inductor : CircuitPart::Kind::Capacitor,
+                                                 capacitanceKnown ? QStringLiteral("L") : QStringLiteral("C"), lbloutput, 0, 1);
+    const std::optional<double> f1 = valueGiven(this, txtF1);
+    if (!given || !shown || !f1)
+        return std::nullopt;
+    const double L = capacitanceKnown ? shown->value : given->value, C = capacitanceKnown ? given->value : shown->value;
+    return resonant::looselyCoupled(this, {*shown, *given}, std::sqrt(L / C), resonant::Coupling::ReactanceAtResonance,
+                                    *f1, resonant::frequency(L, C));
 }
 
 } // namespace zf

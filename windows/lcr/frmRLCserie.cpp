@@ -2,6 +2,7 @@
 
 #include "calc/numbers.h"
 #include "calc/windowregistry.h"
+#include "windows/lcr/resonantcircuit.h"
 
 #include <QLabel>
 
@@ -34,6 +35,15 @@ void frmRLCserie::calculate()
     const double fi = roundedPattern(degrees(std::atan(X / v.R)), QStringLiteral("#,##0.##"));
     put(lblimp, Z, tr("L' IMPEDENZA E'  ") + formatPattern(Z, QStringLiteral("#,##0.#")) + tr(" Ohm"));
     put(lblfi, fi, tr("ANGOLO DI FASE   ") + formatGeneral(fi) + tr("  GRADI"));
+}
+
+std::optional<Circuit> frmRLCserie::circuit() const
+{
+    // From the input 1 through R, L and C to the output 2.
+    const std::optional<std::vector<CircuitPart>> parts = partsGiven(lblimp, {1, 3}, {3, 4}, {4, 2});
+    if (!parts || !(frequencyGiven() > 0))
+        return std::nullopt;
+    return resonant::inSeries(this, *parts, frequencyGiven(), resonant::frequency((*parts)[1].value, (*parts)[2].value));
 }
 
 } // namespace zf
