@@ -32,7 +32,7 @@ std::vector<NamedCircuit> circuitsAfter(Evaluator &window, const std::vector<Inp
 {
     EXPECT_TRUE(window.error().isEmpty()) << window.error().toStdString();
     for (const Input &i : inputs)
-        EXPECT_TRUE(window.set(QString::fromLatin1(i.name), QString::fromLatin1(i.value)).isEmpty()) << i.name;
+        EXPECT_TRUE(window.set(QString::fromUtf8(i.name), QString::fromUtf8(i.value)).isEmpty()) << i.name;
     EXPECT_FALSE(window.evaluate().refused());
     return window.circuits();
 }
@@ -71,11 +71,12 @@ double halfPowerWidth(const Circuit &c, double near)
     return crossing(sweep[peak], sweep.back()) - crossing(sweep[peak], sweep.front());
 }
 
+// A result's value in the SI unit.
 std::optional<double> resultValue(const Evaluation &e, const char *name)
 {
     for (const EvaluatedResult &r : e.results)
-        if (r.name == QLatin1String(name))
-            return r.value;
+        if (r.name == QLatin1String(name) && r.value)
+            return *r.value * r.unit.siFactor();
     return std::nullopt;
 }
 
@@ -120,6 +121,11 @@ TEST(ResonantCircuits, ResponseWorkedByHand)
         // Z = 9 999,0 Ω at 1,8°, K = 100·L / (R·C) = 1 MΩ: 0,0196073.
         {"frmimprisonanza", {{"txtC", "100"}, {"txtL", "10"}, {"txtR", "10"}}, "PARALLELO", f0, -34.147065},
         {"frmfattoreQ", {{"txtC", "100"}, {"txtL", "10"}, {"txtR", "10"}}, "PARALLELO", f0, -34.147065},
+        // The same tank at 5 MHz: Z = 9 240,70 Ω at 20,72°, 0,0181670.
+        {"frmRLC", {{"txtr", "10"}, {"txtl", "10"}, {"txtC", "100"}, {"txtf", "5"}}, "", 5e6, -34.814345},
+        {"frmRLC", {{"txtr", "10"}, {"txtl", "10"}, {"txtC", "100"}, {"txtf", "5"}}, "", f0, -34.147065},
+        // The lossless tank open at resonance.
+        {"frmrisonanza", {{"txtinduttanza", "10"}, {"txtcapacità", "100"}}, "", f0, 0},
         // The traps, lossless tanks meant to resonate at the higher frequency,
         // 14,2 MHz. The window's own constants put the resonance a little
         // above it: L = 250 / (14,2·6,28) = 2,80344 µH and C = 159 000 /
@@ -156,7 +162,7 @@ TEST(ResonantCircuits, WidthOfTheResponseFromTheQ)
         const char *form;
         const char *R;
         const char *circuit;
-        const char *bandwidthShown;  // kHz
+        const char *bandwidthShown;
         double handWorkedHz;
         double timesTheOwn;
     } cases[] = {
@@ -173,7 +179,7 @@ TEST(ResonantCircuits, WidthOfTheResponseFromTheQ)
         SCOPED_TRACE(std::string(c.form) + " R = " + c.R + " " + c.circuit);
         Evaluator window(QString::fromLatin1(c.form));
         for (const Input &i : {Input{"txtC", "100"}, Input{"txtL", "10"}, Input{"txtR", c.R}})
-            ASSERT_TRUE(window.set(QString::fromLatin1(i.name), QString::fromLatin1(i.value)).isEmpty());
+            ASSERT_TRUE(window.set(QString::fromUtf8(i.name), QString::fromUtf8(i.value)).isEmpty());
         const Evaluation shown = window.evaluate();
         ASSERT_FALSE(shown.refused());
         const std::vector<NamedCircuit> circuits = window.circuits();
@@ -184,7 +190,7 @@ TEST(ResonantCircuits, WidthOfTheResponseFromTheQ)
         EXPECT_NEAR(width, c.handWorkedHz, c.handWorkedHz * 1e-3);
         const std::optional<double> bandwidth = resultValue(shown, c.bandwidthShown);
         ASSERT_TRUE(bandwidth);
-        EXPECT_NEAR(width, *bandwidth * 1e3 * c.timesTheOwn, width * 2e-3);
+        EXPECT_NEAR(width, *bandwidth * c.timesTheOwn, width * 2e-3);
     }
 }
 
@@ -199,22 +205,25 @@ TEST(ResonantCircuits, PeakAtTheResonanceShown)
         {"frmLC", {{"txtC", "47"}, {"txtl", "2.2"}, {"txtf", "14"}}, "lblrisonanza"},
         {"frmimprisonanza", {{"txtC", "47"}, {"txtL", "2.2"}, {"txtR", "1"}}, "lblfrequenza"},
         {"frmfattoreQ", {{"txtC", "47"}, {"txtL", "2.2"}, {"txtR", "1"}}, "lblfrequenza"},
+        {"frmrisonanza", {{"txtinduttanza", "2.2"}, {"txtcapacità", "47"}}, "lbloutputfrequenza"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.form);
         Evaluator window(QString::fromLatin1(c.form));
         for (const Input &i : c.inputs)
-            ASSERT_TRUE(window.set(QString::fromLatin1(i.name), QString::fromLatin1(i.value)).isEmpty());
+            ASSERT_TRUE(window.set(QString::fromUtf8(i.name), QString::fromUtf8(i.value)).isEmpty());
         const Evaluation shown = window.evaluate();
-        const std::optional<double> megahertz = resultValue(shown, c.resonance);
-        ASSERT_TRUE(megahertz);
+        const std::optional<double> resonance = resultValue(shown, c.resonance);
+        ASSERT_TRUE(resonance);
         // 1 / (2π·√(2,2 µH · 47 pF)) = 15,65164 MHz.
-        EXPECT_NEAR(*megahertz, 15.65164, 0.00001);
-        for (const NamedCircuit &named : window.circuits()) {
+        EXPECT_NEAR(*resonance, 15.65164e6, 10);
+        const std::vector<NamedCircuit> circuits = window.circuits();
+        EXPECT_FALSE(circuits.empty());
+        for (const NamedCircuit &named : circuits) {
             SCOPED_TRACE(named.name.toStdString());
-            const double at = s21dB(named.circuit, *megahertz * 1e6);
+            const double at = s21dB(named.circuit, *resonance);
             for (double off : {0.999, 1.001})
-                EXPECT_GT(at, s21dB(named.circuit, *megahertz * 1e6 * off)) << off;
+                EXPECT_GT(at, s21dB(named.circuit, *resonance * off)) << off;
         }
     }
 }
