@@ -21,8 +21,6 @@ using namespace zf;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 struct Input {
     const char *name, *value;
 };
@@ -113,7 +111,8 @@ TEST(ResonantCircuits, ResponseWorkedByHand)
         {"frmRLCparallelo", {{"txtr", "1000"}, {"txtl", "10"}, {"txtC", "100"}, {"txtf", "5"}}, "", f0, -34.151404},
         {"frmCircuitiRLC", {{"txtR", "10"}, {"txtL", "10"}, {"txtC", "100"}, {"txtF", "7"}}, "SERIE", 7e6, -7.576900},
         // L and C in series beside R: Z = R·jX / (R + jX) = 9,9889 Ω at 2,69°: 0,909253.
-        {"frmCircuitiRLC", {{"txtR", "10"}, {"txtL", "10"}, {"txtC", "100"}, {"txtF", "7"}}, "PARALLELO", 7e6, -0.826187},
+        {"frmCircuitiRLC", {{"txtR", "10"}, {"txtL", "10"}, {"txtC", "100"}, {"txtF", "7"}}, "PARALLELO", 7e6,
+         -0.826187},
         // At resonance L and C short R out.
         {"frmCircuitiRLC", {{"txtR", "10"}, {"txtL", "10"}, {"txtC", "100"}, {"txtF", "7"}}, "PARALLELO", f0, 0},
         {"frmimprisonanza", {{"txtC", "100"}, {"txtL", "10"}, {"txtR", "10"}}, "SERIE", f0, -0.827854},

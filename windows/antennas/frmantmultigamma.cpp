@@ -105,12 +105,13 @@ void frmantmultigamma::calculate()
 std::optional<Circuit> frmantmultigamma::circuit() const
 {
     // L and C in parallel, each from the ground to the line 1: the one given and the other shown.
+    using Kind = CircuitPart::Kind;
     const bool capacitanceKnown = Option1->isSelected(0);
-    std::optional<CircuitPart> given = partGiven(this, capacitanceKnown ? CircuitPart::Kind::Capacitor : CircuitPart::Kind::Inductor,
-                                                 capacitanceKnown ? QStringLiteral("C") : QStringLiteral("L"), txtdato,
-                                                 lbloutput, 0, 1);
-    std::optional<CircuitPart> shown = partShown(this, capacitanceKnown ? CircuitPart::Kind::Inductor : CircuitPart::Kind::Capacitor,
-                                                 capacitanceKnown ? QStringLiteral("L") : QStringLiteral("C"), lbloutput, 0, 1);
+    const Kind givenKind = capacitanceKnown ? Kind::Capacitor : Kind::Inductor;
+    const Kind shownKind = capacitanceKnown ? Kind::Inductor : Kind::Capacitor;
+    const auto name = [](Kind kind) { return kind == Kind::Capacitor ? QStringLiteral("C") : QStringLiteral("L"); };
+    const std::optional<CircuitPart> given = partGiven(this, givenKind, name(givenKind), txtdato, lbloutput, 0, 1);
+    const std::optional<CircuitPart> shown = partShown(this, shownKind, name(shownKind), lbloutput, 0, 1);
     const std::optional<double> f1 = valueGiven(this, txtF1);
     if (!given || !shown || !f1)
         return std::nullopt;

@@ -43,7 +43,8 @@ std::optional<Circuit> frmRLCserie::circuit() const
     const std::optional<std::vector<CircuitPart>> parts = partsGiven(lblimp, {1, 3}, {3, 4}, {4, 2});
     if (!parts || !(frequencyGiven() > 0))
         return std::nullopt;
-    return resonant::inSeries(this, *parts, frequencyGiven(), resonant::frequency((*parts)[1].value, (*parts)[2].value));
+    const double L = (*parts)[1].value, C = (*parts)[2].value;
+    return resonant::inSeries(this, *parts, frequencyGiven(), resonant::frequency(L, C));
 }
 
 } // namespace zf
