@@ -137,6 +137,18 @@ TEST(ResonantCircuits, ResponseWorkedByHand)
         // L = 2,5 µH given, C = 25 300 / (2,5·14,2²) = 50,1885 pF: the same resonance.
         {"frmantmultigamma", {{"Option1", "1"}, {"txtF1", "14.2"}, {"txtF2", "7.05"}, {"txtdato", "2.5"}}, "", 14.2e6,
          -0.015522},
+        // The tuning windows' constant is 25 300 too: at 7 MHz and 10 µH,
+        // C = 25 300 / (10·7²) = 51,6327 pF, resonating at 7,00419 MHz, and so
+        // each tank below, its Q of 50 passing 0,998214 at the frequency asked.
+        {"frmvalinduttanza", {{"Option1", "1"}, {"txtinput1", "7"}, {"txtinput2", "10"}}, "", 7e6, -0.015522},
+        // At 7 MHz and 100 pF, L = 25 300 / (100·7²) = 5,16327 µH.
+        {"frmsintoniatoro", {{"Option1", "2"}, {"cmbnucleo", "T-50/ 2"}, {"txtinput1", "7"}, {"txtinput2", "100"}}, "",
+         7e6, -0.015522},
+        // L and C given: the tank open at its own resonance, whatever the frequency shown.
+        {"frmvalinduttanza", {{"Option1", "0"}, {"txtinput1", "10"}, {"txtinput2", "100"}}, "", f0, 0},
+        // 3,5 to 7,5 MHz with 10 µH: 206,531 pF at 3,5 MHz and 44,9778 pF at 7,5 MHz.
+        {"frmtuningrange", {{"txtfmin", "3.5"}, {"txtfmax", "7.5"}, {"txtl", "10"}}, "FMIN", 3.5e6, -0.015522},
+        {"frmtuningrange", {{"txtfmin", "3.5"}, {"txtfmax", "7.5"}, {"txtl", "10"}}, "FMAX", 7.5e6, -0.015522},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.form) + " " + c.circuit);
