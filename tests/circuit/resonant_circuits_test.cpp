@@ -1,7 +1,7 @@
-// The circuits of the windows that compute a resonant circuit with no source
-// or load of its own: a series circuit between 50 Ω and 50 Ω, a tank across a
-// source and a load a hundred times its impedance at resonance (a hundred
-// times √(L/C) for a lossless one). Each is checked through the window, as
+// The circuits of the windows that compute a circuit with no source or load
+// of its own: a series circuit between 50 Ω and 50 Ω, a tank across a source
+// and a load a hundred times its impedance at resonance (a hundred times
+// √(L/C) for a lossless one). Each is checked through the window, as
 // the command line runs it, against the response worked by hand:
 //   in series, S21 = 100 / (100 + Z);
 //   a tank Z across a source and a load of K each, S21 = 2·Z / (2·Z + K);
@@ -149,6 +149,15 @@ TEST(ResonantCircuits, ResponseWorkedByHand)
         // 3,5 to 7,5 MHz with 10 µH: 206,531 pF at 3,5 MHz and 44,9778 pF at 7,5 MHz.
         {"frmtuningrange", {{"txtfmin", "3.5"}, {"txtfmax", "7.5"}, {"txtl", "10"}}, "FMIN", 3.5e6, -0.015522},
         {"frmtuningrange", {{"txtfmin", "3.5"}, {"txtfmax", "7.5"}, {"txtl", "10"}}, "FMAX", 7.5e6, -0.015522},
+        // The pairs with a resistor, at 5 MHz with R = 100 Ω: X_C = 318,3099 Ω
+        // for 100 pF, X_L = 314,1593 Ω for 10 µH. In series 100 / |200 − j·318,31|;
+        // in parallel Z = R·(−jX_C) / (R − jX_C) = 95,40 Ω at −17,44°.
+        {"frmRC", {{"txtr", "100"}, {"txtC", "100"}, {"txtf", "5"}}, "SERIE", 5e6, -11.502073},
+        {"frmRC", {{"txtr", "100"}, {"txtC", "100"}, {"txtf", "5"}}, "PARALLELO", 5e6, -5.717682},
+        {"frmRL", {{"txtr", "100"}, {"txtl", "10"}, {"txtf", "5"}}, "SERIE", 5e6, -11.420641},
+        {"frmRL", {{"txtr", "100"}, {"txtl", "10"}, {"txtf", "5"}}, "PARALLELO", 5e6, -5.710098},
+        // R1 = 10 Ω and 10 µH beside R2 = 1 kΩ at 7 MHz: Z = 399,36 Ω at 65,17°.
+        {"frmRLR", {{"txtr1", "10"}, {"txtl", "10"}, {"txtR2", "1000"}, {"txtf", "7"}}, "", 7e6, -13.075649},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.form) + " " + c.circuit);

@@ -18,7 +18,8 @@ namespace resonant {
 double frequency(double inductance, double capacitance);
 
 // Parts in series from the input 1 to the output 2, between a 50 Ω source
-// and a 50 Ω load, looked at around `designFrequency` and `resonance` (Hz).
+// and a 50 Ω load, looked at around `designFrequency` and `resonance` (Hz;
+// 0 for a circuit that has none).
 Circuit inSeries(const CalculatorWindow *window, std::vector<CircuitPart> parts, double designFrequency,
                  double resonance);
 
