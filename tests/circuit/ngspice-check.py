@@ -100,16 +100,16 @@ def scenario_inputs(path):
             # A picture the user clicks to choose: the command line's NAME=1.
             fields = {k: v for k, v in fields.items() if not re.match(r"Image\d+$", k)}
             fields[words[1]] = "1"
-        elif step == "click" and re.match(r"\w+\(\d+\)$", words[1]):
-            # An option: the command line's GROUP=INDEX.
-            group, index = re.match(r"(\w+)\((\d+)\)$", words[1]).groups()
+        elif step == "click" and re.match(r"Option\d+\(\d+\)$", words[1]):
+            # An option chosen: the command line's GROUP=INDEX.
+            group, index = re.match(r"(Option\d+)\((\d+)\)$", words[1]).groups()
             fields[group] = index
-        elif step == "select" and len(words) >= 3:
-            fields[words[1]] = words[2]  # a list's entry, by its text
         elif step == "click" and words[1].startswith("cmdcalcola"):
             cases.append((locale, dict(fields)))
         elif step in ("open", "menu"):
             fields = {}
+        elif step == "select" and len(words) >= 3:
+            fields[words[1]] = words[2]  # a list's entry, by its text
     return cases
 
 
