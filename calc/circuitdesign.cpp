@@ -1,10 +1,13 @@
 #include "calc/circuitdesign.h"
 
 #include "calc/calculatorwindow.h"
+#include "calc/numbers.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QStringList>
+
+#include <cmath>
 
 namespace zf {
 
@@ -50,6 +53,31 @@ std::optional<CircuitPart> partShown(const CalculatorWindow *window, CircuitPart
     part.to = to;
     part.value = *value * window->quantities().result(label)->unit.siFactor();
     part.result = label->objectName();
+    return part;
+}
+
+std::optional<double> valueGiven(const CalculatorWindow *window, const QLineEdit *field)
+{
+    const InputDeclaration *input = window->quantities().input(field);
+    const double value = parseLeadingNumber(field->text());
+    if (!input || !(value > 0) || !std::isfinite(value))
+        return std::nullopt;
+    return value * input->unit.siFactor();
+}
+
+std::optional<CircuitPart> partGiven(const CalculatorWindow *window, CircuitPart::Kind kind, const QString &name,
+                                     const QLineEdit *field, const QLabel *shown, int from, int to)
+{
+    const std::optional<double> value = valueGiven(window, field);
+    // An edit hides some windows' results without emptying them.
+    if (!value || !window->quantities().valueShown(shown) || !shown->isVisibleTo(window))
+        return std::nullopt;
+    CircuitPart part;
+    part.kind = kind;
+    part.name = name;
+    part.from = from;
+    part.to = to;
+    part.value = *value;
     return part;
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 class QLabel;
+class QLineEdit;
 
 namespace zf {
 
@@ -47,6 +48,17 @@ QString circuitTitle(const CalculatorWindow *window);
 // declared unit taken to the SI unit; none while the label shows no value.
 std::optional<CircuitPart> partShown(const CalculatorWindow *window, CircuitPart::Kind kind, const QString &name,
                                      const QLabel *label, int from, int to);
+
+// The positive number `field` holds, in its declared unit taken to the SI
+// unit; none for anything else.
+std::optional<double> valueGiven(const CalculatorWindow *window, const QLineEdit *field);
+
+// A part whose value is the one `field` was given, in its declared unit taken
+// to the SI unit, for a window whose parts are its inputs; none while `shown`,
+// a result calculated from it, shows no value or is hidden (an edit empties
+// or hides it), or where the value is not a positive number.
+std::optional<CircuitPart> partGiven(const CalculatorWindow *window, CircuitPart::Kind kind, const QString &name,
+                                     const QLineEdit *field, const QLabel *shown, int from, int to);
 
 // A network between the source and load resistances two results show now,
 // designed at `megahertz`, its parts still to add; none while either shows no

@@ -1325,6 +1325,21 @@
     </message>
 </context>
 <context>
+    <name>resonantcircuit</name>
+    <message>
+        <source>in serie tra una sorgente e un carico di 50 Ω</source>
+        <translation>in series between a 50 Ω source and a 50 Ω load</translation>
+    </message>
+    <message>
+        <source>ai capi di una sorgente e di un carico di cento volte la sua impedenza in risonanza, che ne abbassano il Q del 2 %</source>
+        <translation>across a source and a load of a hundred times its impedance at resonance, which lower its Q by 2 %</translation>
+    </message>
+    <message>
+        <source>ai capi di una sorgente e di un carico di cento volte √(L/C), che gli danno un Q di 50</source>
+        <translation>across a source and a load of a hundred times √(L/C), which give it a Q of 50</translation>
+    </message>
+</context>
+<context>
     <name>rlccircuit</name>
     <message>
         <source>RESISTENZA  in Ohm</source>

@@ -274,6 +274,7 @@ TEST(CircuitOfAWindow, GoneWithItsResults)
         const char *form;
         std::vector<std::pair<const char *, const char *>> inputs;
         const char *edited;  // a value the window refuses, typed after the first calculation
+        const char *refused = "0";
     } cases[] = {
         {"frmhairpin", {{"txtfrequenza", "14.2"}, {"txtRA", "25"}, {"txtRS", "50"}, {"txtdistanza", "5"},
                         {"txtdiametro", "0.5"}}, "txtRA"},                                               // hidden
@@ -285,6 +286,11 @@ TEST(CircuitOfAWindow, GoneWithItsResults)
         {"frmpassabasso", {{"Image1", "1"}, {"txtfrequenza", "7"}, {"txtimpedenza", "50"}}, "txtfrequenza"},  // hidden
         {"frmretiaTePgreco", {{"txtZI", "75"}, {"txtZO", "50"}, {"txtLD", "10"}}, "txtLD"},                   // restored
         {"frmpinetwork", {{"txtinput", "2000"}, {"txtout", "50"}, {"txtq", "12"}, {"txtfrequenza", "7"}}, "txtq"},
+        // Parts given in fields, which keep them after a refusal: "RESISTENZA TROPPO
+        // PICCOLA", frequencies too close.
+        {"frmfattoreQ", {{"txtC", "100"}, {"txtL", "10"}, {"txtR", "10"}}, "txtR", "0.01"},                  // hidden
+        {"frmCircuitiRLC", {{"txtR", "10"}, {"txtL", "10"}, {"txtC", "100"}, {"txtF", "7"}}, "txtC"},          // restored
+        {"frmantmultigamma", {{"txtF1", "14.2"}, {"txtF2", "7.05"}, {"txtdato", "50"}}, "txtF2", "14"},       // hidden
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.form);
@@ -294,7 +300,7 @@ TEST(CircuitOfAWindow, GoneWithItsResults)
             ASSERT_TRUE(window.set(QString::fromLatin1(name), QString::fromLatin1(value)).isEmpty());
         ASSERT_FALSE(window.evaluate().refused());
         EXPECT_FALSE(window.circuits().empty());
-        ASSERT_TRUE(window.set(QString::fromLatin1(c.edited), QStringLiteral("0")).isEmpty());
+        ASSERT_TRUE(window.set(QString::fromLatin1(c.edited), QString::fromLatin1(c.refused)).isEmpty());
         EXPECT_FALSE(window.evaluate().messages.empty());
         EXPECT_TRUE(window.circuits().empty());
     }

@@ -74,6 +74,17 @@ MATCHED_AT = {
     "frmreteadattamento": (lambda i: float(i["txtfrequenza"]) * 1e6
                            if abs(float(i.get("txtreattanza", 0))) <= 100 * abs(float(i["txtresistenza"])) else 0, 1.1),
 }
+# A resonant circuit peaks at the resonance its window shows (--json, the
+# value unrounded, times the unit's factor to Hz): |S21| there is not below
+# its value 0.1 % either side. The R L C windows' tanks are left out, their
+# peak moved from f0 by about 1 / (2 Q²) where the coil's resistance is large.
+PEAK_AT = {
+    "frmLC": ("lblrisonanza", 1e6, ("_SERIE", "_PARALLELO")),
+    "frmrisonanza": ("lbloutputfrequenza", 1e3, ("",)),
+    "frmimprisonanza": ("lblfrequenza", 1e6, ("_SERIE",)),
+    "frmfattoreQ": ("lblfrequenza", 1e6, ("_SERIE",)),
+}
+PEAK_TOLERANCE_DB = 1e-9
 
 SUFFIXES = [("meg", 1e6), ("t", 1e12), ("g", 1e9), ("k", 1e3), ("m", 1e-3), ("u", 1e-6), ("n", 1e-9),
             ("p", 1e-12), ("f", 1e-15)]
@@ -345,6 +356,15 @@ def main():
                         for swr in map(float, row[2::2]):
                             if not swr <= limit:
                                 failures.append(f"{where}: SWR {swr:.3f} at {f:g} Hz, designed to match")
+                    if not args.plant_fault and form in PEAK_AT:
+                        label, scale, suffixes = PEAK_AT[form]
+                        f = results[label] * scale
+                        at = response(args.calc, form, locale, fields, [f * 0.999, f, f * 1.001])
+                        for suffix in suffixes:
+                            below, peak, above = (s for _, s in at[suffix])
+                            if not (peak >= below - PEAK_TOLERANCE_DB and peak >= above - PEAK_TOLERANCE_DB):
+                                failures.append(f"{where}: {suffix or 'the network'}: {peak:.6f} dB at the resonance "
+                                                f"{f:g} Hz, {below:.6f} and {above:.6f} dB 0.1 % either side")
     for form in args.forms:
         if form not in compared:
             failures.append(f"{form}: no scenario calculation gave a circuit to compare")

@@ -3,7 +3,9 @@
 #include "calc/drawing.h"
 #include "calc/layout.h"
 #include "calc/numbers.h"
+#include "calc/circuitdesign.h"
 #include "calc/windowregistry.h"
+#include "windows/lcr/resonantcircuit.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -98,6 +100,24 @@ void frmantmultigamma::calculate()
                                     : tr("La capacità del condensatore è pF : ") + w);
     showReactances(x);
     showNote();
+}
+
+std::optional<Circuit> frmantmultigamma::circuit() const
+{
+    // L and C in parallel, each from the ground to the line 1: the one given and the other shown.
+    using Kind = CircuitPart::Kind;
+    const bool capacitanceKnown = Option1->isSelected(0);
+    const Kind givenKind = capacitanceKnown ? Kind::Capacitor : Kind::Inductor;
+    const Kind shownKind = capacitanceKnown ? Kind::Inductor : Kind::Capacitor;
+    const auto name = [](Kind kind) { return kind == Kind::Capacitor ? QStringLiteral("C") : QStringLiteral("L"); };
+    const std::optional<CircuitPart> given = partGiven(this, givenKind, name(givenKind), txtdato, lbloutput, 0, 1);
+    const std::optional<CircuitPart> shown = partShown(this, shownKind, name(shownKind), lbloutput, 0, 1);
+    const std::optional<double> f1 = valueGiven(this, txtF1);
+    if (!given || !shown || !f1)
+        return std::nullopt;
+    const double L = capacitanceKnown ? shown->value : given->value, C = capacitanceKnown ? given->value : shown->value;
+    return resonant::looselyCoupled(this, {*shown, *given}, std::sqrt(L / C), resonant::Coupling::ReactanceAtResonance,
+                                    *f1, resonant::frequency(L, C));
 }
 
 } // namespace zf

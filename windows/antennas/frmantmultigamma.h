@@ -12,6 +12,8 @@ class frmantmultigamma : public TrapDipoleWindow
 
 public:
     frmantmultigamma();
+    // The trap, loosely coupled, at the higher frequency.
+    std::optional<Circuit> circuit() const override;
 
 private:
     void optionClick(int index);

@@ -3,12 +3,16 @@
 #include "calc/drawing.h"
 #include "calc/layout.h"
 #include "calc/numbers.h"
+#include "calc/circuitdesign.h"
 #include "calc/windowregistry.h"
+#include "windows/lcr/resonantcircuit.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <cmath>
 
 namespace zf {
 
@@ -77,6 +81,19 @@ void frmmultigammaott::calculate()
     put(lblinduttanza, inductance, tr("L' INDUTTANZA  E'  µH %1").arg(L));
     showReactances(x);
     showNote();
+}
+
+std::optional<Circuit> frmmultigammaott::circuit() const
+{
+    // L and C in parallel, each from the ground to the line 1.
+    const std::optional<std::vector<CircuitPart>> trap =
+        partsShown(this, {{"L", lblinduttanza, 0, 1}, {"C", lblcapacita, 0, 1}});
+    const std::optional<double> f1 = valueGiven(this, txtF1);
+    if (!trap || !f1)
+        return std::nullopt;
+    const double L = (*trap)[0].value, C = (*trap)[1].value;
+    return resonant::looselyCoupled(this, *trap, std::sqrt(L / C), resonant::Coupling::ReactanceAtResonance, *f1,
+                                    resonant::frequency(L, C));
 }
 
 } // namespace zf

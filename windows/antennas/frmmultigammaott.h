@@ -12,6 +12,8 @@ class frmmultigammaott : public TrapDipoleWindow
 
 public:
     frmmultigammaott();
+    // The trap, loosely coupled, at the higher frequency.
+    std::optional<Circuit> circuit() const override;
 
 private:
     void calculate();

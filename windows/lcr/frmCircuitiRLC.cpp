@@ -6,6 +6,7 @@
 #include "calc/numbers.h"
 #include "calc/twips.h"
 #include "calc/windowregistry.h"
+#include "windows/lcr/resonantcircuit.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -122,6 +123,28 @@ void frmCircuitiRLC::calculate()
     put(lblImpedenzaserie, Zs, tr("IMPEDENZA TOT. SERIE = ") + formatPatternDigits(Zs, pattern) + tr(" OHM"));
     put(lblimpedenzaparallelo, Zp, tr("IMPEDENZA TOT. PARALLELO = ") + formatGeneral(Zp) + tr(" OHM"));
     put(lblsfasamento, fi.value(), tr("LO SFASAMENTO E' DI : ") + formatGeneral(fi.value()) + tr(" gradi"));
+}
+
+std::vector<NamedCircuit> frmCircuitiRLC::namedCircuits() const
+{
+    using Kind = CircuitPart::Kind;
+    const auto given = [this](Kind kind, const char *name, QLineEdit *field, int from, int to) {
+        return partGiven(this, kind, QString::fromLatin1(name), field, lblImpedenzaserie, from, to);
+    };
+    // In series: from the input 1 through R, L and C to the output 2. In
+    // parallel: R from 1 to 2, beside L and C from 1 through 3 to 2.
+    const auto R = given(Kind::Resistor, "R", txtR, 1, 3), L = given(Kind::Inductor, "L", txtL, 3, 4),
+               C = given(Kind::Capacitor, "C", txtC, 4, 2);
+    const std::optional<double> f = valueGiven(this, txtF);
+    if (!R || !L || !C || !f)
+        return {};
+    CircuitPart parallelR = *R, parallelL = *L, parallelC = *C;
+    parallelR.from = parallelL.from = 1;
+    parallelR.to = parallelC.to = 2;
+    parallelL.to = parallelC.from = 3;
+    const double f0 = resonant::frequency(L->value, C->value);
+    return {{QStringLiteral("SERIE"), resonant::inSeries(this, {*R, *L, *C}, *f, f0)},
+            {QStringLiteral("PARALLELO"), resonant::inSeries(this, {parallelR, parallelL, parallelC}, *f, f0)}};
 }
 
 } // namespace zf

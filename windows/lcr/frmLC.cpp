@@ -2,6 +2,7 @@
 
 #include "calc/numbers.h"
 #include "calc/windowregistry.h"
+#include "windows/lcr/resonantcircuit.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -60,6 +61,26 @@ void frmLC::calculate()
     put(lblrisonanza, resonant, tr("LA RISONANZA E' A MHz: ") + resonance);
     put(lblreattanza, Xc, tr("Xc = ") + formatFixedDigits(Xc, 1) + tr("   Xl = ") + formatFixedDigits(Xl, 1)
                           + tr(" Ohm"));
+}
+
+std::vector<NamedCircuit> frmLC::namedCircuits() const
+{
+    using Kind = CircuitPart::Kind;
+    const auto given = [this](Kind kind, const char *name, QLineEdit *field, int from, int to) {
+        return partGiven(this, kind, QString::fromLatin1(name), field, lblrisonanza, from, to);
+    };
+    const double f = valueGiven(this, txtf).value_or(0);
+    const auto seriesL = given(Kind::Inductor, "L", txtl, 1, 3), seriesC = given(Kind::Capacitor, "C", txtC, 3, 2);
+    if (!seriesL || !seriesC || !(f > 0))
+        return {};
+    const double L = seriesL->value, C = seriesC->value, f0 = resonant::frequency(L, C);
+    // The tank from the ground to the line, so that each part has an end off the ground.
+    CircuitPart tankL = *seriesL, tankC = *seriesC;
+    tankL.from = tankC.from = 0;
+    tankL.to = tankC.to = 1;
+    return {{QStringLiteral("SERIE"), resonant::inSeries(this, {*seriesL, *seriesC}, f0, f)},
+            {QStringLiteral("PARALLELO"), resonant::looselyCoupled(this, {tankL, tankC}, std::sqrt(L / C),
+                                                                   resonant::Coupling::ReactanceAtResonance, f0, f)}};
 }
 
 } // namespace zf

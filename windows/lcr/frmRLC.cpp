@@ -2,6 +2,7 @@
 
 #include "calc/numbers.h"
 #include "calc/windowregistry.h"
+#include "windows/lcr/resonantcircuit.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -49,6 +50,19 @@ void frmRLC::calculate()
     put(lblreattanza, Xc, QStringLiteral("XC = ") + formatFixedDigits(Xc, 1) + tr(" Ohm   -   XL = ")
                           + formatFixedDigits(Xl, 1) + tr(" Ohm"));
     put(lblq, Q, tr("IL Q DEL CIRCUITO E'  ") + formatFixedDigits(Q, 1));
+}
+
+std::optional<Circuit> frmRLC::circuit() const
+{
+    // C from the ground to the line 1, R and L from 1 through 2 to the ground,
+    // as the drawing has them; at resonance the tank is L / (R·C).
+    const std::optional<std::vector<CircuitPart>> parts = partsGiven(lblimp, {1, 2}, {2, 0}, {0, 1});
+    if (!parts || !(frequencyGiven() > 0))
+        return std::nullopt;
+    const double R = (*parts)[0].value, L = (*parts)[1].value, C = (*parts)[2].value;
+    return resonant::looselyCoupled(this, {(*parts)[2], (*parts)[0], (*parts)[1]}, L / (R * C),
+                                    resonant::Coupling::ImpedanceAtResonance, frequencyGiven(),
+                                    resonant::frequency(L, C));
 }
 
 } // namespace zf

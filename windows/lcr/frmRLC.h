@@ -12,6 +12,8 @@ class frmRLC : public RlcWindow
 
 public:
     frmRLC();
+    // The tank loosely coupled, at the frequency given.
+    std::optional<Circuit> circuit() const override;
 
 private:
     void calculate();

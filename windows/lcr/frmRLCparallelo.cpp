@@ -2,6 +2,7 @@
 
 #include "calc/numbers.h"
 #include "calc/windowregistry.h"
+#include "windows/lcr/resonantcircuit.h"
 
 #include <QLabel>
 
@@ -43,6 +44,17 @@ void frmRLCparallelo::calculate()
                           + formatFixedDigits(Xc, 0) + tr(" Ohm"));
     put(lblimp, Z, tr("L' IMPEDENZA E'  ") + formatPatternDigits(Z, QStringLiteral("#,##0.#")) + tr(" Ohm"));
     put(lblfi, fi, tr("L' ANGOLO DI FASE E'   ") + formatGeneral(fi) + tr("  GRADI"));
+}
+
+std::optional<Circuit> frmRLCparallelo::circuit() const
+{
+    // Each from the ground to the line 1; R is the tank's impedance at resonance.
+    const std::optional<std::vector<CircuitPart>> parts = partsGiven(lblimp, {0, 1}, {0, 1}, {0, 1});
+    if (!parts || !(frequencyGiven() > 0))
+        return std::nullopt;
+    const double R = (*parts)[0].value, L = (*parts)[1].value, C = (*parts)[2].value;
+    return resonant::looselyCoupled(this, *parts, R, resonant::Coupling::ImpedanceAtResonance, frequencyGiven(),
+                                    resonant::frequency(L, C));
 }
 
 } // namespace zf

@@ -11,6 +11,8 @@ class frmRLCparallelo : public RlcWindow
 
 public:
     frmRLCparallelo();
+    // R, L and C loosely coupled across the line, at the frequency given.
+    std::optional<Circuit> circuit() const override;
 
 private:
     void calculate();

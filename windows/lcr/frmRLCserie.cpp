@@ -2,6 +2,7 @@
 
 #include "calc/numbers.h"
 #include "calc/windowregistry.h"
+#include "windows/lcr/resonantcircuit.h"
 
 #include <QLabel>
 
@@ -34,6 +35,16 @@ void frmRLCserie::calculate()
     const double fi = roundedPattern(degrees(std::atan(X / v.R)), QStringLiteral("#,##0.##"));
     put(lblimp, Z, tr("L' IMPEDENZA E'  ") + formatPatternDigits(Z, QStringLiteral("#,##0.#")) + tr(" Ohm"));
     put(lblfi, fi, tr("ANGOLO DI FASE   ") + formatGeneral(fi) + tr("  GRADI"));
+}
+
+std::optional<Circuit> frmRLCserie::circuit() const
+{
+    // From the input 1 through R, L and C to the output 2.
+    const std::optional<std::vector<CircuitPart>> parts = partsGiven(lblimp, {1, 3}, {3, 4}, {4, 2});
+    if (!parts || !(frequencyGiven() > 0))
+        return std::nullopt;
+    const double L = (*parts)[1].value, C = (*parts)[2].value;
+    return resonant::inSeries(this, *parts, frequencyGiven(), resonant::frequency(L, C));
 }
 
 } // namespace zf

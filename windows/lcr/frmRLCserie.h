@@ -11,6 +11,8 @@ class frmRLCserie : public RlcWindow
 
 public:
     frmRLCserie();
+    // R, L and C in series between 50 Ω, at the frequency given.
+    std::optional<Circuit> circuit() const override;
 
 private:
     void calculate();

@@ -1,10 +1,12 @@
 #include "windows/lcr/frmRLR.h"
 
+#include "calc/circuitdesign.h"
 #include "calc/drawing.h"
 #include "calc/layout.h"
 #include "calc/numbers.h"
 #include "calc/style.h"
 #include "calc/windowregistry.h"
+#include "windows/lcr/resonantcircuit.h"
 #include "windows/lcr/seriesparallel.h"
 
 #include <QLabel>
@@ -86,6 +88,19 @@ void frmRLR::calculate()
     put(lbll, Xl, QStringLiteral("XL = ") + formatPatternDigits(Xl, tenths) + tr(" Ohm"));
     // The reactance is a value on the drawing: it takes the result style, the letter did not.
     style::applyResult(lbll);
+}
+
+std::optional<Circuit> frmRLR::circuit() const
+{
+    // R1 and L from the input 1 through 3 to the output 2, R2 from 1 to 2.
+    using Kind = CircuitPart::Kind;
+    const std::optional<CircuitPart> R1 = partGiven(this, Kind::Resistor, QStringLiteral("R1"), txtr1, lblimp, 1, 3);
+    const std::optional<CircuitPart> L = partGiven(this, Kind::Inductor, QStringLiteral("L"), txtl, lblimp, 3, 2);
+    const std::optional<CircuitPart> R2 = partGiven(this, Kind::Resistor, QStringLiteral("R2"), txtR2, lblimp, 1, 2);
+    const std::optional<double> f = valueGiven(this, txtf);
+    if (!R1 || !L || !R2 || !f)
+        return std::nullopt;
+    return resonant::inSeries(this, {*R1, *L, *R2}, *f, 0);
 }
 
 } // namespace zf

@@ -12,6 +12,8 @@ class frmRLR : public CalculatorWindow
 
 public:
     frmRLR();
+    // The network in series between 50 Ω, at the frequency given.
+    std::optional<Circuit> circuit() const override;
 
 private:
     void calculate();

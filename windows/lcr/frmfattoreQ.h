@@ -17,7 +17,7 @@ private:
     void calculate();
 
     QGroupBox *Frame1;
-    QLabel *lblfrequenza, *lblzserie, *lblzparallelo, *lblqserie, *lbllbserie, *lblqparallelo, *lbllbparallelo;
+    QLabel *lblzserie, *lblqserie, *lbllbserie, *lblqparallelo, *lbllbparallelo;
     QPushButton *cmdcalcola, *cdmesci;
 };
 

@@ -16,7 +16,7 @@ public:
 private:
     void calculate();
 
-    QLabel *lblfrequenza, *lblzserie, *lblzparallelo, *lblqserie, *lbllbserie;
+    QLabel *lblzserie, *lblqserie, *lbllbserie;
     QPushButton *cmdcalcola, *cdmesci;
 };
 

@@ -1,9 +1,11 @@
 #include "windows/lcr/frmrisonanza.h"
 
 #include "calc/checked.h"
+#include "calc/circuitdesign.h"
 #include "calc/layout.h"
 #include "calc/numbers.h"
 #include "calc/windowregistry.h"
+#include "windows/lcr/resonantcircuit.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -74,6 +76,20 @@ void frmrisonanza::calculate()
     put(lbloutputreattanza, X, tr(kReactance) + formatFixed(X) + tr(kOhm));
     // Once gone, the explanation stays away until the window opens again.
     hide({lblfantasma});
+}
+
+std::optional<Circuit> frmrisonanza::circuit() const
+{
+    // L and C each from the ground to the line 1.
+    const std::optional<CircuitPart> L =
+        partGiven(this, CircuitPart::Kind::Inductor, QStringLiteral("L"), txtinduttanza, lbloutputfrequenza, 0, 1);
+    const std::optional<CircuitPart> C =
+        partGiven(this, CircuitPart::Kind::Capacitor, QStringLiteral("C"), txtcapacita, lbloutputfrequenza, 0, 1);
+    if (!L || !C)
+        return std::nullopt;
+    const double f0 = resonant::frequency(L->value, C->value);
+    return resonant::looselyCoupled(this, {*L, *C}, std::sqrt(L->value / C->value),
+                                    resonant::Coupling::ReactanceAtResonance, f0, f0);
 }
 
 } // namespace zf

@@ -11,6 +11,8 @@ class frmrisonanza : public CalculatorWindow
 
 public:
     frmrisonanza();
+    // The tank loosely coupled, at its resonance.
+    std::optional<Circuit> circuit() const override;
 
 private:
     void calculate();

@@ -4,6 +4,7 @@
 #include "calc/numbers.h"
 #include "calc/windowregistry.h"
 #include "windows/lcr/lctuning.h"
+#include "windows/lcr/resonantcircuit.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -78,6 +79,28 @@ void frmtuningrange::calculate()
     const double TR = positive(readBack(Cmax)) / positive(readBack(Cmin));
     put(lblout, smallest, tr(kCapacitances).arg(Cmin, Cmax));
     put(lbltr, TR, tr(kRange) + formatFixedDigits(TR, 1));
+}
+
+std::vector<NamedCircuit> frmtuningrange::namedCircuits() const
+{
+    // L and C each from the ground to the line 1.
+    const std::optional<CircuitPart> L =
+        partGiven(this, CircuitPart::Kind::Inductor, QStringLiteral("L"), txtl, lblout, 0, 1);
+    const std::optional<CircuitPart> smallest =
+        partShown(this, CircuitPart::Kind::Capacitor, QStringLiteral("Cmin"), lblout, 0, 1);
+    const std::optional<double> fmin = valueGiven(this, txtfmin), fmax = valueGiven(this, txtfmax);
+    if (!L || !smallest || !fmin || !fmax)
+        return {};
+    // The largest capacitance is shown beside the smallest, as the same calculation gives it.
+    CircuitPart largest = *smallest;
+    largest.name = QStringLiteral("Cmax");
+    largest.value = tuningPartner(*fmin / 1e6, L->value * 1e6) * 1e-12;
+    const auto tank = [&](const CircuitPart &C, double f) {
+        return resonant::looselyCoupled(this, {*L, C}, std::sqrt(L->value / C.value),
+                                        resonant::Coupling::ReactanceAtResonance, f,
+                                        resonant::frequency(L->value, C.value));
+    };
+    return {{QStringLiteral("FMIN"), tank(largest, *fmin)}, {QStringLiteral("FMAX"), tank(*smallest, *fmax)}};
 }
 
 } // namespace zf

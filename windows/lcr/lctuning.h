@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/calculatorwindow.h"
+#include "calc/circuit.h"
 #include "calc/layout.h"
 
 #include <QGridLayout>
@@ -9,6 +10,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <utility>
 
 namespace zf {
@@ -27,6 +29,12 @@ QString tuningName(Tuned quantity);
 // Every caption that the name and unit labels take, for the room they keep.
 QStringList tuningNames();
 QStringList tuningUnits();
+// The tuned circuit a tuning window shows: under `option`, the two values
+// given in `first` and `second` and the one `computed` shows; its L and C
+// loosely coupled, at the frequency. None while `computed` shows no value.
+std::optional<Circuit> tunedCircuit(const CalculatorWindow *window, int option, const QLineEdit *first,
+                                    const QLineEdit *second, const QLabel *computed);
+
 // The names and units of the two known quantities and of the computed one.
 void showTuningPrompts(int option, QLabel *const names[3], QLabel *const units[3]);
 
@@ -36,6 +44,12 @@ void showTuningPrompts(int option, QLabel *const names[3], QLabel *const units[3
 template <class Base>
 class TuningWindow : public Base
 {
+public:
+    std::optional<Circuit> circuit() const override
+    {
+        return tunedCircuit(this, Option1 ? Option1->selected() : -1, txtinput1, txtinput2, lblinput[3]);
+    }
+
 protected:
     using Base::Base;
 

@@ -1,5 +1,6 @@
 #include "windows/lcr/rlccircuit.h"
 
+#include "calc/circuitdesign.h"
 #include "calc/drawing.h"
 #include "calc/layout.h"
 #include "calc/numbers.h"
@@ -203,6 +204,20 @@ void RlcWindow::layOut(Drawing *network, std::initializer_list<QLabel *> resultL
                     values}),
             {nullptr, std::move(buttons)});
 }
+
+std::optional<std::vector<CircuitPart>> RlcWindow::partsGiven(const QLabel *shown, PartNodes r, PartNodes l,
+                                                              PartNodes c) const
+{
+    using Kind = CircuitPart::Kind;
+    const auto R = partGiven(this, Kind::Resistor, QStringLiteral("R"), txtr, shown, r.from, r.to);
+    const auto L = partGiven(this, Kind::Inductor, QStringLiteral("L"), txtl, shown, l.from, l.to);
+    const auto C = partGiven(this, Kind::Capacitor, QStringLiteral("C"), txtC, shown, c.from, c.to);
+    if (!R || !L || !C)
+        return std::nullopt;
+    return std::vector<CircuitPart>{*R, *L, *C};
+}
+
+double RlcWindow::frequencyGiven() const { return valueGiven(this, txtf).value_or(0); }
 
 double RlcWindow::degrees(double radians) { return radians * 180 / 3.14159265358979; }
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "calc/circuit.h"
 #include "windows/lcr/networkwindow.h"
 
 #include <QString>
 
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 namespace zf {
@@ -45,6 +47,15 @@ protected:
     void layOut(Drawing *network, std::initializer_list<QLabel *> resultLabels,
                 std::vector<QPushButton *> buttons);
     static double degrees(double radians);
+    // R, L and C as given, while `shown` shows the result calculated from
+    // them, with the nodes of each; none otherwise.
+    struct PartNodes {
+        int from, to;
+    };
+    std::optional<std::vector<CircuitPart>> partsGiven(const QLabel *shown, PartNodes r, PartNodes l,
+                                                       PartNodes c) const;
+    // The frequency given, in Hz.
+    double frequencyGiven() const;
 
     QLineEdit *txtr = nullptr, *txtl = nullptr, *txtC = nullptr, *txtf = nullptr;
     QPushButton *cmdcalcola = nullptr, *cmdchiudi = nullptr;

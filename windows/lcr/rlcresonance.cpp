@@ -1,6 +1,7 @@
 #include "windows/lcr/rlcresonance.h"
 
 #include "calc/drawing.h"
+#include "windows/lcr/resonantcircuit.h"
 #include "calc/layout.h"
 #include "calc/legends.h"
 #include "calc/schematic.h"
@@ -126,6 +127,31 @@ std::optional<RlcResonance> RlcResonanceWindow::readResonance()
         return std::nullopt;
     }
     return rlcResonance(R, L, C);
+}
+
+std::vector<NamedCircuit> RlcResonanceWindow::namedCircuits() const
+{
+    using Kind = CircuitPart::Kind;
+    const auto given = [this](Kind kind, const char *name, QLineEdit *field, int from, int to) {
+        return partGiven(this, kind, QString::fromLatin1(name), field, lblfrequenza, from, to);
+    };
+    // In series: from the input 1 through R, L and C to the output 2. The
+    // tank: C from the ground to the line 1, and R and L from 1 through 2 to
+    // the ground, as the drawing has them.
+    const auto R = given(Kind::Resistor, "R", txtR, 1, 3), L = given(Kind::Inductor, "L", txtL, 3, 4),
+               C = given(Kind::Capacitor, "C", txtC, 4, 2);
+    const std::optional<double> tankImpedance = quantities().valueShown(lblzparallelo);
+    if (!R || !L || !C || !tankImpedance || !(*tankImpedance > 0))
+        return {};
+    CircuitPart tankR = *R, tankL = *L, tankC = *C;
+    tankC.from = 0;
+    tankC.to = tankR.from = 1;
+    tankR.to = tankL.from = 2;
+    tankL.to = 0;
+    const double f0 = resonant::frequency(L->value, C->value);
+    return {{QStringLiteral("SERIE"), resonant::inSeries(this, {*R, *L, *C}, f0, f0)},
+            {QStringLiteral("PARALLELO"), resonant::looselyCoupled(this, {tankC, tankR, tankL}, *tankImpedance,
+                                                                   resonant::Coupling::ImpedanceAtResonance, f0, f0)}};
 }
 
 } // namespace zf

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/calculatorwindow.h"
+#include "calc/circuitdesign.h"
 
 #include <optional>
 
@@ -19,8 +20,14 @@ RlcResonance rlcResonance(double R, double L, double C);
 
 // What the two windows on a resonant R-L-C circuit share: the three inputs,
 // the series and parallel circuits drawn beside them, and the checks.
-class RlcResonanceWindow : public CalculatorWindow
+class RlcResonanceWindow : public CalculatorWindow, public DesignsSeveralCircuits
 {
+public:
+    std::optional<Circuit> circuit() const override { return firstCircuit(); }
+    // The series circuit between 50 Ω and the tank loosely coupled, at the
+    // resonance shown.
+    std::vector<NamedCircuit> namedCircuits() const override;
+
 protected:
     using CalculatorWindow::CalculatorWindow;
 
@@ -32,6 +39,8 @@ protected:
     std::optional<RlcResonance> readResonance();
 
     QLineEdit *txtC = nullptr, *txtL = nullptr, *txtR = nullptr;
+    // The resonant frequency and the tank's impedance at resonance, as both windows show them.
+    QLabel *lblfrequenza = nullptr, *lblzparallelo = nullptr;
 };
 
 } // namespace zf

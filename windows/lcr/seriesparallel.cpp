@@ -3,6 +3,7 @@
 #include "calc/drawing.h"
 #include "calc/layout.h"
 #include "calc/schematic.h"
+#include "windows/lcr/resonantcircuit.h"
 
 #include <QCoreApplication>
 #include <QBoxLayout>
@@ -201,6 +202,27 @@ void ImpedancePairWindow::declareQuantities(Unit firstUnit, Range firstRange, Un
     quantity(lblimpparallelo, Unit("Ω"));
     quantity(lblfases, Unit("°"));
     quantity(lblfasep, Unit("°"));
+}
+
+std::vector<NamedCircuit> ImpedancePairWindow::pairInSeriesAndParallel(CircuitPart::Kind first,
+                                                                       CircuitPart::Kind second) const
+{
+    const auto letter = [](CircuitPart::Kind kind) {
+        return kind == CircuitPart::Kind::Resistor   ? QStringLiteral("R")
+               : kind == CircuitPart::Kind::Inductor ? QStringLiteral("L")
+                                                     : QStringLiteral("C");
+    };
+    // In series from the input 1 through 3 to the output 2; in parallel both from 1 to 2.
+    const std::optional<CircuitPart> a = partGiven(this, first, letter(first), m_firstField, lblimpserie, 1, 3);
+    const std::optional<CircuitPart> b = partGiven(this, second, letter(second), m_secondField, lblimpserie, 3, 2);
+    const std::optional<double> f = valueGiven(this, txtf);
+    if (!a || !b || !f)
+        return {};
+    CircuitPart parallelA = *a, parallelB = *b;
+    parallelA.to = 2;
+    parallelB.from = 1;
+    return {{QStringLiteral("SERIE"), resonant::inSeries(this, {*a, *b}, *f, 0)},
+            {QStringLiteral("PARALLELO"), resonant::inSeries(this, {parallelA, parallelB}, *f, 0)}};
 }
 
 } // namespace zf

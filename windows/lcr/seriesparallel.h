@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/circuitdesign.h"
 #include "windows/lcr/networkwindow.h"
 
 #include <QPointF>
@@ -84,6 +85,10 @@ protected:
     // results as quantities; `extra` results are the window's own to declare.
     void declareQuantities(Unit firstUnit, Range firstRange, Unit secondUnit, Range secondRange);
     virtual void calculate() = 0;
+    // The two parts, of these kinds, in series ("SERIE") and in parallel
+    // ("PARALLELO"), each in series between 50 Ω at the frequency given;
+    // none while the series impedance shows no value.
+    std::vector<NamedCircuit> pairInSeriesAndParallel(CircuitPart::Kind first, CircuitPart::Kind second) const;
 
     QLineEdit *txtf = nullptr;
     QLabel *lblimpserie = nullptr, *lblimpparallelo = nullptr, *lblfases = nullptr, *lblfasep = nullptr;
