@@ -81,6 +81,8 @@ QLabel *CoilWindow::diameterLegend(Drawing *drawing, const QRectF &winding, doub
 
 namespace {
 
+const double kPi = 3.14159265358979;
+
 // The coil picture, in twips: the winding within its box, its length below
 // it, its diameter on the right.
 const QSize kCoilPicture(4900, 2600);
@@ -172,14 +174,14 @@ QString CoilWindow::warningText()
         "coilwindow", "ATTENZIONE: oltre 0.7 volte l'autorisonanza Q e induttanza non valgono"), QLatin1Char('.'));
 }
 
-double CoilWindow::workingFrequency(const CoilLoss &loss)
+std::optional<double> CoilWindow::workingFrequency(const CoilLoss &loss)
 {
     if (loss.frequency->text().trimmed().isEmpty())
-        return 0;
+        return 0.0;
     const double megahertz = read(loss.frequency);
     if (!(megahertz > 0) || !std::isfinite(megahertz)) {
         message(invalidDataMessage(), loss.frequency);
-        return -1;
+        return std::nullopt;
     }
     return megahertz;
 }
@@ -190,7 +192,7 @@ void CoilWindow::showLoss(const CoilLoss &loss, double megahertz, double microhe
     if (megahertz <= 0)
         return;
     const double ohm = coil::singleLayerLossResistance(turns, meanDiameter, pitch, wire, megahertz * 1e6);
-    const double quality = checkFinite(2 * 3.14159265358979 * megahertz * microhenry / ohm);
+    const double quality = checkFinite(2 * kPi * megahertz * microhenry / ohm);
     put(loss.quality, quality,
         QCoreApplication::translate("coilwindow", "Q della bobina : %1").arg(formatFixedDigits(quality, 0)));
     put(loss.resistance, ohm,
@@ -220,6 +222,7 @@ void CoilWindow::openedBy(const CalculatorWindow &opener)
         if (megahertz <= 0 && out.label->isVisible())
             if (const std::optional<double> shown = theirs.valueShown(out.label))
                 megahertz = inMegahertz(*shown, out.unit);
+    // Six significant digits: no working frequency needs more, and the field reads them whole.
     if (megahertz > 0)
         write(m_workingFrequency, QString::number(megahertz, 'g', 6));
 }

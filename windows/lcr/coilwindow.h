@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 class QLayout;
@@ -73,9 +74,9 @@ protected:
         QLabel *quality, *resistance, *warning;
     };
     CoilLoss coilLoss();
-    // The frequency in MHz, 0 where none is typed; a frequency that is not
-    // above zero is a fault, with the invalid-data message on its field.
-    double workingFrequency(const CoilLoss &loss);
+    // The frequency in MHz, 0 where none is typed; none, after the
+    // invalid-data message on its field, for a frequency not above zero.
+    std::optional<double> workingFrequency(const CoilLoss &loss);
     // Writes and shows the coil's Q and loss resistance at `megahertz` (none
     // where it is 0), and the warning where that is above 0,7 of the
     // self-resonance (0 where the window gives none). Lengths in mm, the

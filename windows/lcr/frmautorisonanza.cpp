@@ -92,8 +92,8 @@ void frmautorisonanza::calculate()
     const double D = read(txtdiametro), Lc = read(txtlunghezza), N = read(txtnr);
     if (!dataPresent({Lc, D, N}, MissingRule::NonPositive, txtnr))
         return;
-    const double megahertz = workingFrequency(m_loss);
-    if (megahertz < 0)
+    const std::optional<double> megahertz = workingFrequency(m_loss);
+    if (!megahertz)
         return;
     if (Lc / D > 50 || Lc / D < 0.1) {
         message({tr("RAPPORTO DIAMETRO LUNGHEZZA ASSURDO"), errorTitle()}, txtnr);
@@ -124,7 +124,7 @@ void frmautorisonanza::calculate()
         style::applyResult(l);
     show({Frame1});
     // The wire of the whole pitch, close-wound, as no wire is given.
-    showLoss(m_loss, megahertz, L, N, D, Lc / N, Lc / N, fr);
+    showLoss(m_loss, *megahertz, L, N, D, Lc / N, Lc / N, fr);
 }
 
 } // namespace zf

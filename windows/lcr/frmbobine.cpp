@@ -100,8 +100,8 @@ void frmbobine::calculate()
         message(missingDataMessage(), txtinput);
         return;
     }
-    const double megahertz = workingFrequency(m_loss);
-    if (megahertz < 0)
+    const std::optional<double> megahertz = workingFrequency(m_loss);
+    if (!megahertz)
         return;
     double N = 0, microhenry = X;
     if (Option1->isSelected(0)) {
@@ -137,7 +137,7 @@ void frmbobine::calculate()
         show({lblautorisonanza});
     }
     // The largest wire the pitch takes, close-wound.
-    showLoss(m_loss, megahertz, microhenry, N, D, Lc / N, Lc / N, srf);
+    showLoss(m_loss, *megahertz, microhenry, N, D, Lc / N, Lc / N, srf);
 }
 
 } // namespace zf

@@ -159,8 +159,8 @@ void frmmicrobobine::calculate()
     const double D = read(txtdiametrobobina), d = read(txtdiametrofilo), X = read(txtinput), Sp = read(txtspazio);
     if (!dataPresent({Sp, d, D, X}, MissingRule::NonPositive, txtinput))
         return;
-    const double megahertz = workingFrequency(m_loss);
-    if (megahertz < 0)
+    const std::optional<double> megahertz = workingFrequency(m_loss);
+    if (!megahertz)
         return;
     // The turns' pitch and their diameter at the wire centres.
     const double pitch = Sp + d, diameter = D + d;
@@ -203,7 +203,7 @@ void frmmicrobobine::calculate()
     show({lbloutput, lbllunghezzafilo, lbllungbobina, lblresistenza});
     if (N >= 1)
         show({lblautorisonanza});
-    showLoss(m_loss, megahertz, microhenry, N, diameter, pitch, d, srf);
+    showLoss(m_loss, *megahertz, microhenry, N, diameter, pitch, d, srf);
 }
 
 } // namespace zf
