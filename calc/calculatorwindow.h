@@ -88,6 +88,9 @@ public:
     // (circuit.h), for its response, standard parts and netlist; none where
     // the window designs no circuit or shows no results.
     virtual std::optional<Circuit> circuit() const { return std::nullopt; }
+    // Called when `opener` opens this window beside itself, or brings it
+    // forward: a window may take a value the opener holds as its default.
+    virtual void openedBy(const CalculatorWindow &opener) { (void)opener; }
     // The buttons that run the calculation, known by their role.
     std::vector<QAbstractButton *> calculateButtons() const;
     // Controls whose text or visibility keeps a state of the window's own

@@ -97,6 +97,8 @@ CalculatorWindow *openCompanionOf(CalculatorWindow *window, const QString &form,
     CalculatorWindow *companion = openWindow(form, mode);
     if (companion && at)
         companion->moveTwips(at->x(), at->y());
+    if (companion)
+        companion->openedBy(*window);
     return companion;
 }
 

@@ -38,6 +38,26 @@
         <source>Bobina in aria con le sue misure</source>
         <translation>Air-wound coil with its dimensions</translation>
     </message>
+    <message>
+        <source>frequenza di lavoro in MHz</source>
+        <translation>working frequency in MHz</translation>
+    </message>
+    <message>
+        <source>facoltativa: per il Q e la resistenza di perdita</source>
+        <translation>optional: for the Q and the loss resistance</translation>
+    </message>
+    <message>
+        <source>ATTENZIONE: oltre 0.7 volte l&apos;autorisonanza Q e induttanza non valgono</source>
+        <translation>WARNING: above 0.7 times the self-resonance the Q and inductance do not hold</translation>
+    </message>
+    <message>
+        <source>Q della bobina : %1</source>
+        <translation>coil Q : %1</translation>
+    </message>
+    <message>
+        <source>resistenza di perdita in serie : %1 Ω</source>
+        <translation>series loss resistance : %1 Ω</translation>
+    </message>
 </context>
 <context>
     <name>constantkfilter</name>

@@ -2,7 +2,10 @@
 
 #include "calc/numbers.h"
 
+#include <algorithm>
 #include <cmath>
+#include <complex>
+#include <iterator>
 
 namespace zf::coil {
 
@@ -140,6 +143,99 @@ double copperSurfaceCurrentFrequency(double diameter)
     const double resistivity = 1.724e-8;  // Ω m, annealed copper at 20 °C
     const double depth = diameter / 2 / 10 / 1000;  // m
     return resistivity / (kPi * 4e-7 * kPi * depth * depth);
+}
+
+namespace {
+
+const double kCopperResistivity = 1.7241e-8;  // Ω m, annealed copper at 20 °C
+
+// Medhurst's ratios (Wireless Engineer, 1947), a row for each pitch over
+// wire, from close turns to turns far apart, a column for each length over
+// diameter; the rows are placed by wire over pitch, which runs from 1 to 0.
+const double kMedhurstLengths[] = {0, 0.2, 0.4, 0.6, 0.8, 1, 2, 4, 6, 8, 10};
+const struct {
+    double wireOverPitch;
+    double factor[std::size(kMedhurstLengths)];
+} kMedhurstRows[] = {
+    {1 / 1.0, {5.31, 5.45, 5.65, 5.80, 5.80, 5.55, 4.10, 3.54, 3.31, 3.20, 3.14}},
+    {1 / 1.1, {3.73, 3.84, 3.99, 4.11, 4.17, 4.10, 3.36, 3.05, 2.92, 2.90, 2.87}},
+    {1 / 1.2, {2.74, 2.83, 2.97, 3.10, 3.20, 3.17, 2.74, 2.60, 2.60, 2.62, 2.62}},
+    {1 / 1.4, {1.74, 1.81, 1.99, 2.09, 2.18, 2.21, 2.04, 1.98, 1.95, 1.93, 1.92}},
+    {1 / 1.6, {1.44, 1.46, 1.55, 1.64, 1.72, 1.74, 1.64, 1.62, 1.61, 1.60, 1.60}},
+    {1 / 2.0, {1.16, 1.18, 1.21, 1.26, 1.31, 1.34, 1.31, 1.32, 1.32, 1.32, 1.33}},
+    {1 / 3.0, {1.07, 1.08, 1.08, 1.10, 1.12, 1.13, 1.12, 1.12, 1.12, 1.12, 1.12}},
+    {1 / 4.0, {1.03, 1.03, 1.04, 1.05, 1.06, 1.07, 1.07, 1.07, 1.07, 1.07, 1.07}},
+    {1 / 5.0, {1.02, 1.02, 1.03, 1.03, 1.04, 1.04, 1.04, 1.04, 1.04, 1.04, 1.04}},
+    // Turns far apart are straight wire to each other.
+    {0, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
+};
+
+// The factor of one row at a length over diameter within the table.
+double medhurstRowAt(const double (&factor)[std::size(kMedhurstLengths)], double lengthOverDiameter)
+{
+    const auto upper = std::upper_bound(std::begin(kMedhurstLengths), std::end(kMedhurstLengths) - 1,
+                                        lengthOverDiameter);
+    const std::size_t i = std::size_t(upper - std::begin(kMedhurstLengths)) - 1;
+    const double share = (lengthOverDiameter - kMedhurstLengths[i]) / (kMedhurstLengths[i + 1] - kMedhurstLengths[i]);
+    return factor[i] + share * (factor[i + 1] - factor[i]);
+}
+
+} // namespace
+
+double copperSkinDepth(double hertz)
+{
+    return std::sqrt(kCopperResistivity / (kPi * positive(hertz) * 4e-7 * kPi)) * 1000;
+}
+
+double copperDcResistance(double length, double diameter)
+{
+    const double area = kPi * positive(diameter) * diameter / 4;
+    return kCopperResistivity * 1000 * nonNegative(length) / area;
+}
+
+double roundWireResistanceRatio(double diameter, double hertz)
+{
+    const double x = positive(diameter) / 2 / copperSkinDepth(hertz);
+    // Well beyond a few skin depths the series below loses its digits to
+    // cancellation, and the asymptotic expansion is exact to a few parts in a
+    // million.
+    if (x >= 12)
+        return x / 2 + 0.25 + 3 / (32 * x);
+    // The wire's internal impedance over its resistance to direct current is
+    // (ka/2) J0(ka) / J1(ka), with k = (1 − j)/δ; J0 and J1 by their series.
+    const std::complex<double> z(x, -x), q = -z * z / 4.0;
+    std::complex<double> j0 = 0, j1 = 0, term = 1;
+    for (int k = 0; k < 200; ++k) {
+        j0 += term;
+        j1 += term / double(k + 1);
+        term *= q / double((k + 1) * (k + 1));
+        if (std::abs(term) < 1e-17 * std::abs(j0) && k > 2)
+            break;
+    }
+    j1 *= z / 2.0;
+    return (z / 2.0 * j0 / j1).real();
+}
+
+double medhurstProximityFactor(double lengthOverDiameter, double pitchOverWire)
+{
+    if (!(pitchOverWire >= 1) || !(lengthOverDiameter >= 0) || !std::isfinite(pitchOverWire))
+        throw ArithmeticFault{};
+    const double across = std::min(lengthOverDiameter, kMedhurstLengths[std::size(kMedhurstLengths) - 1]);
+    const double wireOverPitch = 1 / pitchOverWire;
+    std::size_t row = 0;
+    while (kMedhurstRows[row + 1].wireOverPitch > wireOverPitch)
+        ++row;
+    const auto &closer = kMedhurstRows[row], &apart = kMedhurstRows[row + 1];
+    const double share = (closer.wireOverPitch - wireOverPitch) / (closer.wireOverPitch - apart.wireOverPitch);
+    const double a = medhurstRowAt(closer.factor, across), b = medhurstRowAt(apart.factor, across);
+    return a + share * (b - a);
+}
+
+double singleLayerLossResistance(double turns, double meanDiameter, double pitch, double wire, double hertz)
+{
+    const double helix = positive(turns) * std::hypot(kPi * positive(meanDiameter), positive(pitch));
+    const double proximity = medhurstProximityFactor(turns * pitch / meanDiameter, pitch / positive(wire));
+    return copperDcResistance(helix, wire) * roundWireResistanceRatio(wire, hertz) * proximity;
 }
 
 } // namespace zf::coil

@@ -62,4 +62,31 @@ double straightWireInductanceAtRadioFrequency(double length, double diameter);
 // radio-frequency inductance holds.
 double copperSurfaceCurrentFrequency(double diameter);
 
+// The depth below a copper surface at which a current of `hertz` falls to 1/e
+// of its value there, in mm: √(ρ / (π f µ0)), with annealed copper at 20 °C
+// (1,7241e-8 Ω m), 0,0661 mm at 1 MHz.
+double copperSkinDepth(double hertz);
+// The resistance of a copper wire of `length` and `diameter` (mm) to direct
+// current, in Ω.
+double copperDcResistance(double length, double diameter);
+// How many times its resistance to direct current a straight round copper
+// wire of `diameter` (mm) has at `hertz`: the exact solution of the current
+// in a round wire (Bessel functions of a complex argument), 1 at low
+// frequencies, r / 2δ + 1/4 where the skin depth δ is well below the radius r.
+double roundWireResistanceRatio(double diameter, double hertz);
+// Medhurst's measured proximity factor of a single-layer solenoid: how many
+// times the resistance of its wire, straightened out, at the same (high)
+// frequency the coil's resistance is, from his table by the coil's length
+// over its diameter (0 to 10; beyond them the nearest edge) and the pitch
+// over the wire's diameter (1 for close turns, to 5, and 1 far apart);
+// between the table's rows and columns, linearly in each. A pitch below the
+// wire's diameter is a fault.
+double medhurstProximityFactor(double lengthOverDiameter, double pitchOverWire);
+// The series loss resistance of a single-layer coil of round copper wire at
+// `hertz`, in Ω (lengths in mm, `meanDiameter` at the wire centres): the
+// wire along the helix, with its skin effect, times Medhurst's proximity
+// factor. His factors were measured with the current in a thin skin, so a
+// wire only a few skin depths thick comes out somewhat too lossy.
+double singleLayerLossResistance(double turns, double meanDiameter, double pitch, double wire, double hertz);
+
 } // namespace zf::coil

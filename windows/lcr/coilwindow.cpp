@@ -2,9 +2,14 @@
 
 #include "calc/drawing.h"
 #include "calc/layout.h"
+#include "calc/grouping.h"
+#include "calc/messages.h"
+#include "calc/numbers.h"
+#include "calc/quantities.h"
 #include "calc/narrowdimension.h"
 #include "calc/schematic.h"
 #include "calc/twips.h"
+#include "windows/lcr/coilformulas.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -16,6 +21,7 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <cmath>
 
 namespace zf {
 
@@ -74,6 +80,8 @@ QLabel *CoilWindow::diameterLegend(Drawing *drawing, const QRectF &winding, doub
 }
 
 namespace {
+
+const double kPi = 3.14159265358979;
 
 // The coil picture, in twips: the winding within its box, its length below
 // it, its diameter on the right.
@@ -139,6 +147,84 @@ CoilWindow::CoilPicture CoilWindow::coilPicture()
     drw->place(lbll, QRect(int(kWindingBox.left()), int(kLengthY) + 60, int(kWindingBox.width()), 300));
     QLabel *lbld = diameterLegend(drw, QRectF(kWindingBox), kDiameterX);
     return {drw, lbll, lbld};
+}
+
+CoilWindow::CoilLoss CoilWindow::coilLoss()
+{
+    CoilLoss loss;
+    loss.prompt = label("lblfrequenza", QCoreApplication::translate("coilwindow", "frequenza di lavoro in MHz"),
+                        Tip(QCoreApplication::translate("coilwindow", "facoltativa: per il Q e la resistenza di perdita")));
+    loss.frequency = field("txtfrequenza");
+    input(loss.frequency, loss.prompt, Unit("MHz"), {0.01, 1000});
+    loss.quality = result("lblq", Unit());
+    loss.resistance = result("lblrperdita", Unit("Ω"));
+    loss.warning = result("lblavviso", Unit::text());
+    reserve(loss.warning, {warningText()});
+    setColor(loss.warning, Qt::red);
+    setBold(loss.warning);
+    hide({loss.quality, loss.resistance, loss.warning});
+    results({loss.quality, loss.resistance, loss.warning}, {loss.frequency}, OnEdit::Hide);
+    m_workingFrequency = loss.frequency;
+    return loss;
+}
+
+QString CoilWindow::warningText()
+{
+    return inRegionalFormat(QCoreApplication::translate(
+        "coilwindow", "ATTENZIONE: oltre 0.7 volte l'autorisonanza Q e induttanza non valgono"), QLatin1Char('.'));
+}
+
+std::optional<double> CoilWindow::workingFrequency(const CoilLoss &loss)
+{
+    if (loss.frequency->text().trimmed().isEmpty())
+        return 0.0;
+    const double megahertz = read(loss.frequency);
+    if (!(megahertz > 0) || !std::isfinite(megahertz)) {
+        message(invalidDataMessage(), loss.frequency);
+        return std::nullopt;
+    }
+    return megahertz;
+}
+
+void CoilWindow::showLoss(const CoilLoss &loss, double megahertz, double microhenry, double turns,
+                          double meanDiameter, double pitch, double wire, double selfResonance)
+{
+    if (megahertz <= 0)
+        return;
+    const double ohm = coil::singleLayerLossResistance(turns, meanDiameter, pitch, wire, megahertz * 1e6);
+    const double quality = checkFinite(2 * kPi * megahertz * microhenry / ohm);
+    put(loss.quality, quality,
+        QCoreApplication::translate("coilwindow", "Q della bobina : %1").arg(formatFixedDigits(quality, 0)));
+    put(loss.resistance, ohm,
+        QCoreApplication::translate("coilwindow", "resistenza di perdita in serie : %1 Ω").arg(formatFixedDigits(ohm)));
+    show({loss.quality, loss.resistance});
+    if (selfResonance > 0 && megahertz > 0.7 * selfResonance) {
+        put(loss.warning, warningText());
+        show({loss.warning});
+    }
+}
+
+void CoilWindow::openedBy(const CalculatorWindow &opener)
+{
+    if (!m_workingFrequency || !m_workingFrequency->text().trimmed().isEmpty())
+        return;
+    const auto inMegahertz = [](double value, const Unit &unit) {
+        return unit.siSymbol() == QStringLiteral("Hz") && value > 0 && std::isfinite(value)
+                   ? value * unit.siFactor() / 1e6 : 0.0;
+    };
+    // The first frequency typed in the opener, else the first it shows.
+    double megahertz = 0;
+    const Quantities &theirs = opener.quantities();
+    for (const InputDeclaration &in : theirs.inputs())
+        if (megahertz <= 0 && in.field->isVisible())
+            megahertz = inMegahertz(parseLeadingNumber(in.field->text()), in.unit);
+    for (const ResultQuantity &out : theirs.results())
+        if (megahertz <= 0 && out.label->isVisible())
+            if (const std::optional<double> shown = theirs.valueShown(out.label))
+                megahertz = inMegahertz(*shown, out.unit);
+    // Six significant digits: no working frequency needs more, and the field reads them whole.
+    if (megahertz > 0)
+        write(m_workingFrequency, QString::number(megahertz, 'g', 6));
 }
 
 QLayout *hiddenResultRows(std::initializer_list<QLabel *> results)

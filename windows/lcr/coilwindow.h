@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 class QLayout;
@@ -62,8 +63,32 @@ protected:
     // arrows between the ends, the arrows point in from outside.
     static void paintLength(QPainter &p, double left, double right, double y);
 
+    // The working frequency and what the coil loses there: its Q, its series
+    // loss resistance (skin effect and Medhurst's proximity factor) and,
+    // near its self-resonance, a warning in the warning style. The frequency
+    // is optional: with none typed the three stay hidden. Opened from another
+    // window, an empty frequency takes the first frequency that window holds.
+    struct CoilLoss {
+        QLabel *prompt;
+        QLineEdit *frequency;  // MHz
+        QLabel *quality, *resistance, *warning;
+    };
+    CoilLoss coilLoss();
+    // The frequency in MHz, 0 where none is typed; none, after the
+    // invalid-data message on its field, for a frequency not above zero.
+    std::optional<double> workingFrequency(const CoilLoss &loss);
+    // Writes and shows the coil's Q and loss resistance at `megahertz` (none
+    // where it is 0), and the warning where that is above 0,7 of the
+    // self-resonance (0 where the window gives none). Lengths in mm, the
+    // diameter at the wire centres.
+    void showLoss(const CoilLoss &loss, double megahertz, double microhenry, double turns, double meanDiameter,
+                  double pitch, double wire, double selfResonance);
+    void openedBy(const CalculatorWindow &opener) override;
+    static QString warningText();
+
 private:
     double m_coilLength = 0, m_coilDiameter = 0;
+    QLineEdit *m_workingFrequency = nullptr;
     std::vector<Drawing *> m_coilDrawings;
 };
 

@@ -36,6 +36,7 @@ frmautorisonanza::frmautorisonanza()
     QLabel *promptL = label({}, tr("lunghezza bobina  in millimetri"));
     txtlunghezza = field("txtlunghezza");
     input(txtlunghezza, promptL, Unit("mm"), {0, HUGE_VAL});
+    m_loss = coilLoss();
 
     const CoilPicture picture = coilPicture();
     lbll = picture.lbll;
@@ -67,15 +68,18 @@ frmautorisonanza::frmautorisonanza()
     cmdesci = button("cmdesci", tr("E X I T"));
     cmdchiamaawg = button("cmdchiamaawg", tr("CONVERSIONI AWG"));
 
-    Frame1->setLayout(column({lblinduttanza, lbllunghezzafilo, lblcp, lblf}));
+    Frame1->setLayout(column({lblinduttanza, lbllunghezzafilo, lblcp, lblf, m_loss.quality, m_loss.resistance,
+                              m_loss.warning}));
     // The results go under the inputs, beside the coil and its note: no band waits for them.
-    setBody(row({column({row({grid({{promptN, txtnr}, {promptD, txtdiametro}, {promptL, txtlunghezza}}), nullptr}),
+    setBody(row({column({row({grid({{promptN, txtnr}, {promptD, txtdiametro}, {promptL, txtlunghezza},
+                                        {m_loss.prompt, m_loss.frequency}}), nullptr}),
                          semiempirical,
                          Frame1, nullptr}),
                  column({picture.drawing, medhurst, definition, nullptr})}),
             {decimals, {cmdcalcola, cmdchiamaawg, cmdesci}});
 
     results({Frame1}, {txtnr, txtdiametro, txtlunghezza}, OnEdit::Hide);
+    results({m_loss.quality, m_loss.resistance, m_loss.warning}, {txtnr, txtdiametro, txtlunghezza}, OnEdit::Hide);
     results({lbll, lbld}, {txtnr, txtdiametro, txtlunghezza}, OnEdit::Restore);
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);
@@ -87,6 +91,9 @@ void frmautorisonanza::calculate()
 {
     const double D = read(txtdiametro), Lc = read(txtlunghezza), N = read(txtnr);
     if (!dataPresent({Lc, D, N}, MissingRule::NonPositive, txtnr))
+        return;
+    const std::optional<double> megahertz = workingFrequency(m_loss);
+    if (!megahertz)
         return;
     if (Lc / D > 50 || Lc / D < 0.1) {
         message({tr("RAPPORTO DIAMETRO LUNGHEZZA ASSURDO"), errorTitle()}, txtnr);
@@ -118,6 +125,8 @@ void frmautorisonanza::calculate()
     for (QLabel *l : {lbll, lbld})
         style::applyResult(l);
     show({Frame1});
+    // The wire of the whole pitch, close-wound, as no wire is given.
+    showLoss(m_loss, *megahertz, L, N, D, Lc / N, Lc / N, fr);
 }
 
 } // namespace zf

@@ -21,6 +21,7 @@ private:
     QLabel *lblinduttanza, *lbllunghezzafilo, *lblcp, *lblf;
     QLabel *lbll, *lbld;
     QPushButton *cmdcalcola, *cmdesci, *cmdchiamaawg;
+    CoilLoss m_loss;
 };
 
 } // namespace zf

@@ -34,6 +34,7 @@ frmbobine::frmbobine()
     lbllunghezza = label("lbllunghezza", tr("lunghezza bobina  in millimetri"));
     txtlunghezza = field("txtlunghezza", {}, Tip(tr("digitare un dato compatibile con la sezione del filo")));
     input(txtlunghezza, lbllunghezza, Unit("mm"), {0, HUGE_VAL});
+    m_loss = coilLoss();
     cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdesci = button("cmdesci", tr("E X I T"));
     cmdchiamaawg = button("cmdchiamaawg", tr("CONVERSIONI AWG"));
@@ -64,13 +65,17 @@ frmbobine::frmbobine()
         "più facile la costruzione di bobine a spire spaziate."));
 
     setBody(column({row({column({Frame1,
-                                 grid({{lblinput, txtinput}, {lbldiametro, txtdiametro}, {lbllunghezza, txtlunghezza}}),
+                                 grid({{lblinput, txtinput}, {lbldiametro, txtdiametro}, {lbllunghezza, txtlunghezza},
+                                       {m_loss.prompt, m_loss.frequency}}),
                                  nullptr}),
                          column({picture.drawing, ratio})}),
-                    hiddenResultRows({lbloutput, lbllunghezzafilo, lblautorisonanza}), theory, formula, length}),
+                    hiddenResultRows({lbloutput, lbllunghezzafilo, lblautorisonanza, m_loss.quality, m_loss.resistance,
+                                      m_loss.warning}),
+                    theory, formula, length}),
             {decimals, {cmdcalcola, cmdchiamaawg, cmdaprevhf, cmdesci}});
 
-    results({lbloutput, lbllunghezzafilo, lblautorisonanza}, {txtinput, txtdiametro, txtlunghezza}, OnEdit::Hide);
+    results({lbloutput, lbllunghezzafilo, lblautorisonanza, m_loss.quality, m_loss.resistance, m_loss.warning},
+            {txtinput, txtdiametro, txtlunghezza}, OnEdit::Hide);
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);
     coilShapeFollows(txtlunghezza, txtdiametro);
@@ -82,7 +87,7 @@ frmbobine::frmbobine()
 
 void frmbobine::optionClick(int index)
 {
-    hide({lbloutput, lbllunghezzafilo, lblautorisonanza});
+    hide({lbloutput, lbllunghezzafilo, lblautorisonanza, m_loss.quality, m_loss.resistance, m_loss.warning});
     lblinput->setText(modePrompt(index));
     setUnit(txtinput, modeUnit(index));
 }
@@ -95,7 +100,10 @@ void frmbobine::calculate()
         message(missingDataMessage(), txtinput);
         return;
     }
-    double N = 0;
+    const std::optional<double> megahertz = workingFrequency(m_loss);
+    if (!megahertz)
+        return;
+    double N = 0, microhenry = X;
     if (Option1->isSelected(0)) {
         // A tiny inductance can round to 0,0 turns, which leaves no pitch.
         N = positive(roundedFixed(std::sqrt((0.45 + Lc / D) * 1000 * X / D), 1));
@@ -107,6 +115,7 @@ void frmbobine::calculate()
     } else {
         N = X;
         const double inductance = D * N * N / ((0.45 + Lc / D) * 1000);
+        microhenry = inductance;
         const QString L = formatFixedDigits(inductance, 2);
         const double P = roundedFixed(Lc / N);
         const double W = intPart(N * 3.14 * D / 10);
@@ -120,12 +129,15 @@ void frmbobine::calculate()
         style::applyResult(l);
     show({lbloutput, lbllunghezzafilo});
     // A helix of at least one turn resonates as a line; less is no coil.
+    double srf = 0;
     if (N >= 1) {
-        const double srf = coil::selfResonantFrequency(N, D, Lc);
+        srf = coil::selfResonantFrequency(N, D, Lc);
         put(lblautorisonanza, srf, tr("autorisonanza della bobina libera : ")
                                        + formatFixed(srf, std::max(1, 3 - int(std::floor(std::log10(srf))))) + tr(" MHz"));
         show({lblautorisonanza});
     }
+    // The largest wire the pitch takes, close-wound.
+    showLoss(m_loss, *megahertz, microhenry, N, D, Lc / N, Lc / N, srf);
 }
 
 } // namespace zf

@@ -24,6 +24,7 @@ private:
     QPushButton *cmdcalcola, *cmdesci, *cmdchiamaawg, *cmdaprevhf;
     QLabel *lbloutput, *lbllunghezzafilo, *lblautorisonanza;
     QLabel *lbll, *lbld;
+    CoilLoss m_loss;
 };
 
 } // namespace zf

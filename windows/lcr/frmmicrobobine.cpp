@@ -53,6 +53,7 @@ frmmicrobobine::frmmicrobobine()
     lblspazio = label("lblspazio", tr("spazio spira/spira in millimetri  (Sp)"));
     txtspazio = field("txtspazio");
     input(txtspazio, lblspazio, Unit("mm"), {0, HUGE_VAL});
+    m_loss = coilLoss();
     cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdesci = button("cmdesci", tr("E X I T"));
     cmdchiamaawg = button("cmdchiamaawg", tr("CONVERSIONI AWG"));
@@ -109,13 +110,18 @@ frmmicrobobine::frmmicrobobine()
                                  grid({{lblinput, txtinput},
                                        {lbldiametro, txtdiametrobobina},
                                        {lbllunghezza, txtdiametrofilo},
-                                       {lblspazio, txtspazio}}),
+                                       {lblspazio, txtspazio},
+                                       {m_loss.prompt, m_loss.frequency}}),
                                  nullptr}),
                          drw}),
-                    hiddenResultRows({lbloutput, lbllungbobina, lbllunghezzafilo, lblresistenza, lblautorisonanza}), spacing, theory, other}),
+                    hiddenResultRows({lbloutput, lbllungbobina, lbllunghezzafilo, lblresistenza, lblautorisonanza,
+                                      m_loss.quality, m_loss.resistance, m_loss.warning}),
+                    spacing, theory, other}),
             {decimals, {cmdcalcola, cmdchiamaawg, cmdaprebobineHF, cmdesci}});
 
-    results({lbloutput, lbllungbobina, lbllunghezzafilo, lblresistenza, lblautorisonanza}, {txtinput, txtdiametrobobina, txtdiametrofilo, txtspazio},
+    results({lbloutput, lbllungbobina, lbllunghezzafilo, lblresistenza, lblautorisonanza, m_loss.quality,
+             m_loss.resistance, m_loss.warning},
+            {txtinput, txtdiametrobobina, txtdiametrofilo, txtspazio},
             OnEdit::Hide);
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);
@@ -141,7 +147,8 @@ void frmmicrobobine::resetLegends()
 
 void frmmicrobobine::optionClick(int index)
 {
-    hide({lbloutput, lbllunghezzafilo, lbllungbobina, lblresistenza, lblautorisonanza});
+    hide({lbloutput, lbllunghezzafilo, lbllungbobina, lblresistenza, lblautorisonanza, m_loss.quality,
+          m_loss.resistance, m_loss.warning});
     resetLegends();
     lblinput->setText(modePrompt(index));
     setUnit(txtinput, index == 0 ? Unit("µH") : Unit());
@@ -152,9 +159,12 @@ void frmmicrobobine::calculate()
     const double D = read(txtdiametrobobina), d = read(txtdiametrofilo), X = read(txtinput), Sp = read(txtspazio);
     if (!dataPresent({Sp, d, D, X}, MissingRule::NonPositive, txtinput))
         return;
+    const std::optional<double> megahertz = workingFrequency(m_loss);
+    if (!megahertz)
+        return;
     // The turns' pitch and their diameter at the wire centres.
     const double pitch = Sp + d, diameter = D + d;
-    double N = 0;
+    double N = 0, microhenry = X;
     if (Option1->isSelected(0)) {
         // An inductance so small that it rounds to no turns at all is no coil.
         N = positive(roundedFixed(coil::singleLayerTurnsFor(X, diameter, pitch, d), 2));
@@ -162,6 +172,7 @@ void frmmicrobobine::calculate()
     } else {
         N = X;
         const double L = positive(roundedFixed(coil::singleLayerInductance(N, diameter, pitch, d), 6));
+        microhenry = L;
         if (L > 1)
             put(lbloutput, {L, Unit("µH")}, tr("µHenry :   ") + formatFixed(L, 6));
         else
@@ -176,8 +187,9 @@ void frmmicrobobine::calculate()
     // Copper at 20 °C, 1,724e-8 Ω m: the wire's resistance to direct current.
     const double milliohm = 1.724e-8 * (W / 100) / (kPi * d * d / 4 * 1e-6) * 1000;
     put(lblresistenza, milliohm, tr("resistenza del filo di rame in corrente continua : ") + formatFixedDigits(milliohm, 1) + tr(" mΩ"));
+    double srf = 0;
     if (N >= 1) {
-        const double srf = coil::selfResonantFrequency(N, diameter, N * pitch);
+        srf = coil::selfResonantFrequency(N, diameter, N * pitch);
         put(lblautorisonanza, srf, tr("autorisonanza della bobina libera : ") + formatFixed(srf, std::max(1, 3 - int(std::floor(std::log10(srf)))))
                                        + tr(" MHz"));
     }
@@ -191,6 +203,7 @@ void frmmicrobobine::calculate()
     show({lbloutput, lbllunghezzafilo, lbllungbobina, lblresistenza});
     if (N >= 1)
         show({lblautorisonanza});
+    showLoss(m_loss, *megahertz, microhenry, N, diameter, pitch, d, srf);
 }
 
 } // namespace zf

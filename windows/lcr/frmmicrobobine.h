@@ -35,6 +35,7 @@ private:
     double m_wireShare = 0.5;
     // The turns drawn: those of the coil, as many as the drawing can show.
     int m_turnsDrawn = 5;
+    CoilLoss m_loss;
 };
 
 } // namespace zf

@@ -129,3 +129,85 @@ TEST(CoilFormulas, StraightWireInBothRegimes)
 
 } // namespace
 } // namespace zf
+
+namespace zf {
+namespace {
+
+// Copper's skin depth √(ρ / (π f µ0)) with ρ = 1.7241e-8 Ω m: 66.09 µm at
+// 1 MHz, falling as 1/√f (20.90 µm at 10 MHz); and a wire's resistance to
+// direct current, ρ l / (π d²/4): 1 m of 1 mm wire is 21.95 mΩ.
+TEST(CoilLoss, SkinDepthAndDirectCurrentResistanceOfCopper)
+{
+    EXPECT_NEAR(coil::copperSkinDepth(1e6), 0.066085, 1e-5);
+    EXPECT_NEAR(coil::copperSkinDepth(10e6), 0.020898, 1e-5);
+    EXPECT_NEAR(coil::copperDcResistance(1000, 1), 0.021952, 1e-5);
+    EXPECT_THROW(coil::copperSkinDepth(0), ArithmeticFault);
+    EXPECT_THROW(coil::copperDcResistance(1000, 0), ArithmeticFault);
+}
+
+// The ratio of a round wire's resistance to its resistance to direct current,
+// against Terman's table of the exact (Bessel function) solution (F. E.
+// Terman, Radio Engineers' Handbook, 1943, skin effect in round wires), by
+// his x = √2 r / δ; and the limits by hand: 1 + x⁴/192 at low frequencies,
+// r/2δ + 1/4 + 3δ/32r where the skin is thin (r = 20 δ: 10.2547).
+TEST(CoilLoss, RoundWireResistanceRatioFromDirectCurrentToThinSkin)
+{
+    const double depth = coil::copperSkinDepth(1e6);
+    const struct {
+        double x, ratio, tolerance;
+    } table[] = {
+        {0.5, 1 + 0.0625 / 192, 1e-5}, {1, 1.005, 5e-4},   {2, 1.078, 5e-4},
+        {3, 1.318, 5e-4},              {5, 2.043, 5e-4},   {10, 3.799, 5e-4},
+        {20 * std::sqrt(2.0), 10.2547, 1e-4},
+    };
+    for (const auto &row : table) {
+        const double diameter = 2 * row.x / std::sqrt(2.0) * depth;
+        EXPECT_NEAR(coil::roundWireResistanceRatio(diameter, 1e6), row.ratio, row.tolerance) << "x = " << row.x;
+    }
+    // No jump where the thin-skin expansion takes over, twelve skin depths.
+    const double seam = 24 * depth;
+    EXPECT_NEAR(coil::roundWireResistanceRatio(seam * 0.9999, 1e6), coil::roundWireResistanceRatio(seam, 1e6), 1e-3);
+}
+
+// Medhurst's table of the coil's resistance over its wire's, straightened,
+// by pitch over wire diameter and length over diameter (R. G. Medhurst,
+// "H.F. resistance and self-capacitance of single-layer solenoids", Wireless
+// Engineer, 1947): its corners and a cell in the middle, and between them
+// halfway in each direction: close turns at l/D 1,5 are (5,55 + 4,10)/2; a
+// pitch of 1,05 wire diameters lies 0,5238 of the way from 1 to 1,1 in wire
+// over pitch, 5,55 − 0,5238 × 1,45 = 4,790 at l/D 1. Beyond ten diameters the
+// longest column holds; turns far apart are straight wire.
+TEST(CoilLoss, MedhurstProximityFactorFromHisTable)
+{
+    const struct {
+        double lengthOverDiameter, pitchOverWire, factor;
+    } table[] = {
+        {0, 1, 5.31},   {10, 1, 3.14},    {0, 5, 1.02},    {10, 5, 1.04},  {1, 2, 1.34},
+        {1.5, 1, 4.825}, {1, 1.05, 4.7905}, {40, 1, 3.14},  {1, 1e6, 1.0},  {0.5, 1.4, 2.04},
+    };
+    for (const auto &row : table)
+        EXPECT_NEAR(coil::medhurstProximityFactor(row.lengthOverDiameter, row.pitchOverWire), row.factor, 1e-3)
+            << "l/D " << row.lengthOverDiameter << ", p/d " << row.pitchOverWire;
+    // A wire thicker than its pitch is no winding.
+    EXPECT_THROW(coil::medhurstProximityFactor(1, 0.9), ArithmeticFault);
+    EXPECT_THROW(coil::medhurstProximityFactor(-1, 2), ArithmeticFault);
+}
+
+// 20 close turns of 1,5 mm wire, 20 mm across at the wire centres, at 7 MHz,
+// worked by hand: δ = 66,085 µm / √7 = 24,978 µm, r/δ = 30,027, skin ratio
+// 15,2666; the helix 20 × √((20π)² + 1,5²) = 1257,0 mm, 12,264 mΩ to direct
+// current; Medhurst's factor at l/D 1,5, close turns, 4,825: 0,9034 Ω. The
+// same coil of 1 mm wire at 1,5 mm pitch, at 14 MHz: δ = 17,662 µm, r/δ =
+// 28,31, ratio 14,408; 27,593 mΩ; factor at p/d 1,5, l/D 1,5, 1,8930 (between
+// rows 1,4 and 1,6, 2,125 and 1,69, 0,5333 of the way in wire over pitch):
+// 0,7526 Ω.
+TEST(CoilLoss, SingleLayerLossResistanceWorkedByHand)
+{
+    EXPECT_NEAR(coil::singleLayerLossResistance(20, 20, 1.5, 1.5, 7e6), 0.9034, 0.001);
+    EXPECT_NEAR(coil::singleLayerLossResistance(20, 20, 1.5, 1.0, 14e6), 0.7526, 0.001);
+    EXPECT_THROW(coil::singleLayerLossResistance(20, 20, 1.5, 2, 7e6), ArithmeticFault);
+    EXPECT_THROW(coil::singleLayerLossResistance(20, 20, 1.5, 1.5, 0), ArithmeticFault);
+}
+
+} // namespace
+} // namespace zf
