@@ -196,10 +196,10 @@ std::optional<Circuit> frmhairpin::circuit() const
     // load there: its resistance with the capacitive reactance
     // √(RA·(RS − RA)) that the stub's inductance tunes out.
     std::optional<CircuitPart> hairpin = partShown(this, CircuitPart::Kind::Line, QStringLiteral("T1"), lblz, 1, 0);
-    const std::optional<double> centimetres = quantities().valueShown(lbllunghezza);
-    if (!hairpin || !centimetres || !(m_dipoleOhm > 0) || !(m_cableOhm > m_dipoleOhm) || !(m_frequency > 0))
+    const std::optional<double> millimetres = quantities().valueShown(lbllunghezza);
+    if (!hairpin || !millimetres || !(m_dipoleOhm > 0) || !(m_cableOhm > m_dipoleOhm) || !(m_frequency > 0))
         return std::nullopt;
-    hairpin->delay = cableDelay(*centimetres / 100, 0.97);
+    hairpin->delay = cableDelay(*millimetres / 1000, 0.97);
     Circuit c;
     c.title = circuitTitle(this);
     c.parts = {*hairpin};
