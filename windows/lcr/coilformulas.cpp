@@ -100,7 +100,9 @@ double radialDecay(double rightSide)
     double low = 0, high = 1;
     while (left(high) < rightSide && high < 1e6)
         high *= 2;
-    for (int i = 0; i < 100; ++i) {
+    // Thirteen significant digits are far beyond what the model holds, and
+    // the nested searches run once a point of a plot.
+    for (int i = 0; i < 100 && high - low > 1e-13 * high; ++i) {
         const double mid = 0.5 * (low + high);
         (left(mid) < rightSide ? low : high) = mid;
     }
@@ -121,7 +123,7 @@ double selfResonantFrequency(double turns, double meanDiameter, double length)
         return beta * (length + 0.65 / gamma + 0.2 * a) - kPi;
     };
     double low = 1e3, high = 1e13;  // Hz
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < 200 && high - low > 1e-13 * high; ++i) {
         const double mid = std::sqrt(low * high);
         (excess(mid) < 0 ? low : high) = mid;
     }
