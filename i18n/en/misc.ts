@@ -399,20 +399,12 @@ with paper
         <translation>ENTER cm </translation>
     </message>
     <message>
-        <source>CORRISPONDE A cm </source>
-        <translation>EQUALS cm </translation>
-    </message>
-    <message>
         <source>METRI</source>
         <translation>METRES</translation>
     </message>
     <message>
         <source>INSERISCI mt </source>
         <translation>ENTER m </translation>
-    </message>
-    <message>
-        <source>CORRISPONDE A mt </source>
-        <translation>EQUALS m </translation>
     </message>
     <message>
         <source>CHILOMETRI</source>
@@ -423,20 +415,12 @@ with paper
         <translation>ENTER km </translation>
     </message>
     <message>
-        <source>CORRISPONDE A Km </source>
-        <translation>EQUALS km </translation>
-    </message>
-    <message>
         <source>POLLICI</source>
         <translation>INCHES</translation>
     </message>
     <message>
         <source>INSERISCI POLLICI</source>
         <translation>ENTER INCHES</translation>
-    </message>
-    <message>
-        <source>CORRISPONDE A POLLICI </source>
-        <translation>EQUALS INCHES </translation>
     </message>
     <message>
         <source>PIEDI</source>
@@ -447,10 +431,6 @@ with paper
         <translation>ENTER FEET</translation>
     </message>
     <message>
-        <source>CORRISPONDE A PIEDI </source>
-        <translation>EQUALS FEET </translation>
-    </message>
-    <message>
         <source>IARDE</source>
         <translation>YARDS</translation>
     </message>
@@ -459,20 +439,12 @@ with paper
         <translation>ENTER YARDS</translation>
     </message>
     <message>
-        <source>CORRISPONDE A IARDE </source>
-        <translation>EQUALS YARDS </translation>
-    </message>
-    <message>
         <source>MIGLIA</source>
         <translation>MILES</translation>
     </message>
     <message>
         <source>INSERISCI MIGLIA</source>
         <translation>ENTER MILES</translation>
-    </message>
-    <message>
-        <source>CORRISPONDE A MIGLIA </source>
-        <translation>EQUALS MILES </translation>
     </message>
     <message>
         <source>Conversione misure inglesi</source>
@@ -525,6 +497,34 @@ with paper
     <message>
         <source>1 PIEDE (1&apos;) = 12 POLLICI = %1 cm</source>
         <translation>1 FOOT (1&apos;) = 12 INCHES = %1 cm</translation>
+    </message>
+    <message>
+        <source>CORRISPONDE A cm %1</source>
+        <translation>EQUALS %1 cm</translation>
+    </message>
+    <message>
+        <source>CORRISPONDE A mt %1</source>
+        <translation>EQUALS %1 m</translation>
+    </message>
+    <message>
+        <source>CORRISPONDE A Km %1</source>
+        <translation>EQUALS %1 km</translation>
+    </message>
+    <message>
+        <source>CORRISPONDE A POLLICI %1</source>
+        <translation>EQUALS %1 INCHES</translation>
+    </message>
+    <message>
+        <source>CORRISPONDE A PIEDI %1</source>
+        <translation>EQUALS %1 FEET</translation>
+    </message>
+    <message>
+        <source>CORRISPONDE A IARDE %1</source>
+        <translation>EQUALS %1 YARDS</translation>
+    </message>
+    <message>
+        <source>CORRISPONDE A MIGLIA %1</source>
+        <translation>EQUALS %1 MILES</translation>
     </message>
 </context>
 <context>

@@ -17,24 +17,26 @@ namespace zf {
 namespace {
 
 struct UnitRow {
-    const char *caption, *prompt, *prefix;
+    // The value found is written into its pattern's %1, so that a language
+    // may put the unit after the number.
+    const char *caption, *prompt, *found;
     const char *symbol;
 };
 const UnitRow kUnits[7] = {
     {QT_TRANSLATE_NOOP("frmmisureinglesi", "CENTIMETRI"), QT_TRANSLATE_NOOP("frmmisureinglesi", "INSERISCI cm "),
-     QT_TRANSLATE_NOOP("frmmisureinglesi", "CORRISPONDE A cm "), "cm"},
+     QT_TRANSLATE_NOOP("frmmisureinglesi", "CORRISPONDE A cm %1"), "cm"},
     {QT_TRANSLATE_NOOP("frmmisureinglesi", "METRI"), QT_TRANSLATE_NOOP("frmmisureinglesi", "INSERISCI mt "),
-     QT_TRANSLATE_NOOP("frmmisureinglesi", "CORRISPONDE A mt "), "m"},
+     QT_TRANSLATE_NOOP("frmmisureinglesi", "CORRISPONDE A mt %1"), "m"},
     {QT_TRANSLATE_NOOP("frmmisureinglesi", "CHILOMETRI"), QT_TRANSLATE_NOOP("frmmisureinglesi", "INSERISCI Km "),
-     QT_TRANSLATE_NOOP("frmmisureinglesi", "CORRISPONDE A Km "), "km"},
+     QT_TRANSLATE_NOOP("frmmisureinglesi", "CORRISPONDE A Km %1"), "km"},
     {QT_TRANSLATE_NOOP("frmmisureinglesi", "POLLICI"), QT_TRANSLATE_NOOP("frmmisureinglesi", "INSERISCI POLLICI"),
-     QT_TRANSLATE_NOOP("frmmisureinglesi", "CORRISPONDE A POLLICI "), "in"},
+     QT_TRANSLATE_NOOP("frmmisureinglesi", "CORRISPONDE A POLLICI %1"), "in"},
     {QT_TRANSLATE_NOOP("frmmisureinglesi", "PIEDI"), QT_TRANSLATE_NOOP("frmmisureinglesi", "INSERISCI PIEDI"),
-     QT_TRANSLATE_NOOP("frmmisureinglesi", "CORRISPONDE A PIEDI "), "ft"},
+     QT_TRANSLATE_NOOP("frmmisureinglesi", "CORRISPONDE A PIEDI %1"), "ft"},
     {QT_TRANSLATE_NOOP("frmmisureinglesi", "IARDE"), QT_TRANSLATE_NOOP("frmmisureinglesi", "INSERISCI IARDE"),
-     QT_TRANSLATE_NOOP("frmmisureinglesi", "CORRISPONDE A IARDE "), "yd"},
+     QT_TRANSLATE_NOOP("frmmisureinglesi", "CORRISPONDE A IARDE %1"), "yd"},
     {QT_TRANSLATE_NOOP("frmmisureinglesi", "MIGLIA"), QT_TRANSLATE_NOOP("frmmisureinglesi", "INSERISCI MIGLIA"),
-     QT_TRANSLATE_NOOP("frmmisureinglesi", "CORRISPONDE A MIGLIA "), "mi"},
+     QT_TRANSLATE_NOOP("frmmisureinglesi", "CORRISPONDE A MIGLIA %1"), "mi"},
 };
 
 // result = input x factor / divisor. The factors are this window's own, each
@@ -70,7 +72,7 @@ frmmisureinglesi::frmmisureinglesi()
     for (const UnitRow &u : kUnits) {
         captions << tr(u.caption);
         prompts << tr(u.prompt);
-        longest << tr(u.prefix) + QStringLiteral("-1234567,89012345");
+        longest << tr(u.found).arg(QStringLiteral("-1234567,89012345"));
     }
     QGroupBox *Frame2 = frame("Frame2", tr("DA"));
     Option1 = &options("Option1", captions, Frame2, [this](int i) { fromClick(i); });
@@ -173,7 +175,7 @@ void frmmisureinglesi::recompute()
         return;
     const Factor &f = kFactors[a][b];
     const double converted = a == b ? x : x * f.factor / f.divisor;
-    put(lbloutput, {converted, Unit(kUnits[b].symbol)}, tr(kUnits[b].prefix) + formatGeneral(converted));
+    put(lbloutput, {converted, Unit(kUnits[b].symbol)}, tr(kUnits[b].found).arg(formatGeneral(converted)));
     show({lbloutput});
 }
 

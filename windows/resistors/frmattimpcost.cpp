@@ -136,12 +136,12 @@ void frmattimpcost::calculate()
     }
     m_impedance = Z;
     for (std::size_t n = 0; n < 4; ++n) {
-        put(m_t[n][0], r[n][0], formatFixedDigits(r[n][0], 1));
-        put(m_t[n][1], r[n][0], formatFixedDigits(r[n][0], 1));
-        put(m_t[n][2], r[n][1], formatFixedDigits(r[n][1], 1));
-        put(m_pi[n][0], r[n][2], formatFixedDigits(r[n][2], 1));
-        put(m_pi[n][1], r[n][2], formatFixedDigits(r[n][2], 1));
-        put(m_pi[n][2], r[n][3], formatFixedDigits(r[n][3], 1));
+        put(m_t[n][0], r[n][0], ohms(formatFixedDigits(r[n][0], 1)));
+        put(m_t[n][1], r[n][0], ohms(formatFixedDigits(r[n][0], 1)));
+        put(m_t[n][2], r[n][1], ohms(formatFixedDigits(r[n][1], 1)));
+        put(m_pi[n][0], r[n][2], ohms(formatFixedDigits(r[n][2], 1)));
+        put(m_pi[n][1], r[n][2], ohms(formatFixedDigits(r[n][2], 1)));
+        put(m_pi[n][2], r[n][3], ohms(formatFixedDigits(r[n][3], 1)));
     }
     const double total = a[0] + a[1] + a[2] + a[3];
     put(lbldb, total, tr("L'ATTENUAZIONE TOTALE E' ") + formatGeneral(total) + tr(" dB"));

@@ -80,10 +80,10 @@ void frmretiaTponte::calculate()
     }
     m_impedance = R0;
     const QString series = formatFixed(R1, 1);
-    put(lblR1, R1, series);
-    put(lblR1a, R1, series);
-    put(lblR2, R2, formatFixed(R2, 1));
-    put(lblR3, R3, formatFixedDigits(R3, 1));
+    put(lblR1, R1, ohms(series));
+    put(lblR1a, R1, ohms(series));
+    put(lblR2, R2, ohms(formatFixed(R2, 1)));
+    put(lblR3, R3, ohms(formatFixedDigits(R3, 1)));
     showPower();
 }
 

@@ -75,10 +75,10 @@ void LPadWindow::calculate()
     const Single A = readBack(formatFixed(double(Single(loss)), 2));
     const double seriesArm = m_balanced ? R1 / 2 : R1;
     const QString series = formatFixed(seriesArm, 1);
-    put(m_legends[0], seriesArm, series);
-    put(m_legends[1], R2, formatFixed(R2, 1));
+    put(m_legends[0], seriesArm, ohms(series));
+    put(m_legends[1], R2, ohms(formatFixed(R2, 1)));
     if (m_balanced)
-        put(m_legends[2], seriesArm, series);
+        put(m_legends[2], seriesArm, ohms(series));
     put(lblperdita, loss, tr("L'ATTENUAZIONE E' ") + formatGeneral(A.value()) + tr(" dB"));
     showPower();
 }

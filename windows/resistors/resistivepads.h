@@ -73,6 +73,8 @@ protected:
     // each said with its arm ("R3, ramo in derivazione").
     std::vector<QLabel *> legends(Drawing *picture, const PadNetwork &network,
                                   std::initializer_list<std::pair<Id, QString>> names);
+    // A resistor's value as its legend shows it, with its unit.
+    static QString ohms(const QString &value) { return value + QStringLiteral(" Ω"); }
     // A resistor or loss that is not a finite, non-negative number.
     static bool impossible(std::initializer_list<double> values);
     // The invalid-data message; as after every other message, the legends

@@ -139,16 +139,16 @@ void TPiPadWindow::calculate()
         t2 /= 2;
         p3 = p3 / Single(2);
     }
-    put(m_t[0], t1, formatGeneral(t1));
-    put(m_t[1], t2, formatGeneral(t2));
-    put(m_t[2], tR3, formatGeneral(hundredths(tR3)));
-    put(m_pi[0], pR1, formatGeneral(hundredths(pR1)));
-    put(m_pi[1], pR2, formatGeneral(hundredths(pR2)));
-    put(m_pi[2], p3.value(), formatGeneral(p3.value()));
+    put(m_t[0], t1, ohms(formatGeneral(t1)));
+    put(m_t[1], t2, ohms(formatGeneral(t2)));
+    put(m_t[2], tR3, ohms(formatGeneral(hundredths(tR3))));
+    put(m_pi[0], pR1, ohms(formatGeneral(hundredths(pR1))));
+    put(m_pi[1], pR2, ohms(formatGeneral(hundredths(pR2))));
+    put(m_pi[2], p3.value(), ohms(formatGeneral(p3.value())));
     if (m_balanced) {
-        put(m_t[3], t1, formatGeneral(t1));
-        put(m_t[4], t2, formatGeneral(t2));
-        put(m_pi[3], p3.value(), formatGeneral(p3.value()));
+        put(m_t[3], t1, ohms(formatGeneral(t1)));
+        put(m_t[4], t2, ohms(formatGeneral(t2)));
+        put(m_pi[3], p3.value(), ohms(formatGeneral(p3.value())));
     }
     put(lblperdita, Lmin, tr("PERDITA MINIMA ") + formatGeneral(hundredths(Lmin)) + tr(" dB"));
     showPower();

@@ -154,8 +154,8 @@ void frmpolarizztransistor::calculate()
     put(lblR3, R3computed, tr("IL VALORE DI R3 E' %1 OHM").arg(R3text));
     put(lblR4, R4, tr("IL VALORE DI R4 E' %1 OHM").arg(formatGeneral(int(R4))));
     put(Label8, Vcc, formatGeneral(Vcc) + QStringLiteral(" V"));
-    put(lblIc, Ic * 1000, tr("Corrente di collettore %1 mA").arg(formatPattern(Ic * 1000, QStringLiteral("#0.###"))));
-    put(lblVc, Vc, tr("Tensione collettore %1 Volt").arg(formatPattern(Vc, QStringLiteral("#0.##"))));
+    put(lblIc, Ic * 1000, tr("Corrente di collettore %1 mA").arg(formatPatternDigits(Ic * 1000, QStringLiteral("#0.###"))));
+    put(lblVc, Vc, tr("Tensione collettore %1 Volt").arg(formatPatternDigits(Vc, QStringLiteral("#0.##"))));
     put(lblVe, Ve, tr("Tensione emettitore %1 Volt").arg(formatPatternDigits(Ve, QStringLiteral("#0.##"))));
     put(lblVb, Vb, tr("Tensione di base %1 Volt").arg(formatPatternDigits(Vb, QStringLiteral("#0.##"))));
     put(lblIb, Ib, tr("Corrente di base %1 mA").arg(formatPatternDigits(Ib, QStringLiteral("#0.####"))));
