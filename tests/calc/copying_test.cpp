@@ -122,11 +122,11 @@ TEST_F(Copying, TheWindowsTextHasCaptionInputsAndTheValuesOnItsDrawings)
     };
     // The T pad's drawing first, then the π pad's, then the powers and the loss below them.
     const std::vector<Case> cases = {
-        {italian, kPiPad, pad + QStringLiteral("R1 99.975,28\nR2 5,28\nR3 44,73\n"
-                                               "R3 111.792,2\nR1 946.222,48\nR2 50,01\n") + padPower(QLatin1Char(','))
+        {italian, kPiPad, pad + QStringLiteral("R1 99.975,28 Ω\nR2 5,28 Ω\nR3 44,73 Ω\n"
+                                               "R3 111.792,2 Ω\nR1 946.222,48 Ω\nR2 50,01 Ω\n") + padPower(QLatin1Char(','))
                               + QStringLiteral("PERDITA MINIMA 39,03 dB")},
-        {english, kPiPad, pad + QStringLiteral("R1 99,975.28\nR2 5.28\nR3 44.73\n"
-                                               "R3 111,792.2\nR1 946,222.48\nR2 50.01\n") + padPower(QLatin1Char('.'))
+        {english, kPiPad, pad + QStringLiteral("R1 99,975.28 Ω\nR2 5.28 Ω\nR3 44.73 Ω\n"
+                                               "R3 111,792.2 Ω\nR1 946,222.48 Ω\nR2 50.01 Ω\n") + padPower(QLatin1Char('.'))
                               + QStringLiteral("PERDITA MINIMA 39.03 dB")},
         {italian, lm317, regulator + QStringLiteral("V. In 15,6 Volt Input\nV. Out 12 Volt Out\n"
                                                     "R1 220 Ohm\nR2 1.892 Ohm\n"

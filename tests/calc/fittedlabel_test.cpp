@@ -173,7 +173,7 @@ TEST(FittedLabel, LongValuesInWindowsCarryTheMark)
          {{"txtcapacita", "123456789.123456"}, {"txtohm", "1000"}, {"txtsecondi", "1"}, {"txttensalim", "10"}},
          nullptr, "cmdcalcola", "lblc", "123.456.789,123456 µF", "123,456,789.123456 µF"},
         {"frmretiaTePgreco", {{"txtZI", "1000000000"}, {"txtZO", "50"}, {"txtLD", "90"}}, nullptr, "cmdcalcola",
-         "lblR1P", "1.394.394.253,24", "1,394,394,253.24"},
+         "lblR1P", "1.394.394.253,24 Ω", "1,394,394,253.24 Ω"},
         {"frmaltreconversioni", {{"txtinput", "-123456789012345678"}}, "Option1(0)", nullptr, "lblrisultato",
          "-7,9629628912963E+17", "-7.9629628912963E+17"},
     };
