@@ -46,14 +46,7 @@ std::optional<CircuitPart> partShown(const CalculatorWindow *window, CircuitPart
     const std::optional<double> value = window->quantities().valueShown(label);
     if (!value)
         return std::nullopt;
-    CircuitPart part;
-    part.kind = kind;
-    part.name = name;
-    part.from = from;
-    part.to = to;
-    part.value = *value * window->quantities().result(label)->unit.siFactor();
-    part.result = label->objectName();
-    return part;
+    return CircuitPart{kind, name, from, to, *value * window->quantities().result(label)->unit.siFactor(), 0, label->objectName()};
 }
 
 std::optional<double> valueGiven(const CalculatorWindow *window, const QLineEdit *field)
@@ -72,13 +65,7 @@ std::optional<CircuitPart> partGiven(const CalculatorWindow *window, CircuitPart
     // An edit hides some windows' results without emptying them.
     if (!value || !window->quantities().valueShown(shown) || !shown->isVisibleTo(window))
         return std::nullopt;
-    CircuitPart part;
-    part.kind = kind;
-    part.name = name;
-    part.from = from;
-    part.to = to;
-    part.value = *value;
-    return part;
+    return CircuitPart{kind, name, from, to, *value};
 }
 
 std::optional<std::vector<CircuitPart>> partsShown(const CalculatorWindow *window,

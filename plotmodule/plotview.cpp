@@ -1,6 +1,8 @@
 #include "plotmodule/plotview.h"
 
 #include "calc/grouping.h"
+#include "calc/help.h"
+#include "calc/messages.h"
 
 #include "calc/numbers.h"
 #include "calc/printing.h"
@@ -12,6 +14,7 @@
 #include <QChartView>
 #include <QClipboard>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGraphicsLineItem>
 #include <QHeaderView>
@@ -554,6 +557,37 @@ bool PlotView::saveCsv(const QString &path, QChar decimalSeparator) const
         return false;
     const QByteArray bytes = csvText(decimalSeparator).toUtf8();
     return file.write(bytes) == bytes.size() && file.flush();
+}
+
+void PlotView::askAndSavePicture(QWidget *parent, const QString &caption, const QString &baseName, const QString &given)
+{
+    QString filter;
+    QString path = given.isEmpty() ? QFileDialog::getSaveFileName(parent, caption, baseName,
+                                                                  QStringLiteral("PNG (*.png);;SVG (*.svg);;PDF (*.pdf)"), &filter)
+                                   : given;
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += filter.startsWith(QLatin1String("SVG"))   ? QStringLiteral(".svg")
+                : filter.startsWith(QLatin1String("PDF")) ? QStringLiteral(".pdf")
+                                                          : QStringLiteral(".png");
+    if (!savePicture(path))
+        present(parent, {said(QT_TRANSLATE_NOOP("plotview", "IL FILE NON SI SALVA: %1")).arg(path), errorTitle()});
+}
+
+bool closesOrHelps(QWidget *window, QKeyEvent *event, const char *formName)
+{
+    if (event->modifiers() != Qt::NoModifier)
+        return false;
+    if (event->key() == Qt::Key_Escape) {
+        window->close();
+        return true;
+    }
+    if (event->key() == Qt::Key_F1) {
+        help::showPage(window, QLatin1String(formName));
+        return true;
+    }
+    return false;
 }
 
 bool PlotView::savePicture(const QString &path)

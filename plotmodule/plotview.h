@@ -21,6 +21,7 @@
 class QChart;
 class QChartView;
 class QGraphicsLineItem;
+class QKeyEvent;
 class QLabel;
 class QTableView;
 
@@ -89,6 +90,10 @@ public:
     bool saveCsv(const QString &path, QChar decimalSeparator) const;
     // The plot as a picture, by the file's suffix: .png, .svg or .pdf.
     bool savePicture(const QString &path);
+    // The picture saved where the user chooses (or at `given`, where the
+    // scenario driver names the file), with the chosen type's suffix where the
+    // name has none; a file that cannot be written is said.
+    void askAndSavePicture(QWidget *parent, const QString &caption, const QString &baseName, const QString &given);
     void print();
 
     QTableView *table() const { return m_table; }
@@ -115,5 +120,9 @@ private:
     ScaledUnit m_xScale;
     int m_cursor = -1;
 };
+
+// Escape closes a plot's window and F1 opens its help page `formName`, as in
+// every window of the program; true where the key was one of them.
+bool closesOrHelps(QWidget *window, QKeyEvent *event, const char *formName);
 
 } // namespace zf

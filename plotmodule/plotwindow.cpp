@@ -467,31 +467,14 @@ void PlotWindow::saveCsv()
 
 void PlotWindow::savePicture()
 {
-    QString filter;
-    const QString path =
-        fileToSave(said(QT_TRANSLATE_NOOP("plotwindow", "Salva il grafico")), QStringLiteral("PNG (*.png);;SVG (*.svg);;PDF (*.pdf)"), &filter);
-    if (path.isEmpty())
-        return;
-    QString file = path;
-    if (QFileInfo(path).suffix().isEmpty())
-        file += filter.startsWith(QLatin1String("SVG")) ? QStringLiteral(".svg")
-                : filter.startsWith(QLatin1String("PDF")) ? QStringLiteral(".pdf")
-                                                          : QStringLiteral(".png");
-    if (!m_view->savePicture(file))
-        present(this, {said(QT_TRANSLATE_NOOP("plotwindow", "IL FILE NON SI SALVA: %1")).arg(file), errorTitle()});
+    m_view->askAndSavePicture(this, said(QT_TRANSLATE_NOOP("plotwindow", "Salva il grafico")),
+                              m_calculator ? m_calculator->formName() : QStringLiteral("grafico"), saveToFile());
 }
 
 void PlotWindow::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        close();
-        return;
-    }
-    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-        help::showPage(this, QLatin1String(kFormName));
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    if (!closesOrHelps(this, event, kFormName))
+        QWidget::keyPressEvent(event);
 }
 
 bool PlotWindow::eventFilter(QObject *watched, QEvent *event)

@@ -653,33 +653,14 @@ void ResponseWindow::saveNetlist()
 
 void ResponseWindow::savePicture()
 {
-    QString filter;
-    QString path = saveToFile();
-    if (path.isEmpty())
-        path = QFileDialog::getSaveFileName(this, said(QT_TRANSLATE_NOOP("responsewindow", "Salva il grafico")),
-                                            m_calculator ? m_calculator->formName() : QString(),
-                                            QStringLiteral("PNG (*.png);;SVG (*.svg);;PDF (*.pdf)"), &filter);
-    if (path.isEmpty())
-        return;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += filter.startsWith(QLatin1String("SVG"))   ? QStringLiteral(".svg")
-                : filter.startsWith(QLatin1String("PDF")) ? QStringLiteral(".pdf")
-                                                          : QStringLiteral(".png");
-    if (!m_view->savePicture(path))
-        present(this, {said(QT_TRANSLATE_NOOP("responsewindow", "IL FILE NON SI SALVA: %1")).arg(path), errorTitle()});
+    m_view->askAndSavePicture(this, said(QT_TRANSLATE_NOOP("responsewindow", "Salva il grafico")),
+                              m_calculator ? m_calculator->formName() : QString(), saveToFile());
 }
 
 void ResponseWindow::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        close();
-        return;
-    }
-    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-        help::showPage(this, QLatin1String(kFormName));
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    if (!closesOrHelps(this, event, kFormName))
+        QWidget::keyPressEvent(event);
 }
 
 bool ResponseWindow::eventFilter(QObject *watched, QEvent *event)
