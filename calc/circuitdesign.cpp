@@ -65,7 +65,7 @@ std::optional<CircuitPart> partGiven(const CalculatorWindow *window, CircuitPart
     // An edit hides some windows' results without emptying them.
     if (!value || !window->quantities().valueShown(shown) || !shown->isVisibleTo(window))
         return std::nullopt;
-    return CircuitPart{kind, name, from, to, *value};
+    return CircuitPart{kind, name, from, to, *value, 0, QString()};
 }
 
 std::optional<std::vector<CircuitPart>> partsShown(const CalculatorWindow *window,

@@ -21,6 +21,13 @@
     </message>
 </context>
 <context>
+    <name>plotview</name>
+    <message>
+        <source>IL FILE NON SI SALVA: %1</source>
+        <translation>THE FILE CANNOT BE SAVED: %1</translation>
+    </message>
+</context>
+<context>
     <name>plotwindow</name>
     <message>
         <source>Grafico - %1</source>
