@@ -89,6 +89,35 @@ double meanTurnEqualAreaRadius(double side1, double side2, double thickness)
 
 namespace {
 
+// The root of an increasing f between `low` (where f is `fLow` < 0) and
+// `high` (f is `fHigh` > 0), to thirteen significant digits, far beyond what
+// the model holds: the Illinois variant of false position, which needs a
+// tenth of the steps of halving. The nested searches of the self-resonance
+// run once a point of a plot.
+template <typename F>
+double rootOfIncreasing(F f, double low, double fLow, double high, double fHigh)
+{
+    int side = 0;
+    for (int i = 0; i < 200 && high - low > 1e-13 * std::max(std::fabs(low), std::fabs(high)); ++i) {
+        const double x = (low * fHigh - high * fLow) / (fHigh - fLow);
+        const double fx = f(x);
+        if (!std::isfinite(fx) || fx == 0)
+            return x;
+        if (fx < 0) {
+            low = x, fLow = fx;
+            if (side == -1)
+                fHigh /= 2;
+            side = -1;
+        } else {
+            high = x, fHigh = fx;
+            if (side == 1)
+                fLow /= 2;
+            side = 1;
+        }
+    }
+    return 0.5 * (low + high);
+}
+
 // Pierce's sheath-helix relation, (γa)² I0K0 / (I1K1) = (k a cot ψ)², solved
 // for γa: its left side grows with γa from zero.
 double radialDecay(double rightSide)
@@ -97,16 +126,13 @@ double radialDecay(double rightSide)
         return x * x * std::cyl_bessel_i(0, x) * std::cyl_bessel_k(0, x)
                / (std::cyl_bessel_i(1, x) * std::cyl_bessel_k(1, x));
     };
-    double low = 0, high = 1;
+    double high = 1;
     while (left(high) < rightSide && high < 1e6)
         high *= 2;
-    // Thirteen significant digits are far beyond what the model holds, and
-    // the nested searches run once a point of a plot.
-    for (int i = 0; i < 100 && high - low > 1e-13 * high; ++i) {
-        const double mid = 0.5 * (low + high);
-        (left(mid) < rightSide ? low : high) = mid;
-    }
-    return 0.5 * (low + high);
+    const double fHigh = left(high) - rightSide;
+    if (!(fHigh > 0))
+        return high;
+    return rootOfIncreasing([&](double x) { return left(x) - rightSide; }, 0, -rightSide, high, fHigh);
 }
 
 } // namespace
@@ -115,19 +141,22 @@ double selfResonantFrequency(double turns, double meanDiameter, double length)
 {
     const double c = 299792458e3;  // mm/s
     const double a = meanDiameter / 2, pitch = length / turns, cotPsi = kPi * meanDiameter / pitch;
-    // The electrical length of the line less half a wavelength, growing with frequency.
-    auto excess = [&](double f) {
-        const double k = 2 * kPi * f / c;
+    // The electrical length of the line less half a wavelength, growing with
+    // frequency; searched over the frequency's logarithm.
+    auto excess = [&](double logF) {
+        const double k = 2 * kPi * std::exp(logF) / c;
         const double gamma = radialDecay(std::pow(k * a * cotPsi, 2)) / a;
         const double beta = std::sqrt(gamma * gamma + k * k);
         return beta * (length + 0.65 / gamma + 0.2 * a) - kPi;
     };
-    double low = 1e3, high = 1e13;  // Hz
-    for (int i = 0; i < 200 && high - low > 1e-13 * high; ++i) {
-        const double mid = std::sqrt(low * high);
-        (excess(mid) < 0 ? low : high) = mid;
-    }
-    return std::sqrt(low * high) / 1e6;
+    const double low = std::log(1e3), high = std::log(1e13);  // Hz
+    const double fLow = excess(low), fHigh = excess(high);
+    // A coil resonating outside the range searched gets the range's end.
+    if (!(fLow < 0))
+        return 1e3 / 1e6;
+    if (!(fHigh > 0))
+        return 1e13 / 1e6;
+    return std::exp(rootOfIncreasing(excess, low, fLow, high, fHigh)) / 1e6;
 }
 
 double straightWireInductance(double length, double diameter)
