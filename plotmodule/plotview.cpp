@@ -17,6 +17,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGraphicsLineItem>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -27,6 +28,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QScatterSeries>
+#include <QScreen>
 #include <QSplitter>
 #include <QSvgGenerator>
 #include <QTableView>
@@ -573,6 +575,23 @@ void PlotView::askAndSavePicture(QWidget *parent, const QString &caption, const 
                                                           : QStringLiteral(".png");
     if (!savePicture(path))
         present(parent, {said(QT_TRANSLATE_NOOP("plotview", "IL FILE NON SI SALVA: %1")).arg(path), errorTitle()});
+}
+
+void placeBeside(QWidget *window, QWidget *owner, QSize size)
+{
+    window->resize(size);
+    const QScreen *screen = owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect room = screen->availableGeometry();
+    const QRect beside = owner->frameGeometry();
+    int left = beside.right() + 8;
+    if (left + size.width() > room.right())
+        left = beside.left() - 8 - size.width();
+    if (left < room.left())
+        left = room.right() - size.width();
+    const int top = std::clamp(beside.top(), room.top(), std::max(room.top(), room.bottom() - size.height()));
+    window->move(std::max(room.left(), left), top);
 }
 
 bool closesOrHelps(QWidget *window, QKeyEvent *event, const char *formName)

@@ -121,6 +121,10 @@ private:
     int m_cursor = -1;
 };
 
+// A plot's window at `size`, beside its calculator `owner` where the screen
+// has room, on its right or else its left.
+void placeBeside(QWidget *window, QWidget *owner, QSize size);
+
 // Escape closes a plot's window and F1 opens its help page `formName`, as in
 // every window of the program; true where the key was one of them.
 bool closesOrHelps(QWidget *window, QKeyEvent *event, const char *formName);

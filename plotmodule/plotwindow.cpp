@@ -68,26 +68,6 @@ QString inputEntry(const InputDescription &input)
     return input.unit.symbol().isEmpty() ? prompt : prompt + QStringLiteral(" [") + input.unit.symbol() + QLatin1Char(']');
 }
 
-// Beside the calculator where the screen has room, on its right or else its left.
-void placeBeside(QWidget *window, QWidget *owner)
-{
-    const QFontMetrics metrics(window->font());
-    const QSize size(std::max(metrics.averageCharWidth() * 110, 760), std::max(owner->height(), metrics.height() * 52));
-    window->resize(size);
-    const QScreen *screen = owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect room = screen->availableGeometry();
-    const QRect beside = owner->frameGeometry();
-    int left = beside.right() + 8;
-    if (left + size.width() > room.right())
-        left = beside.left() - 8 - size.width();
-    if (left < room.left())
-        left = room.right() - size.width();
-    const int top = std::clamp(beside.top(), room.top(), std::max(room.top(), room.bottom() - size.height()));
-    window->move(std::max(room.left(), left), top);
-}
-
 } // namespace
 
 PlotWindow::PlotWindow(CalculatorWindow *calculator) : QWidget(calculator, Qt::Window), m_calculator(calculator)
@@ -252,7 +232,11 @@ PlotWindow::PlotWindow(CalculatorWindow *calculator) : QWidget(calculator, Qt::W
     m_choosing = true;
     cmbingresso->setCurrentIndex(initial);
     m_choosing = false;
-    placeBeside(this, calculator);
+    {
+        const QFontMetrics metrics(font());
+        placeBeside(this, calculator, QSize(std::max(metrics.averageCharWidth() * 110, 760),
+                                            std::max(calculator->height(), metrics.height() * 52)));
+    }
     chooseInput(initial);
 }
 

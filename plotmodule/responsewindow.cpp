@@ -132,25 +132,6 @@ std::pair<double, double> bandShown(const Circuit &circuit)
     return band;
 }
 
-void placeBeside(QWidget *window, QWidget *owner)
-{
-    const QFontMetrics metrics(window->font());
-    const QSize size(std::max(metrics.averageCharWidth() * 140, 960), std::max(owner->height(), metrics.height() * 60));
-    window->resize(size);
-    const QScreen *screen = owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect room = screen->availableGeometry();
-    const QRect beside = owner->frameGeometry();
-    int left = beside.right() + 8;
-    if (left + size.width() > room.right())
-        left = beside.left() - 8 - size.width();
-    if (left < room.left())
-        left = room.right() - size.width();
-    const int top = std::clamp(beside.top(), room.top(), std::max(room.top(), room.bottom() - size.height()));
-    window->move(std::max(room.left(), left), top);
-}
-
 } // namespace
 
 ResponseReading readResponse(const Circuit &circuit, const std::vector<ResponsePoint> &points)
@@ -350,7 +331,11 @@ ResponseWindow::ResponseWindow(CalculatorWindow *calculator) : QWidget(calculato
     auto *copy = new QShortcut(QKeySequence::Copy, m_view, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
     connect(copy, &QShortcut::activated, this, [this] { m_view->copyTable(); });
 
-    placeBeside(this, calculator);
+    {
+        const QFontMetrics metrics(font());
+        placeBeside(this, calculator, QSize(std::max(metrics.averageCharWidth() * 140, 960),
+                                            std::max(calculator->height(), metrics.height() * 60)));
+    }
     recompute();
 }
 
