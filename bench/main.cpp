@@ -374,7 +374,10 @@ int main(int argc, char **argv)
         return startupChild(app);
     const bool startOnly = app.arguments().contains(QStringLiteral("--start-only"));
     const bool toMap = app.arguments().contains(QStringLiteral("--map-notify"));
-    QStringList numbers = app.arguments().mid(1);
+    // --open FORM... times the opening of those windows alone, without the start-up.
+    const qsizetype openAt = app.arguments().indexOf(QStringLiteral("--open"));
+    const QStringList onlyOpen = openAt > 0 ? app.arguments().mid(openAt + 1) : QStringList();
+    QStringList numbers = app.arguments().mid(1, openAt > 0 ? openAt - 1 : -1);
     numbers.removeAll(QStringLiteral("--start-only"));
     numbers.removeAll(QStringLiteral("--map-notify"));
     const int runs = numbers.isEmpty() ? 5 : std::max(1, numbers.front().toInt());
@@ -395,7 +398,7 @@ int main(int argc, char **argv)
     // so that both meet the same machine.
     const QString bare = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("zefirante-bench-bare"));
     std::vector<double> programMs, bareMs, programKiB, bareKiB;
-    for (int i = 0; i < startRuns; ++i) {
+    for (int i = 0; onlyOpen.isEmpty() && i < startRuns; ++i) {
         const QStringList environment = QProcessEnvironment::systemEnvironment().toStringList();
         const Start p = measureStart(QCoreApplication::applicationFilePath(), {QStringLiteral("--startup-child")},
                                      environment);
@@ -409,13 +412,15 @@ int main(int argc, char **argv)
         programKiB.push_back(p.residentKiB);
         bareKiB.push_back(b.residentKiB);
     }
-    std::printf("start-up, %d alternated runs each (median)   first paint    resident memory\n", startRuns);
-    std::printf("  ZEFIRANTE, main window                      %8.1f ms    %8.0f KiB\n", median(programMs),
-                median(programKiB));
-    std::printf("  bare Qt program, one label                  %8.1f ms    %8.0f KiB\n", median(bareMs),
-                median(bareKiB));
-    std::printf("  ratio                                       %8.2f       %8.2f\n\n",
-                median(programMs) / median(bareMs), median(programKiB) / median(bareKiB));
+    if (onlyOpen.isEmpty()) {
+        std::printf("start-up, %d alternated runs each (median)   first paint    resident memory\n", startRuns);
+        std::printf("  ZEFIRANTE, main window                      %8.1f ms    %8.0f KiB\n", median(programMs),
+                    median(programKiB));
+        std::printf("  bare Qt program, one label                  %8.1f ms    %8.0f KiB\n", median(bareMs),
+                    median(bareKiB));
+        std::printf("  ratio                                       %8.2f       %8.2f\n\n",
+                    median(programMs) / median(bareMs), median(programKiB) / median(bareKiB));
+    }
     if (startOnly)
         return 0;
 
@@ -423,7 +428,7 @@ int main(int argc, char **argv)
     zf::settle();
     const long mainOnly = residentKiB();
 
-    const QStringList forms = zf::builtWindows();
+    const QStringList forms = onlyOpen.isEmpty() ? zf::builtWindows() : onlyOpen;
     std::printf("%-28s %-9s %12s %12s %12s %14s\n", "window", "mode", "open ms", "first open", "close ms",
                 "open cpu ms");
     std::vector<std::pair<double, QString>> openings, openingsCpu;
@@ -454,11 +459,21 @@ int main(int argc, char **argv)
         double sum = 0;
         for (const auto &[time, form] : *figures)
             sum += time;
-        const auto slowest = *std::max_element(figures->begin(), figures->end());
-        std::printf("\nopening, %s: mean %.1f ms, slowest %.1f ms (%s)", figures == &openings ? "time" : "processor time",
-                    figures->empty() ? 0 : sum / figures->size(), slowest.first, qPrintable(slowest.second));
+        std::vector<std::pair<double, QString>> slowestFirst = *figures;
+        std::sort(slowestFirst.rbegin(), slowestFirst.rend());
+        std::vector<double> times;
+        for (const auto &[time, form] : *figures)
+            times.push_back(time);
+        const auto over5 = std::count_if(times.begin(), times.end(), [](double time) { return time >= 5; });
+        std::printf("\nopening, %s: mean %.1f ms, median %.1f ms, %lld windows at 5 ms or more; slowest",
+                    figures == &openings ? "time" : "processor time", figures->empty() ? 0 : sum / figures->size(),
+                    median(times), static_cast<long long>(over5));
+        for (std::size_t i = 0; i < std::min<std::size_t>(5, slowestFirst.size()); ++i)
+            std::printf("%s %.1f ms (%s)", i ? "," : "", slowestFirst[i].first, qPrintable(slowestFirst[i].second));
     }
     std::printf("\n");
+    if (!onlyOpen.isEmpty())
+        return 0;
 
     std::vector<PaintWatch *> watches;
     for (const QString &form : forms)
