@@ -1,6 +1,7 @@
 #include "calc/fittedlabel.h"
 
 #include <QEvent>
+#include <QHash>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QStyle>
@@ -47,6 +48,61 @@ QStringList wrappedLines(const QFont &font, const QString &text, int width)
     return lines;
 }
 
+// Everything QLabel's measure of a plain or rich text reads from the label.
+struct MeasureKey {
+    QString text;
+    QFont font;
+    const QStyle *style = nullptr;
+    int flags = 0;  // alignment, word wrap, text format, interaction, direction, buddy
+    int margin = 0, indent = 0, frameWidth = 0, maximumWidth = 0;
+    QMargins contents;
+    QSize minimum;
+    int width = 0;  // of a height for a width; -1 for the two size hints
+
+    bool operator==(const MeasureKey &other) const
+    {
+        return text == other.text && font == other.font && style == other.style && flags == other.flags
+               && margin == other.margin && indent == other.indent && frameWidth == other.frameWidth
+               && maximumWidth == other.maximumWidth && contents == other.contents && minimum == other.minimum
+               && width == other.width;
+    }
+};
+
+size_t qHash(const MeasureKey &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.text, key.font, key.flags, key.margin, key.minimum.width(), key.minimum.height(),
+                      key.width);
+}
+
+struct Measures {
+    QSize hint, minimum;
+};
+
+// Bounded: a label whose text changes at every calculation would fill it.
+constexpr qsizetype kMeasuresKept = 20000;
+
+QHash<MeasureKey, Measures> &sizeMeasures()
+{
+    static QHash<MeasureKey, Measures> measures;
+    return measures;
+}
+
+QHash<MeasureKey, int> &heightMeasures()
+{
+    static QHash<MeasureKey, int> measures;
+    return measures;
+}
+
+template <typename Value, typename Compute>
+Value remembered(QHash<MeasureKey, Value> &measures, const MeasureKey &key, Compute compute)
+{
+    if (auto found = measures.constFind(key); found != measures.constEnd())
+        return *found;
+    if (measures.size() >= kMeasuresKept)
+        measures.clear();
+    return *measures.insert(key, compute());
+}
+
 } // namespace
 
 QSize textSize(const QFontMetrics &metrics, const QString &text)
@@ -72,6 +128,47 @@ QRect visibleContentsRect(const QLabel *label)
 }
 
 FittedLabel::FittedLabel(const QString &text, QWidget *parent) : QLabel(text, parent) {}
+
+namespace {
+
+MeasureKey measureKey(const QLabel *label, int width)
+{
+    label->ensurePolished();
+    const int flags = int(label->alignment()) | (label->wordWrap() ? 1 << 16 : 0) | int(label->textFormat()) << 17
+                      | int(label->textInteractionFlags()) << 20 | int(label->layoutDirection()) << 28
+                      | (label->buddy() ? 1 << 30 : 0);
+    return {label->text(), label->font(), label->style(), flags, label->margin(), label->indent(),
+            label->frameWidth(), label->maximumWidth(), label->contentsMargins(), label->minimumSize(), width};
+}
+
+bool measuresText(const QLabel *label) { return label->pixmap().isNull() && !label->movie(); }
+
+} // namespace
+
+QSize FittedLabel::sizeHint() const
+{
+    if (!measuresText(this))
+        return QLabel::sizeHint();
+    return remembered(sizeMeasures(), measureKey(this, -1), [this] {
+        return Measures{QLabel::sizeHint(), QLabel::minimumSizeHint()};
+    }).hint;
+}
+
+QSize FittedLabel::minimumSizeHint() const
+{
+    if (!measuresText(this))
+        return QLabel::minimumSizeHint();
+    return remembered(sizeMeasures(), measureKey(this, -1), [this] {
+        return Measures{QLabel::sizeHint(), QLabel::minimumSizeHint()};
+    }).minimum;
+}
+
+int FittedLabel::heightForWidth(int width) const
+{
+    if (!measuresText(this))
+        return QLabel::heightForWidth(width);
+    return remembered(heightMeasures(), measureKey(this, width), [this, width] { return QLabel::heightForWidth(width); });
+}
 
 QRect FittedLabel::room() const { return visibleContentsRect(this); }
 

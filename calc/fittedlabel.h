@@ -29,6 +29,13 @@ public:
 
     static const QChar kMark;  // "…"
 
+    // As QLabel measures them, remembered for every label of the same text,
+    // font and geometry: a window's layout asks each label several times, and
+    // every window opened again asks the same.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    int heightForWidth(int width) const override;
+
 protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;

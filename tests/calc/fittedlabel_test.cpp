@@ -120,6 +120,45 @@ TEST(FittedLabel, WrappedTextEndsItsLastLineWithTheMark)
     EXPECT_EQ(labelCutWithoutMark(&place.window), QString());
 }
 
+// A label's sizes are remembered from another label of the same text and
+// geometry: every change that QLabel's own measure reads must measure anew,
+// else a label keeps the size of its former text. Each case changes one thing
+// on a label first measured as it was, and compares with a plain QLabel
+// given the same.
+TEST(FittedLabel, MeasuresAsAPlainLabelAfterEveryChange)
+{
+    const QString note = QStringLiteral("L'IMPEDENZA D' INGRESSO DEVE ESSERE MAGGIORE O UGUALE ALL'IMPEDENZA D' USCITA");
+    const std::vector<std::pair<const char *, void (*)(QLabel *)>> changes = {
+        {"text", [](QLabel *l) { l->setText(QStringLiteral("RETURN LOSS = 13,98 dB e oltre")); }},
+        {"bold font", [](QLabel *l) { QFont f = l->font(); f.setBold(true); l->setFont(f); }},
+        {"word wrap", [](QLabel *l) { l->setWordWrap(!l->wordWrap()); }},
+        {"margin", [](QLabel *l) { l->setMargin(7); }},
+        {"indent", [](QLabel *l) { l->setIndent(15); }},
+        {"frame", [](QLabel *l) { l->setFrameStyle(QFrame::Box | QFrame::Plain); l->setLineWidth(3); }},
+        {"minimum width", [](QLabel *l) { l->setMinimumWidth(500); }},
+        {"maximum width", [](QLabel *l) { l->setMaximumWidth(120); }},
+        {"contents margins", [](QLabel *l) { l->setContentsMargins(3, 4, 5, 6); }},
+        {"size policy", [](QLabel *l) { l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed); }},
+    };
+    for (const bool wrapped : {false, true}) {
+        for (const auto &[name, change] : changes) {
+            SCOPED_TRACE(std::string(name) + (wrapped ? ", wrapped" : ""));
+            FittedLabel fitted(note);
+            QLabel plain(note);
+            fitted.setWordWrap(wrapped);
+            plain.setWordWrap(wrapped);
+            (void)fitted.sizeHint();  // measured, and remembered, as it was
+            (void)fitted.heightForWidth(200);
+            change(&fitted);
+            change(&plain);
+            EXPECT_EQ(fitted.sizeHint(), plain.sizeHint());
+            EXPECT_EQ(fitted.minimumSizeHint(), plain.minimumSizeHint());
+            EXPECT_EQ(fitted.heightForWidth(200), plain.heightForWidth(200));
+            EXPECT_EQ(fitted.heightForWidth(90), plain.heightForWidth(90));
+        }
+    }
+}
+
 // The planted fault: a plain label cuts without a mark, and the check says so,
 // whether the text is too wide or a wrapped text too tall.
 TEST(CutCheck, FindsAPlainLabelCutWithoutAMark)
