@@ -67,6 +67,34 @@ TEST(Accessibility, OhmsLawReadsAsItsPromptsAndValues)
     setRegionalFromSystem();
 }
 
+// The copper wire table as a screen reader reads it: a table of 44 rows by
+// 10 columns, each column named by its heading, each cell by its figure in the
+// regional format (the 1,00 mm row: S = pi / 4 = 0,785 mm2, worked by hand).
+TEST(Accessibility, WireTableReadsAsATableWithItsHeadings)
+{
+    setRegional(QLocale(QLocale::Italian, QLocale::Italy));
+    testwindows::OpenWindow wires("frmconduttori");
+    ASSERT_NE(wires.window, nullptr);
+    auto *table = wires.control<QWidget>("tabella");
+    ASSERT_NE(table, nullptr);
+    QAccessibleInterface *view = QAccessible::queryAccessibleInterface(table);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->role(), QAccessible::Table);
+    QAccessibleTableInterface *cells = view->tableInterface();
+    ASSERT_NE(cells, nullptr);
+    EXPECT_EQ(cells->rowCount(), 44);
+    EXPECT_EQ(cells->columnCount(), 10);
+    QAccessibleInterface *section = cells->cellAt(35, 1);
+    ASSERT_NE(section, nullptr);
+    EXPECT_EQ(section->text(QAccessible::Name), QStringLiteral("0,785"));
+    QAccessibleTableCellInterface *cell = section->tableCellInterface();
+    ASSERT_NE(cell, nullptr);
+    const QList<QAccessibleInterface *> headings = cell->columnHeaderCells();
+    ASSERT_EQ(headings.size(), 1);
+    EXPECT_EQ(headings.front()->text(QAccessible::Name), QStringLiteral("Sezione\n\nmm²"));
+    setRegionalFromSystem();
+}
+
 // Every window: each control a user reaches has a name and its role; a
 // field with a prompt is named by it.
 TEST(Accessibility, EveryControlOfEveryWindowHasANameAndItsRole)

@@ -4,16 +4,21 @@
 #include "calc/numbers.h"
 #include "calc/windowregistry.h"
 
+#include <QAbstractTableModel>
 #include <QApplication>
+#include <QGlyphRun>
+#include <QHash>
 #include <QHeaderView>
 #include <QPainter>
 #include <QPalette>
+#include <QRawFont>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <algorithm>
 #include <cmath>
+#include <list>
 
 namespace zf {
 
@@ -80,7 +85,9 @@ constexpr int kCellMargin = 6;  // on either side of a figure
 
 // Draws a cell's figure as it is: every column is as wide as its widest
 // figure, so nothing is cut, and the general delegate's layout and eliding of
-// every cell's text would take most of the window's opening.
+// every cell's text would take most of the window's opening. A figure's digits
+// and separator are placed glyph by glyph from their advances, measured once
+// per font, without the shaping and line layout of a general text.
 class FigureDelegate : public QStyledItemDelegate
 {
 public:
@@ -102,9 +109,11 @@ public:
         painter->setFont(font.isValid() ? font.value<QFont>() : option.font);
         painter->setPen(option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
         const QVariant alignment = index.data(Qt::TextAlignmentRole);
-        painter->drawText(option.rect.adjusted(kCellMargin, 0, -kCellMargin, 0),
-                          alignment.isValid() ? alignment.toInt() : int(Qt::AlignLeft | Qt::AlignVCenter),
-                          index.data().toString());
+        const QRect room = option.rect.adjusted(kCellMargin, 0, -kCellMargin, 0);
+        const QString figure = index.data().toString();
+        if (!drawFigure(painter, room, figure))
+            painter->drawText(room, alignment.isValid() ? alignment.toInt() : int(Qt::AlignLeft | Qt::AlignVCenter),
+                              figure);
         painter->restore();
         if (option.state & QStyle::State_HasFocus) {
             QStyleOptionFocusRect focus;
@@ -114,6 +123,192 @@ public:
             (view ? view->style() : QApplication::style())->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, view);
         }
     }
+
+private:
+    struct Glyph {
+        quint32 index = 0;
+        qreal advance = 0;
+    };
+    struct Face {
+        QFont font;
+        QRawFont raw;
+        qreal ascent = 0, height = 0;
+        QHash<QChar, Glyph> glyphs;
+    };
+
+    // The figure right-aligned and centred in `room` in the painter's font, as
+    // drawText places it; false where the font has no glyph of its own for a
+    // character, which the general drawing then finds elsewhere.
+    bool drawFigure(QPainter *painter, const QRect &room, const QString &figure) const
+    {
+        Face &face = faceOf(painter->font());
+        if (!face.raw.isValid())
+            return false;
+        QList<quint32> indexes;
+        QList<QPointF> positions;
+        indexes.reserve(figure.size());
+        positions.reserve(figure.size());
+        qreal x = 0;
+        for (const QChar c : figure) {
+            auto found = face.glyphs.constFind(c);
+            if (found == face.glyphs.constEnd()) {
+                const QList<quint32> glyph = face.raw.glyphIndexesForString(QString(c));
+                if (glyph.size() != 1 || glyph.front() == 0)
+                    return false;
+                const QList<QPointF> advance = face.raw.advancesForGlyphIndexes(glyph);
+                found = face.glyphs.insert(c, {glyph.front(), advance.front().x()});
+            }
+            indexes << found->index;
+            positions << QPointF(x, 0);
+            x += found->advance;
+        }
+        QGlyphRun run;
+        run.setRawFont(face.raw);
+        run.setGlyphIndexes(indexes);
+        run.setPositions(positions);
+        const QPointF baseline(room.x() + room.width() - x, room.y() + (room.height() - face.height) / 2 + face.ascent);
+        painter->drawGlyphRun(baseline, run);
+        return true;
+    }
+
+    // The cells take turns between two fonts, the diameters' bold and the
+    // figures' own.
+    Face &faceOf(const QFont &font) const
+    {
+        for (Face &face : m_faces)
+            if (face.font == font)
+                return face;
+        const QFontMetricsF metrics(font);
+        m_faces.push_back({font, QRawFont::fromFont(font), metrics.ascent(), metrics.ascent() + metrics.descent(), {}});
+        return m_faces.back();
+    }
+
+    mutable std::list<Face> m_faces;
+};
+
+// The headings' sizes measured once: the view asks for them at every change
+// of its geometry as it opens, and each is a text of three lines.
+class HeadingRow : public QHeaderView
+{
+public:
+    using QHeaderView::QHeaderView;
+
+protected:
+    QSize sectionSizeFromContents(int logicalIndex) const override
+    {
+        if (logicalIndex < 0)
+            return QHeaderView::sectionSizeFromContents(logicalIndex);
+        if (logicalIndex >= m_sizes.size())
+            m_sizes.resize(logicalIndex + 1);
+        QSize &size = m_sizes[logicalIndex];
+        if (!size.isValid())
+            size = QHeaderView::sectionSizeFromContents(logicalIndex);
+        return size;
+    }
+
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange
+            || event->type() == QEvent::ScreenChangeInternal)
+            m_sizes.clear();
+        return QHeaderView::event(event);
+    }
+
+private:
+    mutable QList<QSize> m_sizes;
+};
+
+constexpr int kRows = 44, kColumns = 10;
+
+// Every row's figures, row after row, in the regional format in force: worked
+// out once for each format, since every opening shows the same.
+QStringList figuresInRegionalFormat()
+{
+    static QString decimal, group;
+    static QStringList figures;
+    if (figures.isEmpty() || decimal != regional().decimalSeparator || group != regional().groupSeparator) {
+        decimal = regional().decimalSeparator;
+        group = regional().groupSeparator;
+        figures.clear();
+        for (int r = 0; r < kRows; ++r)
+            figures += rowOf(kDiameters[r]);
+    }
+    return figures;
+}
+
+// The table's figures, worked out once as the window opens: a view asks only
+// for the cells it shows, and a cell's text is all it reads.
+class WireTable : public QAbstractTableModel
+{
+public:
+    WireTable(const QStringList &headings, const QFont &bold, const QBrush &diameterBackground, QObject *parent)
+        : QAbstractTableModel(parent), m_headings(headings), m_bold(bold), m_diameterBackground(diameterBackground)
+    {
+        m_cells = figuresInRegionalFormat();
+    }
+
+    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : kRows; }
+    int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : kColumns; }
+    const QString &cell(int r, int c) const { return m_cells[r * kColumns + c]; }
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!index.isValid())
+            return {};
+        switch (role) {
+        case Qt::DisplayRole:
+            return cell(index.row(), index.column());
+        case Qt::TextAlignmentRole:
+            return int(Qt::AlignRight | Qt::AlignVCenter);
+        case Qt::FontRole:
+            return index.column() == 0 ? QVariant(m_bold) : QVariant();
+        case Qt::BackgroundRole:
+            return index.column() == 0 ? QVariant(m_diameterBackground) : QVariant();
+        default:
+            return {};
+        }
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < kColumns)
+            return m_headings[section];
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+
+    Qt::ItemFlags flags(const QModelIndex &index) const override
+    {
+        return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+    }
+
+private:
+    QStringList m_headings, m_cells;
+    QFont m_bold;
+    QBrush m_diameterBackground;
+};
+
+// The width of a figure drawn in `metrics`' font: the sum of its characters'
+// advances, each measured once (figures are digits and a separator, which no
+// font kerns).
+class FigureWidths
+{
+public:
+    explicit FigureWidths(const QFontMetrics &metrics) : m_metrics(metrics) {}
+    int operator()(const QString &figure)
+    {
+        int width = 0;
+        for (const QChar c : figure) {
+            auto found = m_advances.constFind(c);
+            if (found == m_advances.constEnd())
+                found = m_advances.insert(c, m_metrics.horizontalAdvance(c));
+            width += *found;
+        }
+        return width;
+    }
+
+private:
+    QFontMetrics m_metrics;
+    QHash<QChar, int> m_advances;
 };
 
 } // namespace
@@ -123,34 +318,29 @@ frmconduttori::frmconduttori()
 {
     // One view of its 440 cells rather than a widget each: it opens in a fraction
     // of the time, and a screen reader reads it as a table with its headings.
-    auto *table = declareControl(new QTableWidget(44, 10, this), Id(QStringLiteral("tabella")));
+    auto *table = declareControl(new QTableView(this), Id(QStringLiteral("tabella")));
+    auto *headingRow = new HeadingRow(Qt::Horizontal, table);
+    headingRow->setSectionsClickable(true);  // as the view's own heading row
+    headingRow->setHighlightSections(true);
+    table->setHorizontalHeader(headingRow);
+    auto *rowHeadings = new HeadingRow(Qt::Vertical, table);  // hidden, but still measured by the view
+    rowHeadings->setSectionsClickable(true);
+    rowHeadings->setHighlightSections(true);
+    table->setVerticalHeader(rowHeadings);
     QStringList headings;
-    for (int c = 0; c < 10; ++c)
+    for (int c = 0; c < kColumns; ++c)
         headings << (c == 6 || c == 7 ? tr(kHeadings[c]).arg(printed(kPapers[c - 6], c == 6 ? 3 : 2))
                                       : tr(kHeadings[c]));
-    table->setHorizontalHeaderLabels(headings);
+    QFont bold = table->font();
+    bold.setBold(true);
+    auto *cells = new WireTable(headings, bold, table->palette().brush(QPalette::Button), table);
+    table->setModel(cells);
     table->setAccessibleName(windowTitle());
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setWordWrap(false);
     table->setItemDelegate(new FigureDelegate(table));
-    QFont bold = table->font();
-    bold.setBold(true);
-    const QBrush diameterBackground = table->palette().brush(QPalette::Button);
-    for (int r = 0; r < 44; ++r) {
-        const QStringList values = rowOf(kDiameters[r]);
-        for (int c = 0; c < 10; ++c) {
-            auto *cell = new QTableWidgetItem(values[c]);
-            cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-            if (c == 0) {
-                cell->setFont(bold);
-                cell->setBackground(diameterBackground);
-            }
-            table->setItem(r, c, cell);
-        }
-    }
     // Every row as high as a line of text; every column as wide as its heading
     // or its widest figure, whichever is wider.
     const QFontMetrics figures(bold);
@@ -162,11 +352,12 @@ frmconduttori::frmconduttori()
     top->setFont(headingFont);
     top->setSectionResizeMode(QHeaderView::Fixed);
     const QFontMetrics headingMetrics(headingFont);
+    FigureWidths widthOf(figures);
     int width = 0;
-    for (int c = 0; c < 10; ++c) {
+    for (int c = 0; c < kColumns; ++c) {
         int widest = headingMetrics.size(0, headings[c]).width();
-        for (int r = 0; r < 44; ++r)
-            widest = std::max(widest, figures.horizontalAdvance(table->item(r, c)->text()));
+        for (int r = 0; r < kRows; ++r)
+            widest = std::max(widest, widthOf(cells->cell(r, c)));
         const int columnWidth = widest + 2 * kCellMargin;
         table->setColumnWidth(c, columnWidth);
         width += columnWidth;
@@ -174,7 +365,7 @@ frmconduttori::frmconduttori()
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setMinimumWidth(width + 2 * table->frameWidth() + table->verticalScrollBar()->sizeHint().width());
     // All of it in view, as the printed sheet shows it.
-    table->setMinimumHeight(top->sizeHint().height() + 44 * table->verticalHeader()->defaultSectionSize()
+    table->setMinimumHeight(top->sizeHint().height() + kRows * table->verticalHeader()->defaultSectionSize()
                             + 2 * table->frameWidth());
     // Closed by its title bar only: no buttons.
     setBody(column({row({nullptr, table, nullptr})}));
