@@ -287,28 +287,28 @@ private:
     QBrush m_diameterBackground;
 };
 
-// The width of a figure drawn in `metrics`' font: the sum of its characters'
-// advances, each measured once (figures are digits and a separator, which no
-// font kerns).
+// The width of a figure drawn in `metrics`' font, as horizontalAdvance gives
+// it: the sum of its characters' advances, each measured once (figures are
+// digits and a separator, which no font kerns), rounded once at the end.
 class FigureWidths
 {
 public:
-    explicit FigureWidths(const QFontMetrics &metrics) : m_metrics(metrics) {}
+    explicit FigureWidths(const QFont &font) : m_metrics(font) {}
     int operator()(const QString &figure)
     {
-        int width = 0;
+        qreal width = 0;
         for (const QChar c : figure) {
             auto found = m_advances.constFind(c);
             if (found == m_advances.constEnd())
                 found = m_advances.insert(c, m_metrics.horizontalAdvance(c));
             width += *found;
         }
-        return width;
+        return qRound(width);
     }
 
 private:
-    QFontMetrics m_metrics;
-    QHash<QChar, int> m_advances;
+    QFontMetricsF m_metrics;
+    QHash<QChar, qreal> m_advances;
 };
 
 } // namespace
@@ -352,7 +352,7 @@ frmconduttori::frmconduttori()
     top->setFont(headingFont);
     top->setSectionResizeMode(QHeaderView::Fixed);
     const QFontMetrics headingMetrics(headingFont);
-    FigureWidths widthOf(figures);
+    FigureWidths widthOf(bold);
     int width = 0;
     for (int c = 0; c < kColumns; ++c) {
         int widest = headingMetrics.size(0, headings[c]).width();
