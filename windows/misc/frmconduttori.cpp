@@ -104,17 +104,20 @@ public:
             painter->fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
         else if (background.isValid())
             painter->fillRect(option.rect, background.value<QBrush>());
-        painter->save();
         const QVariant font = index.data(Qt::FontRole);
-        painter->setFont(font.isValid() ? font.value<QFont>() : option.font);
-        painter->setPen(option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
-        const QVariant alignment = index.data(Qt::TextAlignmentRole);
+        const QFont cellFont = font.isValid() ? font.value<QFont>() : option.font;
+        const QColor ink = option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text);
         const QRect room = option.rect.adjusted(kCellMargin, 0, -kCellMargin, 0);
         const QString figure = index.data().toString();
-        if (!drawFigure(painter, room, figure))
+        if (!drawFigure(painter, cellFont, ink, room, figure)) {
+            painter->save();
+            painter->setFont(cellFont);
+            painter->setPen(ink);
+            const QVariant alignment = index.data(Qt::TextAlignmentRole);
             painter->drawText(room, alignment.isValid() ? alignment.toInt() : int(Qt::AlignLeft | Qt::AlignVCenter),
                               figure);
-        painter->restore();
+            painter->restore();
+        }
         if (option.state & QStyle::State_HasFocus) {
             QStyleOptionFocusRect focus;
             focus.QStyleOption::operator=(option);
@@ -136,12 +139,13 @@ private:
         QHash<QChar, Glyph> glyphs;
     };
 
-    // The figure right-aligned and centred in `room` in the painter's font, as
+    // The figure right-aligned and centred in `room` in `font`, as
     // drawText places it; false where the font has no glyph of its own for a
     // character, which the general drawing then finds elsewhere.
-    bool drawFigure(QPainter *painter, const QRect &room, const QString &figure) const
+    bool drawFigure(QPainter *painter, const QFont &font, const QColor &ink, const QRect &room,
+                    const QString &figure) const
     {
-        Face &face = faceOf(painter->font());
+        Face &face = faceOf(font);
         if (!face.raw.isValid())
             return false;
         QList<quint32> indexes;
@@ -167,7 +171,11 @@ private:
         run.setGlyphIndexes(indexes);
         run.setPositions(positions);
         const QPointF baseline(room.x() + room.width() - x, room.y() + (room.height() - face.height) / 2 + face.ascent);
+        // The pen alone changes: a glyph run carries its own font.
+        const QPen pen = painter->pen();
+        painter->setPen(ink);
         painter->drawGlyphRun(baseline, run);
+        painter->setPen(pen);
         return true;
     }
 
