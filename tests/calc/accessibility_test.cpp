@@ -92,6 +92,9 @@ TEST(Accessibility, WireTableReadsAsATableWithItsHeadings)
     const QList<QAccessibleInterface *> headings = cell->columnHeaderCells();
     ASSERT_EQ(headings.size(), 1);
     EXPECT_EQ(headings.front()->text(QAccessible::Name), QStringLiteral("Sezione\n\nmm²"));
+    // Qt makes a heading's interface anew at each ask and leaves it to the asker.
+    for (QAccessibleInterface *heading : headings)
+        QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(heading));
     setRegionalFromSystem();
 }
 
