@@ -55,6 +55,7 @@ struct MeasureKey {
     const QStyle *style = nullptr;
     int flags = 0;  // alignment, word wrap, text format, interaction, direction, buddy
     int margin = 0, indent = 0, frameWidth = 0, maximumWidth = 0;
+    int dpi = 0;  // of the screen the label is on, which the font's metrics follow
     QMargins contents;
     QSize minimum;
     int width = 0;  // of a height for a width; -1 for the two size hints
@@ -63,8 +64,8 @@ struct MeasureKey {
     {
         return text == other.text && font == other.font && style == other.style && flags == other.flags
                && margin == other.margin && indent == other.indent && frameWidth == other.frameWidth
-               && maximumWidth == other.maximumWidth && contents == other.contents && minimum == other.minimum
-               && width == other.width;
+               && maximumWidth == other.maximumWidth && dpi == other.dpi && contents == other.contents
+               && minimum == other.minimum && width == other.width;
     }
 };
 
@@ -93,8 +94,35 @@ QHash<MeasureKey, int> &heightMeasures()
     return measures;
 }
 
-template <typename Value, typename Compute>
-Value remembered(QHash<MeasureKey, Value> &measures, const MeasureKey &key, Compute compute)
+// What fitsInPlace measures: a text's size in a font, or the rectangle a
+// wrapped text takes in a place; the same for every label alike.
+struct TextKey {
+    QString text;
+    QFont font;
+    int dpi = 0;
+    QRect place;     // of a wrapped text; empty for a text on its own lines
+    int flags = -1;  // a wrapped text's alignment and wrapping
+
+    bool operator==(const TextKey &other) const
+    {
+        return text == other.text && font == other.font && dpi == other.dpi && place == other.place
+               && flags == other.flags;
+    }
+};
+
+size_t qHash(const TextKey &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.text, key.font, key.place.width(), key.flags);
+}
+
+QHash<TextKey, QRect> &textMeasures()
+{
+    static QHash<TextKey, QRect> measures;
+    return measures;
+}
+
+template <typename Key, typename Value, typename Compute>
+Value remembered(QHash<Key, Value> &measures, const Key &key, Compute compute)
 {
     if (auto found = measures.constFind(key); found != measures.constEnd())
         return *found;
@@ -138,7 +166,8 @@ MeasureKey measureKey(const QLabel *label, int width)
                       | int(label->textInteractionFlags()) << 20 | int(label->layoutDirection()) << 28
                       | (label->buddy() ? 1 << 30 : 0);
     return {label->text(), label->font(), label->style(), flags, label->margin(), label->indent(),
-            label->frameWidth(), label->maximumWidth(), label->contentsMargins(), label->minimumSize(), width};
+            label->frameWidth(), label->maximumWidth(), label->logicalDpiY(), label->contentsMargins(),
+            label->minimumSize(), width};
 }
 
 bool measuresText(const QLabel *label) { return label->pixmap().isNull() && !label->movie(); }
@@ -180,13 +209,17 @@ bool FittedLabel::fitsInPlace(const QRect &room) const
         && m_lastFit->wordWrap == wordWrap() && m_lastFit->direction == layoutDirection() && m_lastFit->text == text()
         && m_lastFit->font == font())
         return m_lastFit->fits;
-    const QFontMetrics metrics = fontMetrics();
     bool fits;
     if (wordWrap()) {
-        const QRect needed = metrics.boundingRect(own, int(alignment()) | Qt::TextWordWrap, text());
+        const int flags = int(alignment()) | Qt::TextWordWrap;
+        const QRect needed = remembered(textMeasures(), TextKey{text(), font(), logicalDpiY(), own, flags},
+                                        [&] { return fontMetrics().boundingRect(own, flags, text()); });
         fits = room.contains(needed) || (needed.isEmpty() && room.isValid());
     } else {
-        const QRect placed = QStyle::alignedRect(layoutDirection(), alignment(), textSize(metrics, text()), own);
+        const QSize size = remembered(textMeasures(), TextKey{text(), font(), logicalDpiY(), {}, -1}, [&] {
+                               return QRect(QPoint(0, 0), textSize(fontMetrics(), text()));
+                           }).size();
+        const QRect placed = QStyle::alignedRect(layoutDirection(), alignment(), size, own);
         fits = placed.left() >= room.left() && placed.right() <= room.right();
     }
     m_lastFit = Fit{text(), font(), room, own, alignment(), layoutDirection(), wordWrap(), fits};

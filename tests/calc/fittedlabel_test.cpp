@@ -105,6 +105,23 @@ TEST(FittedLabel, CountsOnlyTheRoomItsHoldersLeaveVisible)
     EXPECT_FALSE(labelCutWithoutMark(&plainPlace.window).isEmpty());
 }
 
+// Whether a text fits is remembered for every label of the same text and
+// font: the same figure that fits in the label's own font is marked in a font
+// twice as large, in a place that holds it otherwise.
+TEST(FittedLabel, MeasuresTheSameTextAnewInAnotherFont)
+{
+    const QString whole = QStringLiteral("114,7 pF");
+    auto *fits = new FittedLabel(whole);
+    NarrowPlace fitting(fits);
+    EXPECT_EQ(fits->shownText(), whole);
+    auto *larger = new FittedLabel(whole);
+    QFont twice = larger->font();
+    twice.setPointSizeF(twice.pointSizeF() * 2);
+    larger->setFont(twice);
+    NarrowPlace marked(larger, QRect(10, 10, 60, 60));
+    expectMarked(larger, whole);
+}
+
 // A wrapped note taller than its place ends its last visible line with the mark.
 TEST(FittedLabel, WrappedTextEndsItsLastLineWithTheMark)
 {
