@@ -113,7 +113,8 @@ constexpr double kDesignedCoilTolerance = 0.05;
 // Which designed coil each part of `circuit` is (none for most): a designed
 // coil is the coil part whose inductance is nearest its own, within the
 // tolerance, and every coil part of that same value (a symmetric filter's
-// twin coils are wound alike); a part two designed coils claim is the nearer's.
+// twin coils are wound alike); a part two designed coils claim is the
+// nearer's, and the other takes none.
 std::vector<std::optional<DesignedCoil>> designedCoilParts(const Circuit &circuit,
                                                            const std::vector<DesignedCoil> &coils);
 
