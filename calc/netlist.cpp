@@ -147,7 +147,7 @@ QString spiceNetlist(const QString &title, const std::vector<NamedCircuit> &circ
                 const double skin = p.lossGrowsWithSkinEffect && atFrequency > 0 && f0 > 0 ? std::sqrt(f0 / atFrequency) : 1;
                 const QString inner = node(p.from) + QStringLiteral("_") + name;
                 if (p.lossGrowsWithSkinEffect)
-                    lines << QStringLiteral("* %1: designed coil, Q %2 at %3 Hz").arg(name, spiceNumber(p.quality), spiceNumber(atFrequency));
+                    lines << QStringLiteral("* %1: designed coil, Q %2 at %3 MHz").arg(name, QString::number(p.quality, 'g', 4), QString::number(atFrequency / 1e6, 'g', 7));
                 lines << QStringLiteral("%1 %2 %3 %4").arg(name, node(p.from), inner, spiceNumber(p.value))
                       << QStringLiteral("RQ%1 %2 %3 %4")
                              .arg(name, inner, node(p.to),
