@@ -304,5 +304,21 @@
         <source>%1 dB a %2, dove il circuito passa di più</source>
         <translation>%1 dB at %2, where the circuit passes most</translation>
     </message>
+    <message>
+        <source>senza perdite</source>
+        <translation>lossless</translation>
+    </message>
+    <message>
+        <source>%1 (Q delle bobine)</source>
+        <translation>%1 (Q of the coils)</translation>
+    </message>
+    <message>
+        <source>%1 (bobina progettata)</source>
+        <translation>%1 (designed coil)</translation>
+    </message>
+    <message>
+        <source>Q alla frequenza di progetto</source>
+        <translation>Q at the design frequency</translation>
+    </message>
 </context>
 </TS>
