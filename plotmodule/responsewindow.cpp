@@ -132,18 +132,30 @@ std::pair<double, double> bandShown(const Circuit &circuit)
     return band;
 }
 
-// A coil's Q at `designFrequency` and where it comes from: a coil designed in
-// its coil window, the Q the window takes for the others, or none.
+// A coil's Q at `designFrequency`, marked where it is a coil designed in its
+// coil window; infinite for a lossless coil.
 QString coilQualityShown(const CircuitPart &coil, double designFrequency)
 {
     if (!(coil.quality > 0))
-        return said(QT_TRANSLATE_NOOP("responsewindow", "senza perdite"));
+        return QStringLiteral("\u221e");
     if (!coil.lossGrowsWithSkinEffect)
-        return said(QT_TRANSLATE_NOOP("responsewindow", "%1 (Q delle bobine)")).arg(shownNumber(coil.quality, 3));
+        return shownNumber(coil.quality, 3);
     // The loss resistance grows as √f, ωL/R then as √f too.
     const double atDesign = designFrequency > 0 && coil.qualityFrequency > 0
                                 ? coil.quality * std::sqrt(designFrequency / coil.qualityFrequency) : coil.quality;
-    return said(QT_TRANSLATE_NOOP("responsewindow", "%1 (bobina progettata)")).arg(shownNumber(atDesign, 3));
+    return said(QT_TRANSLATE_NOOP("responsewindow", "%1 (progettata)")).arg(shownNumber(atDesign, 3));
+}
+
+// The names of the coils of `circuit` designed in their coil window, for the read-out.
+QString designedCoilsNamed(const Circuit &circuit)
+{
+    QStringList names;
+    for (const CircuitPart &part : circuit.parts)
+        if (part.kind == CircuitPart::Kind::Inductor && part.lossGrowsWithSkinEffect)
+            names << part.name;
+    return names.isEmpty() ? QString()
+                           : QStringLiteral("; ") + said(QT_TRANSLATE_NOOP("responsewindow", "bobine progettate: %1"))
+                                                         .arg(names.join(QStringLiteral(", ")));
 }
 
 } // namespace
@@ -252,6 +264,9 @@ ResponseWindow::ResponseWindow(CalculatorWindow *calculator) : QWidget(calculato
     tblparti->verticalHeader()->hide();
     tblparti->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tblparti->horizontalHeader()->setStretchLastSection(true);
+    // A cell too narrow scrolls the table rather than cut its value.
+    tblparti->setWordWrap(false);
+    tblparti->setTextElideMode(Qt::ElideNone);
 
     m_view = new PlotView(this);
 
@@ -536,9 +551,12 @@ void ResponseWindow::showParts()
                          said(QT_TRANSLATE_NOOP("responsewindow", "Calcolato"))};
     if (m_series)
         headings << seriesName(*m_series) << said(QT_TRANSLATE_NOOP("responsewindow", "Differenza [%]"));
-    headings << said(QT_TRANSLATE_NOOP("responsewindow", "Q alla frequenza di progetto"));
+    headings << QStringLiteral("Q");
     tblparti->setColumnCount(int(headings.size()));
     tblparti->setHorizontalHeaderLabels(headings);
+    tblparti->horizontalHeaderItem(int(headings.size()) - 1)
+        ->setToolTip(said(QT_TRANSLATE_NOOP("responsewindow", "Il Q delle bobine alla frequenza di progetto: quello della "
+                                                              "bobina progettata nella sua finestra, o il Q delle bobine")));
     if (computed.empty()) {
         tblparti->setRowCount(0);
         return;
@@ -625,13 +643,15 @@ void ResponseWindow::showReading()
         const double atDesign = circuitResponse(lossless, {circuit.designFrequency}).front().s21dB();
         if (atDesign >= ideal[best].s21dB() - kHalfPowerDB) {
             lblperditaq->setText(said(QT_TRANSLATE_NOOP("responsewindow", "%1 dB alla frequenza di progetto"))
-                                     .arg(shownNumber(atDesign - reading.atDesign->s21dB(), 3)));
+                                     .arg(shownNumber(atDesign - reading.atDesign->s21dB(), 3))
+                                 + designedCoilsNamed(circuit));
             return;
         }
     }
     lblperditaq->setText(said(QT_TRANSLATE_NOOP("responsewindow", "%1 dB a %2, dove il circuito passa di più"))
                              .arg(shownNumber(ideal[best].s21dB() - m_computed[best].s21dB(), 3),
-                                  withPrefix(m_frequencies[best], QStringLiteral("Hz"), 4)));
+                                  withPrefix(m_frequencies[best], QStringLiteral("Hz"), 4))
+                         + designedCoilsNamed(circuit));
 }
 
 QString ResponseWindow::netlistText() const

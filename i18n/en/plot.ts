@@ -305,20 +305,16 @@
         <translation>%1 dB at %2, where the circuit passes most</translation>
     </message>
     <message>
-        <source>senza perdite</source>
-        <translation>lossless</translation>
+        <source>%1 (progettata)</source>
+        <translation>%1 (designed)</translation>
     </message>
     <message>
-        <source>%1 (Q delle bobine)</source>
-        <translation>%1 (Q of the coils)</translation>
+        <source>bobine progettate: %1</source>
+        <translation>designed coils: %1</translation>
     </message>
     <message>
-        <source>%1 (bobina progettata)</source>
-        <translation>%1 (designed coil)</translation>
-    </message>
-    <message>
-        <source>Q alla frequenza di progetto</source>
-        <translation>Q at the design frequency</translation>
+        <source>Il Q delle bobine alla frequenza di progetto: quello della bobina progettata nella sua finestra, o il Q delle bobine</source>
+        <translation>The coils&apos; Q at the design frequency: that of the coil designed in its window, or the Q of the coils</translation>
     </message>
 </context>
 </TS>
