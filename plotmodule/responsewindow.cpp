@@ -263,8 +263,8 @@ ResponseWindow::ResponseWindow(CalculatorWindow *calculator) : QWidget(calculato
     tblparti->setTabKeyNavigation(false);
     tblparti->verticalHeader()->hide();
     tblparti->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    tblparti->horizontalHeader()->setStretchLastSection(true);
-    // A cell too narrow scrolls the table rather than cut its value.
+    // Each column as wide as its cells: a table wider than its room scrolls
+    // rather than cut a value (a stretched last column would be squeezed).
     tblparti->setWordWrap(false);
     tblparti->setTextElideMode(Qt::ElideNone);
 
