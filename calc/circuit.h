@@ -30,6 +30,9 @@ struct CircuitPart {
     QString result;         // the object name of the result it comes from, if any
     double quality = 0;     // a coil's or capacitor's Q at `qualityFrequency`; 0 is lossless
     double qualityFrequency = 0;  // Hz; 0 for a coil's Q that holds at every frequency (a series ωL/Q)
+    // A designed coil's: its loss resistance, that of its Q at `qualityFrequency`,
+    // grows as the root of the frequency, as the skin effect makes it.
+    bool lossGrowsWithSkinEffect = false;
 };
 
 struct Circuit {

@@ -3,10 +3,12 @@
 #include "calc/calculatorwindow.h"
 #include "calc/numbers.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 
 namespace zf {
@@ -38,6 +40,66 @@ std::vector<NamedCircuit> circuitsOf(const CalculatorWindow *window)
     if (std::optional<Circuit> one = window->circuit())
         return {NamedCircuit{QString(), *one}};
     return {};
+}
+
+std::vector<QWidget *> coilWindowsOf(const CalculatorWindow *window)
+{
+    std::vector<QWidget *> windows;
+    if (!window)
+        return windows;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (const auto *designer = dynamic_cast<const DesignsACoil *>(w))
+            if (designer->designedFor() == window && w->isVisible())
+                windows.push_back(w);
+    return windows;
+}
+
+std::vector<DesignedCoil> coilsDesignedFor(const CalculatorWindow *window)
+{
+    std::vector<DesignedCoil> coils;
+    for (const QWidget *w : coilWindowsOf(window))
+        if (const std::optional<DesignedCoil> coil = dynamic_cast<const DesignsACoil *>(w)->designedCoil())
+            coils.push_back(*coil);
+    return coils;
+}
+
+std::vector<std::optional<DesignedCoil>> designedCoilParts(const Circuit &circuit,
+                                                           const std::vector<DesignedCoil> &coils)
+{
+    std::vector<std::optional<DesignedCoil>> taken(circuit.parts.size());
+    std::vector<double> takenDistance(circuit.parts.size(), INFINITY);
+    const auto distance = [](const CircuitPart &part, const DesignedCoil &coil) {
+        return part.kind == CircuitPart::Kind::Inductor && coil.inductance > 0
+                   ? std::fabs(part.value - coil.inductance) / coil.inductance : INFINITY;
+    };
+    for (const DesignedCoil &coil : coils) {
+        double nearest = INFINITY;
+        for (const CircuitPart &part : circuit.parts)
+            nearest = std::min(nearest, distance(part, coil));
+        if (!(nearest <= kDesignedCoilTolerance))
+            continue;
+        for (std::size_t p = 0; p < circuit.parts.size(); ++p) {
+            const double d = distance(circuit.parts[p], coil);
+            // Parts of one value, as a window computes them, differ in the last digits at most.
+            if (d <= nearest + 1e-9 && d < takenDistance[p]) {
+                taken[p] = coil;
+                takenDistance[p] = d;
+            }
+        }
+    }
+    return taken;
+}
+
+Circuit withDesignedCoils(Circuit circuit, const std::vector<DesignedCoil> &coils)
+{
+    const std::vector<std::optional<DesignedCoil>> taken = designedCoilParts(circuit, coils);
+    for (std::size_t p = 0; p < circuit.parts.size(); ++p)
+        if (taken[p]) {
+            circuit.parts[p].quality = taken[p]->quality;
+            circuit.parts[p].qualityFrequency = taken[p]->frequency;
+            circuit.parts[p].lossGrowsWithSkinEffect = true;
+        }
+    return circuit;
 }
 
 std::optional<CircuitPart> partShown(const CalculatorWindow *window, CircuitPart::Kind kind, const QString &name,

@@ -15,6 +15,7 @@
 
 class QLabel;
 class QLineEdit;
+class QWidget;
 
 namespace zf {
 
@@ -80,5 +81,45 @@ std::optional<std::vector<CircuitPart>> partsShown(const CalculatorWindow *windo
 // Every circuit `window` has designed from its current results: its several
 // ones, or its one circuit, or none.
 std::vector<NamedCircuit> circuitsOf(const CalculatorWindow *window);
+
+// A coil a coil window has designed: its inductance (H) and its Q at the
+// working frequency (Hz) the user gave there.
+struct DesignedCoil {
+    double inductance = 0;
+    double quality = 0;
+    double frequency = 0;
+};
+
+// Mixed into a window that designs a coil for the window that opened it.
+class DesignsACoil
+{
+public:
+    virtual ~DesignsACoil() = default;
+    // None while the window shows no Q (an edit hides it) or is closed.
+    virtual std::optional<DesignedCoil> designedCoil() const = 0;
+    // The window that opened it last, if still open.
+    virtual const CalculatorWindow *designedFor() const = 0;
+};
+
+// The coil windows `window` opened last, open now.
+std::vector<QWidget *> coilWindowsOf(const CalculatorWindow *window);
+// The coils designed now in them.
+std::vector<DesignedCoil> coilsDesignedFor(const CalculatorWindow *window);
+
+// How near a circuit's coil must be to a designed coil to be taken for it: 5 %,
+// about what a turn more or less changes in a coil of twenty.
+constexpr double kDesignedCoilTolerance = 0.05;
+
+// Which designed coil each part of `circuit` is (none for most): a designed
+// coil is the coil part whose inductance is nearest its own, within the
+// tolerance, and every coil part of that same value (a symmetric filter's
+// twin coils are wound alike); a part two designed coils claim is the
+// nearer's, and the other takes none.
+std::vector<std::optional<DesignedCoil>> designedCoilParts(const Circuit &circuit,
+                                                           const std::vector<DesignedCoil> &coils);
+
+// The circuit whose coils that were designed carry their designed loss: the
+// Q at its working frequency, the resistance growing as √f away from it.
+Circuit withDesignedCoils(Circuit circuit, const std::vector<DesignedCoil> &coils);
 
 } // namespace zf

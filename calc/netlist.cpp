@@ -141,13 +141,17 @@ QString spiceNetlist(const QString &title, const std::vector<NamedCircuit> &circ
             }
             if (p.quality > 0 && p.kind == CircuitPart::Kind::Inductor) {
                 // The coil's loss as a series resistance, at an inner node of its own;
-                // a Q that holds at every frequency is written as its resistance at the design's.
+                // a Q that holds at every frequency, or a designed coil's, is written
+                // as its resistance at the design frequency.
                 const double atFrequency = p.qualityFrequency > 0 ? p.qualityFrequency : f0;
+                const double skin = p.lossGrowsWithSkinEffect && atFrequency > 0 && f0 > 0 ? std::sqrt(f0 / atFrequency) : 1;
                 const QString inner = node(p.from) + QStringLiteral("_") + name;
+                if (p.lossGrowsWithSkinEffect)
+                    lines << QStringLiteral("* %1: designed coil, Q %2 at %3 MHz").arg(name, QString::number(p.quality, 'g', 4), QString::number(atFrequency / 1e6, 'g', 7));
                 lines << QStringLiteral("%1 %2 %3 %4").arg(name, node(p.from), inner, spiceNumber(p.value))
                       << QStringLiteral("RQ%1 %2 %3 %4")
                              .arg(name, inner, node(p.to),
-                                  spiceNumber(2 * kPi * atFrequency * p.value / p.quality));
+                                  spiceNumber(skin * 2 * kPi * atFrequency * p.value / p.quality));
                 continue;
             }
             lines << QStringLiteral("%1 %2 %3 %4").arg(name, node(p.from), node(p.to), spiceNumber(p.value));

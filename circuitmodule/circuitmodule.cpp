@@ -83,10 +83,12 @@ Complex partAdmittance(const CircuitPart &p, double omega)
     case CircuitPart::Kind::Resistor:
         return 1.0 / p.value;
     case CircuitPart::Kind::Inductor: {
-        // A coil's loss is a series resistance, that of its Q at its frequency,
-        // or ωL/Q at each frequency for a Q given alone (the same Q across the band).
+        // A coil's loss is a series resistance, that of its Q at its frequency
+        // (growing as √f for a designed coil), or ωL/Q at each frequency for a
+        // Q given alone (the same Q across the band).
         const double w = p.qualityFrequency > 0 ? 2 * kPi * p.qualityFrequency : omega;
-        const double r = p.quality > 0 ? w * p.value / p.quality : 0;
+        const double skin = p.lossGrowsWithSkinEffect && p.qualityFrequency > 0 ? std::sqrt(omega / w) : 1;
+        const double r = p.quality > 0 ? skin * w * p.value / p.quality : 0;
         return 1.0 / (r + j * omega * p.value);
     }
     case CircuitPart::Kind::Capacitor: {

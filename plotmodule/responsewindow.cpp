@@ -132,6 +132,32 @@ std::pair<double, double> bandShown(const Circuit &circuit)
     return band;
 }
 
+// A coil's Q at `designFrequency`, marked where it is a coil designed in its
+// coil window; infinite for a lossless coil.
+QString coilQualityShown(const CircuitPart &coil, double designFrequency)
+{
+    if (!(coil.quality > 0))
+        return QStringLiteral("\u221e");
+    if (!coil.lossGrowsWithSkinEffect)
+        return shownNumber(coil.quality, 3);
+    // The loss resistance grows as √f, ωL/R then as √f too.
+    const double atDesign = designFrequency > 0 && coil.qualityFrequency > 0
+                                ? coil.quality * std::sqrt(designFrequency / coil.qualityFrequency) : coil.quality;
+    return said(QT_TRANSLATE_NOOP("responsewindow", "%1 (progettata)")).arg(shownNumber(atDesign, 3));
+}
+
+// The names of the coils of `circuit` designed in their coil window, for the read-out.
+QString designedCoilsNamed(const Circuit &circuit)
+{
+    QStringList names;
+    for (const CircuitPart &part : circuit.parts)
+        if (part.kind == CircuitPart::Kind::Inductor && part.lossGrowsWithSkinEffect)
+            names << part.name;
+    return names.isEmpty() ? QString()
+                           : QStringLiteral("; ") + said(QT_TRANSLATE_NOOP("responsewindow", "bobine progettate: %1"))
+                                                         .arg(names.join(QStringLiteral(", ")));
+}
+
 } // namespace
 
 ResponseReading readResponse(const Circuit &circuit, const std::vector<ResponsePoint> &points)
@@ -237,7 +263,10 @@ ResponseWindow::ResponseWindow(CalculatorWindow *calculator) : QWidget(calculato
     tblparti->setTabKeyNavigation(false);
     tblparti->verticalHeader()->hide();
     tblparti->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    tblparti->horizontalHeader()->setStretchLastSection(true);
+    // Each column as wide as its cells: a table wider than its room scrolls
+    // rather than cut a value (a stretched last column would be squeezed).
+    tblparti->setWordWrap(false);
+    tblparti->setTextElideMode(Qt::ElideNone);
 
     m_view = new PlotView(this);
 
@@ -305,7 +334,7 @@ ResponseWindow::ResponseWindow(CalculatorWindow *calculator) : QWidget(calculato
     m_follow->setSingleShot(true);
     m_follow->setInterval(150);
     connect(m_follow, &QTimer::timeout, this, &ResponseWindow::recompute);
-    followCalculator();
+    follow(calculator);
 
     connect(cmbcircuito, &QComboBox::currentIndexChanged, this, [this] {
         if (!m_choosing)
@@ -347,24 +376,24 @@ ResponseWindow *ResponseWindow::of(const CalculatorWindow *calculator)
                       : nullptr;
 }
 
-void ResponseWindow::followCalculator()
+void ResponseWindow::follow(QWidget *window)
 {
     const auto changed = [this] { m_follow->start(); };
-    for (QLineEdit *field : m_calculator->findChildren<QLineEdit *>())
+    for (QLineEdit *field : window->findChildren<QLineEdit *>())
         connect(field, &QLineEdit::textChanged, this, changed);
     // A calculation shows its results when a button is pressed, an option chosen or a list changed.
-    for (QAbstractButton *button : m_calculator->findChildren<QAbstractButton *>()) {
+    for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
         connect(button, &QAbstractButton::clicked, this, changed);
         if (button->isCheckable())
             connect(button, &QAbstractButton::toggled, this, changed);
     }
-    for (QComboBox *list : m_calculator->findChildren<QComboBox *>())
+    for (QComboBox *list : window->findChildren<QComboBox *>())
         connect(list, &QComboBox::currentIndexChanged, this, changed);
-    // A picture the user clicks (a filter's shape), and the calculator's keys (Enter calculates).
-    for (QWidget *w : m_calculator->findChildren<QWidget *>())
+    // A picture the user clicks (a filter's shape), and the window's keys (Enter calculates).
+    for (QWidget *w : window->findChildren<QWidget *>())
         if (qobject_cast<QLabel *>(w) || w->inherits("QFrame"))
             w->installEventFilter(this);
-    m_calculator->installEventFilter(this);
+    window->installEventFilter(this);
 }
 
 std::vector<NamedCircuit> ResponseWindow::circuitsShown(bool standard) const
@@ -375,6 +404,7 @@ std::vector<NamedCircuit> ResponseWindow::circuitsShown(bool standard) const
         if (m_circuits.size() > 1 && i != chosen)
             continue;
         NamedCircuit c = m_circuits[std::size_t(i)];
+        c.circuit = withDesignedCoils(c.circuit, m_designedCoils);
         if (standard && m_series)
             c.circuit = withStandardValues(c.circuit, *m_series);
         c.circuit = withCoilQuality(c.circuit, m_coilQuality);
@@ -391,6 +421,14 @@ void ResponseWindow::recompute()
     m_standard.clear();
     m_lossless.clear();
     m_circuits = m_calculator ? circuitsOf(m_calculator) : std::vector<NamedCircuit>{};
+    // A coil window the calculator opened since is followed from now on: the
+    // calculator's link button that opened it started this recomputation.
+    for (QWidget *coilWindow : coilWindowsOf(m_calculator))
+        if (std::find(m_coilWindows.begin(), m_coilWindows.end(), coilWindow) == m_coilWindows.end()) {
+            m_coilWindows.push_back(coilWindow);
+            follow(coilWindow);
+        }
+    m_designedCoils = coilsDesignedFor(m_calculator);
 
     // The circuits the calculator designs now, its choice kept by name.
     QStringList names;
@@ -513,8 +551,12 @@ void ResponseWindow::showParts()
                          said(QT_TRANSLATE_NOOP("responsewindow", "Calcolato"))};
     if (m_series)
         headings << seriesName(*m_series) << said(QT_TRANSLATE_NOOP("responsewindow", "Differenza [%]"));
+    headings << QStringLiteral("Q");
     tblparti->setColumnCount(int(headings.size()));
     tblparti->setHorizontalHeaderLabels(headings);
+    tblparti->horizontalHeaderItem(int(headings.size()) - 1)
+        ->setToolTip(said(QT_TRANSLATE_NOOP("responsewindow", "Il Q delle bobine alla frequenza di progetto: quello della "
+                                                              "bobina progettata nella sua finestra, o il Q delle bobine")));
     if (computed.empty()) {
         tblparti->setRowCount(0);
         return;
@@ -535,6 +577,8 @@ void ResponseWindow::showParts()
                       << shownNumber(100 * (s - part.value) / part.value, 3);
             }
         }
+        if (part.kind == CircuitPart::Kind::Inductor)
+            cells << coilQualityShown(part, circuit.designFrequency);
         for (int c = 0; c < int(cells.size()); ++c) {
             auto *item = new QTableWidgetItem(cells[c]);
             item->setTextAlignment(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
@@ -599,13 +643,15 @@ void ResponseWindow::showReading()
         const double atDesign = circuitResponse(lossless, {circuit.designFrequency}).front().s21dB();
         if (atDesign >= ideal[best].s21dB() - kHalfPowerDB) {
             lblperditaq->setText(said(QT_TRANSLATE_NOOP("responsewindow", "%1 dB alla frequenza di progetto"))
-                                     .arg(shownNumber(atDesign - reading.atDesign->s21dB(), 3)));
+                                     .arg(shownNumber(atDesign - reading.atDesign->s21dB(), 3))
+                                 + designedCoilsNamed(circuit));
             return;
         }
     }
     lblperditaq->setText(said(QT_TRANSLATE_NOOP("responsewindow", "%1 dB a %2, dove il circuito passa di più"))
                              .arg(shownNumber(ideal[best].s21dB() - m_computed[best].s21dB(), 3),
-                                  withPrefix(m_frequencies[best], QStringLiteral("Hz"), 4)));
+                                  withPrefix(m_frequencies[best], QStringLiteral("Hz"), 4))
+                         + designedCoilsNamed(circuit));
 }
 
 QString ResponseWindow::netlistText() const
@@ -652,6 +698,9 @@ bool ResponseWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_calculator && event->type() == QEvent::Hide)
         close();
+    else if (event->type() == QEvent::Hide
+             && std::find(m_coilWindows.begin(), m_coilWindows.end(), watched) != m_coilWindows.end())
+        m_follow->start();  // a closed coil window's coil takes the default Q again
     else if (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::KeyRelease)
         m_follow->start();
     return QWidget::eventFilter(watched, event);

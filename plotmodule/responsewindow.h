@@ -66,7 +66,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void followCalculator();
+    // Draws again after an edit in `window`: the calculator or a coil window it opened.
+    void follow(QWidget *window);
     void redraw();  // the analysis kept, the curves chosen now
     void showParts();
     void showReading();
@@ -77,6 +78,8 @@ private:
 
     QPointer<CalculatorWindow> m_calculator;
     std::vector<NamedCircuit> m_circuits;  // as the calculator designed them
+    std::vector<DesignedCoil> m_designedCoils;  // in the coil windows the calculator opened
+    std::vector<QPointer<QWidget>> m_coilWindows;  // followed
     std::optional<ESeries> m_series;
     double m_coilQuality = 0;
     std::vector<double> m_frequencies;

@@ -304,5 +304,17 @@
         <source>%1 dB a %2, dove il circuito passa di più</source>
         <translation>%1 dB at %2, where the circuit passes most</translation>
     </message>
+    <message>
+        <source>%1 (progettata)</source>
+        <translation>%1 (designed)</translation>
+    </message>
+    <message>
+        <source>bobine progettate: %1</source>
+        <translation>designed coils: %1</translation>
+    </message>
+    <message>
+        <source>Il Q delle bobine alla frequenza di progetto: quello della bobina progettata nella sua finestra, o il Q delle bobine</source>
+        <translation>The coils&apos; Q at the design frequency: that of the coil designed in its window, or the Q of the coils</translation>
+    </message>
 </context>
 </TS>

@@ -1,4 +1,5 @@
 #include "calc/circuitanalysis.h"
+#include "calc/circuitdesign.h"
 #include "calc/evaluation.h"
 #include "calc/netlist.h"
 #include "calc/standardparts.h"
@@ -94,6 +95,76 @@ TEST(CircuitAnalysis, ResponsesOfHandWorkedCircuits)
         EXPECT_NEAR(p.s21dB(), c.s21dB, 1e-4);
         if (!std::isnan(c.swr))
             EXPECT_NEAR(p.swr(), c.swr, 1e-6);
+    }
+}
+
+// Which of a circuit's coils a coil designed in a coil window is: the nearest
+// in inductance within 5 %, every coil of that same value, the nearer of two
+// designed coils that claim one part.
+TEST(DesignedCoils, MatchedToTheNearestCoilWithinTolerance)
+{
+    Circuit ladder;
+    ladder.parts = {part(CircuitPart::Kind::Capacitor, "C1", 1, 0, 4.7e-6),  // a capacitor of the same number is no coil
+                    part(CircuitPart::Kind::Inductor, "L1", 1, 2, 2.2e-6),
+                    part(CircuitPart::Kind::Inductor, "L2", 2, 3, 4.7e-6),
+                    part(CircuitPart::Kind::Inductor, "L3", 3, 4, 2.2e-6 * (1 + 1e-12)),  // L1's twin as computed
+                    part(CircuitPart::Kind::Inductor, "L4", 4, 5, 4.5e-6)};
+    const DesignedCoil near47{4.62e-6, 150, 7e6}, near45{4.52e-6, 120, 7e6}, alsoNear45{4.55e-6, 60, 7e6},
+        near22{2.25e-6, 180, 7e6}, off{5.0e-6, 90, 7e6}, farFromAll{10e-6, 90, 7e6};
+    const struct {
+        const char *what;
+        std::vector<DesignedCoil> coils;
+        std::vector<double> qualities;  // each part's designed Q, 0 for none
+    } cases[] = {
+        {"none designed", {}, {0, 0, 0, 0, 0}},
+        // 4.62 µH: 1.7 % from 4.7 µH, 2.6 % from 4.5 µH.
+        {"nearest of two", {near47}, {0, 0, 150, 0, 0}},
+        // 2.25 µH: 2.3 % from 2.2 µH, and L3 is the same coil.
+        {"twin coils alike", {near22}, {0, 180, 0, 180, 0}},
+        // 5.0 µH is 6.0 % from 4.7 µH: the default Q.
+        {"outside the tolerance", {off}, {0, 0, 0, 0, 0}},
+        {"far from every coil", {farFromAll}, {0, 0, 0, 0, 0}},
+        // 4.52 µH is 0.4 % from 4.5 µH: each of two designed coils its own part.
+        {"two designed coils", {near47, near45}, {0, 0, 150, 0, 120}},
+        // 4.52 µH (0.4 %) and 4.55 µH (1.1 %) both nearest 4.5 µH: the nearer
+        // keeps it, in either order, and the other takes no part.
+        {"the nearer keeps a part", {alsoNear45, near45}, {0, 0, 0, 0, 120}},
+        {"the nearer keeps it, either order", {near45, alsoNear45}, {0, 0, 0, 0, 120}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const Circuit designed = withDesignedCoils(ladder, c.coils);
+        for (std::size_t p = 0; p < ladder.parts.size(); ++p) {
+            EXPECT_EQ(designed.parts[p].quality, c.qualities[p]) << designed.parts[p].name.toStdString();
+            EXPECT_EQ(designed.parts[p].lossGrowsWithSkinEffect, c.qualities[p] > 0);
+        }
+    }
+    // A designed coil keeps its Q where the window gives the others one.
+    const Circuit both = withCoilQuality(withDesignedCoils(ladder, {near47}), 200);
+    EXPECT_EQ(both.parts[2].quality, 150);
+    EXPECT_EQ(both.parts[1].quality, 200);
+}
+
+// A designed coil's loss resistance grows as √f (the skin effect in a wire
+// much thicker than its skin depth). 1 µH of Q 10 at 10 MHz in series with
+// the capacitor that resonates it, between 50 Ω and 50 Ω: at resonance
+// S21 = 100/(100 + R), R = ωL/Q = 6.2832 Ω at 10 MHz (−0.52929 dB) and twice
+// that, 12.566 Ω, at 40 MHz (−1.02817 dB), worked by hand; a Q held across
+// the band would give 25.13 Ω there, a resistance held 6.28 Ω.
+TEST(DesignedCoils, LossGrowsAsTheRootOfFrequency)
+{
+    for (const double f : {10e6, 40e6}) {
+        SCOPED_TRACE(f);
+        Circuit series;
+        series.designFrequency = f;
+        series.parts = {part(CircuitPart::Kind::Inductor, "L1", 1, 3, 1e-6),
+                        part(CircuitPart::Kind::Capacitor, "C1", 3, 2, 1 / (std::pow(2 * kPi * f, 2) * 1e-6))};
+        const Circuit designed = withDesignedCoils(series, {{1e-6, 10, 10e6}});
+        EXPECT_NEAR(circuitResponse(designed, {f}).front().s21dB(), f == 10e6 ? -0.52929 : -1.02817, 1e-5);
+        // The netlist writes the resistance at the design frequency.
+        const QString netlist = spiceNetlist(QStringLiteral("t"), {{QString(), designed}});
+        EXPECT_TRUE(netlist.contains(f == 10e6 ? QStringLiteral("RQL1 in_L1 n3 6.283185") : QStringLiteral("RQL1 in_L1 n3 12.56637")))
+            << netlist.toStdString();
     }
 }
 

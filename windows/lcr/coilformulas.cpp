@@ -265,7 +265,11 @@ double medhurstProximityFactor(double lengthOverDiameter, double pitchOverWire)
 double singleLayerLossResistance(double turns, double meanDiameter, double pitch, double wire, double hertz)
 {
     const double helix = positive(turns) * std::hypot(kPi * positive(meanDiameter), positive(pitch));
-    const double proximity = medhurstProximityFactor(turns * pitch / meanDiameter, pitch / positive(wire));
+    // Medhurst's coil length is the winding's as measured, from the outside of
+    // the first turn to the outside of the last: a pitch shorter than turns ×
+    // pitch by the space between turns (the same for close turns).
+    const double winding = std::max(turns - 1, 0.0) * pitch + wire;
+    const double proximity = medhurstProximityFactor(winding / meanDiameter, pitch / positive(wire));
     return copperDcResistance(helix, wire) * roundWireResistanceRatio(wire, hertz) * proximity;
 }
 

@@ -85,7 +85,8 @@ double medhurstProximityFactor(double lengthOverDiameter, double pitchOverWire);
 // The series loss resistance of a single-layer coil of round copper wire at
 // `hertz`, in Ω (lengths in mm, `meanDiameter` at the wire centres): the
 // wire along the helix, with its skin effect, times Medhurst's proximity
-// factor. His factors were measured with the current in a thin skin, so a
+// factor, by the winding's length from the outside of the first turn to the
+// outside of the last, (turns − 1) × pitch + wire. His factors were measured with the current in a thin skin, so a
 // wire only a few skin depths thick comes out somewhat too lossy.
 double singleLayerLossResistance(double turns, double meanDiameter, double pitch, double wire, double hertz);
 

@@ -165,6 +165,7 @@ CoilWindow::CoilLoss CoilWindow::coilLoss()
     hide({loss.quality, loss.resistance, loss.warning});
     results({loss.quality, loss.resistance, loss.warning}, {loss.frequency}, OnEdit::Hide);
     m_workingFrequency = loss.frequency;
+    m_quality = loss.quality;
     return loss;
 }
 
@@ -198,14 +199,24 @@ void CoilWindow::showLoss(const CoilLoss &loss, double megahertz, double microhe
     put(loss.resistance, ohm,
         QCoreApplication::translate("coilwindow", "resistenza di perdita in serie : %1 Ω").arg(formatFixedDigits(ohm)));
     show({loss.quality, loss.resistance});
+    m_designed = {microhenry * 1e-6, quality, megahertz * 1e6};
     if (selfResonance > 0 && megahertz > 0.7 * selfResonance) {
         put(loss.warning, warningText());
         show({loss.warning});
     }
 }
 
+std::optional<DesignedCoil> CoilWindow::designedCoil() const
+{
+    // An edit hides the Q; a closed window designs nothing.
+    if (!m_quality || !isVisible() || !m_quality->isVisibleTo(this) || !quantities().valueShown(m_quality))
+        return std::nullopt;
+    return m_designed;
+}
+
 void CoilWindow::openedBy(const CalculatorWindow &opener)
 {
+    m_opener = &opener;
     if (!m_workingFrequency || !m_workingFrequency->text().trimmed().isEmpty())
         return;
     const auto inMegahertz = [](double value, const Unit &unit) {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "calc/calculatorwindow.h"
+#include "calc/circuitdesign.h"
+
+#include <QPointer>
 
 #include <functional>
 #include <initializer_list>
@@ -15,9 +18,15 @@ namespace zf {
 
 // What the air-core coil windows share: the choice between finding the turns
 // and finding the inductance, the link to the wire gauge table, and the coil
-// drawn with its dimensions.
-class CoilWindow : public CalculatorWindow
+// drawn with its dimensions. Opened from a window that designs a circuit, the
+// coil it shows with its Q is that circuit's coil of its inductance, in the
+// circuit's response (circuitdesign.h).
+class CoilWindow : public CalculatorWindow, public DesignsACoil
 {
+public:
+    std::optional<DesignedCoil> designedCoil() const override;
+    const CalculatorWindow *designedFor() const override { return m_opener; }
+
 protected:
     using CalculatorWindow::CalculatorWindow;
 
@@ -89,6 +98,9 @@ protected:
 private:
     double m_coilLength = 0, m_coilDiameter = 0;
     QLineEdit *m_workingFrequency = nullptr;
+    QLabel *m_quality = nullptr;
+    DesignedCoil m_designed;  // as last shown with its Q
+    QPointer<const CalculatorWindow> m_opener;
     std::vector<Drawing *> m_coilDrawings;
 };
 

@@ -198,13 +198,18 @@ TEST(CoilLoss, MedhurstProximityFactorFromHisTable)
 // 15,2666; the helix 20 × √((20π)² + 1,5²) = 1257,0 mm, 12,264 mΩ to direct
 // current; Medhurst's factor at l/D 1,5, close turns, 4,825: 0,9034 Ω. The
 // same coil of 1 mm wire at 1,5 mm pitch, at 14 MHz: δ = 17,662 µm, r/δ =
-// 28,31, ratio 14,408; 27,593 mΩ; factor at p/d 1,5, l/D 1,5, 1,8930 (between
-// rows 1,4 and 1,6, 2,125 and 1,69, 0,5333 of the way in wire over pitch):
-// 0,7526 Ω.
+// 28,31, ratio 14,408; 27,593 mΩ; the winding 19 × 1,5 + 1 = 29,5 mm long from
+// the outside of the first turn to the outside of the last, Medhurst's
+// length; factor at p/d 1,5, l/D 1,475, 1,8963 (between rows 1,4 and 1,6,
+// 2,1293 and 1,6925, 0,5333 of the way in wire over pitch): 0,7539 Ω (turns ×
+// pitch, 30 mm, would give 0,7526 Ω). 5 turns of 1 mm wire at 2 mm pitch, 9 mm
+// across at the wire centres, at 145 MHz: the winding 9 mm, l/D 1, factor
+// 1,34 at p/d 2; the helix 141,72 mm, 3,1107 mΩ, ratio 45,805: 0,19096 Ω.
 TEST(CoilLoss, SingleLayerLossResistanceWorkedByHand)
 {
     EXPECT_NEAR(coil::singleLayerLossResistance(20, 20, 1.5, 1.5, 7e6), 0.9034, 0.001);
-    EXPECT_NEAR(coil::singleLayerLossResistance(20, 20, 1.5, 1.0, 14e6), 0.7526, 0.001);
+    EXPECT_NEAR(coil::singleLayerLossResistance(20, 20, 1.5, 1.0, 14e6), 0.7539, 0.0003);
+    EXPECT_NEAR(coil::singleLayerLossResistance(5, 9, 2, 1, 145e6), 0.19096, 0.0001);
     EXPECT_THROW(coil::singleLayerLossResistance(20, 20, 1.5, 2, 7e6), ArithmeticFault);
     EXPECT_THROW(coil::singleLayerLossResistance(20, 20, 1.5, 1.5, 0), ArithmeticFault);
 }
