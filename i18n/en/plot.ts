@@ -304,5 +304,9 @@
         <source>%1 dB a %2, dove il circuito passa di più</source>
         <translation>%1 dB at %2, where the circuit passes most</translation>
     </message>
+    <message>
+        <source>adattamento perfetto: perdita di ritorno infinita</source>
+        <translation>perfect match: infinite return loss</translation>
+    </message>
 </context>
 </TS>
