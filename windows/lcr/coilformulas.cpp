@@ -30,9 +30,9 @@ double rosaMutualCorrection(double turns)
         return 0;
     // Knight's series for Rosa's tabulated values, 0.1137 at two turns and
     // ln(2π) − 3/2 for many.
-    const double n = turns;
-    return std::log(2 * kPi) - 1.5 - std::log(n) / (6 * n) - 0.33084236 / n - 1 / (120 * std::pow(n, 3))
-           + 1 / (504 * std::pow(n, 5)) - 0.0011923 / std::pow(n, 7) + 0.0005068 / std::pow(n, 9);
+    const double n = turns, n2 = n * n, n3 = n2 * n, n5 = n3 * n2, n7 = n5 * n2, n9 = n7 * n2;
+    return std::log(2 * kPi) - 1.5 - std::log(n) / (6 * n) - 0.33084236 / n - 1 / (120 * n3)
+           + 1 / (504 * n5) - 0.0011923 / n7 + 0.0005068 / n9;
 }
 
 double singleLayerInductance(double turns, double meanDiameter, double pitch, double wire)
