@@ -6,6 +6,7 @@
 #include <cmath>
 #include <complex>
 #include <iterator>
+#include <utility>
 
 namespace zf::coil {
 
@@ -94,7 +95,8 @@ namespace {
 // is `at`: f returns its value and its derivative. A step that would leave
 // the bracket, or find no slope, halves it instead (or moves two units
 // toward an infinite side), so the search never leaves a sign change it
-// holds. Stops where Newton's step falls below 1e-14 of u (or of 1).
+// holds; toward an infinite side no step goes further than two units.
+// Stops where Newton's step falls below 1e-14 of u (or of 1).
 template <typename F>
 double newtonInBracket(F f, double low, double high, double u, std::pair<double, double> at)
 {
@@ -108,6 +110,8 @@ double newtonInBracket(F f, double low, double high, double u, std::pair<double,
         double next = u - value / slope;
         if (!(next > low && next < high))
             next = std::isinf(low) ? u - 2 : std::isinf(high) ? u + 2 : 0.5 * (low + high);
+        else if (std::isinf(low) || std::isinf(high))
+            next = std::clamp(next, u - 2, u + 2);
         if (std::fabs(next - u) <= 1e-14 * std::max(1.0, std::fabs(u)))
             return next;
         u = next;
@@ -130,8 +134,9 @@ double sheathHelixRadialDecay(double rightSide)
 {
     positive(rightSide);
     // The first guess from the left side's forms near zero, 2x²(−ln(x/2) −
-    // γ), and far out, x²; then Newton's steps on the logarithms, over which
-    // the left side is nearly straight (slope 2 at both ends): three or four.
+    // 0.5772), and far out, x²; then Newton's steps on the logarithms, over
+    // which the left side is nearly straight (slope 2 at both ends): three or
+    // four.
     double guess = std::sqrt(rightSide);
     const double smallArgument = -std::log(guess / 2) - 0.5772156649015329;
     if (rightSide < 0.1 && smallArgument > 1)

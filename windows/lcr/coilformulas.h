@@ -51,9 +51,10 @@ double meanTurnEqualAreaRadius(double side1, double side2, double thickness);
 double selfResonantFrequency(double turns, double meanDiameter, double length);
 
 // Pierce's sheath-helix relation, (γa)² I0K0 / (I1K1) = (k a cot ψ)²: its
-// left side at x = γa, which grows with x from zero (2x²(−ln(x/2) − γ) near
-// zero, x² far out), with its slope d ln/d ln x; and the x where it meets a
-// right side.
+// left side at x = γa, which grows with x from zero (2x²(−ln(x/2) − 0.5772)
+// near zero, x² far out), with its slope d ln/d ln x; and the x where it meets
+// a right side, which must be positive and, as the functions overflow past
+// x = 700, below about 4.9e5 (an arithmetic fault otherwise).
 struct SheathHelixSide {
     double value, slope;
 };
