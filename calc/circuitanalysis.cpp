@@ -47,13 +47,34 @@ std::complex<double> between(const std::vector<std::complex<double>> &v, int a, 
 
 } // namespace
 
-double ResponsePoint::s21dB() const { return 20 * std::log10(std::abs(s21)); }
-double ResponsePoint::phaseDegrees() const { return std::arg(s21) * 180 / kPi; }
-double ResponsePoint::returnLossDB() const { return -20 * std::log10(std::abs(s11)); }
+namespace {
+
+// The circuit's solution carries rounding of about 1e-15 of its values and
+// more where it is ill-conditioned (a sharp resonance): a part below 1e-12
+// of a quantity is that rounding, not the circuit.
+constexpr double kArithmeticNoise = 1e-12;
+
+} // namespace
+
+double ResponsePoint::s21dB() const
+{
+    const double magnitude = std::abs(s21);
+    return std::fabs(magnitude - 1) <= kArithmeticNoise ? 0 : 20 * std::log10(magnitude);
+}
+double ResponsePoint::phaseDegrees() const
+{
+    const bool real = std::fabs(s21.imag()) <= kArithmeticNoise * std::abs(s21);
+    return real ? (s21.real() < 0 ? 180 : 0) : std::arg(s21) * 180 / kPi;
+}
+double ResponsePoint::returnLossDB() const
+{
+    const double g = std::abs(s11);
+    return g <= kArithmeticNoise ? std::numeric_limits<double>::infinity() : -20 * std::log10(g);
+}
 double ResponsePoint::swr() const
 {
     const double g = std::abs(s11);
-    return g < 1 ? (1 + g) / (1 - g) : std::numeric_limits<double>::infinity();
+    return g <= kArithmeticNoise ? 1 : g < 1 ? (1 + g) / (1 - g) : std::numeric_limits<double>::infinity();
 }
 
 std::vector<ResponsePoint> circuitResponse(const Circuit &circuit, const std::vector<double> &frequencies)

@@ -37,6 +37,10 @@ struct ResponsePoint {
     double frequency = 0;   // Hz
     std::complex<double> s21;  // transmission, power waves referred to the source and load impedances
     std::complex<double> s11;  // the input's reflection against the source impedance
+    // What the arithmetic cannot tell from an exact value is that value: a
+    // |S11| within 1e-12 of none is a perfect match (an infinite return loss,
+    // an SWR of 1), an |S21| within 1e-12 of one is 0 dB, and an S21 whose
+    // imaginary part is within 1e-12 of its size has a phase of 0 or 180°.
     double s21dB() const;      // 20·log10 |S21|
     double phaseDegrees() const;  // of S21, −180 … 180
     double returnLossDB() const;  // −20·log10 |S11|

@@ -83,6 +83,9 @@ QString shownNumber(double x, int digits = 4)
     return text;
 }
 
+// A perfect match's return loss, a total reflection's SWR: "∞".
+QString shownOrInfinite(double x) { return std::isinf(x) && x > 0 ? QStringLiteral("\u221e") : shownNumber(x); }
+
 // A value of `siSymbol` with the SI prefix that reads best: "2,274 µH".
 QString withPrefix(double value, const QString &siSymbol, int digits = 4)
 {
@@ -534,6 +537,12 @@ void ResponseWindow::redraw()
         }
     }
     data.reasons.assign(data.x.size(), QString());
+    // A perfect match has no return loss to draw: its rows say why.
+    if (lstcurve->item(ReturnLoss)->checkState() == Qt::Checked)
+        for (const std::vector<ResponsePoint> *points : {&m_computed, &m_standard})
+            for (std::size_t k = 0; k < points->size(); ++k)
+                if (std::isinf((*points)[k].returnLossDB()))
+                    data.reasons[k] = said(QT_TRANSLATE_NOOP("responsewindow", "adattamento perfetto: perdita di ritorno infinita"));
     const Circuit circuit = circuitsShown(false).front().circuit;
     if (circuit.designFrequency > 0)
         data.marks.push_back({said(QT_TRANSLATE_NOOP("responsewindow", "Frequenza di progetto")),
@@ -599,8 +608,8 @@ void ResponseWindow::showReading()
     const ResponseReading reading = readResponse(circuit, m_computed);
     const auto atPoint = [](const ResponsePoint &p) {
         return said(QT_TRANSLATE_NOOP("responsewindow", "|S21| %1 dB, perdita di ritorno %2 dB, ROS %3, fase %4°"))
-            .arg(shownNumber(p.s21dB()), shownNumber(p.returnLossDB()),
-                 std::isfinite(p.swr()) ? shownNumber(p.swr()) : QStringLiteral("\u221e"), shownNumber(p.phaseDegrees()));
+            .arg(shownNumber(p.s21dB()), shownOrInfinite(p.returnLossDB()), shownOrInfinite(p.swr()),
+                 shownNumber(p.phaseDegrees()));
     };
     if (reading.atDesign) {
         QString text = withPrefix(circuit.designFrequency, QStringLiteral("Hz"), 7) + QStringLiteral(": ") + atPoint(*reading.atDesign);

@@ -316,5 +316,9 @@
         <source>Il Q delle bobine alla frequenza di progetto: quello della bobina progettata nella sua finestra, o il Q delle bobine</source>
         <translation>The coils&apos; Q at the design frequency: that of the coil designed in its window, or the Q of the coils</translation>
     </message>
+    <message>
+        <source>adattamento perfetto: perdita di ritorno infinita</source>
+        <translation>perfect match: infinite return loss</translation>
+    </message>
 </context>
 </TS>

@@ -66,6 +66,10 @@ check 0 "frequency_Hz${tab}S21_dB_T${tab}SWR_T${tab}S21_dB_PI${tab}SWR_PI" $pad 
 check 0 "R2_T n3_T out_T 18" $pad --netlist --series E12
 check 1 'E13' $pad --series E13
 check 1 '1e6:1e3:4' $pad --response 1e6:1e3:4
+# The minimum-loss L pad from 75 Ω to 50 Ω (43.30 Ω in series, 86.60 Ω across
+# the 50 Ω side) matches its input exactly: SWR 1 at every frequency, and a
+# loss of 20·log10(√1.5 + √0.5) = 5.7194755 dB.
+check 0 "1000000${tab}-5.7194755${tab}1" frmretiadL txtRH=75 txtRL=50 txtpotenzaW=1 --response 1e6:1e9:2
 # Coils of Q 200 in the π low-pass of 7 MHz on 50 Ω below: the series L (2.2714286 µH as shown)
 # takes r = ωL/Q = 2π·7e6·2.2714286e-6/200 = 0.49951 Ω; the ladder's ABCD
 # matrix (shunt C 454.3 pF, series r + jωL, shunt C; S21 = 2/(A + B/Z + C·Z + D))

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 
 using namespace zf;
 
@@ -181,6 +182,47 @@ TEST(CircuitAnalysis, LosslessNetworkConservesPower)
         SCOPED_TRACE(p.frequency);
         EXPECT_NEAR(std::norm(p.s21) + std::norm(p.s11), 1, 1e-12);
         EXPECT_LT(p.phaseDegrees(), 0);
+    }
+}
+
+// What the arithmetic leaves of an exact value reads as that value: a
+// matched 6 dB T pad reflects nothing, an infinite return loss and an SWR of
+// 1, not the 300-odd dB of its rounding; an S21 off the real axis by rounding
+// has a phase of 0 or 180°; one of 1 − 1e-16 is 0 dB. Just above the noise the
+// values are the circuit's: |S11| = 1e-10 is 200 dB (SWR 1 + 2e-10), a
+// phase of 1e-9 rad is 5.73e-8°.
+TEST(CircuitAnalysis, ArithmeticNoiseReadsAsTheExactValue)
+{
+    const ResponsePoint matched = circuitResponse(tPad(50, 6), {1e6}).front();
+    EXPECT_EQ(matched.returnLossDB(), HUGE_VAL);
+    EXPECT_EQ(matched.swr(), 1);
+    EXPECT_EQ(matched.phaseDegrees(), 0);
+    EXPECT_NEAR(matched.s21dB(), -6, 1e-9);
+
+    const struct {
+        std::complex<double> s21, s11;
+        double s21dB, phaseDegrees, returnLossDB, swr;
+    } points[] = {
+        {std::polar(0.5, 3.4e-19), 1.9e-16, -6.0206, 0, HUGE_VAL, 1},
+        {std::polar(1 - 1e-16, kPi - 1e-14), 2e-13, 0, 180, HUGE_VAL, 1},
+        {std::polar(0.5, -1e-9), 1e-10, -6.0206, -5.72958e-8, 200, 1 + 2e-10},
+        {std::polar(0.1, kPi / 2), std::polar(1.0, 1.0), -20, 90, 0, HUGE_VAL},
+    };
+    for (const auto &p : points) {
+        ResponsePoint point;
+        point.s21 = p.s21;
+        point.s11 = p.s11;
+        SCOPED_TRACE(p.returnLossDB);
+        EXPECT_NEAR(point.s21dB(), p.s21dB, 1e-4);
+        EXPECT_NEAR(point.phaseDegrees(), p.phaseDegrees, 1e-5 * std::fabs(p.phaseDegrees) + 1e-13);
+        if (std::isinf(p.returnLossDB))
+            EXPECT_EQ(point.returnLossDB(), p.returnLossDB);
+        else
+            EXPECT_NEAR(point.returnLossDB(), p.returnLossDB, 1e-9);
+        if (std::isinf(p.swr))
+            EXPECT_EQ(point.swr(), p.swr);
+        else
+            EXPECT_NEAR(point.swr(), p.swr, 1e-15);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <complex>
 #include <iterator>
+#include <utility>
 
 namespace zf::coil {
 
@@ -30,9 +31,9 @@ double rosaMutualCorrection(double turns)
         return 0;
     // Knight's series for Rosa's tabulated values, 0.1137 at two turns and
     // ln(2π) − 3/2 for many.
-    const double n = turns;
-    return std::log(2 * kPi) - 1.5 - std::log(n) / (6 * n) - 0.33084236 / n - 1 / (120 * std::pow(n, 3))
-           + 1 / (504 * std::pow(n, 5)) - 0.0011923 / std::pow(n, 7) + 0.0005068 / std::pow(n, 9);
+    const double n = turns, n2 = n * n, n3 = n2 * n, n5 = n3 * n2, n7 = n5 * n2, n9 = n7 * n2;
+    return std::log(2 * kPi) - 1.5 - std::log(n) / (6 * n) - 0.33084236 / n - 1 / (120 * n3)
+           + 1 / (504 * n5) - 0.0011923 / n7 + 0.0005068 / n9;
 }
 
 double singleLayerInductance(double turns, double meanDiameter, double pitch, double wire)
@@ -89,74 +90,105 @@ double meanTurnEqualAreaRadius(double side1, double side2, double thickness)
 
 namespace {
 
-// The root of an increasing f between `low` (where f is `fLow` < 0) and
-// `high` (f is `fHigh` > 0), to thirteen significant digits, far beyond what
-// the model holds: the Illinois variant of false position, which needs a
-// tenth of the steps of halving. The nested searches of the self-resonance
-// run once a point of a plot.
+// The root of an increasing f of u between `low`, where f < 0, and `high`,
+// where f > 0 (either may be infinite), by Newton's steps from `u`, where f
+// is `at`: f returns its value and its derivative. A step that would leave
+// the bracket, or find no slope, halves it instead (or moves two units
+// toward an infinite side), so the search never leaves a sign change it
+// holds; toward an infinite side no step goes further than two units.
+// Stops where Newton's step falls below 1e-14 of u (or of 1).
 template <typename F>
-double rootOfIncreasing(F f, double low, double fLow, double high, double fHigh)
+double newtonInBracket(F f, double low, double high, double u, std::pair<double, double> at)
 {
-    int side = 0;
-    for (int i = 0; i < 200 && high - low > 1e-13 * std::max(std::fabs(low), std::fabs(high)); ++i) {
-        const double x = (low * fHigh - high * fLow) / (fHigh - fLow);
-        const double fx = f(x);
-        if (!std::isfinite(fx) || fx == 0)
-            return x;
-        if (fx < 0) {
-            low = x, fLow = fx;
-            if (side == -1)
-                fHigh /= 2;
-            side = -1;
-        } else {
-            high = x, fHigh = fx;
-            if (side == 1)
-                fLow /= 2;
-            side = 1;
-        }
+    for (int i = 0; i < 100; ++i) {
+        const auto [value, slope] = at;
+        if (value == 0)
+            return u;
+        if (!std::isfinite(value))
+            throw ArithmeticFault();
+        (value < 0 ? low : high) = u;
+        double next = u - value / slope;
+        if (!(next > low && next < high))
+            next = std::isinf(low) ? u - 2 : std::isinf(high) ? u + 2 : 0.5 * (low + high);
+        else if (std::isinf(low) || std::isinf(high))
+            next = std::clamp(next, u - 2, u + 2);
+        if (std::fabs(next - u) <= 1e-14 * std::max(1.0, std::fabs(u)))
+            return next;
+        u = next;
+        at = f(u);
     }
-    return 0.5 * (low + high);
-}
-
-// Pierce's sheath-helix relation, (γa)² I0K0 / (I1K1) = (k a cot ψ)², solved
-// for γa: its left side grows with γa from zero.
-double radialDecay(double rightSide)
-{
-    auto left = [](double x) {
-        return x * x * std::cyl_bessel_i(0, x) * std::cyl_bessel_k(0, x)
-               / (std::cyl_bessel_i(1, x) * std::cyl_bessel_k(1, x));
-    };
-    double high = 1;
-    while (left(high) < rightSide && high < 1e6)
-        high *= 2;
-    const double fHigh = left(high) - rightSide;
-    if (!(fHigh > 0))
-        return high;
-    return rootOfIncreasing([&](double x) { return left(x) - rightSide; }, 0, -rightSide, high, fHigh);
+    return u;
 }
 
 } // namespace
+
+SheathHelixSide sheathHelixLeftSide(double x)
+{
+    const double i0 = std::cyl_bessel_i(0, x), i1 = std::cyl_bessel_i(1, x);
+    const double k0 = std::cyl_bessel_k(0, x), k1 = std::cyl_bessel_k(1, x);
+    // d ln/d ln x from I0' = I1, K0' = −K1, I1' = I0 − I1/x, K1' = −K0 − K1/x.
+    return {x * x * i0 * k0 / (i1 * k1), 4 + x * (i1 / i0 - i0 / i1 + k0 / k1 - k1 / k0)};
+}
+
+double sheathHelixRadialDecay(double rightSide)
+{
+    positive(rightSide);
+    // The first guess from the left side's forms near zero, 2x²(−ln(x/2) −
+    // 0.5772), and far out, x²; then Newton's steps on the logarithms, over
+    // which the left side is nearly straight (slope 2 at both ends): three or
+    // four.
+    double guess = std::sqrt(rightSide);
+    const double smallArgument = -std::log(guess / 2) - 0.5772156649015329;
+    if (rightSide < 0.1 && smallArgument > 1)
+        guess = std::sqrt(rightSide / (2 * smallArgument));
+    auto logExcess = [rightSide](double u) {
+        const SheathHelixSide side = sheathHelixLeftSide(std::exp(u));
+        return std::pair(std::log(side.value / rightSide), side.slope);
+    };
+    const double u = std::log(guess);
+    return std::exp(newtonInBracket(logExcess, -HUGE_VAL, HUGE_VAL, u, logExcess(u)));
+}
 
 double selfResonantFrequency(double turns, double meanDiameter, double length)
 {
     const double c = 299792458e3;  // mm/s
     const double a = meanDiameter / 2, pitch = length / turns, cotPsi = kPi * meanDiameter / pitch;
-    // The electrical length of the line less half a wavelength, growing with
-    // frequency; searched over the frequency's logarithm.
-    auto excess = [&](double logF) {
-        const double k = 2 * kPi * std::exp(logF) / c;
-        const double gamma = radialDecay(std::pow(k * a * cotPsi, 2)) / a;
-        const double beta = std::sqrt(gamma * gamma + k * k);
-        return beta * (length + 0.65 / gamma + 0.2 * a) - kPi;
+    // The line is searched over x = γa rather than over frequency: the
+    // sheath-helix relation gives k from x directly, (k a cot ψ)² being its
+    // left side, where from k it must be solved for x. The wavenumber and
+    // the frequency at x:
+    auto wavenumber = [&](const SheathHelixSide &side) { return std::sqrt(side.value) / (a * cotPsi); };
+    auto frequencyOf = [&](double x) { return wavenumber(sheathHelixLeftSide(x)) * c / (2 * kPi); };
+    // The logarithm of the line's electrical length over half a wavelength,
+    // over ln x, and its derivative (dk/k = slope·dx/2x).
+    auto logExcess = [&](double u) {
+        const double x = std::exp(u), gamma = x / a;
+        const SheathHelixSide side = sheathHelixLeftSide(x);
+        const double k = wavenumber(side), beta = std::sqrt(gamma * gamma + k * k);
+        const double line = length + 0.65 / gamma + 0.2 * a;
+        return std::pair(std::log(beta * line / kPi),
+                         (gamma * gamma + k * k * side.slope / 2) / (beta * beta) - 0.65 / gamma / line);
     };
-    const double low = std::log(1e3), high = std::log(1e13);  // Hz
-    const double fLow = excess(low), fHigh = excess(high);
-    // A coil resonating outside the range searched gets the range's end.
-    if (!(fLow < 0))
-        return 1e3 / 1e6;
-    if (!(fHigh > 0))
-        return 1e13 / 1e6;
-    return std::exp(rootOfIncreasing(excess, low, fLow, high, fHigh)) / 1e6;
+    // Past x = 16 the line is longer than half a wavelength whatever the
+    // coil: β ≥ γ and the ends alone add 0.2a, so β·line > 0.2·x > π. The
+    // root lies below, at moderate arguments of the Bessel functions.
+    const double lowest = 1e3, highest = 1e13;  // Hz: a coil resonating outside gets the range's end
+    const double frequencyAt16 = frequencyOf(16);
+    if (!(frequencyAt16 > lowest))
+        return lowest / 1e6;
+    const double uLow = std::log(sheathHelixRadialDecay(std::pow(2 * kPi * lowest / c * a * cotPsi, 2)));
+    if (!(logExcess(uLow).first < 0))
+        return lowest / 1e6;
+    double uHigh = std::log(16.0);
+    auto atHigh = logExcess(uHigh);
+    if (frequencyAt16 > highest) {
+        uHigh = std::log(sheathHelixRadialDecay(std::pow(2 * kPi * highest / c * a * cotPsi, 2)));
+        atHigh = logExcess(uHigh);
+        if (!(atHigh.first > 0))
+            return highest / 1e6;
+    }
+    const double u = newtonInBracket(logExcess, uLow, uHigh, uHigh, atHigh);
+    return frequencyOf(std::exp(u)) / 1e6;
 }
 
 double straightWireInductance(double length, double diameter)

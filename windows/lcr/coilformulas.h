@@ -50,6 +50,17 @@ double meanTurnEqualAreaRadius(double side1, double side2, double thickness);
 // length 0.4 to 2.5 diameters, which it meets within 3 %.
 double selfResonantFrequency(double turns, double meanDiameter, double length);
 
+// Pierce's sheath-helix relation, (γa)² I0K0 / (I1K1) = (k a cot ψ)²: its
+// left side at x = γa, which grows with x from zero (2x²(−ln(x/2) − 0.5772)
+// near zero, x² far out), with its slope d ln/d ln x; and the x where it meets
+// a right side, which must be positive and, as the functions overflow past
+// x = 700, below about 4.9e5 (an arithmetic fault otherwise).
+struct SheathHelixSide {
+    double value, slope;
+};
+SheathHelixSide sheathHelixLeftSide(double x);
+double sheathHelixRadialDecay(double rightSide);
+
 // A straight round wire far from other conductors, in µH (lengths in mm):
 // with the current spread evenly through the wire (direct current and low
 // frequencies), 0.2 l (ln(2l/r) − 3/4) µH per metre; with the current on its

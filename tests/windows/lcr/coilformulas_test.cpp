@@ -117,6 +117,59 @@ TEST(CoilFormulas, SelfResonanceOfFreeHelices)
     }
 }
 
+// The left side of the sheath-helix relation, x² I0K0 / (I1K1), from the
+// modified Bessel functions of Abramowitz & Stegun's table 9.8 (at x = 1:
+// 1.2660659 × 0.4210244 / (0.5651591 × 0.6019072) = 1.566980); its slope
+// d ln/d ln x against the value's own central difference.
+TEST(CoilFormulas, SheathHelixLeftSideAndSlope)
+{
+    const struct {
+        double x, left;
+    } table[] = {{0.1, 0.04932291206}, {1, 1.566979522}, {2, 4.668027132}, {5, 25.53764538}};
+    for (const auto &row : table) {
+        const coil::SheathHelixSide side = coil::sheathHelixLeftSide(row.x);
+        EXPECT_NEAR(side.value / row.left, 1, 1e-9) << row.x;
+        const double h = 1e-4;
+        const double difference = (std::log(coil::sheathHelixLeftSide(row.x * std::exp(h)).value)
+                                   - std::log(coil::sheathHelixLeftSide(row.x * std::exp(-h)).value))
+                                  / (2 * h);
+        EXPECT_NEAR(side.slope, difference, 1e-7) << row.x;
+    }
+}
+
+// The radial decay solves the relation, evaluated here with the Bessel
+// functions themselves, from far below the first guess's small-argument form
+// (x = 1e-9) to far out where the left side is x² + 1/2.
+TEST(CoilFormulas, SheathHelixRadialDecaySolvesTheRelation)
+{
+    for (double x : {1e-9, 1e-4, 0.05, 0.5, 1.0, 3.0, 15.0, 80.0, 300.0}) {
+        const double right = x * x * std::cyl_bessel_i(0, x) * std::cyl_bessel_k(0, x)
+                             / (std::cyl_bessel_i(1, x) * std::cyl_bessel_k(1, x));
+        EXPECT_NEAR(coil::sheathHelixRadialDecay(right) / x, 1, 1e-12) << x;
+    }
+    EXPECT_THROW(coil::sheathHelixRadialDecay(0), ArithmeticFault);
+}
+
+// At the self-resonance the helical line, with its ends' extension, is half a
+// wavelength long: β (l + 0.65/γ + 0.2a) = π, worked here from the frequency
+// found through the relation. Close and spaced turns, a long coil, a short
+// one of huge diameter, a single turn.
+TEST(CoilFormulas, SelfResonanceIsWhereTheLineIsHalfAWavelength)
+{
+    const struct {
+        double turns, meanDiameter, length;
+    } coils[] = {{20, 20, 30}, {5, 9, 10}, {1000, 2, 2000}, {3, 500, 2000}, {5, 10000, 5}, {1, 2, 2}, {1.5, 40, 4}};
+    for (const auto &c : coils) {
+        const double megahertz = coil::selfResonantFrequency(c.turns, c.meanDiameter, c.length);
+        const double k = 2 * M_PI * megahertz * 1e6 / 299792458e3;  // per mm
+        const double a = c.meanDiameter / 2, cotPsi = M_PI * c.meanDiameter * c.turns / c.length;
+        const double gamma = coil::sheathHelixRadialDecay(std::pow(k * a * cotPsi, 2)) / a;
+        const double beta = std::sqrt(gamma * gamma + k * k);
+        EXPECT_NEAR(beta * (c.length + 0.65 / gamma + 0.2 * a), M_PI, 1e-10)
+            << c.turns << " turns on " << c.meanDiameter << " mm: " << megahertz << " MHz";
+    }
+}
+
 // A 1 m wire of 2 mm: 0.2 (ln 2000 − 3/4) = 1.3702 µH with the current spread
 // through it, 0.2 (ln 2000 − 1) = 1.3202 µH on its surface; the surface
 // regime from 436.7 kHz (skin depth 0.1 mm in copper, ρ = 1.724e-8 Ω m).
