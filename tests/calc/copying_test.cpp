@@ -18,7 +18,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -224,4 +226,63 @@ TEST_F(Copying, AnyWindowPrintsFromItsContextMenu)
     EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char(' ')).toStdString();
     EXPECT_TRUE(w->findChild<QPushButton *>(QStringLiteral("cmdcalcola"))->isVisible());
     EXPECT_EQ(w->focusWidget(), field);
+}
+
+// The constant-impedance attenuator's twenty-four dissipations and ratings,
+// copied each named by its resistor, chain and cell, and printed whole on its
+// sheet in either regional format. 50 Ω, cells of 10, 20, 3 and 6 dB, 1 W
+// offered: the first cell takes 1 W and passes 0.1 W on; R1 of either chain
+// takes Pin·(K − 1)/(K + 1) = 2.1623/4.1623 = 0.519 W, the second cell's
+// R2 0.001·9/11 = 0.000818 W, the last cell's R3 (Pin = 0.000501 W, K =
+// 1.9953) 0.000501·(1 − 0.2512 − 0.3323·1.2512) = 0.000167 W.
+TEST_F(Copying, TheAttenuatorsDissipationIsCopiedAndPrintedPerCell)
+{
+    const Inputs attenuator{"frmattimpcost", {{"txtdb1", "10"}, {"txtdb2", "20"}, {"txtdb3", "3"}, {"txtdb4", "6"}},
+                            "cmdcalcola"};
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    ASSERT_FALSE(pdftotext.isEmpty()) << "pdftotext is not installed (Debian package poppler-utils): "
+                                         "the printed sheet cannot be read back";
+    struct Case {
+        QLocale locale;
+        std::vector<const char *> lines;
+    };
+    const std::vector<Case> cases = {
+        {QLocale(QLocale::Italian, QLocale::Italy),
+         {"R1 T cella 1 POTENZA DISSIPATA 0,519 W", "R1 T cella 1 POTENZA NOMINALE 2 W",
+          "R2 T cella 2 POTENZA DISSIPATA 0,000818 W", "R3 π cella 4 POTENZA DISSIPATA 0,000167 W",
+          "R3 π cella 4 POTENZA NOMINALE 1/8 W"}},
+        {QLocale(QLocale::English, QLocale::UnitedStates),
+         {"R1 π cella 1 POTENZA DISSIPATA 0.519 W", "R2 π cella 2 POTENZA DISSIPATA 0.000818 W"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString());
+        setRegional(c.locale);
+        CalculatorWindow *w = calculated(attenuator);
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char(' ')).toStdString();
+        const QStringList copied = w->resultsAsText().split(QLatin1Char('\n'));
+        for (const char *line : c.lines)
+            EXPECT_TRUE(copied.contains(QString::fromUtf8(line))) << line << " is not among\n"
+                                                                  << copied.join(QLatin1Char('\n')).toStdString();
+
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
+        setPrintToFile(pdf);
+        w->printSheet();
+        settle();
+        setPrintToFile(QString());
+        QProcess read;
+        read.start(pdftotext, {pdf, QStringLiteral("-")});
+        ASSERT_TRUE(read.waitForFinished(60000));
+        const QString page = QString::fromUtf8(read.readAllStandardOutput()).simplified();
+        // Every value of the sheet whole, never shortened with a mark.
+        for (const char *line : c.lines) {
+            const QString value = QString::fromUtf8(line).section(QLatin1Char(' '), -2);
+            EXPECT_TRUE(page.contains(value)) << value.toStdString() << " is not on the printed sheet";
+        }
+        EXPECT_FALSE(page.contains(QChar(0x2026))) << page.toStdString();
+        EXPECT_TRUE(page.contains(w->findChild<QLabel *>(QStringLiteral("lblPTR3_1"))->text()));
+        w->close();
+        settle();
+    }
 }

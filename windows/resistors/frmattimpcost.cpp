@@ -94,16 +94,15 @@ frmattimpcost::frmattimpcost()
     cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdesci = exitPicture("cmdesci");
 
-    // The power offered under the cells, the fields of both kept to the left.
-    setBody(column({row({column({row({grid({{Label1, txtimpedenza},
-                                            {txtdb[0], unit[0]},
-                                            {txtdb[1], unit[1]},
-                                            {txtdb[2], unit[2]},
-                                            {txtdb[3], unit[3]}}),
-                                      nullptr}),
-                                 powerInputs()}),
+    // The power offered under the cells and the notes, the notes keeping the
+    // width the cells leave them.
+    setBody(column({row({grid({{Label1, txtimpedenza, nullptr},
+                               {txtdb[0], unit[0], nullptr},
+                               {txtdb[1], unit[1], nullptr},
+                               {txtdb[2], unit[2], nullptr},
+                               {txtdb[3], unit[3], nullptr}}),
                          column({Label2, Label3, Label4, lbldb})}),
-                    Picture1, powerGrid(0, QStringLiteral("T")), Picture2, powerGrid(1, QStringLiteral("π"))}),
+                    powerInputs(), Picture1, powerGrid(0, QStringLiteral("T")), Picture2, powerGrid(1, QStringLiteral("π"))}),
             {nullptr, {cmdcalcola, cmdesci}});
 
     for (int cell = 0; cell < 4; ++cell)
