@@ -117,7 +117,7 @@ frmattimpcost::frmattimpcost()
 QLayout *frmattimpcost::powerGrid(int network, const QString &networkName)
 {
     // Each cell's resistors in two columns of their own, a row per resistor:
-    // the twenty-four values of a chain in five lines under its drawing.
+    // the chain's twelve dissipations and ratings in five lines under its drawing.
     auto *table = new QGridLayout;
     const QString key = network == 0 ? QStringLiteral("T") : QStringLiteral("P");
     table->addWidget(label(Id(QStringLiteral("lbltitolo%1").arg(key)), tr("POTENZA")), 0, 0);

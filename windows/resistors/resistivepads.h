@@ -3,13 +3,14 @@
 #include "calc/calculatorwindow.h"
 #include "calc/circuitdesign.h"
 
-#include <QGridLayout>
 #include <QPolygonF>
 #include <QRect>
 
 #include <initializer_list>
 #include <utility>
 #include <vector>
+
+class QGridLayout;
 
 namespace zf {
 
