@@ -252,6 +252,26 @@
         <source>Quattro celle a π in catena</source>
         <translation>Four π cells in a chain</translation>
     </message>
+    <message>
+        <source>POTENZA</source>
+        <translation>POWER</translation>
+    </message>
+    <message>
+        <source>CELLA %1</source>
+        <translation>CELL %1</translation>
+    </message>
+    <message>
+        <source>DISSIPATA</source>
+        <translation>DISSIPATED</translation>
+    </message>
+    <message>
+        <source>NOMINALE</source>
+        <translation>RATING</translation>
+    </message>
+    <message>
+        <source>cella %1</source>
+        <translation>cell %1</translation>
+    </message>
 </context>
 <context>
     <name>frmcorresistenza</name>

@@ -18,7 +18,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -224,4 +227,70 @@ TEST_F(Copying, AnyWindowPrintsFromItsContextMenu)
     EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char(' ')).toStdString();
     EXPECT_TRUE(w->findChild<QPushButton *>(QStringLiteral("cmdcalcola"))->isVisible());
     EXPECT_EQ(w->focusWidget(), field);
+}
+
+// The pads' dissipations and ratings, copied each named by its resistor
+// (and the attenuator's by its chain and cell), and printed whole on the
+// window's sheet, in either regional format.
+// The attenuator, 50 Ω, cells of 10, 20, 3 and 6 dB, 1 W offered: the first
+// cell takes 1 W and passes 0.1 W on; R1 of either chain takes
+// Pin·(K − 1)/(K + 1) = 2.1623/4.1623 = 0.519 W, the second cell's R2
+// 0.001·9/11 = 0.000818 W, the last cell's R3 (Pin = 0.000501 W, K =
+// 1.9953) 0.000501·(1 − 0.2512 − 0.3323·1.2512) = 0.000167 W.
+// The 100 kΩ → 50 Ω, 40 dB pads: as worked out for the copied text above.
+TEST_F(Copying, ThePadsDissipationIsCopiedAndPrinted)
+{
+    const Inputs attenuator{"frmattimpcost", {{"txtdb1", "10"}, {"txtdb2", "20"}, {"txtdb3", "3"}, {"txtdb4", "6"}},
+                            "cmdcalcola"};
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    ASSERT_FALSE(pdftotext.isEmpty()) << "pdftotext is not installed (Debian package poppler-utils): "
+                                         "the printed sheet cannot be read back";
+    struct Case {
+        QLocale locale;
+        Inputs inputs;
+        std::vector<const char *> lines;
+    };
+    const QLocale italian(QLocale::Italian, QLocale::Italy), english(QLocale::English, QLocale::UnitedStates);
+    const std::vector<Case> cases = {
+        {italian, attenuator,
+         {"R1 T cella 1 POTENZA DISSIPATA 0,519 W", "R1 T cella 1 POTENZA NOMINALE 2 W",
+          "R2 T cella 2 POTENZA DISSIPATA 0,000818 W", "R3 π cella 4 POTENZA DISSIPATA 0,000167 W",
+          "R3 π cella 4 POTENZA NOMINALE 1/8 W"}},
+        {english, attenuator, {"R1 π cella 1 POTENZA DISSIPATA 0.519 W", "R2 π cella 2 POTENZA DISSIPATA 0.000818 W"}},
+        {italian, kPiPad,
+         {"R2 T POTENZA DISSIPATA 1,06E-05 W", "R3 π POTENZA DISSIPATA 0,894 W", "R3 π POTENZA NOMINALE 2 W"}},
+        {english, kPiPad, {"R3 T POTENZA DISSIPATA 0.000137 W", "R1 π POTENZA DISSIPATA 0.106 W"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString() + " " + c.inputs.form);
+        setRegional(c.locale);
+        CalculatorWindow *w = calculated(c.inputs);
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char(' ')).toStdString();
+        const QStringList copied = w->resultsAsText().split(QLatin1Char('\n'));
+        for (const char *line : c.lines)
+            EXPECT_TRUE(copied.contains(QString::fromUtf8(line))) << line << " is not among\n"
+                                                                  << copied.join(QLatin1Char('\n')).toStdString();
+
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
+        setPrintToFile(pdf);
+        w->printSheet();
+        settle();
+        setPrintToFile(QString());
+        QProcess read;
+        read.start(pdftotext, {pdf, QStringLiteral("-")});
+        ASSERT_TRUE(read.waitForFinished(60000));
+        // The text read back without its spaces: a reader may take the narrow
+        // gap of "2 W" for none.
+        const QString page = QString::fromUtf8(read.readAllStandardOutput()).remove(QRegularExpression(QStringLiteral("\\s")));
+        // Every value of the sheet whole, never shortened with a mark.
+        for (const char *line : c.lines) {
+            const QString value = QString::fromUtf8(line).section(QLatin1Char(' '), -2).remove(QLatin1Char(' '));
+            EXPECT_TRUE(page.contains(value)) << value.toStdString() << " is not on the printed sheet";
+        }
+        EXPECT_FALSE(page.contains(QChar(0x2026))) << page.toStdString();
+        w->close();
+        settle();
+    }
 }

@@ -4,13 +4,14 @@
 # the program's own netlist (zefirante calc FORM ... --netlist) is run by
 # ngspice in batch mode and its |S21| compared with the program's
 # (--response) at every frequency of the sweep, within 0.05 dB. A pad's
-# |S21| must also be the loss the window designed it for.
+# |S21| must also be the loss the window designed it for, and each resistor's
+# dissipation it shows ngspice's, from the currents, within 0.5 %.
 #
 #   ngspice-check.py --calc PROGRAM --scenarios DIR [--plant-fault] FORM...
 #
 # --plant-fault moves a part of each netlist to another node before ngspice
-# runs it, and passes only where every window's comparison then fails: the
-# check sees a wrong node. Without ngspice the check fails; it never skips.
+# runs it, and passes only where every window's comparison then fails, its
+# dissipation's too: the check sees a wrong node. Without ngspice the check fails; it never skips.
 import argparse
 import glob
 import json
@@ -217,9 +218,11 @@ def ngspice_dissipation(ngspice, netlist, workdir, offered=1.0):
     ends = terminations(netlist)
     parts = []
     for line in netlist.splitlines():
-        m = re.match(r"(R(?!S|L)\w*?(_\w+)?)\s+(\S+)\s+(\S+)\s+(\S+)$", line)
+        m = re.match(r"(R(?!S|L)\w*)\s+(\S+)\s+(\S+)\s+(\S+)$", line)
         if m:
-            parts.append((m.group(1), m.group(2) or "", m.group(3), m.group(4), spice_number(m.group(5))))
+            # The network's suffix ("_T"), after a part's own ("R1_2_T": cell 2's R1).
+            suffix = max((s for s in ends if m.group(1).endswith(s)), key=len, default="")
+            parts.append((m.group(1), suffix, m.group(2), m.group(3), spice_number(m.group(4))))
     volts = lambda n: "0" if n == "0" else f"v({n})"
     vectors = [f"mag({volts(a)}-{volts(b)})" if b != "0" else f"mag({volts(a)})" for _, _, a, b, _ in parts]
     data = os.path.join(workdir, "power.txt")
@@ -270,6 +273,8 @@ def main():
         print("FAIL: ngspice is not installed (Debian package ngspice, installed by scripts/setup.sh)")
         return 1
     failures, detected, compared = [], set(), {}
+    # The windows whose dissipation was compared, and those where the planted fault changed it.
+    power_compared, power_detected = set(), set()
     with tempfile.TemporaryDirectory() as workdir:
         for form in args.forms:
             files = sorted(glob.glob(os.path.join(args.scenarios, "**", form + ".scn"), recursive=True)
@@ -303,7 +308,7 @@ def main():
                     results = {k: v["value"] for k, v in json.loads(js.stdout).items()}
                     # The dissipation the window shows (1 W offered), against ngspice's currents.
                     shown = {k: v for k, v in results.items() if re.match(r"lblP[TP]", k) and v is not None}
-                    if shown and not args.plant_fault:
+                    if shown:
                         plain = {k: v.replace(",", ".") for k, v in fields.items() if v}
                         offered = (float(plain["txtpotenzaW"]) if "txtpotenzaW" in plain
                                    else 10 ** (float(plain["txtpotenzadBm"]) / 10) / 1000 if "txtpotenzadBm" in plain
@@ -315,7 +320,11 @@ def main():
                             name = part + ({"T": "_T", "P": "_PI"}[network] if several else "")
                             theirs = spice_power.get(name)
                             if theirs is None or abs(value - theirs) > 0.005 * theirs + 1e-9:
-                                failures.append(f"{where}: {label}: {value} W, ngspice {theirs} W")
+                                if args.plant_fault:
+                                    power_detected.add(form)
+                                else:
+                                    failures.append(f"{where}: {label}: {value} W, ngspice {theirs} W")
+                        power_compared.add(form)
                     for suffix, points in spice.items():
                         mine = ours.get(suffix)
                         if mine is None or len(mine) != len(points):
@@ -372,6 +381,8 @@ def main():
         for form in compared:
             if form not in detected:
                 failures.append(f"{form}: a part moved elsewhere in the circuit went unnoticed")
+        for form in power_compared - power_detected:
+            failures.append(f"{form}: a part moved elsewhere left every resistor's dissipation as shown")
     for f in failures:
         print("FAIL:", f)
     print(f"{sum(compared.values())} calculations of {len(compared)} windows compared"

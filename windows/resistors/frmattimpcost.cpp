@@ -94,13 +94,15 @@ frmattimpcost::frmattimpcost()
     cmdcalcola = calculateCommand("cmdcalcola", tr("CALCOLA"));
     cmdesci = exitPicture("cmdesci");
 
+    // The power offered under the cells and the notes, the notes keeping the
+    // width the cells leave them.
     setBody(column({row({grid({{Label1, txtimpedenza, nullptr},
                                {txtdb[0], unit[0], nullptr},
                                {txtdb[1], unit[1], nullptr},
                                {txtdb[2], unit[2], nullptr},
                                {txtdb[3], unit[3], nullptr}}),
                          column({Label2, Label3, Label4, lbldb})}),
-                    Picture1, Picture2}),
+                    powerInputs(), Picture1, powerGrid(0, QStringLiteral("T")), Picture2, powerGrid(1, QStringLiteral("π"))}),
             {nullptr, {cmdcalcola, cmdesci}});
 
     for (int cell = 0; cell < 4; ++cell)
@@ -110,6 +112,35 @@ frmattimpcost::frmattimpcost()
     results({lbldb}, {txtimpedenza, txtdb[0], txtdb[1], txtdb[2], txtdb[3]}, OnEdit::Restore);
     onClick(cmdcalcola, [this] { calculate(); });
     exitButton(cmdesci);
+}
+
+QLayout *frmattimpcost::powerGrid(int network, const QString &networkName)
+{
+    // Each cell's resistors in two columns of their own, a row per resistor:
+    // the chain's twelve dissipations and ratings in five lines under its drawing.
+    auto *table = new QGridLayout;
+    const QString key = network == 0 ? QStringLiteral("T") : QStringLiteral("P");
+    table->addWidget(label(Id(QStringLiteral("lbltitolo%1").arg(key)), tr("POTENZA")), 0, 0);
+    for (int cell = 0; cell < 4; ++cell) {
+        const QString n = QString::number(cell + 1);
+        table->addWidget(label(Id(QStringLiteral("lblcella%1%2").arg(key, n)), tr("CELLA %1").arg(n)), 0, 1 + 2 * cell, 1, 2);
+        table->addWidget(label(Id(QStringLiteral("lbldissipata%1%2").arg(key, n)), tr("DISSIPATA")), 1, 1 + 2 * cell);
+        table->addWidget(label(Id(QStringLiteral("lblnominale%1%2").arg(key, n)), tr("NOMINALE")), 1, 2 + 2 * cell);
+        for (int r = 1; r <= 3; ++r) {
+            const QString resistor = QStringLiteral("R%1").arg(r);
+            if (cell == 0)
+                table->addWidget(label(Id(QStringLiteral("lblparte%1%2").arg(key, resistor)), resistor), 1 + r, 0);
+            const auto [dissipated, rating] =
+                powerRow(network, resistor + QLatin1Char('_') + n,
+                         resistor + QLatin1Char(' ') + networkName + QLatin1Char(' ') + tr("cella %1").arg(n));
+            table->addWidget(dissipated, 1 + r, 1 + 2 * cell);
+            table->addWidget(rating, 1 + r, 2 + 2 * cell);
+        }
+    }
+    keepRoomForValues(table, {1, 2, 3, 4, 5, 6, 7, 8});
+    table->setColumnStretch(9, 1);
+    table->setHorizontalSpacing(12);
+    return table;
 }
 
 void frmattimpcost::calculate()
@@ -145,6 +176,7 @@ void frmattimpcost::calculate()
     }
     const double total = a[0] + a[1] + a[2] + a[3];
     put(lbldb, total, tr("L'ATTENUAZIONE TOTALE E' ") + formatGeneral(total) + tr(" dB"));
+    showPower();
 }
 
 std::vector<NamedCircuit> frmattimpcost::namedCircuits() const

@@ -19,6 +19,8 @@ public:
 
 private:
     void calculate();
+    // The dissipation and rating of every resistor of the chain `network`.
+    QLayout *powerGrid(int network, const QString &networkName);
 
     double m_impedance = 0;  // of the chains shown
     QLineEdit *txtimpedenza;

@@ -295,19 +295,43 @@ QLayout *PadWindow::powerTable(const QString &title, int network, const QString 
     for (const char *part : parts) {
         const QString name = QString::fromLatin1(part);
         table->addWidget(label(Id(QStringLiteral("lblparte%1%2").arg(key, name)), name), r, 0);
-        QLabel *dissipated = result(Id(QStringLiteral("lblP%1%2").arg(key, name)), Unit("W"));
-        QLabel *rating = result(Id(QStringLiteral("lblW%1%2").arg(key, name)), Unit("W"));
-        const QString named = networkName.isEmpty() ? name : name + QLatin1Char(' ') + networkName;
-        partName(dissipated, named + QLatin1Char(' ') + tr("POTENZA DISSIPATA"));
-        partName(rating, named + QLatin1Char(' ') + tr("POTENZA NOMINALE"));
+        const auto [dissipated, rating] =
+            powerRow(network, name, networkName.isEmpty() ? name : name + QLatin1Char(' ') + networkName);
         table->addWidget(dissipated, r, 1);
         table->addWidget(rating, r, 2);
-        m_powerRows.push_back({network, name, dissipated, rating});
         ++r;
     }
+    keepRoomForValues(table, {1, 2});
     table->setColumnStretch(3, 1);
     table->setHorizontalSpacing(18);
     return table;
+}
+
+void PadWindow::keepRoomForValues(QGridLayout *table, std::initializer_list<int> columns) const
+{
+    // A result in a grid takes its column's width, and a column is as wide as
+    // its heading: "0,000998 W" under "DISSIPATA" ran into its rating. Each
+    // column keeps the room of twelve digits that every result reserves.
+    QLabel *value = nullptr;
+    for (int i = 0; i < table->count() && !value; ++i)
+        if (auto *l = qobject_cast<QLabel *>(table->itemAt(i)->widget()); l && quantities().result(l))
+            value = l;
+    if (!value)
+        return;
+    const int room = value->fontMetrics().horizontalAdvance(QString(12, QLatin1Char('0')));
+    for (int column : columns)
+        table->setColumnMinimumWidth(column, room);
+}
+
+std::pair<QLabel *, QLabel *> PadWindow::powerRow(int network, const QString &part, const QString &spoken)
+{
+    const QString key = network == 0 ? QStringLiteral("T") : QStringLiteral("P");
+    QLabel *dissipated = result(Id(QStringLiteral("lblP%1%2").arg(key, part)), Unit("W"));
+    QLabel *rating = result(Id(QStringLiteral("lblW%1%2").arg(key, part)), Unit("W"));
+    partName(dissipated, spoken + QLatin1Char(' ') + tr("POTENZA DISSIPATA"));
+    partName(rating, spoken + QLatin1Char(' ') + tr("POTENZA NOMINALE"));
+    m_powerRows.push_back({network, part, dissipated, rating});
+    return {dissipated, rating};
 }
 
 void PadWindow::showPower()

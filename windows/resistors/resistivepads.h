@@ -7,7 +7,10 @@
 #include <QRect>
 
 #include <initializer_list>
+#include <utility>
 #include <vector>
+
+class QGridLayout;
 
 namespace zf {
 
@@ -65,6 +68,12 @@ protected:
     // `name` tells the network's values apart where the window shows two ("T", "π").
     QLayout *powerTable(const QString &title, int network, const QString &name,
                         std::initializer_list<const char *> parts);
+    // One resistor's dissipation and rating, for a window that places them
+    // itself: `part` as the circuit `network` names it, `spoken` as copying and
+    // a screen reader name it ("R1 T"). Emptied like the table's.
+    std::pair<QLabel *, QLabel *> powerRow(int network, const QString &part, const QString &spoken);
+    // The columns of `table` that hold its results keep a result's room.
+    void keepRoomForValues(QGridLayout *table, std::initializer_list<int> columns) const;
     // Writes the dissipations of the pad shown; none while the power is not a
     // positive number (the pad's values stand all the same).
     void showPower();
