@@ -9,6 +9,7 @@
 #include "calc/windowlibrary.h"
 #include "calc/windowregistry.h"
 #include "shell/finder.h"
+#include "shell/language.h"
 #include "shell/menucatalogue.h"
 
 #include <QApplication>
@@ -24,12 +25,14 @@
 #include <QPushButton>
 #include <QResource>
 #include <QScreen>
+#include <QSettings>
 #include <QSet>
 #include <QShortcut>
 #include <QTimer>
 
 #include <cstring>
 #include <future>
+#include <optional>
 
 namespace zf {
 
@@ -267,6 +270,9 @@ private:
     FRMZEFIRANTE *m_main;
 };
 
+// One for each language, whose captions differ.
+QString menuBarRoomSetting() { return QStringLiteral("mainWindow/menuBarRoom-") + languageCode(languageInUse()); }
+
 QPointer<FRMZEFIRANTE> &theMainWindow()
 {
     static QPointer<FRMZEFIRANTE> window;
@@ -274,6 +280,25 @@ QPointer<FRMZEFIRANTE> &theMainWindow()
 }
 
 } // namespace
+
+std::optional<FRMZEFIRANTE::MenuBarRoom> FRMZEFIRANTE::rememberedMenuBarRoom(const QString &key)
+{
+    const QSettings s(QSettings::UserScope, settingsName(), settingsName());
+    const QStringList remembered = s.value(menuBarRoomSetting()).toStringList();
+    if (remembered.size() != 3 || remembered[0] != key)
+        return std::nullopt;
+    bool widthRead = false, heightRead = false;
+    const MenuBarRoom room{remembered[1].toInt(&widthRead), remembered[2].toInt(&heightRead)};
+    if (!widthRead || !heightRead || room.width <= 0 || room.height <= 0)
+        return std::nullopt;
+    return room;
+}
+
+void FRMZEFIRANTE::rememberMenuBarRoom(const QString &key, const MenuBarRoom &room)
+{
+    QSettings s(QSettings::UserScope, settingsName(), settingsName());
+    s.setValue(menuBarRoomSetting(), QStringList{key, QString::number(room.width), QString::number(room.height)});
+}
 
 FRMZEFIRANTE::FRMZEFIRANTE()
 {
@@ -354,19 +379,24 @@ FRMZEFIRANTE::FRMZEFIRANTE()
     if (!windowLibraryError().isEmpty())
         disableMissingWindows();
 
-    const QSize client = twipsToPixels(QSize(8505, 5910));
-    backdrop->setMinimumSize(client);
-    // Wide enough for the whole menu bar on one line in the user's font, with
-    // room to spare, so that no menu hides behind an overflow arrow.
+    m_client = twipsToPixels(QSize(8505, 5910));
+    backdrop->setMinimumSize(m_client);
+    // Measuring the menu bar's captions loads the fonts, which takes longer
+    // than all the rest of the start. The room it took on the last start with
+    // the same font, screen, style and captions gives the window its size
+    // without measuring; until the window is on the screen its menu bar and
+    // contents stay hidden, so that nothing is measured before
+    // showContents(), which measures again and corrects what changed.
     ensurePolished();
     menuBar()->ensurePolished();
-    const int menuWidth = menuBar()->sizeHint().width() + 4 * menuBar()->fontMetrics().averageCharWidth();
-    setMinimumWidth(std::max(client.width(), menuWidth));
-    resize(minimumWidth(), client.height() + menuBar()->sizeHint().height());
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
+    if (const std::optional<MenuBarRoom> room = rememberedMenuBarRoom(menuBarKey())) {
+        menuBar()->hide();
+        backdrop->hide();
+        fitMenuBar(*room);
+    } else {
+        const MenuBarRoom measured = measuredMenuBarRoom();
+        fitMenuBar(measured);
+        rememberMenuBarRoom(menuBarKey(), measured);
     }
 
     Timer1 = new QTimer(this);
@@ -413,6 +443,62 @@ void FRMZEFIRANTE::addEntries(QMenu *menu, std::size_t first)
         }
         action->setObjectName(QString::fromUtf8(e.name));
     }
+}
+
+QString FRMZEFIRANTE::menuBarKey() const
+{
+    const auto *proxy = qobject_cast<const QProxyStyle *>(style());
+    QStringList key{menuBar()->font().toString(), (proxy ? proxy->baseStyle() : style())->name(),
+                    QString::fromLatin1(qVersion())};
+    if (const QScreen *shown = screen())
+        key << QString::number(shown->logicalDotsPerInchX()) << QString::number(shown->logicalDotsPerInchY())
+            << QString::number(shown->devicePixelRatio());
+    for (const QAction *entry : menuBar()->actions())
+        key << entry->text();
+    return key.join(QLatin1Char('|'));
+}
+
+FRMZEFIRANTE::MenuBarRoom FRMZEFIRANTE::measuredMenuBarRoom() const
+{
+    // Wide enough for the whole menu bar on one line in the user's font, with
+    // room to spare, so that no menu hides behind an overflow arrow.
+    const QSize hint = menuBar()->sizeHint();
+    return {hint.width() + 4 * menuBar()->fontMetrics().averageCharWidth(), hint.height()};
+}
+
+void FRMZEFIRANTE::fitMenuBar(const MenuBarRoom &room)
+{
+    setMinimumWidth(std::max(m_client.width(), room.width));
+    resize(minimumWidth(), m_client.height() + room.height);
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+void FRMZEFIRANTE::setVisible(bool visible)
+{
+    QMainWindow::setVisible(visible);
+    if (visible)
+        showContents();
+}
+
+void FRMZEFIRANTE::showContents()
+{
+    if (!menuBar()->isHidden() && !centralWidget()->isHidden())
+        return;
+    menuBar()->show();
+    centralWidget()->show();
+    cmdcerca->setFocus();
+    const MenuBarRoom room = measuredMenuBarRoom();
+    const QString key = menuBarKey();
+    const std::optional<MenuBarRoom> remembered = rememberedMenuBarRoom(key);
+    if (!remembered || remembered->width != room.width || remembered->height != room.height) {
+        fitMenuBar(room);
+        rememberMenuBarRoom(key, room);
+    }
+    layout()->activate();
 }
 
 void FRMZEFIRANTE::disableMissingWindows()

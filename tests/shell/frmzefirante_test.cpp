@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -301,6 +302,49 @@ TEST_F(ShellTest, TheWholeMenuBarFitsInTheUsersFont)
         settle();
     }
     QApplication::setFont(original);
+}
+
+// The window takes the size its menu bar needed on the last start, without
+// measuring it before it is on the screen; a remembered size that no longer
+// fits (other fonts installed, say) is corrected before the first paint, and
+// the window is the size that measuring gives, with its menu bar and contents.
+TEST_F(ShellTest, TheRememberedSizeOfTheMenuBarIsCorrectedWhereItNoLongerFits)
+{
+    FRMZEFIRANTE *measured = openMainWindow();
+    settle();
+    const QSize measuredSize = measured->size();
+    closeEverything();
+
+    const QString setting = QStringLiteral("mainWindow/menuBarRoom-it");
+    const QStringList remembered = QSettings(QSettings::UserScope, QStringLiteral("zefirante"), QStringLiteral("zefirante"))
+                                       .value(setting)
+                                       .toStringList();
+    ASSERT_EQ(remembered.size(), 3);
+    const struct {
+        const char *what;
+        QString width, height;
+    } cases[] = {
+        {"as measured", remembered[1], remembered[2]},
+        {"too small", QStringLiteral("100"), QStringLiteral("3")},
+        {"too large", QStringLiteral("2000"), QStringLiteral("90")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QSettings(QSettings::UserScope, QStringLiteral("zefirante"), QStringLiteral("zefirante"))
+            .setValue(setting, QStringList{remembered[0], c.width, c.height});
+        FRMZEFIRANTE *main = openMainWindow();
+        EXPECT_EQ(main->size(), measuredSize);
+        EXPECT_TRUE(main->menuBar()->isVisible());
+        EXPECT_TRUE(main->centralWidget()->isVisible());
+        QMenuBar *bar = main->menuBar();
+        for (QAction *a : bar->actions()) {
+            const QRect at = bar->actionGeometry(a);
+            EXPECT_TRUE(at.isValid() && at.right() < bar->width()) << a->text().toStdString();
+        }
+        EXPECT_EQ(QSettings(QSettings::UserScope, QStringLiteral("zefirante"), QStringLiteral("zefirante")).value(setting),
+                  QVariant(remembered));
+        closeEverything();
+    }
 }
 
 // A registration under a name that no entry uses would leave its entry dead.
