@@ -374,7 +374,6 @@ FRMZEFIRANTE::FRMZEFIRANTE()
         }
     });
 
-    buildMenu();
     onWindowLibraryMissing(this, [this] { disableMissingWindows(); });
     if (!windowLibraryError().isEmpty())
         disableMissingWindows();
@@ -386,7 +385,8 @@ FRMZEFIRANTE::FRMZEFIRANTE()
     // the same font, screen, style and captions gives the window its size
     // without measuring; until the window is on the screen its menu bar and
     // contents stay hidden, so that nothing is measured before
-    // showContents(), which measures again and corrects what changed.
+    // showContents(), which measures again and corrects what changed; the
+    // menu bar's entries are made there too.
     ensurePolished();
     menuBar()->ensurePolished();
     if (const std::optional<MenuBarRoom> room = rememberedMenuBarRoom(menuBarKey())) {
@@ -394,6 +394,7 @@ FRMZEFIRANTE::FRMZEFIRANTE()
         backdrop->hide();
         fitMenuBar(*room);
     } else {
+        buildMenu();
         const MenuBarRoom measured = measuredMenuBarRoom();
         fitMenuBar(measured);
         rememberMenuBarRoom(menuBarKey(), measured);
@@ -411,7 +412,11 @@ FRMZEFIRANTE::FRMZEFIRANTE()
 
 // Only the menu bar's own entries are made at start; a submenu is filled when
 // it first opens, or when its entries are first looked up.
-void FRMZEFIRANTE::buildMenu() { addEntries(nullptr, 0); }
+void FRMZEFIRANTE::buildMenu()
+{
+    if (menuBar()->actions().isEmpty())
+        addEntries(nullptr, 0);
+}
 
 void FRMZEFIRANTE::addEntries(QMenu *menu, std::size_t first)
 {
@@ -453,8 +458,9 @@ QString FRMZEFIRANTE::menuBarKey() const
     if (const QScreen *shown = screen())
         key << QString::number(shown->logicalDotsPerInchX()) << QString::number(shown->logicalDotsPerInchY())
             << QString::number(shown->devicePixelRatio());
-    for (const QAction *entry : menuBar()->actions())
-        key << entry->text();
+    for (std::size_t i = 0; i < menuCatalogueSize(); ++i)
+        if (menuCatalogue()[i].depth == 0)
+            key << shownCaption(menuCatalogue()[i]);
     return key.join(QLatin1Char('|'));
 }
 
@@ -488,6 +494,7 @@ void FRMZEFIRANTE::showContents()
 {
     if (!menuBar()->isHidden() && !centralWidget()->isHidden())
         return;
+    buildMenu();
     menuBar()->show();
     centralWidget()->show();
     cmdcerca->setFocus();
@@ -525,6 +532,7 @@ void FRMZEFIRANTE::fill(QMenu *menu)
 
 QAction *FRMZEFIRANTE::menuEntry(const QStringList &captions)
 {
+    buildMenu();
     QList<QAction *> level = menuBar()->actions();
     QAction *found = nullptr;
     for (const QString &caption : captions) {
