@@ -33,6 +33,7 @@
 #include <cstring>
 #include <future>
 #include <optional>
+#include <utility>
 
 namespace zf {
 
@@ -389,15 +390,17 @@ FRMZEFIRANTE::FRMZEFIRANTE()
     // menu bar's entries are made there too.
     ensurePolished();
     menuBar()->ensurePolished();
-    if (const std::optional<MenuBarRoom> room = rememberedMenuBarRoom(menuBarKey())) {
+    m_menuBarKey = menuBarKey();
+    m_rememberedRoom = rememberedMenuBarRoom(m_menuBarKey);
+    if (m_rememberedRoom) {
         menuBar()->hide();
         backdrop->hide();
-        fitMenuBar(*room);
+        fitMenuBar(*m_rememberedRoom);
     } else {
         buildMenu();
         const MenuBarRoom measured = measuredMenuBarRoom();
         fitMenuBar(measured);
-        rememberMenuBarRoom(menuBarKey(), measured);
+        rememberMenuBarRoom(m_menuBarKey, measured);
     }
 
     Timer1 = new QTimer(this);
@@ -492,18 +495,17 @@ void FRMZEFIRANTE::setVisible(bool visible)
 
 void FRMZEFIRANTE::showContents()
 {
-    if (!menuBar()->isHidden() && !centralWidget()->isHidden())
+    if (!m_rememberedRoom)
         return;
+    const MenuBarRoom remembered = *std::exchange(m_rememberedRoom, std::nullopt);
     buildMenu();
     menuBar()->show();
     centralWidget()->show();
     cmdcerca->setFocus();
     const MenuBarRoom room = measuredMenuBarRoom();
-    const QString key = menuBarKey();
-    const std::optional<MenuBarRoom> remembered = rememberedMenuBarRoom(key);
-    if (!remembered || remembered->width != room.width || remembered->height != room.height) {
+    if (remembered.width != room.width || remembered.height != room.height) {
         fitMenuBar(room);
-        rememberMenuBarRoom(key, room);
+        rememberMenuBarRoom(m_menuBarKey, room);
     }
     layout()->activate();
 }

@@ -59,6 +59,9 @@ private:
     QShortcut *m_find;
     QTimer *Timer1;
     QSize m_client;  // the backdrop's size as designed
+    QString m_menuBarKey;
+    // Until showContents(): the room remembered, which gave the window its size.
+    std::optional<MenuBarRoom> m_rememberedRoom;
     std::map<QMenu *, std::size_t> m_unfilled;  // each empty submenu, with its first entry
 };
 
