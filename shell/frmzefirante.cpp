@@ -29,6 +29,7 @@
 #include <QSet>
 #include <QShortcut>
 #include <QTimer>
+#include <QWindow>
 
 #include <cstring>
 #include <future>
@@ -489,7 +490,15 @@ void FRMZEFIRANTE::fitMenuBar(const MenuBarRoom &room)
 void FRMZEFIRANTE::setVisible(bool visible)
 {
     QMainWindow::setVisible(visible);
-    if (visible)
+    if (!visible || !m_rememberedRoom)
+        return;
+    // The entries are there as soon as the window is shown; they are shown,
+    // and their text measured, when the window is first exposed, before it
+    // paints, as a window that never hid them would measure its text then.
+    buildMenu();
+    if (windowHandle())
+        windowHandle()->installEventFilter(this);
+    else
         showContents();
 }
 
@@ -534,6 +543,7 @@ void FRMZEFIRANTE::fill(QMenu *menu)
 
 QAction *FRMZEFIRANTE::menuEntry(const QStringList &captions)
 {
+    showContents();
     buildMenu();
     QList<QAction *> level = menuBar()->actions();
     QAction *found = nullptr;
@@ -563,6 +573,10 @@ void FRMZEFIRANTE::blink()
 
 bool FRMZEFIRANTE::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Expose && watched == static_cast<QObject *>(windowHandle())) {
+        watched->removeEventFilter(this);
+        showContents();
+    }
     // A click on the title stops the blinking in the colour it has.
     if (watched == lbltitolo && event->type() == QEvent::MouseButtonRelease) {
         auto *mouse = static_cast<QMouseEvent *>(event);

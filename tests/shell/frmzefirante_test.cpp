@@ -306,7 +306,7 @@ TEST_F(ShellTest, TheWholeMenuBarFitsInTheUsersFont)
 
 // The window takes the size its menu bar needed on the last start, without
 // measuring it before it is on the screen; a remembered size that no longer
-// fits (other fonts installed, say) is corrected before the first paint, and
+// fits (other fonts installed, say) is corrected before the first paint, where
 // the window is the size that measuring gives, with its menu bar and contents.
 TEST_F(ShellTest, TheRememberedSizeOfTheMenuBarIsCorrectedWhereItNoLongerFits)
 {
@@ -333,9 +333,30 @@ TEST_F(ShellTest, TheRememberedSizeOfTheMenuBarIsCorrectedWhereItNoLongerFits)
         QSettings(QSettings::UserScope, QStringLiteral("zefirante"), QStringLiteral("zefirante"))
             .setValue(setting, QStringList{remembered[0], c.width, c.height});
         FRMZEFIRANTE *main = openMainWindow();
+        // What the window is at its first paint, which is what the user first sees.
+        struct FirstPaint : QObject {
+            bool seen = false, menuBarShown = false, contentsShown = false;
+            QSize size;
+            bool eventFilter(QObject *watched, QEvent *event) override
+            {
+                if (event->type() == QEvent::Paint && !seen) {
+                    auto *window = static_cast<QMainWindow *>(watched);
+                    seen = true;
+                    size = window->size();
+                    menuBarShown = window->menuBar()->isVisible();
+                    contentsShown = window->centralWidget()->isVisible();
+                }
+                return false;
+            }
+        } firstPaint;
+        main->installEventFilter(&firstPaint);
+        settle();
+        main->removeEventFilter(&firstPaint);
+        ASSERT_TRUE(firstPaint.seen);
+        EXPECT_EQ(firstPaint.size, measuredSize);
+        EXPECT_TRUE(firstPaint.menuBarShown);
+        EXPECT_TRUE(firstPaint.contentsShown);
         EXPECT_EQ(main->size(), measuredSize);
-        EXPECT_TRUE(main->menuBar()->isVisible());
-        EXPECT_TRUE(main->centralWidget()->isVisible());
         QMenuBar *bar = main->menuBar();
         for (QAction *a : bar->actions()) {
             const QRect at = bar->actionGeometry(a);
