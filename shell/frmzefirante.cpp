@@ -385,10 +385,10 @@ FRMZEFIRANTE::FRMZEFIRANTE()
     // Measuring the menu bar's captions loads the fonts, which takes longer
     // than all the rest of the start. The room it took on the last start with
     // the same font, screen, style and captions gives the window its size
-    // without measuring; until the window is on the screen its menu bar and
-    // contents stay hidden, so that nothing is measured before
-    // showContents(), which measures again and corrects what changed; the
-    // menu bar's entries are made there too.
+    // without measuring; its menu bar and contents stay hidden until the
+    // window is first exposed, so that nothing is measured before
+    // showContents(), which measures again and corrects what changed. The
+    // menu bar's entries are made once the window is shown.
     ensurePolished();
     menuBar()->ensurePolished();
     m_menuBarKey = menuBarKey();

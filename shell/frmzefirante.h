@@ -26,8 +26,8 @@ public:
 
     // The menu entry reached through these captions from the menu bar, or nullptr.
     QAction *menuEntry(const QStringList &captions);
-    // Once the window is on the screen, shows what it kept hidden until then,
-    // before its first paint.
+    // Shows, when the window is first exposed and before it paints, what it
+    // kept hidden until it was on the screen.
     void setVisible(bool visible) override;
 
 protected:
