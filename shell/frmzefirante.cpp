@@ -576,6 +576,9 @@ bool FRMZEFIRANTE::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::Expose && watched == static_cast<QObject *>(windowHandle())) {
         watched->removeEventFilter(this);
         showContents();
+        // What showing them posted (layouts, the menu bar's geometry) is done
+        // before this exposure paints, which then paints everything once.
+        QCoreApplication::sendPostedEvents();
     }
     // A click on the title stops the blinking in the colour it has.
     if (watched == lbltitolo && event->type() == QEvent::MouseButtonRelease) {
