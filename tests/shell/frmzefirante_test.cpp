@@ -4,6 +4,7 @@
 #include "calc/grouping.h"
 #include "calc/messages.h"
 #include "calc/windowregistry.h"
+#include "shell/finder.h"
 #include "shell/language.h"
 #include "shell/menucatalogue.h"
 
@@ -316,7 +317,7 @@ TEST_F(ShellTest, TheRememberedSizeOfTheMenuBarIsCorrectedWhereItNoLongerFits)
     closeEverything();
 
     const QString setting = QStringLiteral("mainWindow/menuBarRoom-it");
-    const QStringList remembered = QSettings(QSettings::UserScope, QStringLiteral("zefirante"), QStringLiteral("zefirante"))
+    const QStringList remembered = QSettings(QSettings::UserScope, settingsName(), settingsName())
                                        .value(setting)
                                        .toStringList();
     ASSERT_EQ(remembered.size(), 3);
@@ -330,7 +331,7 @@ TEST_F(ShellTest, TheRememberedSizeOfTheMenuBarIsCorrectedWhereItNoLongerFits)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        QSettings(QSettings::UserScope, QStringLiteral("zefirante"), QStringLiteral("zefirante"))
+        QSettings(QSettings::UserScope, settingsName(), settingsName())
             .setValue(setting, QStringList{remembered[0], c.width, c.height});
         FRMZEFIRANTE *main = openMainWindow();
         // What the window is at its first paint, which is what the user first sees.
@@ -362,7 +363,7 @@ TEST_F(ShellTest, TheRememberedSizeOfTheMenuBarIsCorrectedWhereItNoLongerFits)
             const QRect at = bar->actionGeometry(a);
             EXPECT_TRUE(at.isValid() && at.right() < bar->width()) << a->text().toStdString();
         }
-        EXPECT_EQ(QSettings(QSettings::UserScope, QStringLiteral("zefirante"), QStringLiteral("zefirante")).value(setting),
+        EXPECT_EQ(QSettings(QSettings::UserScope, settingsName(), settingsName()).value(setting),
                   QVariant(remembered));
         closeEverything();
     }
