@@ -199,6 +199,8 @@ const QString kRecentKey = QStringLiteral("finder/recentEntries");
 
 } // namespace
 
+QString settingsName() { return kSettingsName; }
+
 QStringList recentCalculators()
 {
     const QSettings s(QSettings::UserScope, kSettingsName, kSettingsName);

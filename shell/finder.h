@@ -56,6 +56,8 @@ std::vector<const FinderEntry *> findEntries(const std::vector<FinderEntry> &ent
 // and earlier runs, newest first, as menu entry names (FinderEntry::name), so
 // that a change of language keeps them; kept in the user's settings.
 QStringList recentCalculators();
+// The name of the user's settings of this program (organization and application).
+QString settingsName();
 void rememberCalculator(const QString &entryName);
 // How many the finder remembers.
 constexpr int kRecentCalculators = 10;

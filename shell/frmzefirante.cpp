@@ -9,6 +9,7 @@
 #include "calc/windowlibrary.h"
 #include "calc/windowregistry.h"
 #include "shell/finder.h"
+#include "shell/language.h"
 #include "shell/menucatalogue.h"
 
 #include <QApplication>
@@ -24,12 +25,16 @@
 #include <QPushButton>
 #include <QResource>
 #include <QScreen>
+#include <QSettings>
 #include <QSet>
 #include <QShortcut>
 #include <QTimer>
+#include <QWindow>
 
 #include <cstring>
 #include <future>
+#include <optional>
+#include <utility>
 
 namespace zf {
 
@@ -267,6 +272,9 @@ private:
     FRMZEFIRANTE *m_main;
 };
 
+// One for each language, whose captions differ.
+QString menuBarRoomSetting() { return QStringLiteral("mainWindow/menuBarRoom-") + languageCode(languageInUse()); }
+
 QPointer<FRMZEFIRANTE> &theMainWindow()
 {
     static QPointer<FRMZEFIRANTE> window;
@@ -274,6 +282,25 @@ QPointer<FRMZEFIRANTE> &theMainWindow()
 }
 
 } // namespace
+
+std::optional<FRMZEFIRANTE::MenuBarRoom> FRMZEFIRANTE::rememberedMenuBarRoom(const QString &key)
+{
+    const QSettings s(QSettings::UserScope, settingsName(), settingsName());
+    const QStringList remembered = s.value(menuBarRoomSetting()).toStringList();
+    if (remembered.size() != 3 || remembered[0] != key)
+        return std::nullopt;
+    bool widthRead = false, heightRead = false;
+    const MenuBarRoom room{remembered[1].toInt(&widthRead), remembered[2].toInt(&heightRead)};
+    if (!widthRead || !heightRead || room.width <= 0 || room.height <= 0)
+        return std::nullopt;
+    return room;
+}
+
+void FRMZEFIRANTE::rememberMenuBarRoom(const QString &key, const MenuBarRoom &room)
+{
+    QSettings s(QSettings::UserScope, settingsName(), settingsName());
+    s.setValue(menuBarRoomSetting(), QStringList{key, QString::number(room.width), QString::number(room.height)});
+}
 
 FRMZEFIRANTE::FRMZEFIRANTE()
 {
@@ -349,24 +376,32 @@ FRMZEFIRANTE::FRMZEFIRANTE()
         }
     });
 
-    buildMenu();
     onWindowLibraryMissing(this, [this] { disableMissingWindows(); });
     if (!windowLibraryError().isEmpty())
         disableMissingWindows();
 
-    const QSize client = twipsToPixels(QSize(8505, 5910));
-    backdrop->setMinimumSize(client);
-    // Wide enough for the whole menu bar on one line in the user's font, with
-    // room to spare, so that no menu hides behind an overflow arrow.
+    m_client = twipsToPixels(QSize(8505, 5910));
+    backdrop->setMinimumSize(m_client);
+    // Measuring the menu bar's captions loads the fonts, which takes longer
+    // than all the rest of the start. The room it took on the last start with
+    // the same font, screen, style and captions gives the window its size
+    // without measuring; its menu bar and contents stay hidden until the
+    // window is first exposed, so that nothing is measured before
+    // showContents(), which measures again and corrects what changed. The
+    // menu bar's entries are made once the window is shown.
     ensurePolished();
     menuBar()->ensurePolished();
-    const int menuWidth = menuBar()->sizeHint().width() + 4 * menuBar()->fontMetrics().averageCharWidth();
-    setMinimumWidth(std::max(client.width(), menuWidth));
-    resize(minimumWidth(), client.height() + menuBar()->sizeHint().height());
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
+    m_menuBarKey = menuBarKey();
+    m_rememberedRoom = rememberedMenuBarRoom(m_menuBarKey);
+    if (m_rememberedRoom) {
+        menuBar()->hide();
+        backdrop->hide();
+        fitMenuBar(*m_rememberedRoom);
+    } else {
+        buildMenu();
+        const MenuBarRoom measured = measuredMenuBarRoom();
+        fitMenuBar(measured);
+        rememberMenuBarRoom(m_menuBarKey, measured);
     }
 
     Timer1 = new QTimer(this);
@@ -381,7 +416,11 @@ FRMZEFIRANTE::FRMZEFIRANTE()
 
 // Only the menu bar's own entries are made at start; a submenu is filled when
 // it first opens, or when its entries are first looked up.
-void FRMZEFIRANTE::buildMenu() { addEntries(nullptr, 0); }
+void FRMZEFIRANTE::buildMenu()
+{
+    if (menuBar()->actions().isEmpty())
+        addEntries(nullptr, 0);
+}
 
 void FRMZEFIRANTE::addEntries(QMenu *menu, std::size_t first)
 {
@@ -415,6 +454,71 @@ void FRMZEFIRANTE::addEntries(QMenu *menu, std::size_t first)
     }
 }
 
+QString FRMZEFIRANTE::menuBarKey() const
+{
+    const auto *proxy = qobject_cast<const QProxyStyle *>(style());
+    QStringList key{menuBar()->font().toString(), (proxy ? proxy->baseStyle() : style())->name(),
+                    QString::fromLatin1(qVersion())};
+    if (const QScreen *shown = screen())
+        key << QString::number(shown->logicalDotsPerInchX()) << QString::number(shown->logicalDotsPerInchY())
+            << QString::number(shown->devicePixelRatio());
+    for (std::size_t i = 0; i < menuCatalogueSize(); ++i)
+        if (menuCatalogue()[i].depth == 0)
+            key << shownCaption(menuCatalogue()[i]);
+    return key.join(QLatin1Char('|'));
+}
+
+FRMZEFIRANTE::MenuBarRoom FRMZEFIRANTE::measuredMenuBarRoom() const
+{
+    // Wide enough for the whole menu bar on one line in the user's font, with
+    // room to spare, so that no menu hides behind an overflow arrow.
+    const QSize hint = menuBar()->sizeHint();
+    return {hint.width() + 4 * menuBar()->fontMetrics().averageCharWidth(), hint.height()};
+}
+
+void FRMZEFIRANTE::fitMenuBar(const MenuBarRoom &room)
+{
+    setMinimumWidth(std::max(m_client.width(), room.width));
+    resize(minimumWidth(), m_client.height() + room.height);
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+void FRMZEFIRANTE::setVisible(bool visible)
+{
+    QMainWindow::setVisible(visible);
+    if (!visible || !m_rememberedRoom)
+        return;
+    // The entries are there as soon as the window is shown; they are shown,
+    // and their text measured, when the window is first exposed, before it
+    // paints, as a window that never hid them would measure its text then.
+    buildMenu();
+    if (windowHandle())
+        windowHandle()->installEventFilter(this);
+    else
+        showContents();
+}
+
+void FRMZEFIRANTE::showContents()
+{
+    if (!m_rememberedRoom)
+        return;
+    const MenuBarRoom remembered = *std::exchange(m_rememberedRoom, std::nullopt);
+    buildMenu();
+    menuBar()->show();
+    centralWidget()->show();
+    cmdcerca->setFocus();
+    const MenuBarRoom room = measuredMenuBarRoom();
+    if (remembered.width != room.width || remembered.height != room.height) {
+        fitMenuBar(room);
+        rememberMenuBarRoom(m_menuBarKey, room);
+    }
+    layout()->activate();
+}
+
 void FRMZEFIRANTE::disableMissingWindows()
 {
     // Submenus not filled yet are filled with isWindowBuilt() as it is now.
@@ -439,6 +543,8 @@ void FRMZEFIRANTE::fill(QMenu *menu)
 
 QAction *FRMZEFIRANTE::menuEntry(const QStringList &captions)
 {
+    showContents();
+    buildMenu();
     QList<QAction *> level = menuBar()->actions();
     QAction *found = nullptr;
     for (const QString &caption : captions) {
@@ -467,6 +573,13 @@ void FRMZEFIRANTE::blink()
 
 bool FRMZEFIRANTE::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Expose && watched == static_cast<QObject *>(windowHandle())) {
+        watched->removeEventFilter(this);
+        showContents();
+        // What showing them posted (layouts, the menu bar's geometry) is done
+        // before this exposure paints, which then paints everything once.
+        QCoreApplication::sendPostedEvents();
+    }
     // A click on the title stops the blinking in the colour it has.
     if (watched == lbltitolo && event->type() == QEvent::MouseButtonRelease) {
         auto *mouse = static_cast<QMouseEvent *>(event);

@@ -4,6 +4,7 @@
 #include "calc/grouping.h"
 #include "calc/messages.h"
 #include "calc/windowregistry.h"
+#include "shell/finder.h"
 #include "shell/language.h"
 #include "shell/menucatalogue.h"
 
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -301,6 +303,70 @@ TEST_F(ShellTest, TheWholeMenuBarFitsInTheUsersFont)
         settle();
     }
     QApplication::setFont(original);
+}
+
+// The window takes the size its menu bar needed on the last start, without
+// measuring it before it is on the screen; a remembered size that no longer
+// fits (other fonts installed, say) is corrected before the first paint, where
+// the window is the size that measuring gives, with its menu bar and contents.
+TEST_F(ShellTest, TheRememberedSizeOfTheMenuBarIsCorrectedWhereItNoLongerFits)
+{
+    FRMZEFIRANTE *measured = openMainWindow();
+    settle();
+    const QSize measuredSize = measured->size();
+    closeEverything();
+
+    const QString setting = QStringLiteral("mainWindow/menuBarRoom-it");
+    const QStringList remembered = QSettings(QSettings::UserScope, settingsName(), settingsName())
+                                       .value(setting)
+                                       .toStringList();
+    ASSERT_EQ(remembered.size(), 3);
+    const struct {
+        const char *what;
+        QString width, height;
+    } cases[] = {
+        {"as measured", remembered[1], remembered[2]},
+        {"too small", QStringLiteral("100"), QStringLiteral("3")},
+        {"too large", QStringLiteral("2000"), QStringLiteral("90")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QSettings(QSettings::UserScope, settingsName(), settingsName())
+            .setValue(setting, QStringList{remembered[0], c.width, c.height});
+        FRMZEFIRANTE *main = openMainWindow();
+        // What the window is at its first paint, which is what the user first sees.
+        struct FirstPaint : QObject {
+            bool seen = false, menuBarShown = false, contentsShown = false;
+            QSize size;
+            bool eventFilter(QObject *watched, QEvent *event) override
+            {
+                if (event->type() == QEvent::Paint && !seen) {
+                    auto *window = static_cast<QMainWindow *>(watched);
+                    seen = true;
+                    size = window->size();
+                    menuBarShown = window->menuBar()->isVisible();
+                    contentsShown = window->centralWidget()->isVisible();
+                }
+                return false;
+            }
+        } firstPaint;
+        main->installEventFilter(&firstPaint);
+        settle();
+        main->removeEventFilter(&firstPaint);
+        ASSERT_TRUE(firstPaint.seen);
+        EXPECT_EQ(firstPaint.size, measuredSize);
+        EXPECT_TRUE(firstPaint.menuBarShown);
+        EXPECT_TRUE(firstPaint.contentsShown);
+        EXPECT_EQ(main->size(), measuredSize);
+        QMenuBar *bar = main->menuBar();
+        for (QAction *a : bar->actions()) {
+            const QRect at = bar->actionGeometry(a);
+            EXPECT_TRUE(at.isValid() && at.right() < bar->width()) << a->text().toStdString();
+        }
+        EXPECT_EQ(QSettings(QSettings::UserScope, settingsName(), settingsName()).value(setting),
+                  QVariant(remembered));
+        closeEverything();
+    }
 }
 
 // A registration under a name that no entry uses would leave its entry dead.
