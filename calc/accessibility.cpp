@@ -265,7 +265,7 @@ bool canPrompt(const QLabel *label)
 
 // What names a control: its prompt, the nearest label on its left on the
 // same line, else the nearest caption just above it, else the nearest label
-// on its right (a unit written after it). In a table of fields, where other
+// on its right (a unit written after it) that is no paragraph. In a table of fields, where other
 // fields stand between, the row's and the column's captions name it together.
 struct Prompt {
     QLabel *label = nullptr;
@@ -306,7 +306,9 @@ Prompt findPrompt(const QWidget *window, const QWidget *control, const QList<QLa
             if (clear)
                 left.offer(label, at.left() - l.right());
         }
-        if (sameLine && clear && l.left() >= at.right() - 2)
+        // A paragraph beside a control explains; only a short label there, a
+        // unit written after it, names it.
+        if (sameLine && clear && !label->wordWrap() && l.left() >= at.right() - 2)
             right.offer(label, l.left() - at.right());
         // A label that prompts a field on its own line heads no column.
         if (sameColumn && !label->wordWrap() && !rowPrompts.contains(label) && l.bottom() <= at.top() + 2) {

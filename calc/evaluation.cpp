@@ -118,8 +118,9 @@ QString asFieldText(const QString &value)
 
 // What a result that names itself in its own text calls itself: the words
 // before the "=" or ":" that the value follows ("RETURN LOSS = 13,98",
-// "Reattanza XL=XC = 316,23 Ohm"), or those after a value that comes first,
-// up to a comma ("26,9 spire in aria, filo …").
+// "Reattanza XL=XC = 316,23 Ohm"), those after a value that comes first,
+// up to a comma ("26,9 spire in aria, filo …"), or those before a value that
+// ends it ("inductance in µH    1.03").
 QString nameInText(const QString &shown)
 {
     const QString text = shown.simplified();
@@ -137,6 +138,9 @@ QString nameInText(const QString &shown)
         const qsizetype comma = rest.indexOf(QLatin1Char(','));
         return (comma < 0 ? rest : rest.left(comma)).trimmed();
     }
+    static const QRegularExpression trailingValue(QStringLiteral("\\s[-\\x{2212}]?[0-9][0-9.,']*$"));
+    if (const QRegularExpressionMatch m = trailingValue.match(text); m.hasMatch())
+        return text.left(m.capturedStart()).trimmed();
     return {};
 }
 

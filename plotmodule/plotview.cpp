@@ -6,6 +6,7 @@
 
 #include "calc/numbers.h"
 #include "calc/printing.h"
+#include "calc/settling.h"
 #include "calc/sweep.h"
 
 #include <QAbstractTableModel>
@@ -579,8 +580,11 @@ void PlotView::askAndSavePicture(QWidget *parent, const QString &caption, const 
 
 void placeBeside(QWidget *window, QWidget *owner, QSize size)
 {
-    window->resize(size);
     const QScreen *screen = owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+    // Wide enough for its whole caption: a calculator's long title follows
+    // the window's own name.
+    size.setWidth(std::max(size.width(), captionWidth(window)));
+    window->resize(size);
     if (!screen)
         return;
     const QRect room = screen->availableGeometry();

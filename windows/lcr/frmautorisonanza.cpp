@@ -126,7 +126,8 @@ void frmautorisonanza::calculate()
         style::applyResult(l);
     show({Frame1});
     // The wire of the whole pitch, close-wound, as no wire is given.
-    showLoss(m_loss, *megahertz, L, N, D, Lc / N, Lc / N, fr);
+    // The Q from the inductance as worked out, not as rounded for showing.
+    showLoss(m_loss, *megahertz, exactL, N, D, Lc / N, Lc / N, fr);
 }
 
 } // namespace zf
