@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPalette>
 #include <QLineEdit>
+#include <QSet>
 
 #include <algorithm>
 
@@ -90,9 +91,13 @@ void ResultDependencies::empty(const ResultDeclaration &d)
 std::vector<QLabel *> ResultDependencies::undeclaredResults() const
 {
     std::vector<QLabel *> found;
+    // Asked at every edit: the declared results are looked up, not searched.
+    QSet<const QWidget *> declared;
+    declared.reserve(qsizetype(m_declared.size()));
+    for (const ResultDeclaration &d : m_declared)
+        declared.insert(d.result);
     for (QLabel *l : m_window->findChildren<QLabel *>())
-        if (controls::isResult(l) && std::none_of(m_declared.begin(), m_declared.end(),
-                                                  [l](const ResultDeclaration &d) { return d.result == l; }))
+        if (!declared.contains(l) && controls::isResult(l))
             found.push_back(l);
     return found;
 }

@@ -14,6 +14,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <optional>
 
 namespace zf {
 
@@ -340,18 +341,23 @@ void PadWindow::showPower()
     if (!(watts > 0) || !std::isfinite(watts))
         return;
     const std::vector<NamedCircuit> circuits = circuitsOf(this);
+    // Each network is analysed once for all its rows.
+    std::vector<std::optional<std::vector<double>>> powers(circuits.size());
     for (const PowerRow &row : m_powerRows) {
         if (std::size_t(row.network) >= circuits.size())
             continue;
         const Circuit &c = circuits[std::size_t(row.network)].circuit;
-        std::vector<double> power;
-        try {
-            power = partDissipation(c, watts);
-        } catch (const CircuitModuleMissing &missing) {
-            // The pad's values stand; without the analysis its powers stay empty.
-            qWarning("%s", missing.what());
-            return;
+        std::optional<std::vector<double>> &analysed = powers[std::size_t(row.network)];
+        if (!analysed) {
+            try {
+                analysed = partDissipation(c, watts);
+            } catch (const CircuitModuleMissing &missing) {
+                // The pad's values stand; without the analysis its powers stay empty.
+                qWarning("%s", missing.what());
+                return;
+            }
         }
+        const std::vector<double> &power = *analysed;
         for (std::size_t i = 0; i < c.parts.size(); ++i) {
             if (c.parts[i].name != row.part)
                 continue;
