@@ -36,7 +36,6 @@ struct CircuitPart {
 };
 
 struct Circuit {
-    QString title;                   // the window's caption and what it was given
     std::vector<CircuitPart> parts;
     // The source drives `input` against `inputReturn`; the load hangs between
     // `output` and `outputReturn` (both returns are the ground in an unbalanced circuit).

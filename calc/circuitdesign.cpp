@@ -154,7 +154,6 @@ std::optional<Circuit> matchingCircuit(const CalculatorWindow *window, const QLa
     if (!rin || !rout || !(megahertz > 0))
         return std::nullopt;
     Circuit c;
-    c.title = circuitTitle(window);
     c.sourceImpedance = *rin;
     c.loadImpedance = *rout;
     c.designFrequency = megahertz * 1e6;

@@ -116,7 +116,7 @@ std::optional<Circuit> frmantmultigamma::circuit() const
     if (!given || !shown || !f1)
         return std::nullopt;
     const double L = capacitanceKnown ? shown->value : given->value, C = capacitanceKnown ? given->value : shown->value;
-    return resonant::looselyCoupled(this, {*shown, *given}, std::sqrt(L / C), resonant::Coupling::ReactanceAtResonance,
+    return resonant::looselyCoupled({*shown, *given}, std::sqrt(L / C), resonant::Coupling::ReactanceAtResonance,
                                     *f1, resonant::frequency(L, C));
 }
 

@@ -92,7 +92,7 @@ std::optional<Circuit> frmmultigammaott::circuit() const
     if (!trap || !f1)
         return std::nullopt;
     const double L = (*trap)[0].value, C = (*trap)[1].value;
-    return resonant::looselyCoupled(this, *trap, std::sqrt(L / C), resonant::Coupling::ReactanceAtResonance, *f1,
+    return resonant::looselyCoupled(*trap, std::sqrt(L / C), resonant::Coupling::ReactanceAtResonance, *f1,
                                     resonant::frequency(L, C));
 }
 

@@ -136,7 +136,6 @@ std::optional<Circuit> frmreteadattamento::circuit() const
     if (!parts || !(m_resistance > 0) || !(m_frequency > 0))
         return std::nullopt;
     Circuit c;
-    c.title = circuitTitle(this);
     c.parts = *parts;
     c.sourceImpedance = 50;
     c.loadImpedance = {m_resistance, -m_reactance};

@@ -70,7 +70,6 @@ std::optional<Circuit> AudioRcWindow::drivenCircuit(const QLabel *resistor) cons
         return std::nullopt;
     const double ohm = *kiloohm * quantities().result(resistor)->unit.siFactor();
     Circuit c;
-    c.title = circuitTitle(this);
     c.sourceImpedance = ohm / 100;
     c.loadImpedance = ohm * 100;
     c.designFrequency = m_frequency;

@@ -160,7 +160,6 @@ std::optional<Circuit> ConstantKFilterWindow::circuit() const
         return part;
     };
     Circuit c;
-    c.title = circuitTitle(this);
     c.sourceImpedance = c.loadImpedance = m_impedance;
     c.designFrequency = m_frequency * 1e6;
     if (m_pi)  // the input 1, the output 2

@@ -143,8 +143,8 @@ std::vector<NamedCircuit> frmCircuitiRLC::namedCircuits() const
     parallelR.to = parallelC.to = 2;
     parallelL.to = parallelC.from = 3;
     const double f0 = resonant::frequency(L->value, C->value);
-    return {{QStringLiteral("SERIE"), resonant::inSeries(this, {*R, *L, *C}, *f, f0)},
-            {QStringLiteral("PARALLELO"), resonant::inSeries(this, {parallelR, parallelL, parallelC}, *f, f0)}};
+    return {{QStringLiteral("SERIE"), resonant::inSeries({*R, *L, *C}, *f, f0)},
+            {QStringLiteral("PARALLELO"), resonant::inSeries({parallelR, parallelL, parallelC}, *f, f0)}};
 }
 
 } // namespace zf

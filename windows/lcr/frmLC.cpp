@@ -78,8 +78,8 @@ std::vector<NamedCircuit> frmLC::namedCircuits() const
     CircuitPart tankL = *seriesL, tankC = *seriesC;
     tankL.from = tankC.from = 0;
     tankL.to = tankC.to = 1;
-    return {{QStringLiteral("SERIE"), resonant::inSeries(this, {*seriesL, *seriesC}, f0, f)},
-            {QStringLiteral("PARALLELO"), resonant::looselyCoupled(this, {tankL, tankC}, std::sqrt(L / C),
+    return {{QStringLiteral("SERIE"), resonant::inSeries({*seriesL, *seriesC}, f0, f)},
+            {QStringLiteral("PARALLELO"), resonant::looselyCoupled({tankL, tankC}, std::sqrt(L / C),
                                                                    resonant::Coupling::ReactanceAtResonance, f0, f)}};
 }
 

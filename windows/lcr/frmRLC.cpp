@@ -60,7 +60,7 @@ std::optional<Circuit> frmRLC::circuit() const
     if (!parts || !(frequencyGiven() > 0))
         return std::nullopt;
     const double R = (*parts)[0].value, L = (*parts)[1].value, C = (*parts)[2].value;
-    return resonant::looselyCoupled(this, {(*parts)[2], (*parts)[0], (*parts)[1]}, L / (R * C),
+    return resonant::looselyCoupled({(*parts)[2], (*parts)[0], (*parts)[1]}, L / (R * C),
                                     resonant::Coupling::ImpedanceAtResonance, frequencyGiven(),
                                     resonant::frequency(L, C));
 }

@@ -53,7 +53,7 @@ std::optional<Circuit> frmRLCparallelo::circuit() const
     if (!parts || !(frequencyGiven() > 0))
         return std::nullopt;
     const double R = (*parts)[0].value, L = (*parts)[1].value, C = (*parts)[2].value;
-    return resonant::looselyCoupled(this, *parts, R, resonant::Coupling::ImpedanceAtResonance, frequencyGiven(),
+    return resonant::looselyCoupled(*parts, R, resonant::Coupling::ImpedanceAtResonance, frequencyGiven(),
                                     resonant::frequency(L, C));
 }
 

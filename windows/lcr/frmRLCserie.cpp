@@ -44,7 +44,7 @@ std::optional<Circuit> frmRLCserie::circuit() const
     if (!parts || !(frequencyGiven() > 0))
         return std::nullopt;
     const double L = (*parts)[1].value, C = (*parts)[2].value;
-    return resonant::inSeries(this, *parts, frequencyGiven(), resonant::frequency(L, C));
+    return resonant::inSeries(*parts, frequencyGiven(), resonant::frequency(L, C));
 }
 
 } // namespace zf

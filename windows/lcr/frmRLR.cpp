@@ -100,7 +100,7 @@ std::optional<Circuit> frmRLR::circuit() const
     const std::optional<double> f = valueGiven(this, txtf);
     if (!R1 || !L || !R2 || !f)
         return std::nullopt;
-    return resonant::inSeries(this, {*R1, *L, *R2}, *f, 0);
+    return resonant::inSeries({*R1, *L, *R2}, *f, 0);
 }
 
 } // namespace zf

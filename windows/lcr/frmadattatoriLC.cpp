@@ -238,7 +238,6 @@ std::vector<NamedCircuit> frmadattatoriLC::namedCircuits() const
     const auto build = [&](CircuitPart::Kind seriesKind, QLabel *series, CircuitPart::Kind shuntKind, QLabel *shunt)
         -> std::optional<Circuit> {
         Circuit c;
-        c.title = circuitTitle(this);
         c.sourceImpedance = *zin;
         c.loadImpedance = *zout;
         c.designFrequency = m_frequency * 1e6;

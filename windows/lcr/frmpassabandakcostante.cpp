@@ -220,7 +220,6 @@ std::vector<NamedCircuit> frmpassabandakcostante::namedCircuits() const
         if (!parts)
             return std::nullopt;
         Circuit c;
-        c.title = circuitTitle(this);
         c.parts = *parts;
         c.sourceImpedance = c.loadImpedance = m_impedance;
         c.designFrequency = std::sqrt(m_from * m_to) * 1e6;

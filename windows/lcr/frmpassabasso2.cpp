@@ -93,7 +93,6 @@ std::optional<Circuit> frmpassabasso2::circuit() const
     // source's and the load's.
     const std::optional<double> Z = quantities().valueShown(lblzin);
     Circuit c;
-    c.title = circuitTitle(this);
     const std::optional<std::vector<CircuitPart>> parts = partsShown(this, {{"C2a", lblc2a, 1, 0}, {"L1", lbll, 1, 2}, {"C1", lblc1, 1, 2}, {"C2b", lblc2b, 2, 0}});
     if (!parts || !Z)
         return std::nullopt;

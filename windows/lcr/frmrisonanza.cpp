@@ -88,7 +88,7 @@ std::optional<Circuit> frmrisonanza::circuit() const
     if (!L || !C)
         return std::nullopt;
     const double f0 = resonant::frequency(L->value, C->value);
-    return resonant::looselyCoupled(this, {*L, *C}, std::sqrt(L->value / C->value),
+    return resonant::looselyCoupled({*L, *C}, std::sqrt(L->value / C->value),
                                     resonant::Coupling::ReactanceAtResonance, f0, f0);
 }
 

@@ -96,7 +96,7 @@ std::vector<NamedCircuit> frmtuningrange::namedCircuits() const
     largest.name = QStringLiteral("Cmax");
     largest.value = tuningPartner(*fmin / 1e6, L->value * 1e6) * 1e-12;
     const auto tank = [&](const CircuitPart &C, double f) {
-        return resonant::looselyCoupled(this, {*L, C}, std::sqrt(L->value / C.value),
+        return resonant::looselyCoupled({*L, C}, std::sqrt(L->value / C.value),
                                         resonant::Coupling::ReactanceAtResonance, f,
                                         resonant::frequency(L->value, C.value));
     };

@@ -52,7 +52,7 @@ std::optional<Circuit> tunedCircuit(const CalculatorWindow *window, int option, 
     }
     if (!L || !C || !f || !(*f > 0) || !(L->value > 0) || !(C->value > 0))
         return std::nullopt;
-    return resonant::looselyCoupled(window, {*L, *C}, std::sqrt(L->value / C->value),
+    return resonant::looselyCoupled({*L, *C}, std::sqrt(L->value / C->value),
                                     resonant::Coupling::ReactanceAtResonance, *f,
                                     resonant::frequency(L->value, C->value));
 }

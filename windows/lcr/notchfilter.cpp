@@ -152,7 +152,6 @@ std::vector<NamedCircuit> NotchFilterWindow::namedCircuits() const
         if (!parts || !(m_impedance > 0) || !(m_lower > 0))
             return std::nullopt;
         Circuit c;
-        c.title = circuitTitle(this);
         c.parts = *parts;
         c.sourceImpedance = c.loadImpedance = m_impedance;
         c.designFrequency = std::sqrt(m_lower * m_upper);

@@ -18,10 +18,9 @@ constexpr double kLooseCoupling = 100;
 
 // A decade each side of the window's frequency and of the resonance, where
 // the two differ.
-Circuit around(const CalculatorWindow *window, double designFrequency, double resonance)
+Circuit around(double designFrequency, double resonance)
 {
     Circuit c;
-    c.title = circuitTitle(window);
     c.designFrequency = designFrequency;
     if (resonance > 0 && std::isfinite(resonance)) {
         c.bandFrom = std::min(designFrequency, resonance) / 10;
@@ -37,20 +36,20 @@ double frequency(double inductance, double capacitance)
     return 1 / (2 * kPi * std::sqrt(inductance * capacitance));
 }
 
-Circuit inSeries(const CalculatorWindow *window, std::vector<CircuitPart> parts, double designFrequency,
+Circuit inSeries(std::vector<CircuitPart> parts, double designFrequency,
                  double resonance)
 {
-    Circuit c = around(window, designFrequency, resonance);
+    Circuit c = around(designFrequency, resonance);
     c.parts = std::move(parts);
     c.sourceImpedance = c.loadImpedance = 50;
     c.assumed = QCoreApplication::translate("resonantcircuit", "in serie tra una sorgente e un carico di 50 Ω");
     return c;
 }
 
-Circuit looselyCoupled(const CalculatorWindow *window, std::vector<CircuitPart> tank, double impedance,
+Circuit looselyCoupled(std::vector<CircuitPart> tank, double impedance,
                        Coupling coupling, double designFrequency, double resonance)
 {
-    Circuit c = around(window, designFrequency, resonance);
+    Circuit c = around(designFrequency, resonance);
     c.parts = std::move(tank);
     c.input = c.output = 1;
     c.sourceImpedance = c.loadImpedance = kLooseCoupling * impedance;

@@ -20,7 +20,7 @@ double frequency(double inductance, double capacitance);
 // Parts in series from the input 1 to the output 2, between a 50 Ω source
 // and a 50 Ω load, looked at around `designFrequency` and `resonance` (Hz;
 // 0 for a circuit that has none).
-Circuit inSeries(const CalculatorWindow *window, std::vector<CircuitPart> parts, double designFrequency,
+Circuit inSeries(std::vector<CircuitPart> parts, double designFrequency,
                  double resonance);
 
 // How a tank across the line is coupled, and what its source and load are a
@@ -33,7 +33,7 @@ enum class Coupling {
 // node 1, input and output at once; inner nodes from 2 on, none left
 // unused), both a hundred times `impedance` (Ω):
 // loosely coupled, as a generator and a probe of high impedance see it.
-Circuit looselyCoupled(const CalculatorWindow *window, std::vector<CircuitPart> tank, double impedance,
+Circuit looselyCoupled(std::vector<CircuitPart> tank, double impedance,
                        Coupling coupling, double designFrequency, double resonance);
 
 } // namespace resonant

@@ -149,8 +149,8 @@ std::vector<NamedCircuit> RlcResonanceWindow::namedCircuits() const
     tankR.to = tankL.from = 2;
     tankL.to = 0;
     const double f0 = resonant::frequency(L->value, C->value);
-    return {{QStringLiteral("SERIE"), resonant::inSeries(this, {*R, *L, *C}, f0, f0)},
-            {QStringLiteral("PARALLELO"), resonant::looselyCoupled(this, {tankC, tankR, tankL}, *tankImpedance,
+    return {{QStringLiteral("SERIE"), resonant::inSeries({*R, *L, *C}, f0, f0)},
+            {QStringLiteral("PARALLELO"), resonant::looselyCoupled({tankC, tankR, tankL}, *tankImpedance,
                                                                    resonant::Coupling::ImpedanceAtResonance, f0, f0)}};
 }
 

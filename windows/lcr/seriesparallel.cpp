@@ -221,8 +221,8 @@ std::vector<NamedCircuit> ImpedancePairWindow::pairInSeriesAndParallel(CircuitPa
     CircuitPart parallelA = *a, parallelB = *b;
     parallelA.to = 2;
     parallelB.from = 1;
-    return {{QStringLiteral("SERIE"), resonant::inSeries(this, {*a, *b}, *f, 0)},
-            {QStringLiteral("PARALLELO"), resonant::inSeries(this, {parallelA, parallelB}, *f, 0)}};
+    return {{QStringLiteral("SERIE"), resonant::inSeries({*a, *b}, *f, 0)},
+            {QStringLiteral("PARALLELO"), resonant::inSeries({parallelA, parallelB}, *f, 0)}};
 }
 
 } // namespace zf

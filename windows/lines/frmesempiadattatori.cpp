@@ -236,7 +236,6 @@ std::vector<NamedCircuit> frmesempiadattatori::namedCircuits() const
         if (!ohm || !(*ohm > 0))
             return std::nullopt;
         Circuit c;
-        c.title = circuitTitle(this);
         c.parts = std::move(sections);
         c.sourceImpedance = 52;
         c.loadImpedance = *ohm;

@@ -201,7 +201,6 @@ std::optional<Circuit> frmhairpin::circuit() const
         return std::nullopt;
     hairpin->delay = cableDelay(*millimetres / 1000, 0.97);
     Circuit c;
-    c.title = circuitTitle(this);
     c.parts = {*hairpin};
     c.input = c.output = 1;
     c.sourceImpedance = m_cableOhm;

@@ -249,7 +249,6 @@ std::optional<Circuit> frmtrasformatubi::circuit() const
         return std::nullopt;
     tubes->delay = cableDelay(*centimetres / 100, 1);
     Circuit c;
-    c.title = circuitTitle(this);
     c.parts = {*tubes};
     c.sourceImpedance = 50;
     c.loadImpedance = m_zant;

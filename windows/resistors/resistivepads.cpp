@@ -223,7 +223,6 @@ void PadWindow::rejectImpossible(QLineEdit *focus) { message(invalidDataMessage(
 
 std::optional<Circuit> PadWindow::padCircuit(const std::vector<Arm> &arms, Circuit terminals) const
 {
-    terminals.title = circuitTitle(this);
     for (const Arm &arm : arms) {
         const std::optional<double> value = quantities().valueShown(arm.legend);
         if (!value)

@@ -216,7 +216,6 @@ std::optional<Circuit> CouplingStageWindow::transistorLineCircuit(const QLabel *
     if (!parts)
         return std::nullopt;
     Circuit c;
-    c.title = circuitTitle(this);
     c.parts = *parts;
     CircuitPart own;
     own.kind = CircuitPart::Kind::Capacitor;
