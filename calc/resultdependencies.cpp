@@ -21,6 +21,7 @@ const char *const kDesignPalette = "zfDesignPalette";
 void ResultDependencies::declare(std::initializer_list<QWidget *> results, std::initializer_list<QLineEdit *> dependOn,
                                  OnEdit onEdit)
 {
+    m_undeclared.reset();  // a declaration after the opening is looked for again
     for (QWidget *r : results) {
         auto *label = qobject_cast<QLabel *>(r);
         m_declared.push_back({r, std::vector<QLineEdit *>(dependOn), onEdit, label ? label->text() : QString()});
@@ -90,6 +91,13 @@ void ResultDependencies::empty(const ResultDeclaration &d)
 
 std::vector<QLabel *> ResultDependencies::undeclaredResults() const
 {
+    if (m_undeclared) {
+        std::vector<QLabel *> alive;
+        for (const QPointer<QLabel> &l : *m_undeclared)
+            if (l)
+                alive.push_back(l);
+        return alive;
+    }
     std::vector<QLabel *> found;
     // Asked at every edit: the declared results are looked up, not searched.
     QSet<const QWidget *> declared;
@@ -99,6 +107,8 @@ std::vector<QLabel *> ResultDependencies::undeclaredResults() const
     for (QLabel *l : m_window->findChildren<QLabel *>())
         if (!declared.contains(l) && controls::isResult(l))
             found.push_back(l);
+    if (m_opened)
+        m_undeclared.emplace(found.begin(), found.end());
     return found;
 }
 

@@ -13,11 +13,14 @@
 // fields meets a fault, every result that depends on them is emptied: a value
 // of inputs that cannot exist is never left on screen (see faultpolicy.h).
 
+#include <QLabel>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <vector>
 
 class QLineEdit;
@@ -69,7 +72,8 @@ private:
     void connectField(QLineEdit *field);
     void applyEdit(const QLineEdit *field) const;
     static void empty(const ResultDeclaration &d);
-    // The window's result labels that no declaration names.
+    // The window's result labels that no declaration names: once the window
+    // is open, the same at every edit, so looked for once.
     std::vector<QLabel *> undeclaredResults() const;
 
     QWidget *m_window;
@@ -78,6 +82,7 @@ private:
     ChangeRunner m_runChange;
     std::vector<ResultDeclaration> m_declared;
     std::map<const QLineEdit *, std::vector<std::function<void()>>> m_changeHandlers;
+    mutable std::optional<std::vector<QPointer<QLabel>>> m_undeclared;
 };
 
 } // namespace zf
