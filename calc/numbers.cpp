@@ -159,7 +159,13 @@ QString general(double x, int significant)
         text = QChar(d.digits[0]);
         if (d.digits.size() > 1)
             text += current().decimalSeparator + QString::fromStdString(d.digits.substr(1));
-        text += QStringLiteral("E%1%2").arg(exponent < 0 ? '-' : '+').arg(std::abs(exponent), 2, 10, QChar('0'));
+        // Built by hand: a sweep writes thousands of small values this way.
+        const int magnitude = std::abs(exponent);
+        text += QLatin1Char('E');
+        text += QLatin1Char(exponent < 0 ? '-' : '+');
+        if (magnitude < 10)
+            text += QLatin1Char('0');
+        text += QString::number(magnitude);
     } else {
         const std::string whole = integerDigits(d);
         const int fraction = std::max(0, int(d.digits.size()) - d.point);
