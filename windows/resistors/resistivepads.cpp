@@ -71,6 +71,32 @@ void PadNetwork::paint(QPainter &p) const
         sc::terminal(p, t);
     for (const auto &[where, what] : texts)
         sc::text(p, where, what, 160);
+    QFont font = p.font();
+    font.setPixelSize(kNameHeight);
+    p.save();
+    p.setFont(font);
+    for (const Resistor &r : resistors)
+        if (!r.name.isEmpty())
+            p.drawText(nameBox(r, QFontMetricsF(font)).bottomLeft() - QPointF(0, QFontMetricsF(font).descent()), r.name);
+    p.restore();
+}
+
+// Each resistor's name, so that its row in the power table is found on the
+// drawing: across a series arm from its value; on a shunt's value side, low
+// by the wire, as the other side may be a neighbouring cell's shunt.
+QRectF PadNetwork::nameBox(const Resistor &r, const QFontMetricsF &metrics)
+{
+    const double width = metrics.horizontalAdvance(r.name), height = metrics.ascent() + metrics.descent();
+    const QPointF middle = (r.a + r.b) / 2;
+    QPointF baseline;
+    if (r.a.y() == r.b.y()) {
+        const bool valueAbove = r.legend.center().y() < middle.y();
+        baseline = {middle.x() - width / 2, valueAbove ? middle.y() + 90 + 60 + metrics.ascent() : middle.y() - 90 - 60};
+    } else {
+        const bool valueRight = r.legend.center().x() > middle.x();
+        baseline = {valueRight ? middle.x() + 150 : middle.x() - 150 - width, std::max(r.a.y(), r.b.y()) - 100};
+    }
+    return {baseline.x(), baseline.y() - metrics.ascent(), width, height};
 }
 
 void PadNetwork::append(const PadNetwork &other)
@@ -83,6 +109,15 @@ void PadNetwork::append(const PadNetwork &other)
 }
 
 namespace pad {
+
+// The names the circuits give the resistors, in the order they are drawn.
+void nameResistors(PadNetwork &n, std::initializer_list<const char *> names)
+{
+    std::size_t i = 0;
+    for (const char *name : names)
+        if (i < n.resistors.size())
+            n.resistors[i++].name = QString::fromLatin1(name);
+}
 
 PadNetwork lSection(QPointF at, bool balanced)
 {
@@ -103,6 +138,7 @@ PadNetwork lSection(QPointF at, bool balanced)
     ends(n, at, width);
     n.texts = {{at + QPointF(-600, kBottom + 750), QCoreApplication::translate("resistivepads", "lato impedenza maggiore")},
                {at + QPointF(2300, kBottom + 750), QCoreApplication::translate("resistivepads", "lato impedenza minore")}};
+    nameResistors(n, {"R1", "R2", "R1a"});
     return n;
 }
 
@@ -129,6 +165,7 @@ PadNetwork tSection(QPointF at, double width, bool balanced, bool withEnds)
     n.junctions = {at + QPointF(mid, kTop), at + QPointF(mid, kBottom)};
     if (withEnds)
         ends(n, at, width);
+    nameResistors(n, {"R1", "R2", "R3", "R1a", "R2a"});
     return n;
 }
 
@@ -157,6 +194,7 @@ PadNetwork piSection(QPointF at, double width, bool balanced, bool withEnds)
             n.junctions.push_back(at + QPointF(x, y));
     if (withEnds)
         ends(n, at, width);
+    nameResistors(n, {"R1", "R2", "R3", "R3a"});
     return n;
 }
 

@@ -5,11 +5,13 @@
 
 #include <QPolygonF>
 #include <QRect>
+#include <QString>
 
 #include <initializer_list>
 #include <utility>
 #include <vector>
 
+class QFontMetricsF;
 class QGridLayout;
 
 namespace zf {
@@ -22,6 +24,7 @@ struct PadNetwork {
         QRect legend;
         Qt::Alignment alignment;
         Arm arm;
+        QString name = {};  // written beside it, on the side away from its legend
     };
     std::vector<QPolygonF> wires;
     std::vector<Resistor> resistors;
@@ -30,6 +33,9 @@ struct PadNetwork {
 
     void paint(QPainter &p) const;
     void append(const PadNetwork &other);
+    // Where a resistor's name is written, in twips, for a font `kNameHeight` high.
+    static constexpr int kNameHeight = 160;
+    static QRectF nameBox(const Resistor &r, const QFontMetricsF &metrics);
 };
 
 // The sections of a pad, their top left corner at `at`; the top line runs
