@@ -172,24 +172,25 @@ MeasureKey measureKey(const QLabel *label, int width)
 
 bool measuresText(const QLabel *label) { return label->pixmap().isNull() && !label->movie(); }
 
+// A label's size and least size, as a plain label measures them, remembered
+// for every label alike.
+Measures rememberedSizes(const QLabel *label)
+{
+    return remembered(sizeMeasures(), measureKey(label, -1), [label] {
+        return Measures{label->QLabel::sizeHint(), label->QLabel::minimumSizeHint()};
+    });
+}
+
 } // namespace
 
 QSize FittedLabel::sizeHint() const
 {
-    if (!measuresText(this))
-        return QLabel::sizeHint();
-    return remembered(sizeMeasures(), measureKey(this, -1), [this] {
-        return Measures{QLabel::sizeHint(), QLabel::minimumSizeHint()};
-    }).hint;
+    return measuresText(this) ? rememberedSizes(this).hint : QLabel::sizeHint();
 }
 
 QSize FittedLabel::minimumSizeHint() const
 {
-    if (!measuresText(this))
-        return QLabel::minimumSizeHint();
-    return remembered(sizeMeasures(), measureKey(this, -1), [this] {
-        return Measures{QLabel::sizeHint(), QLabel::minimumSizeHint()};
-    }).minimum;
+    return measuresText(this) ? rememberedSizes(this).minimum : QLabel::minimumSizeHint();
 }
 
 int FittedLabel::heightForWidth(int width) const

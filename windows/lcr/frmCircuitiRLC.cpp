@@ -127,23 +127,19 @@ void frmCircuitiRLC::calculate()
 
 std::vector<NamedCircuit> frmCircuitiRLC::namedCircuits() const
 {
-    using Kind = CircuitPart::Kind;
-    const auto given = [this](Kind kind, const char *name, QLineEdit *field, int from, int to) {
-        return partGiven(this, kind, QString::fromLatin1(name), field, lblImpedenzaserie, from, to);
-    };
     // In series: from the input 1 through R, L and C to the output 2. In
     // parallel: R from 1 to 2, beside L and C from 1 through 3 to 2.
-    const auto R = given(Kind::Resistor, "R", txtR, 1, 3), L = given(Kind::Inductor, "L", txtL, 3, 4),
-               C = given(Kind::Capacitor, "C", txtC, 4, 2);
+    const auto series = resonant::seriesRlcGiven(this, txtR, txtL, txtC, lblImpedenzaserie);
     const std::optional<double> f = valueGiven(this, txtF);
-    if (!R || !L || !C || !f)
+    if (!series || !f)
         return {};
-    CircuitPart parallelR = *R, parallelL = *L, parallelC = *C;
+    const CircuitPart &R = (*series)[0], &L = (*series)[1], &C = (*series)[2];
+    CircuitPart parallelR = R, parallelL = L, parallelC = C;
     parallelR.from = parallelL.from = 1;
     parallelR.to = parallelC.to = 2;
     parallelL.to = parallelC.from = 3;
-    const double f0 = resonant::frequency(L->value, C->value);
-    return {{QStringLiteral("SERIE"), resonant::inSeries({*R, *L, *C}, *f, f0)},
+    const double f0 = resonant::frequency(L.value, C.value);
+    return {{QStringLiteral("SERIE"), resonant::inSeries(*series, *f, f0)},
             {QStringLiteral("PARALLELO"), resonant::inSeries({parallelR, parallelL, parallelC}, *f, f0)}};
 }
 

@@ -36,6 +36,18 @@ double frequency(double inductance, double capacitance)
     return 1 / (2 * kPi * std::sqrt(inductance * capacitance));
 }
 
+std::optional<std::vector<CircuitPart>> seriesRlcGiven(const CalculatorWindow *window, QLineEdit *r, QLineEdit *l,
+                                                       QLineEdit *c, const QLabel *shown)
+{
+    using Kind = CircuitPart::Kind;
+    const auto R = partGiven(window, Kind::Resistor, QStringLiteral("R"), r, shown, 1, 3),
+               L = partGiven(window, Kind::Inductor, QStringLiteral("L"), l, shown, 3, 4),
+               C = partGiven(window, Kind::Capacitor, QStringLiteral("C"), c, shown, 4, 2);
+    if (!R || !L || !C)
+        return std::nullopt;
+    return std::vector<CircuitPart>{*R, *L, *C};
+}
+
 Circuit inSeries(std::vector<CircuitPart> parts, double designFrequency,
                  double resonance)
 {

@@ -6,7 +6,11 @@
 
 #include "calc/circuit.h"
 
+#include <optional>
 #include <vector>
+
+class QLabel;
+class QLineEdit;
 
 namespace zf {
 
@@ -16,6 +20,11 @@ namespace resonant {
 
 // 1 / (2π·√(L·C)), in Hz from henry and farad.
 double frequency(double inductance, double capacitance);
+
+// R, L and C as their fields give them, in series from the input 1 through
+// 3 and 4 to the output 2, while `shown` shows a value; none else.
+std::optional<std::vector<CircuitPart>> seriesRlcGiven(const CalculatorWindow *window, QLineEdit *r, QLineEdit *l,
+                                                       QLineEdit *c, const QLabel *shown);
 
 // Parts in series from the input 1 to the output 2, between a 50 Ω source
 // and a 50 Ω load, looked at around `designFrequency` and `resonance` (Hz;

@@ -131,25 +131,21 @@ std::optional<RlcResonance> RlcResonanceWindow::readResonance()
 
 std::vector<NamedCircuit> RlcResonanceWindow::namedCircuits() const
 {
-    using Kind = CircuitPart::Kind;
-    const auto given = [this](Kind kind, const char *name, QLineEdit *field, int from, int to) {
-        return partGiven(this, kind, QString::fromLatin1(name), field, lblfrequenza, from, to);
-    };
     // In series: from the input 1 through R, L and C to the output 2. The
     // tank: C from the ground to the line 1, and R and L from 1 through 2 to
     // the ground, as the drawing has them.
-    const auto R = given(Kind::Resistor, "R", txtR, 1, 3), L = given(Kind::Inductor, "L", txtL, 3, 4),
-               C = given(Kind::Capacitor, "C", txtC, 4, 2);
+    const auto series = resonant::seriesRlcGiven(this, txtR, txtL, txtC, lblfrequenza);
     const std::optional<double> tankImpedance = quantities().valueShown(lblzparallelo);
-    if (!R || !L || !C || !tankImpedance || !(*tankImpedance > 0))
+    if (!series || !tankImpedance || !(*tankImpedance > 0))
         return {};
-    CircuitPart tankR = *R, tankL = *L, tankC = *C;
+    const CircuitPart &R = (*series)[0], &L = (*series)[1], &C = (*series)[2];
+    CircuitPart tankR = R, tankL = L, tankC = C;
     tankC.from = 0;
     tankC.to = tankR.from = 1;
     tankR.to = tankL.from = 2;
     tankL.to = 0;
-    const double f0 = resonant::frequency(L->value, C->value);
-    return {{QStringLiteral("SERIE"), resonant::inSeries({*R, *L, *C}, f0, f0)},
+    const double f0 = resonant::frequency(L.value, C.value);
+    return {{QStringLiteral("SERIE"), resonant::inSeries(*series, f0, f0)},
             {QStringLiteral("PARALLELO"), resonant::looselyCoupled({tankC, tankR, tankL}, *tankImpedance,
                                                                    resonant::Coupling::ImpedanceAtResonance, f0, f0)}};
 }
